@@ -1,0 +1,28 @@
+#pragma once
+// Every calculator window of the toolbox, by form name. The launcher and the
+// command line both create windows through here, so a window added here
+// appears in both.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/form.hpp"
+
+namespace zh {
+
+struct WindowEntry {
+  std::string name;     // the form's name, as its declaration gives it
+  std::string caption;  // the window's caption
+  std::function<std::unique_ptr<Form>()> make;
+};
+
+// In the order of the launcher's rows.
+const std::vector<WindowEntry>& windows();
+
+// A new window with its defaults, or nullptr for an unknown name.
+std::unique_ptr<Form> make_form(std::string_view name);
+
+}  // namespace zh

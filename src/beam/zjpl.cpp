@@ -1,0 +1,36 @@
+#include "beam/zjpl.hpp"
+
+#include "core/numeric.hpp"
+
+namespace zh {
+
+// n bars and n - 1 clear gaps s fit in b - 2c when n <= (b - 2c + s) / (d + s);
+// a row that fits exactly counts. The sums are divided in this order on purpose:
+// first by 2 (or 2.5), then by d.
+BarsPerLayer bars_per_layer(double d, double b, double c) {
+  return {.top = whole((b - 2 * c + 1.5 * d) / 2.5 / d),
+          .bottom = whole((b - 2 * c + d) / 2 / d)};
+}
+
+Form_zjpl::Form_zjpl() : Form("Form_zjpl", "梁纵筋单排最大条数") {
+  frame("Frame2", "输入条件(mm)");
+  list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"});
+  text("Text2", "梁宽度", "200", {.centred = true});
+  text("Text5", "梁每侧保护层厚度", "25", {.centred = true});
+  frame("Frame1", "结果输出");
+  button("Command1", "计算", [this] { calculate(); });
+  text("Text3", "面钢筋单排最多条数", "", {.centred = true});
+  text("Text4", "底钢筋单排最多条数", "", {.centred = true});
+}
+
+void Form_zjpl::calculate() {
+  const double d = strict("Combo1");
+  const double b = strict("Text2");
+  const double c = strict("Text5");
+  nonzero(d, "Combo1", "钢筋直径 d ");
+  const BarsPerLayer n = bars_per_layer(d, b, c);
+  write("Text3", n.top);
+  write("Text4", n.bottom);
+}
+
+}  // namespace zh

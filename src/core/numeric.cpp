@@ -1,0 +1,211 @@
+#include "core/numeric.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace zh {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Turns the pieces of a decimal number into a double, correctly rounded and
+// independent of the locale. A value beyond the double range is an infinity
+// (the callers decide what that means), one below it is zero.
+double assemble(bool negative, const std::string& whole_digits, const std::string& fraction_digits,
+                bool exponent_negative, const std::string& exponent_digits) {
+  std::string s = whole_digits.empty() ? "0" : whole_digits;
+  if (!fraction_digits.empty()) s += "." + fraction_digits;
+  if (!exponent_digits.empty()) s += (exponent_negative ? "e-" : "e") + exponent_digits;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    const bool tiny = exponent_negative && !exponent_digits.empty();
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
+  return negative ? -value : value;
+}
+
+// Reads the digits of a "&H" or "&O" whole number as far as they go.
+double lenient_radix(std::string_view rest, int radix) {
+  double value = 0;
+  for (const char c : rest) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    int digit = -1;
+    if (is_digit(c)) digit = c - '0';
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0 || digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+// The significant digits and decimal exponent of a value rounded to `digits`
+// significant digits, trailing zeros removed: 166.666… with 15 digits gives
+// "166666666666667" and 2.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+template <typename T>
+Decimal decimal(T x, int digits) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+  Decimal d;
+  std::size_t i = 0;
+  if (s[i] == '-') {
+    d.negative = true;
+    ++i;
+  }
+  for (; i < s.size() && s[i] != 'e'; ++i)
+    if (s[i] != '.') d.digits += s[i];
+  int exponent = 0;
+  std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
+  d.exponent = exponent;
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+template <typename T>
+std::string number_text(T x, int digits) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
+  if (x == 0) return "0";
+  const Decimal d = decimal(x, digits);
+  std::string out = d.negative ? "-" : "";
+  if (d.exponent >= digits || d.exponent < -4) {
+    out += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (e < 10) out += "0";
+    out += std::to_string(e);
+  } else if (d.exponent >= 0) {
+    const auto whole_len = static_cast<std::size_t>(d.exponent) + 1;
+    std::string w = d.digits.substr(0, whole_len);
+    w.append(whole_len - w.size(), '0');
+    out += w;
+    if (d.digits.size() > whole_len) out += "." + d.digits.substr(whole_len);
+  } else {
+    out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+  }
+  return out;
+}
+
+std::string two_digits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+}  // namespace
+
+double lenient(std::string_view text) {
+  std::size_t i = 0;
+  const auto skip_blanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  };
+  skip_blanks();
+  if (i + 1 < text.size() && text[i] == '&') {
+    const char r = text[i + 1];
+    if (r == 'H' || r == 'h') return lenient_radix(text.substr(i + 2), 16);
+    if (r == 'O' || r == 'o') return lenient_radix(text.substr(i + 2), 8);
+  }
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::string whole_digits, fraction_digits, exponent_digits;
+  bool point = false, exponent_negative = false;
+  for (;; ++i) {
+    skip_blanks();
+    if (i >= text.size()) break;
+    const char c = text[i];
+    if (is_digit(c)) {
+      (point ? fraction_digits : whole_digits) += c;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (whole_digits.empty() && fraction_digits.empty()) return 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    skip_blanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    for (;; ++i) {
+      skip_blanks();
+      if (i >= text.size() || !is_digit(text[i])) break;
+      exponent_digits += text[i];
+    }
+  }
+  return assemble(negative, whole_digits, fraction_digits, exponent_negative, exponent_digits);
+}
+
+std::optional<double> strict(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::string whole_digits, fraction_digits, exponent_digits;
+  // A thousands separator stands only between two digits of the whole part.
+  for (; i < text.size(); ++i) {
+    if (is_digit(text[i])) {
+      whole_digits += text[i];
+    } else if (text[i] == ',' && !whole_digits.empty() && i + 1 < text.size() &&
+               is_digit(text[i + 1])) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && is_digit(text[i]); ++i) fraction_digits += text[i];
+  }
+  if (whole_digits.empty() && fraction_digits.empty()) return std::nullopt;
+  bool exponent_negative = false;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    for (; i < text.size() && is_digit(text[i]); ++i) exponent_digits += text[i];
+    if (exponent_digits.empty()) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const double value =
+      assemble(negative, whole_digits, fraction_digits, exponent_negative, exponent_digits);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+double whole(double x) { return std::floor(x); }
+
+double cut(double x, int k) {
+  double p = 1;
+  for (int j = 0; j < k; ++j) p *= 10;
+  return whole(x * p) / p;
+}
+
+std::string text(double x) { return number_text(x, 15); }
+std::string text(float x) { return number_text(x, 7); }
+
+std::string date_text(int year, int month, int day, std::string_view separator) {
+  std::string y = std::to_string(year);
+  if (y.size() < 4) y.insert(0, 4 - y.size(), '0');
+  return two_digits(month) + std::string(separator) + two_digits(day) + std::string(separator) + y;
+}
+
+}  // namespace zh

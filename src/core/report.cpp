@@ -1,0 +1,128 @@
+#include "core/report.hpp"
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace zh {
+namespace {
+
+// The length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+std::size_t utf8_length(unsigned char b) {
+  if (b >= 0xF0) return 4;
+  if (b >= 0xE0) return 3;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+class Iconv {
+ public:
+  Iconv() : cd_(iconv_open("GBK", "UTF-8")) {}
+  ~Iconv() {
+    if (ok()) iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t get() const { return cd_; }
+
+ private:
+  iconv_t cd_;
+};
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+std::string failure(const std::string& path, int err) {
+  return "计算书未能保存到“" + path + "”：" + std::strerror(err) + "。";
+}
+
+// The folder part of a path, for the temporary file that stands beside it.
+std::string folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodable) {
+  Iconv conv;
+  if (!conv.ok()) {
+    if (unencodable) unencodable->clear();
+    return std::nullopt;
+  }
+  std::string out;
+  std::vector<char> buf(4096);
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  while (in_left > 0) {
+    char* o = buf.data();
+    std::size_t o_left = buf.size();
+    const std::size_t r = iconv(conv.get(), &in, &in_left, &o, &o_left);
+    out.append(buf.data(), static_cast<std::size_t>(o - buf.data()));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      if (unencodable) {
+        const std::size_t len = std::min(utf8_length(static_cast<unsigned char>(*in)), in_left);
+        *unencodable = std::string(in, len);
+      }
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> report_bytes(std::string_view text, std::string* unencodable) {
+  auto bytes = to_gbk(text, unencodable);
+  if (bytes) *bytes += "\r\n";
+  return bytes;
+}
+
+SaveResult save_report(const std::string& path, std::string_view text) {
+  std::string bad;
+  const auto bytes = report_bytes(text, &bad);
+  if (!bytes) {
+    if (bad.empty()) return {false, "本机缺少 GBK 编码转换，计算书未能保存。"};
+    return {false, "计算书中的字符“" + bad + "”无法用 GBK 编码保存，文件未写入。"};
+  }
+  std::string temp = folder_of(path) + "/.zhuheng-save-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return {false, failure(path, errno)};
+  // Keep the mode of a report being replaced; a new one gets the usual 0666 less umask.
+  struct stat st {};
+  mode_t mode = 0;
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  const bool written = write_all(fd, *bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const int write_err = errno;
+  if (::close(fd) != 0 || !written) {
+    ::unlink(temp.c_str());
+    return {false, failure(path, written ? errno : write_err)};
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return {false, failure(path, err)};
+  }
+  return {true, {}};
+}
+
+}  // namespace zh

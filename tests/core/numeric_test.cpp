@@ -1,0 +1,110 @@
+// The parse, cut and number-to-text rules, as a table of the cases that matter.
+#include "core/numeric.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace zh {
+namespace {
+
+TEST(Lenient, ReadsAsFarAsTheNumberGoes) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"12abc", 12}, {"1 2", 12},     {"1,500", 1},     {"1.2.3", 1.2}, {"-.5", -0.5},
+      {"2.5e2", 250}, {"abc", 0},     {"", 0},          {"3m", 3},      {" \t\n42", 42},
+      {"&HFF", 255}, {"&O17", 15},    {"1e", 1},        {"+7", 7},      {"1 e 2", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(lenient(c.text), c.value);
+  }
+}
+
+TEST(Strict, AcceptsOneNumberAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"250", 250},      {" 1.5 ", 1.5},   {"1,500", 1500},       {"1e3", 1000},
+      {"-0.5", -0.5},    {".5", 0.5},      {"5.", 5},             {"1,000,000", 1e6},
+      {"", {}},          {"   ", {}},      {".", {}},             {"-", {}},
+      {"12abc", {}},     {"1.2.3", {}},    {"3m", {}},            {"1e", {}},
+      {",5", {}},        {"1,", {}},       {"1e999", {}},         {"1 2", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    EXPECT_EQ(strict(c.text), c.value);
+  }
+}
+
+TEST(Strict, IgnoresTheLocaleDecimalComma) {
+  // A German locale writes 1,5 for one and a half; the toolbox still reads "." as the point.
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "C.UTF-8"))
+    GTEST_SKIP() << "no locale to switch to";
+  EXPECT_EQ(strict("1.5"), 1.5);
+  EXPECT_EQ(strict("1,500"), 1500);
+  EXPECT_EQ(lenient("2.25"), 2.25);
+  EXPECT_EQ(text(2.25), "2.25");
+  std::setlocale(LC_ALL, "C");
+}
+
+TEST(Cut, GoesTowardMinusInfinity) {
+  EXPECT_EQ(whole(2.7), 2);
+  EXPECT_EQ(whole(-2.3), -3);
+  EXPECT_EQ(whole(-0.5), -1);
+  EXPECT_EQ(cut(2.999, 2), 2.99);
+  EXPECT_EQ(cut(1666.67, 1), 1666.6);
+  EXPECT_EQ(cut(-1.25, 1), -1.3);
+}
+
+TEST(Text, FifteenDigitsForDoubles) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {4, "4"},
+      {250 / 1.5, "166.666666666667"},
+      {whole(10 * 1666.67) / 10, "1666.6"},
+      {1.4 * 0.7 * 2, "1.96"},
+      {0.34, ".34"},
+      {-0.5, "-.5"},
+      {-0.25, "-.25"},
+      {0.0001, ".0001"},
+      {0.00001, "1E-05"},
+      {1e15, "1E+15"},
+      {0.1 + 0.2, ".3"},
+      {100, "100"},
+      {0, "0"},
+      {-0.0, "0"},
+      {123456789012345, "123456789012345"},
+      {999999999999999.9, "1E+15"},
+      {2.676e11, "267600000000"},
+      {1.5e-300, "1.5E-300"},
+      {-12.5, "-12.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(text(c.value), c.text);
+  }
+}
+
+TEST(Text, SevenDigitsForSinglePrecision) {
+  EXPECT_EQ(text(12345678.0f), "1.234568E+07");
+  EXPECT_EQ(text(1234567.8f), "1234568");
+  EXPECT_EQ(text(180.0f), "180");
+  EXPECT_EQ(text(static_cast<float>(1.424615e11)), "1.424615E+11");
+  EXPECT_EQ(text(0.1f), ".1");
+}
+
+TEST(DateText, MonthDayYearWithTheSeparator) {
+  EXPECT_EQ(date_text(2003, 7, 15, "/"), "07/15/2003");
+  EXPECT_EQ(date_text(2026, 12, 2, "-"), "12-02-2026");
+}
+
+}  // namespace
+}  // namespace zh
