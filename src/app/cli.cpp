@@ -111,6 +111,8 @@ bool apply(Form& form, const Step& step) {
 void validate(const Form& form, const std::vector<Step>& steps, const std::vector<std::string>& get) {
   for (const Step& s : steps) {
     const Control& c = form.control(s.control);
+    if (s.op == Step::Op::Pick && c.kind != Kind::List)
+      throw UsageError("控件 " + c.name + " 不是下拉列表");
     if (s.op == Step::Op::Pick && (s.index < 0 || s.index >= static_cast<int>(c.items.size())))
       throw UsageError("下拉列表 " + c.name + " 没有第 " + std::to_string(s.index) + " 项");
   }

@@ -1,0 +1,71 @@
+// Bars per layer, through the window as a person uses it.
+#include "beam/zjpl.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zh {
+namespace {
+
+struct Case {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> typed;
+  const char* top;
+  const char* bottom;
+};
+
+TEST(Form_zjpl, CountsBarsThatFitInOneLayer) {
+  const Case cases[] = {
+      {"defaults", {}, "3", "4"},
+      {"bottom row fits exactly", {{"Text2", "190"}}, "3", "4"},
+      {"top row fits exactly", {{"Text2", "170"}}, "3", "3"},
+      {"typed diameter outside the list", {{"Combo1", "40"}, {"Text2", "400"}}, "4", "4"},
+      {"too narrow goes below zero", {{"Text2", "20"}}, "0", "-1"},
+      {"decimal width", {{"Text2", "250.5"}, {"Combo1", "25"}}, "3", "4"},
+      {"thousands separator", {{"Text2", "1,000"}}, "19", "24"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form_zjpl f;
+    f.open(Today{});
+    for (const auto& [name, text] : c.typed) f.type(name, text);
+    ASSERT_TRUE(f.click("Command1"));
+    EXPECT_EQ(f.text_of("Text3"), c.top);
+    EXPECT_EQ(f.text_of("Text4"), c.bottom);
+  }
+}
+
+TEST(Form_zjpl, PickingAnItemReadsItsText) {
+  Form_zjpl f;
+  f.open(Today{});
+  f.pick("Combo1", 0);  // 14
+  f.click("Command1");
+  EXPECT_EQ(f.text_of("Text3"), "4");  // (150 + 21) / 2.5 / 14 = 4.88
+  EXPECT_EQ(f.text_of("Text4"), "5");  // (150 + 14) / 2 / 14 = 5.86
+}
+
+TEST(Form_zjpl, BadInputWritesNoResult) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* sentence;
+  } cases[] = {
+      {"Combo1", "0", "按“钢筋直径”的输入“0”，钢筋直径 d 为零或超出范围，无法计算，结果未写入。"},
+      {"Text2", "abc", "“梁宽度”中的“abc”不是有效的数值，计算未能完成。"},
+      {"Text5", "", "“梁每侧保护层厚度”未填写数值，计算未能完成。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Form_zjpl f;
+    f.open(Today{});
+    f.type(c.field, c.text);
+    EXPECT_FALSE(f.click("Command1"));
+    EXPECT_EQ(f.text_of("Text3"), "");
+    EXPECT_EQ(f.text_of("Text4"), "");
+    ASSERT_TRUE(f.last_stop());
+    EXPECT_EQ(f.last_stop()->control, c.field);
+    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+  }
+}
+
+}  // namespace
+}  // namespace zh

@@ -1,0 +1,123 @@
+// zhuheng-cli as a script uses it: the output's shape, each step form, --get
+// and the exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+CliRun cli(const std::vector<std::string>& args) {
+  const std::string err_path = std::filesystem::temp_directory_path() /
+                               ("zh-cli-err-" + std::to_string(::getpid()));
+  std::string cmd = ZH_CLI;
+  for (const std::string& a : args) cmd += " " + quoted(a);
+  cmd += " 2>" + err_path;
+  CliRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int raw = ::pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = slurp(err_path);
+  std::filesystem::remove(err_path);
+  return r;
+}
+
+TEST(Cli, ListsEveryWindowWithItsCaption) {
+  const CliRun r = cli({"--list"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Form_zjpl\t梁纵筋单排最大条数\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("form_lt\t板式楼梯-2.1b版(2003.7)\n"), std::string::npos) << r.out;
+}
+
+TEST(Cli, PrintsEveryControlInDeclarationOrder) {
+  const CliRun r = cli({"Form_zjpl", "Command1!"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"window", "caption", "controls", "messages", "errors",
+                                            "closed"}));
+  EXPECT_EQ(j["window"], "Form_zjpl");
+  std::vector<std::string> names;
+  for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
+  EXPECT_EQ(names, (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3",
+                                             "Text4"}));
+  EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
+            (nlohmann::json{{"text", "20"}, {"index", -1}, {"enabled", true}, {"visible", true}}));
+  EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");
+  EXPECT_EQ(j["controls"]["Text3"]["text"], "3");
+  EXPECT_EQ(j["errors"], nlohmann::json::array());
+  EXPECT_EQ(j["closed"], false);
+}
+
+TEST(Cli, AppliesEachStepFormInOrder) {
+  // Pick 14 from the list, then type a width (the first "=" splits), then click.
+  const CliRun r = cli({"Form_zjpl", "Combo1#0", "Text2=1,000", "Command1!", "--get", "Text4",
+                     "--get", "Combo1", "--get", "Command1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "34\n14\n计算\n");  // (1000 - 50 + 14) / 2 / 14 = 34.4
+  const CliRun empty = cli({"Form_zjpl", "Text2=", "Command1!"});
+  EXPECT_EQ(nlohmann::json::parse(empty.out)["controls"]["Text2"]["text"], "");
+}
+
+TEST(Cli, AStoppedActionIsReportedWithExitOne) {
+  const CliRun r = cli({"Form_zjpl", "Text2=abc", "Command1!"});
+  EXPECT_EQ(r.status, 1);
+  const auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(j["errors"].size(), 1u);
+  EXPECT_EQ(j["errors"][0]["step"], 2);
+  EXPECT_EQ(j["errors"][0]["control"], "Text2");
+  EXPECT_EQ(j["errors"][0]["text"], "“梁宽度”中的“abc”不是有效的数值，计算未能完成。");
+  EXPECT_EQ(j["controls"]["Text3"]["text"], "");
+}
+
+TEST(Cli, UsageErrorsExitTwoWithASentence) {
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"Form_nope"}, "没有名为“Form_nope”的窗口"},
+      {{"Form_zjpl", "Text9=1"}, "没有控件 Text9"},
+      {{"Form_zjpl", "Text2"}, "无法识别的步骤“Text2”"},
+      {{"Form_zjpl", "Combo1#9"}, "没有第 9 项"},
+      {{"Form_zjpl", "Text2#0"}, "不是下拉列表"},
+      {{"Form_zjpl", "--get", "Nope"}, "没有控件 Nope"},
+      {{"Form_zjpl", "--today", "2003-02-30"}, "YYYY-MM-DD"},
+      {{"Form_zjpl", "--save-report", "/tmp/x.doc"}, "没有计算书"},
+      {{}, "请给出窗口名称"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(cli({"--bogus"}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Saved reports: GBK bytes, CR LF kept, one more CR LF at the end, written
+// through a temporary file so a failed save never damages what was there.
+#include "core/report.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zh {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ReportFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zh-report-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+TEST_F(ReportFile, WritesGbkWithTheTextsLineEndsAndOneMore) {
+  const fs::path p = dir / "楼梯";  // a name without extension is used as typed
+  ASSERT_TRUE(save_report(p.string(), "\r\n  楼梯计算书\r\n[END]").ok);
+  EXPECT_EQ(read_file(p), "\r\n  \xC2\xA5\xCC\xDD\xBC\xC6\xCB\xE3\xCA\xE9\r\n[END]\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+      << "no temporary file is left beside the report";
+}
+
+TEST_F(ReportFile, ASecondSaveReplacesTheFirst) {
+  const fs::path p = dir / "r.doc";
+  ASSERT_TRUE(save_report(p.string(), "first, longer text").ok);
+  ASSERT_TRUE(save_report(p.string(), "二").ok);
+  EXPECT_EQ(read_file(p), "\xB6\xFE\r\n");
+}
+
+TEST_F(ReportFile, AFailedSaveLeavesTheExistingFileAndSaysWhy) {
+  const fs::path p = dir / "r.txt";
+  ASSERT_TRUE(save_report(p.string(), "good").ok);
+  if (::geteuid() != 0) {
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const SaveResult r = save_report(p.string(), "bad");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("计算书未能保存"), std::string::npos) << r.error;
+    fs::permissions(dir, fs::perms::owner_all);
+  }
+  const SaveResult missing = save_report((dir / "no-such-folder" / "r.txt").string(), "x");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.error.find("no-such-folder"), std::string::npos) << missing.error;
+  EXPECT_EQ(read_file(p), "good\r\n");
+}
+
+TEST_F(ReportFile, ACharacterGbkCannotHoldIsRefusedAndNamed) {
+  const fs::path p = dir / "r.txt";
+  ASSERT_TRUE(save_report(p.string(), "good").ok);
+  const SaveResult r = save_report(p.string(), "钢筋 😀 面积");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "计算书中的字符“😀”无法用 GBK 编码保存，文件未写入。");
+  EXPECT_EQ(read_file(p), "good\r\n");
+}
+
+}  // namespace
+}  // namespace zh
