@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <locale>
 
 namespace zh {
 namespace {
@@ -42,15 +43,24 @@ TEST(Strict, AcceptsOneNumberAndNothingElse) {
   }
 }
 
+// A locale that writes one and a half as "1,5" and groups with ".".
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(Strict, IgnoresTheLocaleDecimalComma) {
-  // A German locale writes 1,5 for one and a half; the toolbox still reads "." as the point.
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "C.UTF-8"))
-    GTEST_SKIP() << "no locale to switch to";
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where the machine has it
   EXPECT_EQ(strict("1.5"), 1.5);
   EXPECT_EQ(strict("1,500"), 1500);
+  EXPECT_EQ(strict("1,5"), 15);
   EXPECT_EQ(lenient("2.25"), 2.25);
   EXPECT_EQ(text(2.25), "2.25");
-  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(text(1234.5f), "1234.5");
+  std::setlocale(LC_NUMERIC, "C");
+  std::locale::global(before);
 }
 
 TEST(Cut, GoesTowardMinusInfinity) {
