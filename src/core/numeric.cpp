@@ -193,6 +193,15 @@ std::optional<double> strict(std::string_view text) {
 
 double whole(double x) { return std::floor(x); }
 
+float single(double x) {
+  // The largest single plus half a step: from here on rounding gives infinity.
+  constexpr double overflow = 3.4028235677973366e38;
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  if (std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
+  if (std::fabs(x) >= overflow) return x > 0 ? inf : -inf;
+  return static_cast<float>(x);
+}
+
 double cut(double x, int k) {
   double p = 1;
   for (int j = 0; j < k; ++j) p *= 10;

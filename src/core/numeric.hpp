@@ -27,6 +27,11 @@ double whole(double x);
 // power of ten exact (cut(2.999, 2) is 2.99, not 3).
 double cut(double x, int k);
 
+// Stores a value in single precision, rounding to the nearest single; a value
+// past the single range becomes an infinity (which no field accepts) rather
+// than an undefined conversion.
+float single(double x);
+
 // Area of one round bar of diameter d, with pi/4 taken as exactly 0.785.
 inline double bar_area(double d) { return 0.785 * d * d; }
 

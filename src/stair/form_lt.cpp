@@ -1,7 +1,379 @@
 #include "stair/form_lt.hpp"
 
-namespace zh {
+#include <cmath>
 
-form_lt::form_lt() : Form("form_lt", "板式楼梯-2.1b版(2003.7)") {}
+#include "core/maker.hpp"
+#include "core/numeric.hpp"
+#include "stair/report.hpp"
+
+namespace zh {
+namespace {
+
+// A table's row for a list index, in the list's order; a typed text (index
+// -1) takes the table's default row.
+template <typename T, std::size_t N>
+const T& row(const T (&table)[N], int index, std::size_t default_row) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[default_row];
+}
+
+// Step finish (kN/m2): 大理石, 木地板, 耐磨砖, 水磨石; typed counts as marble.
+constexpr double kFinish[] = {1.16, 0.7, 1.0, 0.65};
+
+// Railing (kN/m): 钢栏杆, 木栏杆, 砖砌栏杆; typed counts as brick.
+constexpr double kRailing[] = {1.4, 1.0, 3.5};
+
+struct LiveLoad {
+  double q, psi_q;  // kN/m2 and the quasi-permanent share
+};
+
+// By use: homes and wards, classrooms and offices, fire escapes and assembly
+// halls; typed counts as homes.
+constexpr LiveLoad kLive[] = {{2.0, 0.4}, {2.5, 0.5}, {3.5, 0.3}};
+
+// 1/8 for a freely supported flight, 1/10 where the landing beams restrain it.
+constexpr double kMomentCoefficient[] = {0.125, 0.1};
+
+struct Concrete {
+  double fc, ftk, Ec;  // N/mm2
+};
+
+// C10 to C40; typed counts as C20.
+constexpr Concrete kConcrete[] = {{5, 0.9, 17500},     {7.2, 1.2, 22000},  {9.6, 1.5, 25500},
+                                  {11.9, 1.75, 28000}, {14.3, 2.0, 30000}, {16.7, 2.25, 31500},
+                                  {19.1, 2.45, 32500}};
+
+// Bars below 12 mm are plain grade I, from 12 mm on ribbed grade II.
+bool plain_bar(double d) {
+  return d < 12;
+}
+
+}  // namespace
+
+form_lt::form_lt() : Form("form_lt", "板式楼梯-2.1b版(2003.7)") {
+  declare_inputs();
+  declare_results();
+  declare_report();
+}
+
+void form_lt::declare_inputs() {
+  frame("Frame1", "");
+  label("heading_geometry", "梯板几何输入条件(单位:mm)", {.bold = true});
+  text("text1", "水平步级数:", "8");
+  text("text2", "踏步宽:", "250");
+  text("text3", "梯段净高:", "1500");
+  text("Txt_bt", "梯跑宽度:", "1500", {.tooltip = "楼梯间宽度的一半"});
+  text("text4", "上折平台跨:", "0");
+  text("text5", "下折平台跨:", "0");
+  list("cmb_lnd", "挠度计算采用跨度值", "水平投影", {"水平投影", "斜板斜长"}, {.hidden = true});
+
+  label("heading_loads", "荷载输入条件", {.bold = true});
+  list("cmb_mc", "梯级面层材料", "大理石", {"大理石", "木地板", "耐磨砖", "水磨石"});
+  list("cmb_lg", "栏板材料", "砖砌栏杆", {"钢栏杆", "木栏杆", "砖砌栏杆"});
+  list("cmb_hhz", "活载类型(kN/m2)", "住宅.幼儿园.宿舍.旅馆.医院病房(2.0)",
+       {"住宅.幼儿园.宿舍.旅馆.医院病房(2.0)", "教室.餐厅.办公楼。医院门诊(2.5)",
+        "消防疏散梯.礼堂.剧场.电影院.看台.展览馆(3.5)"});
+
+  label("heading_bars", "梯板配筋输入条件", {.bold = true});
+  label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)", {.same_row = true});
+  list("Cmb_Hnt", "梯砼等级(C20~C40):", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
+  text("text10", "选取的板筋直径:", "10");
+  list("cmb_kkm", "弯矩计算系数", "1/10", {"1/8", "1/10"});
+}
+
+void form_lt::declare_results() {
+  frame("Frame2", "结果输出");
+  button("command1", "计 算", [this] { calculate(); });
+  text("txt_gj", "上折平台角每侧附加箍筋", "无上折平台", {.hidden = true});
+  text("Text17", "挠度/l0=");
+  text("text11", "斜板厚度(可干预)", "",
+       {.unit = "mm", .tooltip = "可手工调整斜板厚", .disabled = true})
+      .on_change = [this] { thickness_override(); };
+  text("text13", "计算钢筋");
+  text("text12", "配筋面积", "", {.unit = "mm2"});
+  text("Text14", "实际选取钢筋间距", "", {.unit = "mm", .disabled = true}).on_change = [this] {
+    chosen_bar_step();
+  };
+  text("Text15", "实际选取钢筋面积", "", {.unit = "mm2"});
+
+  // Intermediate values the checks leave behind, and the date and the
+  // governing load combination the report prints.
+  text("txt_ms", "Ms", "", {.hidden = true});
+  text("txt_mgk", "Mgk", "", {.hidden = true});
+  text("txt_kx", "kx", "", {.hidden = true});
+  text("txt_p", "p", "", {.hidden = true});
+  text("txt_lh", "l0/h0", "", {.hidden = true});
+  text("Text7", "", "", {.hidden = true});
+  text("Text8", "", "", {.hidden = true});
+  text("Text6", "", "", {.hidden = true});
+  text("Text9", "", "", {.hidden = true});
+}
+
+void form_lt::declare_report() {
+  frame("Frame3", "计算书", {.column = 1});
+  area("RichTextBox1", maker::welcome_banner(), {.report = true, .lines = 40});
+  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); });
+  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
+         {.same_row = true});
+  button("Command2", "退出", [this] { close_window(); }, {.same_row = true});
+  frame("notice_frame", "", {.column = 1, .boxed = false});
+  label("notice", maker::kNotice, {.link = true});
+}
+
+void form_lt::on_open(const Today& today) {
+  write("Text6", date_text(today.year, today.month, today.day, today.separator));
+}
+
+// ---- the actions ------------------------------------------------------------
+// Writing text11 or Text14 runs their change handlers at once; each handler
+// recomputes from the same inputs, so the end state does not depend on it.
+
+void form_lt::calculate() {
+  enable("text11");
+  enable("Text14");
+  // Emptied before anything is read, so a stop on a bad input leaves no spacing
+  // of an earlier stair standing.
+  write("Text14", "");
+  read_geometry();
+  ltjs();
+  sec_.As_used = sec_.As;
+  area_cause_ = depth_cause();
+  ndjs();
+  lfys();
+  show_results();
+}
+
+void form_lt::thickness_override() {
+  write("Text14", "");
+  // An emptied field keeps the thickness in use.
+  if (!text_of("text11").empty()) geo_.h = strict("text11");
+  ltjs();
+  sec_.As_used = sec_.As;
+  area_cause_ = depth_cause();
+  ndjs();
+  lfys();
+  // Writing the thickness back comes first; when that changes the text (90.0
+  // becomes 90, an emptied field gets the thickness back) this handler runs
+  // once more on it, to the same values.
+  show_results();
+}
+
+void form_lt::show_results() {
+  write("text11", geo_.h);
+  write("text12", grade_text() + zh::text(sec_.As));
+  write("text13", "D" + zh::text(sec_.d) + "@" + zh::text(sec_.s));
+  write("Text14", sec_.s);
+  chosen_bar_step();
+  write("Text7", chk_.B);
+  write("Text8", chk_.Bs);
+  jss();
+}
+
+void form_lt::chosen_bar_step() {
+  const bool typed = !text_of("Text14").empty();
+  const double s_shown = typed ? strict("Text14") : double(sec_.s);
+  // The diameter is read again, but the steel grade stays that of the last
+  // stair calculation.
+  sec_.d = strict("text10");
+  // A spacing the person chose is to blame for its own zero; the computed one
+  // comes from the diameter.
+  area_cause_ = s_shown == double(sec_.s) ? "text10" : "Text14";
+  nonzero(s_shown, area_cause_, "钢筋间距 s ");
+  sec_.As_act = whole(1000 / s_shown * 0.785 * sec_.d * sec_.d);
+  sec_.As_used = sec_.As_act;
+  ndjs();
+  lfys();
+  write("Text15", grade_text() + zh::text(sec_.As_act));
+  write("Text17", "1/" + zh::text(chk_.nf));
+  jss();
+}
+
+// ---- geometry, loads and bars ---------------------------------------------
+
+void form_lt::read_geometry() {
+  StairGeometry& g = geo_;
+  g.n1 = strict("text1");
+  g.n2 = g.n1 + 1;
+  g.b1 = strict("text2");
+  g.H = strict("text3");
+  g.Ln = g.n1 * g.b1;
+  g.L2 = strict("text4");
+  g.L3 = strict("text5");
+  nonzero(g.n2, "text1", "垂直步级数 n2 ");
+  g.a1 = whole(g.H * 10 / g.n2) / 10;
+  g.Ls = whole(std::sqrt(g.H * g.H + g.Ln * g.Ln));
+  g.l0 = g.Ln + g.L2 + g.L3;
+  // One thirtieth of the sloped slab and landings, down to a multiple of 10 mm.
+  g.h = 10 * whole((g.Ls + g.L2 + g.L3) / 300);
+  g.h_calc = g.h;
+}
+
+void form_lt::ltjs() {
+  compute_loads();
+  compute_section();
+}
+
+void form_lt::compute_loads() {
+  const StairGeometry& g = geo_;
+  StairLoads& L = load_;
+  const double slab = g.Ls + g.L2 + g.L3;                     // soffit length
+  const double surface = (g.a1 + g.b1) * g.n1 + g.L2 + g.L3;  // treads, risers, landings
+  L.Gs = 25 * g.h * slab / 1000000;
+  L.Gt = 12.5 * g.a1 * g.b1 * g.n1 / 1000000;  // triangular steps, 25 kN/m3 times one half
+  L.Gm = 400 * surface / 1000000;              // 20 mm mortar at 20 kN/m3
+  L.Gp = 340 * slab / 1000000;                 // 20 mm plaster at 17 kN/m3
+  L.gf = row(kFinish, index("cmb_mc"), 0);
+  L.Gf = L.gf * surface / 1000;
+  L.G = whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10;
+  const LiveLoad& live = row(kLive, index("cmb_hhz"), 0);
+  L.q = live.q;
+  L.psi_q = live.psi_q;
+  L.bt = strict("Txt_bt");
+  L.gr = row(kRailing, index("cmb_lg"), 2);
+  nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
+  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
+  // The railing's share is gr x 120 / bt (120, not 1000), as this window has
+  // always taken it.
+  L.g = L.G * 1e3 / g.l0 + L.gr * 120 / L.bt;
+  const double dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
+  const double c = 1.4 * 0.7;  // formed in double: 0.9799999999999999
+  const double p1 = whole(100 * (1.35 * dead + c * L.q)) / 100;
+  const double p2 = whole(100 * (1.2 * dead + 1.4 * L.q)) / 100;
+  // The dead-load combination governs only when strictly larger.
+  const bool dead_governs = p1 > p2;
+  L.pd = dead_governs ? p1 : p2;
+  // Written before the diameter is read, so it stays when that read stops.
+  write("Text9", dead_governs ? "1.35*g+1.4*0.7*q" : "1.2*g+1.4*q");
+}
+
+void form_lt::compute_section() {
+  StairSection& S = sec_;
+  const double l0 = geo_.l0;
+  S.km = row(kMomentCoefficient, index("cmb_kkm"), 1);
+  S.M = S.km * load_.pd * l0 * l0;  // kN/m is N/mm, so N mm
+  const Concrete& con = row(kConcrete, index("Cmb_Hnt"), 2);
+  S.fc = con.fc;
+  S.ftk = con.ftk;
+  S.Ec = con.Ec;
+  S.d = strict("text10");
+  const bool plain = plain_bar(S.d);
+  S.fy = plain ? 210 : 310;
+  S.Es = plain ? 210000 : 200000;
+  S.nu = plain ? 1.0 : 0.7;
+  // 15 mm cover to the bar surface.
+  S.h0 = geo_.h + 0.00001 - 15 - S.d / 2;
+  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  // A singly reinforced section 1000 mm wide; the absolute value keeps a
+  // section too thin for its moment giving a number.
+  S.As = whole((S.fc / S.fy * 1000 * S.h0) *
+               (1 - std::sqrt(std::abs(1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0))));
+  nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
+  S.s = single(whole(bar_area(S.d) * 1000 / S.As));
+}
+
+// ---- serviceability ---------------------------------------------------------
+
+void form_lt::ndjs() {
+  const StairGeometry& G = geo_;
+  const StairLoads& L = load_;
+  const StairSection& S = sec_;
+  StairChecks& C = chk_;
+  const double l0 = G.l0;
+  // The hidden fields are written as their values come, so a stop further
+  // down leaves the ones before it.
+  nonzero(S.Ec, "Cmb_Hnt", "砼弹性模量 Ec ");
+  C.alpha_E = S.Es / S.Ec;
+  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  C.rho = S.As_used / (S.h0 * 1000);
+  const double Ate = G.h * (1000 * 0.5);  // half the strip's section is in tension
+  write("txt_p", 100 * C.rho);
+  write("txt_lh", l0 / S.h0);
+  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
+  nonzero(l0, span_cause(), "梯段跨度 l0 ");
+  const double g_dead = L.gr * 120 / L.bt + 1000 * (L.G / l0);
+  C.Mgk = S.km * (l0 * (l0 * g_dead));
+  write("txt_mgk", C.Mgk / 1e6);
+  C.Ms = S.km * (l0 * (l0 * (L.q + g_dead)));
+  write("txt_ms", C.Ms / 1e6);
+  // A zero moment needs a dead load that cancels the live load, which only
+  // the railing's share over a negative flight width can bring about.
+  nonzero(C.Ms, "Txt_bt", "短期弯矩 Ms ");
+  C.kx = whole(1000 * (1 - C.Mgk / C.Ms)) / 1000;
+  write("txt_kx", C.kx);
+  C.Ml = S.km * (l0 * (l0 * (L.q * L.psi_q + g_dead)));
+  nonzero(S.As_used, area_cause_, "实配钢筋面积 As ");
+  C.sigma_s = C.Ms / (S.As_used * (S.h0 * 0.87));
+  nonzero(Ate, thickness_cause(), "受拉有效面积 Ate ");
+  C.rho_te = S.As_used / Ate;
+  if (C.rho_te < 0.01) C.rho_te = 0.01;
+  nonzero(C.sigma_s, "Txt_bt", "钢筋应力 σs ");
+  C.psi = 1.1 - 0.65 * S.ftk / C.rho_te / C.sigma_s;
+  if (C.psi < 0.4) {
+    C.psi = 0.4;
+  } else if (C.psi > 1) {
+    C.psi = 1;
+  }
+  C.Bs = S.h0 * S.h0 * S.As_used * S.Es / (0.2 + C.psi * 1.15 + C.rho * C.alpha_E * 6);
+  // Long-term stiffness with a creep factor of 2: Bs Ms / (Ml (2 - 1) + Ms).
+  nonzero(C.Ms + C.Ml, "Txt_bt", "弯矩 Ms+Ml ");
+  C.B = single(C.Bs * (C.Ms / (C.Ms + C.Ml)));
+  // A simply supported strip whatever the moment coefficient, over the
+  // horizontal projection l0 of the span.
+  nonzero(double(C.B), depth_cause(), "长期刚度 B ");
+  C.f = whole(100 * (std::pow(l0, 4) * ((L.q + L.g) * (5.0 / 384)) / double(C.B))) / 100;
+  nonzero(C.f, thickness_cause(), "跨中挠度 f ");
+  C.nf = whole(l0 / C.f);
+}
+
+void form_lt::lfys() {
+  const StairSection& S = sec_;
+  const StairChecks& C = chk_;
+  // 54 is the cover term 2.7 c with c = 20 mm to the bars' surface.
+  chk_.w = whole(1000 * (S.nu * ((54 + 0.1 * S.d / C.rho_te) * (C.sigma_s * C.psi * 2.1)) / S.Es)) /
+           1000;
+}
+
+void form_lt::jss() {
+  const StairReportTexts texts = {
+      .date = text_of("Text6"),
+      .steps = text_of("text1"),
+      .tread = text_of("text2"),
+      .finish = text_of("cmb_mc"),
+      .railing = text_of("cmb_lg"),
+      .live_load = text_of("cmb_hhz"),
+      .combination = text_of("Text9"),
+      .concrete = text_of("Cmb_Hnt"),
+      .computed_bars = text_of("text13"),
+      .computed_area = text_of("text12"),
+      .chosen_spacing = text_of("Text14"),
+      .chosen_area = text_of("Text15"),
+  };
+  write("RichTextBox1", stair_report(geo_, load_, sec_, chk_, texts));
+}
+
+// ---- helpers ------------------------------------------------------------------
+
+std::string form_lt::grade_text() const {
+  return plain_bar(sec_.d) ? "I级 " : "II级 ";
+}
+
+// The span is treads times tread width plus the landings: blame the factor
+// that is zero, otherwise the lower landing that cancels the rest.
+const char* form_lt::span_cause() const {
+  if (geo_.n1 == 0) return "text1";
+  if (geo_.b1 == 0) return "text2";
+  return "text5";
+}
+
+// The effective depth is the thickness less cover and half a bar: with the
+// computed thickness the diameter is the odd one, with an override the override.
+const char* form_lt::depth_cause() const {
+  return geo_.h != geo_.h_calc ? "text11" : "text10";
+}
+
+// A thickness the person typed, or else the flight (its number of treads)
+// that the computed thickness comes from.
+const char* form_lt::thickness_cause() const {
+  return geo_.h != geo_.h_calc ? "text11" : "text1";
+}
 
 }  // namespace zh

@@ -1,13 +1,54 @@
 #pragma once
-// The plate stair designer (work in progress).
+// The plate stair designer: one flight of a slab stair, with an upper and a
+// lower landing folded into the same span, designed as a simply supported
+// one-way slab one metre wide. From the steps, the clear height, the landings
+// and the load choices it finds the slab thickness, the loads, the mid-span
+// moment, the bars, the deflection and the crack width, and writes the
+// calculation report.
 
 #include "core/form.hpp"
+#include "stair/values.hpp"
 
 namespace zh {
 
 class form_lt : public Form {
  public:
   form_lt();
+
+ protected:
+  void on_open(const Today& today) override;
+
+ private:
+  void declare_inputs();
+  void declare_results();
+  void declare_report();
+
+  // The three actions that calculate.
+  void calculate();           // command1
+  void thickness_override();  // text11 changed
+  void chosen_bar_step();     // Text14 changed; the other two actions end with it
+
+  void read_geometry();
+  void ltjs();  // loads, moment, required bars, with the thickness in use
+  void compute_loads();
+  void compute_section();
+  void ndjs();          // deflection
+  void lfys();          // crack width
+  void show_results();  // the fields, the chosen bars, the stiffness and the report
+  void jss();           // rebuilds the report view
+
+  std::string grade_text() const;
+  const char* span_cause() const;
+  const char* depth_cause() const;
+  const char* thickness_cause() const;
+
+  StairGeometry geo_;
+  StairLoads load_;
+  StairSection sec_;
+  StairChecks chk_;
+  // The input to blame when the area the checks use comes out zero: the one
+  // that produced it in the action now running.
+  const char* area_cause_ = "text10";
 };
 
 }  // namespace zh

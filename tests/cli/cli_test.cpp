@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/report.hpp"
+
 namespace {
 
 struct CliRun {
@@ -118,6 +120,23 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(cli({"--bogus"}).status, 2);
+}
+
+TEST(Cli, SavesTheStairReportAsTheSaveButtonDoes) {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("zh-cli-report-" + std::to_string(::getpid()) + ".doc");
+  const CliRun r = cli({"form_lt", "command1!", "--today", "2003-07-15", "--save-report", path,
+                        "--get", "Text15", "--get", "Text6"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "I级 436\n07/15/2003\n");
+  const auto expected = zh::report_bytes(slurp(ZH_TEST_DATA "/stair/default_report.txt"));
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(slurp(path), *expected);
+  std::filesystem::remove(path);
+
+  const CliRun failed = cli({"form_lt", "command1!", "--save-report", "/nonexistent-dir/r.doc"});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("计算书未能保存"), std::string::npos) << failed.err;
 }
 
 }  // namespace

@@ -109,6 +109,9 @@ TEST(Text, SevenDigitsForSinglePrecision) {
   EXPECT_EQ(text(180.0f), "180");
   EXPECT_EQ(text(static_cast<float>(1.424615e11)), "1.424615E+11");
   EXPECT_EQ(text(0.1f), ".1");
+  EXPECT_EQ(single(0.1), 0.1f);
+  EXPECT_TRUE(std::isinf(single(1e39)));
+  EXPECT_EQ(text(single(1.4246151e11)), "1.424615E+11");
 }
 
 TEST(DateText, MonthDayYearWithTheSeparator) {

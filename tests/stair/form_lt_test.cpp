@@ -1,0 +1,445 @@
+// The plate stair designer driven as a person drives it: typing, picking and
+// clicking, then reading the fields and the report view.
+#include "stair/form_lt.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/maker.hpp"
+
+namespace zh {
+namespace {
+
+// The worked default report, byte for byte: CR LF between lines, none at the end.
+std::string golden(const std::string& name) {
+  const auto path = std::filesystem::path(ZH_TEST_DATA) / "stair" / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "missing fixture " << path;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> lines_of(const std::string& report) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = report.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(report.substr(from, at - from));
+  lines.push_back(report.substr(from));
+  return lines;
+}
+
+struct RecordingHost : FormHost {
+  std::vector<std::string> calls;
+  void save_report(const std::string& view) override { calls.push_back("save " + view); }
+  void print_report(const std::string& view) override { calls.push_back("print " + view); }
+  void close_window() override { calls.push_back("close"); }
+};
+
+// One person's step, written as on the command line: NAME=TEXT types,
+// NAME#K picks item K, NAME! clicks.
+struct Window {
+  RecordingHost host;
+  form_lt form;
+
+  Window() {
+    form.set_host(&host);
+    form.open(Today{2003, 7, 15, "/"});
+  }
+
+  bool step(const std::string& s) {
+    if (const auto eq = s.find('='); eq != std::string::npos)
+      return form.type(s.substr(0, eq), s.substr(eq + 1));
+    if (s.back() == '!') return form.click(s.substr(0, s.size() - 1));
+    const auto hash = s.find('#');
+    return form.pick(s.substr(0, hash), std::stoi(s.substr(hash + 1)));
+  }
+
+  // Steps that must run to their end.
+  void run(const std::vector<std::string>& steps) {
+    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
+  }
+
+  const std::string& get(const std::string& name) const { return form.text_of(name); }
+  std::string report() const { return get("RichTextBox1"); }
+};
+
+const std::map<std::string, std::string> kDefaultFields = {
+    {"text11", "80"},  {"text12", "I级 434"}, {"text13", "D10@180"},
+    {"Text14", "180"}, {"Text15", "I级 436"}, {"Text17", "1/138"},
+};
+
+void expect_fields(const Window& w, const std::map<std::string, std::string>& expected) {
+  for (const auto& [name, text] : expected) EXPECT_EQ(w.get(name), text) << name;
+}
+
+TEST(StairWindow, BeforeTheFirstCalculationOnlyTheDateIsSet) {
+  Window w;
+  EXPECT_EQ(w.get("Text6"), "07/15/2003");
+  EXPECT_EQ(w.report(), maker::welcome_banner());
+  for (const char* name : {"text11", "text12", "text13", "Text14", "Text15", "Text17"})
+    EXPECT_EQ(w.get(name), "") << name;
+  // The overrides need a calculated stair: typing into them is ignored.
+  for (const char* name : {"text11", "Text14"}) {
+    EXPECT_FALSE(w.form.control(name).enabled) << name;
+    w.run({std::string(name) + "=100"});
+    EXPECT_EQ(w.get(name), "") << name;
+  }
+  EXPECT_TRUE(w.form.control("Command4").enabled);
+  EXPECT_TRUE(w.form.control("Command5").enabled);
+}
+
+TEST(StairWindow, OverridesStayEnabledOnceCalculated) {
+  Window w;
+  w.run({"command1!"});
+  // A later calculation that stops on a bad input leaves them usable.
+  w.run({"text1=八"});
+  EXPECT_FALSE(w.step("command1!"));
+  for (const char* name : {"text11", "Text14"}) EXPECT_TRUE(w.form.control(name).enabled) << name;
+  // The spacing is emptied before the geometry is read, the rest stays.
+  EXPECT_EQ(w.get("Text14"), "");
+  EXPECT_EQ(w.get("text12"), "I级 434");
+}
+
+TEST(StairWindow, DefaultCalculationGivesTheWorkedReport) {
+  Window w;
+  w.run({"command1!"});
+  EXPECT_EQ(w.report(), golden("default_report.txt"));
+  expect_fields(w, kDefaultFields);
+  // What the checks leave behind: the governing combination, Mgk and Ms in
+  // kN m, the live share of Ms and the long-term stiffness in single precision.
+  expect_fields(w, {{"Text9", "1.35*g+1.4*0.7*q"},
+                    {"txt_mgk", "3.152"},
+                    {"txt_ms", "3.952"},
+                    {"txt_kx", ".202"},
+                    {"Text7", "1.424615E+11"}});
+  EXPECT_EQ(w.get("Text8").substr(0, 4), "2676");
+}
+
+// Sequences that end where the plain default calculation ends.
+TEST(StairWindow, RecalculatingRestoresTheDefaultReport) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"pressed twice", {"command1!", "command1!"}},
+      {"after a spacing override", {"command1!", "Text14=150", "command1!"}},
+      {"after a thickness override", {"command1!", "text11=100", "command1!"}},
+      {"emptied thickness comes back", {"command1!", "text11="}},
+      {"typed 80.0 is rewritten as 80", {"command1!", "text11=80.0"}},
+  };
+  const std::string expected = golden("default_report.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run(c.steps);
+    EXPECT_EQ(w.report(), expected);
+    expect_fields(w, kDefaultFields);
+  }
+}
+
+// Each case lists the report lines (1-based) that differ from the default
+// report; every other line must stay as it is there.
+TEST(StairWindow, ReportLinesFollowInputsAndOverrides) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    std::map<int, std::string> changed;
+  } cases[] = {
+      {"spacing of 150 typed",
+       {"command1!", "Text14=150"},
+       {{36, "    实际选用钢筋 : D10@150(I级 523)"},
+        {37, "    计算挠度:12.74 mm 计算裂缝:0.11 mm"},
+        {38, "    挠度/L = 1/156"}}},
+      {"spacing emptied", {"command1!", "Text14="}, {{36, "    实际选用钢筋 : D10@(I级 436)"}}},
+      {"thickness of 100 typed",
+       {"command1!", "text11=100"},
+       {{18, "    每米宽斜板重 = 25x100x2500 = 6.2kN"},
+        {25, "    恒载总标准值 = 8.47 kN/m"},
+        {28, "    总荷载(设计值) = 13.4 kN/m(控制组合方式:1.35*g+1.4*0.7*q)"},
+        {33, "    实选斜板厚度 h = 100 mm "},
+        {34, "    计算跨中弯矩 M = 5.36 kN.m"},
+        {35, "    计算选用钢筋 : D10@235(I级 334)"},
+        {36, "    实际选用钢筋 : D10@235(I级 334)"},
+        {37, "    计算挠度:9.62 mm 计算裂缝:0.155 mm"},
+        {38, "    挠度/L = 1/207"}}},
+      // The plaster load reaches 1.2 kN and follows the line's literal 0.
+      {"lower landing of 1200 mm",
+       {"text5=1200", "command1!"},
+       {{14, "    下折平台跨度 L3 = 1200 mm "},
+        {18, "    每米宽斜板重 = 25x120x3700 = 11.1kN"},
+        {21, "    20厚水泥沙浆面层 = 1.8 kN"},
+        {22, "    20厚纸筋灰底层 = 01.2 kN"},
+        {23, "    梯级面层(大理石)自重 = 5.2 kN"},
+        {25, "    恒载总标准值 = 7.62 kN/m"},
+        {28, "    总荷载(设计值) = 12.25 kN/m(控制组合方式:1.35*g+1.4*0.7*q)"},
+        {32, "    计算斜板厚度 h = 120 mm "},
+        {33, "    实选斜板厚度 h = 120 mm "},
+        {34, "    计算跨中弯矩 M = 12.54 kN.m"},
+        {35, "    计算选用钢筋 : D10@122(I级 642)"},
+        {36, "    实际选用钢筋 : D10@122(I级 643)"},
+        {37, "    计算挠度:21.69 mm 计算裂缝:0.151 mm"},
+        {38, "    挠度/L = 1/147"}}},
+      // A typed grade is printed as typed; the calculation uses the C20 row.
+      {"C30 typed, not picked", {"Cmb_Hnt=C30", "command1!"}, {{31, "    计算砼强度等级 C30"}}},
+      // Typed texts of the lists are printed as the fields show them.
+      {"finish and railing typed",
+       {"cmb_mc=花岗岩", "cmb_lg=玻璃栏板", "command1!"},
+       {{23, "    梯级面层(花岗岩)自重 = 3.8 kN"}, {24, "    楼梯栏板(玻璃栏板)自重 = 3.5 kN/m"}}},
+  };
+  const std::vector<std::string> defaults = lines_of(golden("default_report.txt"));
+  ASSERT_EQ(defaults.size(), 40u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run(c.steps);
+    const std::vector<std::string> lines = lines_of(w.report());
+    ASSERT_EQ(lines.size(), 40u);
+    for (int n = 1; n <= 40; ++n) {
+      const auto changed = c.changed.find(n);
+      EXPECT_EQ(lines[n - 1], changed == c.changed.end() ? defaults[n - 1] : changed->second)
+          << "line " << n;
+    }
+  }
+}
+
+TEST(StairWindow, ResultFieldsFollowInputs) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    std::map<std::string, std::string> expected;
+  } cases[] = {
+      {"a 12 mm bar is grade II",
+       {"text10=12", "command1!"},
+       {{"text12", "II级 299"},
+        {"text13", "D12@378"},
+        {"Text14", "378"},
+        {"Text15", "II级 299"},
+        {"Text17", "1/84"}}},
+      {"C30 typed uses the C20 row", {"Cmb_Hnt=C30", "command1!"}, kDefaultFields},
+      {"C30 picked",
+       {"Cmb_Hnt#4", "command1!"},
+       {{"text12", "I级 421"}, {"text13", "D10@186"}, {"Text15", "I级 422"}, {"Text17", "1/170"}}},
+      {"moment coefficient 1/8",
+       {"cmb_kkm#0", "command1!"},
+       {{"text12", "I级 555"}, {"text13", "D10@141"}, {"Text15", "I级 556"}, {"Text17", "1/150"}}},
+      {"assembly hall live load makes 1.2g+1.4q govern",
+       {"cmb_hhz#2", "command1!"},
+       {{"Text9", "1.2*g+1.4*q"},
+        {"text12", "I级 501"},
+        {"Text15", "I级 503"},
+        {"Text17", "1/131"}}},
+      {"spacing override keeps the computed bars",
+       {"command1!", "Text14=150"},
+       {{"text11", "80"},
+        {"text12", "I级 434"},
+        {"text13", "D10@180"},
+        {"Text14", "150"},
+        {"Text15", "I级 523"},
+        {"Text17", "1/156"}}},
+      {"thickness override recomputes the bars",
+       {"command1!", "text11=100"},
+       {{"text11", "100"},
+        {"text12", "I级 334"},
+        {"text13", "D10@235"},
+        {"Text14", "235"},
+        {"Text15", "I级 334"},
+        {"Text17", "1/207"}}},
+      {"typed 90.0 is rewritten as 90",
+       {"command1!", "text11=90.0"},
+       {{"text11", "90"},
+        {"text12", "I级 375"},
+        {"text13", "D10@209"},
+        {"Text15", "I级 375"},
+        {"Text17", "1/175"}}},
+      // The spacing step reads the diameter again (grade text, bar area,
+      // crack formula) but keeps the effective depth and the steel of the
+      // last stair calculation.
+      {"diameter changed before a spacing override",
+       {"command1!", "text10=12", "Text14=150"},
+       {{"text12", "I级 434"}, {"text13", "D10@180"}, {"Text15", "II级 753"}, {"Text17", "1/197"}}},
+      // 1000 / s first, then times the bar area: exactly 942, where the bar
+      // area times 1000 over s gives 941.9999999999999.
+      {"12 mm bars at 120 mm", {"text10=12", "command1!", "Text14=120"}, {{"Text15", "II级 942"}}},
+      {"emptied spacing stays empty",
+       {"command1!", "Text14="},
+       {{"Text14", ""}, {"Text15", "I级 436"}, {"Text17", "1/138"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run(c.steps);
+    expect_fields(w, c.expected);
+  }
+}
+
+// Lines where a formula's order of operations, a tie or a limit shows.
+TEST(StairWindow, ReportLinesFollowTheFormulasAsWritten) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    int line;
+    const char* expected;
+  } cases[] = {
+      {"dead load is G x 1000 / l0, not G / l0 x 1000",
+       {"text1=10", "text3=1800", "command1!"},
+       25,
+       "    恒载总标准值 = 8.39 kN/m"},
+      {"equal combinations report the live-load one",
+       {"text2=300", "Txt_bt=1200", "cmb_mc#1", "cmb_lg#0", "cmb_hhz#1", "command1!"},
+       28,
+       "    总荷载(设计值) = 11.86 kN/m(控制组合方式:1.2*g+1.4*q)"},
+      {"1.4 x 0.7 is formed in double, not written as 0.98",
+       {"text2=300", "text3=1800", "Txt_bt=1800", "text5=300", "cmb_mc#1", "cmb_lg#1", "command1!",
+        "text11=110"},
+       28,
+       "    总荷载(设计值) = 12.49 kN/m(控制组合方式:1.35*g+1.4*0.7*q)"},
+      // The crack width is above 1 mm here and still follows the literal 0.
+      {"psi is capped at 1 for widely spaced bars",
+       {"command1!", "Text14=2000"},
+       37,
+       "    计算挠度:181.25 mm 计算裂缝:02.989 mm"},
+      {"psi is raised to 0.4 for a thick slab with close bars",
+       {"command1!", "text11=100", "Text14=100"},
+       37,
+       "    计算挠度:4.46 mm 计算裂缝:0.036 mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run(c.steps);
+    const std::vector<std::string> lines = lines_of(w.report());
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lines[c.line - 1], c.expected);
+  }
+}
+
+TEST(StairWindow, DiameterChangedBeforeASpacingOverrideShowsInTheReport) {
+  Window w;
+  w.run({"command1!", "text10=12", "Text14=150"});
+  const std::vector<std::string> lines = lines_of(w.report());
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(lines[35], "    实际选用钢筋 : D12@150(II级 753)");
+  EXPECT_EQ(lines[36], "    计算挠度:10.13 mm 计算裂缝:0.069 mm");
+}
+
+// The fields downstream of every guarded divisor: none may be written from it.
+const char* const kDownstream[] = {"Text15", "Text17", "Text7", "Text8", "RichTextBox1"};
+
+// A thickness override first empties the spacing, which rebuilds the report
+// from the last calculation; that much is the override's own doing.
+const std::vector<std::string> kCalculatedThenSpacingEmptied = {"command1!", "Text14="};
+
+TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> before;  // run to their end
+    std::string failing;
+    const char* control;                    // the input the stop names
+    const char* sentence;                   // part of the sentence that says what came out zero
+    std::vector<std::string> same_as = {};  // steps leaving the same results; `before` if empty
+  } cases[] = {
+      {"minus one tread leaves no riser", {"text1=-1"}, "command1!", "text1", "n2"},
+      // The landings are read before the riser count is used.
+      {"bad landing is read before zero risers",
+       {"text1=-1", "text4=x"},
+       "command1!",
+       "text4",
+       "不是有效的数值"},
+      {"no treads", {"text1=0"}, "command1!", "text1", "l0"},
+      {"tread width 0", {"text2=0"}, "command1!", "text2", "l0"},
+      {"lower landing cancels the flight", {"text5=-2000"}, "command1!", "text5", "l0"},
+      {"flight width 0", {"Txt_bt=0"}, "command1!", "Txt_bt", "bt"},
+      {"railing share cancels dead and live load", {"Txt_bt=-43.75"}, "command1!", "Txt_bt", "Ms"},
+      {"flight too short for a thickness",
+       {"text1=1", "text2=200", "text3=150"},
+       "command1!",
+       "text1",
+       "Ate"},
+      {"steep flight needs under 1 mm2",
+       {"text1=1", "text2=1", "text3=3000"},
+       "command1!",
+       "text10",
+       "计算钢筋面积"},
+      {"bar too thin for any spacing", {"text10=0.001"}, "command1!", "text10", "间距"},
+      {"thickness leaving no effective depth",
+       {"command1!"},
+       "text11=19.99999",
+       "text11",
+       "h0",
+       kCalculatedThenSpacingEmptied},
+      {"thickness 0", {"command1!"}, "text11=0", "text11", "Ate", kCalculatedThenSpacingEmptied},
+      {"thickness past the single range of B",
+       {"command1!"},
+       "text11=1e16",
+       "text11",
+       "B",
+       kCalculatedThenSpacingEmptied},
+      {"thickness with no measurable deflection",
+       {"command1!"},
+       "text11=100000",
+       "text11",
+       "挠度 f",
+       kCalculatedThenSpacingEmptied},
+      {"spacing with its unit typed", {"command1!"}, "Text14=150mm", "Text14", "不是有效的数值"},
+      {"thickness with its unit typed",
+       {"command1!"},
+       "text11=100mm",
+       "text11",
+       "不是有效的数值",
+       kCalculatedThenSpacingEmptied},
+      {"spacing 0", {"command1!"}, "Text14=0", "Text14", "间距"},
+      {"spacing wider than one bar a metre",
+       {"command1!"},
+       "Text14=100000",
+       "Text14",
+       "实配钢筋面积"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window reference;
+    reference.run(c.same_as.empty() ? c.before : c.same_as);
+    Window w;
+    w.run(c.before);
+
+    EXPECT_FALSE(w.step(c.failing));
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)
+        << w.form.last_stop()->sentence;
+    for (const char* name : kDownstream) EXPECT_EQ(w.get(name), reference.get(name)) << name;
+  }
+}
+
+// A calculation that stopped before the concrete was looked up leaves the
+// spacing field enabled but nothing to check it against.
+TEST(StairWindow, SpacingTypedAfterAnUnfinishedCalculationWritesNothing) {
+  Window w;
+  w.run({"Txt_bt=1500mm"});
+  ASSERT_FALSE(w.step("command1!"));
+  ASSERT_TRUE(w.form.last_stop());
+  EXPECT_EQ(w.form.last_stop()->control, "Txt_bt");
+  w.run({"Txt_bt=1500"});
+  ASSERT_FALSE(w.step("Text14=150"));
+  ASSERT_TRUE(w.form.last_stop());
+  EXPECT_EQ(w.form.last_stop()->control, "Cmb_Hnt");
+  for (const char* name : {"Text15", "Text17"}) EXPECT_EQ(w.get(name), "") << name;
+  EXPECT_EQ(w.report(), maker::welcome_banner());
+}
+
+TEST(StairWindow, ReportButtonsAndExitGoToTheHost) {
+  Window w;
+  w.run({"Command4!", "Command5!", "Command2!"});
+  EXPECT_EQ(w.host.calls,
+            (std::vector<std::string>{"save RichTextBox1", "print RichTextBox1", "close"}));
+  EXPECT_TRUE(w.form.closed());
+}
+
+}  // namespace
+}  // namespace zh
