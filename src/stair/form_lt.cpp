@@ -169,6 +169,7 @@ void form_lt::show_results() {
 }
 
 void form_lt::chosen_bar_step() {
+  if (!designed_) stop("command1", "尚未完成梯板计算，请先按“计 算”。");
   const bool typed = !text_of("Text14").empty();
   const double s_shown = typed ? strict("Text14") : double(sec_.s);
   // The diameter is read again, but the steel grade stays that of the last
@@ -268,6 +269,7 @@ void form_lt::compute_section() {
                (1 - std::sqrt(std::abs(1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0))));
   nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
   S.s = single(whole(bar_area(S.d) * 1000 / S.As));
+  designed_ = true;
 }
 
 // ---- serviceability ---------------------------------------------------------

@@ -49,6 +49,9 @@ class form_lt : public Form {
   // The input to blame when the area the checks use comes out zero: the one
   // that produced it in the action now running.
   const char* area_cause_ = "text10";
+  // Whether a stair calculation has run to its bar spacing: a spacing typed
+  // before that has no bars to check.
+  bool designed_ = false;
 };
 
 }  // namespace zh

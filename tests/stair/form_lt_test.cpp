@@ -417,8 +417,8 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
   }
 }
 
-// A calculation that stopped before the concrete was looked up leaves the
-// spacing field enabled but nothing to check it against.
+// A calculation that stopped before the bars were found leaves the spacing
+// field enabled but nothing to check it against.
 TEST(StairWindow, SpacingTypedAfterAnUnfinishedCalculationWritesNothing) {
   Window w;
   w.run({"Txt_bt=1500mm"});
@@ -428,7 +428,8 @@ TEST(StairWindow, SpacingTypedAfterAnUnfinishedCalculationWritesNothing) {
   w.run({"Txt_bt=1500"});
   ASSERT_FALSE(w.step("Text14=150"));
   ASSERT_TRUE(w.form.last_stop());
-  EXPECT_EQ(w.form.last_stop()->control, "Cmb_Hnt");
+  EXPECT_EQ(w.form.last_stop()->control, "command1");
+  EXPECT_EQ(w.form.last_stop()->sentence, "尚未完成梯板计算，请先按“计 算”。");
   for (const char* name : {"Text15", "Text17"}) EXPECT_EQ(w.get(name), "") << name;
   EXPECT_EQ(w.report(), maker::welcome_banner());
 }
