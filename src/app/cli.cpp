@@ -1,40 +1,18 @@
 #include "app/cli.hpp"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/registry.hpp"
 #include "core/report.hpp"
+#include "core/step.hpp"
 #include "core/today.hpp"
 
 namespace zh {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct Step {
-  enum class Op { Type, Pick, Click } op;
-  std::string control;
-  std::string text;  // Type: what is typed
-  int index = 0;     // Pick: the item
-};
-
-// NAME=TEXT types (the first "=" splits), NAME! clicks, NAME#K picks item K.
-Step parse_step(const std::string& s) {
-  if (const auto eq = s.find('='); eq != std::string::npos && eq > 0)
-    return {Step::Op::Type, s.substr(0, eq), s.substr(eq + 1)};
-  if (s.size() > 1 && s.back() == '!') return {Step::Op::Click, s.substr(0, s.size() - 1), {}};
-  if (const auto hash = s.rfind('#'); hash != std::string::npos && hash > 0) {
-    const std::string k = s.substr(hash + 1);
-    int index = -1;
-    const auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), index);
-    if (ec == std::errc() && p == k.data() + k.size() && !k.empty())
-      return {Step::Op::Pick, s.substr(0, hash), {}, index};
-  }
-  throw UsageError("无法识别的步骤“" + s + "”：应为 NAME=TEXT、NAME#K 或 NAME!");
-}
 
 // What a script's host does with a window: messages are acknowledged at once
 // (the form records them), dialogs count as cancelled.
@@ -94,28 +72,10 @@ int list_windows(std::ostream& out) {
   return 0;
 }
 
-bool apply(Form& form, const Step& step) {
-  switch (step.op) {
-    case Step::Op::Type:
-      return form.type(step.control, step.text);
-    case Step::Op::Pick:
-      return form.pick(step.control, step.index);
-    case Step::Op::Click:
-      return form.click(step.control);
-  }
-  return true;
-}
-
 // Checks every step and --get name against the window before anything runs,
 // so a mistyped control fails the call without half-applying it.
 void validate(const Form& form, const std::vector<Step>& steps, const std::vector<std::string>& get) {
-  for (const Step& s : steps) {
-    const Control& c = form.control(s.control);
-    if (s.op == Step::Op::Pick && c.kind != Kind::List)
-      throw UsageError("控件 " + c.name + " 不是下拉列表");
-    if (s.op == Step::Op::Pick && (s.index < 0 || s.index >= static_cast<int>(c.items.size())))
-      throw UsageError("下拉列表 " + c.name + " 没有第 " + std::to_string(s.index) + " 项");
-  }
+  for (const Step& s : steps) check_step(form, s);
   for (const std::string& name : get) form.control(name);
 }
 
@@ -143,7 +103,7 @@ int run_window(const Options& o, std::ostream& out, std::ostream& err) {
   };
   if (!form->open(today)) record(0);
   for (std::size_t i = 0; i < steps.size(); ++i)
-    if (!apply(*form, steps[i])) record(i + 1);
+    if (!apply_step(*form, steps[i])) record(i + 1);
 
   int status = errors.empty() ? 0 : 1;
   if (!o.save_report.empty()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric.hpp"
+#include "core/step.hpp"
 
 namespace zh {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 // A change handler that writes a field whose handler writes back can recurse;
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
-
-bool takes_text(Kind k) { return k == Kind::Text || k == Kind::TextArea || k == Kind::List; }
 
 // "水平步级数:" reads "水平步级数" inside a sentence.
 std::string without_colon(std::string s) {
@@ -115,8 +114,8 @@ bool Form::open(const Today& today) {
 
 bool Form::type(std::string_view name, std::string_view text) {
   if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  check_step(*this, {Step::Op::Type, std::string(name)});
   Control& c = find(name);
-  if (!takes_text(c.kind)) throw UsageError("控件 " + c.name + " 不能输入文字");
   if (!c.enabled || !c.visible) return true;
   return run([&] {
     const bool changed_text = c.text != text;
@@ -129,10 +128,8 @@ bool Form::type(std::string_view name, std::string_view text) {
 
 bool Form::pick(std::string_view name, int index) {
   if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  check_step(*this, {Step::Op::Pick, std::string(name), {}, index});
   Control& c = find(name);
-  if (c.kind != Kind::List) throw UsageError("控件 " + c.name + " 不是下拉列表");
-  if (index < 0 || index >= static_cast<int>(c.items.size()))
-    throw UsageError("下拉列表 " + c.name + " 没有第 " + std::to_string(index) + " 项");
   if (!c.enabled || !c.visible) return true;
   return run([&] {
     const bool changed_text = c.text != c.items[static_cast<std::size_t>(index)];
@@ -146,9 +143,8 @@ bool Form::pick(std::string_view name, int index) {
 
 bool Form::click(std::string_view name) {
   if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  check_step(*this, {Step::Op::Click, std::string(name)});
   Control& c = find(name);
-  if (takes_text(c.kind) || c.kind == Kind::Picture)
-    throw UsageError("控件 " + c.name + " 不能点击");
   if (!c.enabled || !c.visible) return true;
   return run([&] {
     if (c.kind == Kind::Check) {

@@ -100,6 +100,7 @@ class FormHost {
   virtual ~FormHost() = default;
   virtual void show_message(const Message&) {}
   virtual void control_changed(const Control&) {}
+  // The argument names the report view control whose text is saved or printed.
   virtual void save_report(const std::string& /*report_view*/) {}
   virtual void print_report(const std::string& /*report_view*/) {}
   virtual void close_window() {}

@@ -1,0 +1,41 @@
+#pragma once
+// One step of a person at a window, written as scripts write it:
+// NAME=TEXT types TEXT (the first "=" splits, TEXT may be empty), NAME#K picks
+// item K (from 0) of a list, NAME! clicks.
+
+#include <string>
+
+#include "core/form.hpp"
+
+namespace zh {
+
+struct Step {
+  enum class Op { Type, Pick, Click } op = Op::Click;
+  std::string control;
+  std::string text;  // Type: what is typed
+  int index = 0;     // Pick: the item
+};
+
+// UsageError for a text that is none of the three forms.
+Step parse_step(const std::string& s);
+
+// UsageError when the window could not take the step: no such control, a
+// list item out of range, typing into a button, clicking a field.
+void check_step(const Form& form, const Step& step);
+
+// Applies the step to anything with the form's type / pick / click (a form, or
+// the window that shows it); false when the action stopped early.
+template <typename Target>
+bool apply_step(Target& target, const Step& step) {
+  switch (step.op) {
+    case Step::Op::Type:
+      return target.type(step.control, step.text);
+    case Step::Op::Pick:
+      return target.pick(step.control, step.index);
+    case Step::Op::Click:
+      return target.click(step.control);
+  }
+  return true;
+}
+
+}  // namespace zh

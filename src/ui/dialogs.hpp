@@ -1,0 +1,29 @@
+#pragma once
+// Every modal dialog of the view is shown through these hooks. A person gets
+// the ordinary exec(); a test replaces a hook to inspect the prepared dialog
+// and answer it without blocking.
+
+#include <QString>
+#include <functional>
+
+class QFileDialog;
+class QMessageBox;
+class QPrintDialog;
+class QWidget;
+
+namespace zh {
+
+struct DialogHooks {
+  // Each returns true when the person accepted the dialog.
+  std::function<bool(QFileDialog&)> file;
+  std::function<bool(QPrintDialog&)> print;
+  std::function<void(QMessageBox&)> message;
+};
+
+// The hooks in use; they start as the dialogs' own exec().
+DialogHooks& dialog_hooks();
+
+// A modal notice with an OK button, as the calculators' message boxes are.
+void tell(QWidget* parent, const QString& title, const QString& text);
+
+}  // namespace zh

@@ -1,0 +1,242 @@
+#include "ui/form_widgets.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/click_label.hpp"
+#include "ui/look.hpp"
+
+namespace zh {
+namespace {
+
+// A report line is at most about this many Chinese characters wide (the stair
+// report's live-load line); the view makes room for it without scrolling.
+constexpr int kReportWidthChars = 44;
+constexpr int kPlainAreaLines = 5;
+constexpr int kPlainAreaChars = 30;
+constexpr int kFieldChars = 9;
+constexpr double kReportPoints = 9;
+constexpr double kLinkPoints = 9;
+constexpr QSize kPictureSize{96, 72};
+
+// A text area that asks for room for its declared rows of text; it still
+// shrinks and scrolls when the screen is smaller.
+class AreaView : public QPlainTextEdit {
+ public:
+  AreaView(int lines, int chars, QWidget* parent)
+      : QPlainTextEdit(parent), lines_(lines), chars_(chars) {}
+
+  QSize sizeHint() const override {
+    const QFontMetrics fm(font());
+    int widest = chars_ * fm.horizontalAdvance(QChar(0x4E2D));
+    for (const QString& line : toPlainText().split('\n'))
+      widest = std::max(widest, fm.horizontalAdvance(line));
+    const int margin =
+        2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
+    return {widest + margin + verticalScrollBar()->sizeHint().width(),
+            lines_ * line_height() + margin + horizontalScrollBar()->sizeHint().height()};
+  }
+
+ private:
+  // A line holding Chinese may stand taller than the font's own line spacing
+  // when its glyphs come from a fallback face.
+  int line_height() const {
+    QTextLayout layout(QStringLiteral("中A"), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return std::max(fontMetrics().lineSpacing(), static_cast<int>(std::ceil(line.height())));
+  }
+
+  int lines_, chars_;
+};
+
+QLabel* caption_label(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QWidget* make_line(const Control& c, QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  if (c.options.centred) e->setAlignment(Qt::AlignCenter);
+  e->setMinimumWidth(kFieldChars * e->fontMetrics().horizontalAdvance(QChar('0')));
+  return e;
+}
+
+QWidget* make_area(const Control& c, QWidget* parent) {
+  const bool report = c.options.report;
+  const int lines = c.options.lines > 0 ? c.options.lines : kPlainAreaLines;
+  auto* v = new AreaView(lines, report ? kReportWidthChars : kPlainAreaChars, parent);
+  if (report) {
+    v->setFont(report_font(kReportPoints));
+    // A report is laid out in fixed lines; wrapping would break its columns.
+    v->setLineWrapMode(QPlainTextEdit::NoWrap);
+  }
+  return v;
+}
+
+QWidget* make_list(const Control& c, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  // The form decides what a typed text means; the list neither grows nor completes.
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  for (const std::string& item : c.items) box->addItem(qstr(item));
+  // Return, and leaving the field, would pick the item whose text was typed;
+  // a typed text stays typed (index -1), so the list does not hear of either.
+  QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
+  QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+  return box;
+}
+
+QWidget* make_option(const Control& c, QWidget* parent) {
+  auto* r = new QRadioButton(qstr(c.caption), parent);
+  // Groups are the form's: option buttons of two groups may share a frame.
+  r->setAutoExclusive(false);
+  return r;
+}
+
+QWidget* make_label(const Control& c, QWidget* parent) {
+  QLabel* l = nullptr;
+  if (c.on_click) {
+    l = new ClickLabel(qstr(c.caption), parent);
+    l->setCursor(Qt::PointingHandCursor);
+  } else {
+    l = new QLabel(qstr(c.caption), parent);
+  }
+  l->setTextFormat(Qt::PlainText);
+  if (c.options.link) {
+    l->setFont(song_font(kLinkPoints));
+    style_as_link(*l);
+  }
+  if (c.options.bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+// The place a member sketch stands in, until the window's sketch is drawn.
+QWidget* make_picture(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  f->setFixedSize(kPictureSize);
+  return f;
+}
+
+QWidget* make_field(const Control& c, QWidget* parent) {
+  switch (c.kind) {
+    case Kind::Text:
+      return make_line(c, parent);
+    case Kind::TextArea:
+      return make_area(c, parent);
+    case Kind::List:
+      return make_list(c, parent);
+    case Kind::Check:
+      return new QCheckBox(qstr(c.caption), parent);
+    case Kind::Option:
+      return make_option(c, parent);
+    case Kind::Button:
+      return new QPushButton(qstr(c.caption), parent);
+    case Kind::Label:
+      return make_label(c, parent);
+    case Kind::Picture:
+      break;
+  }
+  return make_picture(parent);
+}
+
+void show_list(QComboBox& box, const Control& c) {
+  QLineEdit* edit = box.lineEdit();
+  const QString text = qstr(c.text);
+  const bool same_text = edit->text() == text;
+  const int cursor = edit->cursorPosition();
+  if (box.currentIndex() != c.index) box.setCurrentIndex(c.index);
+  if (edit->text() != text) box.setEditText(text);
+  // Typing made the index -1; the person's cursor stays where they type.
+  if (same_text) edit->setCursorPosition(cursor);
+}
+
+void show_value(QWidget& w, const Control& c) {
+  switch (c.kind) {
+    case Kind::Text:
+      if (auto* e = static_cast<QLineEdit*>(&w); e->text() != qstr(c.text))
+        e->setText(qstr(c.text));
+      break;
+    case Kind::TextArea:
+      if (auto* v = static_cast<QPlainTextEdit*>(&w); v->toPlainText() != view_text(c.text))
+        v->setPlainText(view_text(c.text));
+      break;
+    case Kind::List:
+      show_list(static_cast<QComboBox&>(w), c);
+      break;
+    case Kind::Check:
+    case Kind::Option:
+      static_cast<QAbstractButton&>(w).setChecked(c.checked);
+      break;
+    case Kind::Button:
+      static_cast<QAbstractButton&>(w).setText(qstr(c.caption));
+      break;
+    case Kind::Label:
+      static_cast<QLabel&>(w).setText(qstr(c.caption));
+      break;
+    case Kind::Picture:
+      break;
+  }
+}
+
+}  // namespace
+
+QString view_text(std::string_view form_text) {
+  return qstr(form_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string form_text(const QString& view_text) {
+  return QString(view_text).replace(QChar('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+ControlWidgets make_widgets(const Control& c, QWidget* parent) {
+  ControlWidgets w;
+  w.field = make_field(c, parent);
+  w.field->setObjectName(qstr(c.name));
+  if (is_field(c) && !c.caption.empty()) {
+    w.label = caption_label(qstr(c.caption), parent);
+    w.label->setObjectName(label_name(c.name));
+    w.label->setBuddy(w.field);
+  }
+  if (is_field(c) && !c.options.unit.empty()) {
+    w.unit = caption_label(qstr(c.options.unit), parent);
+    w.unit->setObjectName(unit_name(c.name));
+  }
+  if (!c.options.tooltip.empty()) {
+    w.field->setToolTip(qstr(c.options.tooltip));
+    if (w.label) w.label->setToolTip(qstr(c.options.tooltip));
+  }
+  show_state(w, c);
+  return w;
+}
+
+void show_state(const ControlWidgets& w, const Control& c) {
+  {
+    const QSignalBlocker quiet(w.field);
+    show_value(*w.field, c);
+  }
+  w.field->setEnabled(c.enabled);
+  for (QWidget* part : {static_cast<QWidget*>(w.label), w.field, static_cast<QWidget*>(w.unit)})
+    if (part) part->setHidden(!c.visible);
+}
+
+}  // namespace zh

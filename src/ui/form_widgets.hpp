@@ -1,0 +1,52 @@
+#pragma once
+// The widgets that stand for one control of a form, and how they take the
+// control's state. The window (ui/form_window) lays them out and binds them.
+
+#include <QString>
+#include <string_view>
+
+#include "core/form.hpp"
+
+class QLabel;
+class QWidget;
+
+namespace zh {
+
+inline QString qstr(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The text of a text area as a view holds it (line feeds) and as the form
+// holds it (CR LF).
+QString view_text(std::string_view form_text);
+std::string form_text(const QString& view_text);
+
+// A control as a person sees it: a caption beside a field, the field (or the
+// button, check box, label …) and the unit after it. The label and the unit
+// exist only for fields and lists that have them.
+struct ControlWidgets {
+  QLabel* label = nullptr;
+  QWidget* field = nullptr;
+  QLabel* unit = nullptr;
+};
+
+// Companion widgets are named after their control: "Text2.label", "Text2.unit".
+inline QString label_name(std::string_view control) {
+  return qstr(control) + ".label";
+}
+inline QString unit_name(std::string_view control) {
+  return qstr(control) + ".unit";
+}
+
+ControlWidgets make_widgets(const Control& c, QWidget* parent);
+
+// Brings the widgets to the control's text, list index, check state, caption,
+// enabled and visible flags, without emitting any signal of theirs.
+void show_state(const ControlWidgets& w, const Control& c);
+
+// True for the controls drawn as caption, field and unit.
+inline bool is_field(const Control& c) {
+  return c.kind == Kind::Text || c.kind == Kind::List;
+}
+
+}  // namespace zh

@@ -1,0 +1,70 @@
+#pragma once
+// The window of any calculator form: frames, fields and buttons drawn from the
+// form's declarations, bound both ways to the form, with a status line that
+// tells why the last action stopped.
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/form.hpp"
+#include "ui/form_widgets.hpp"
+#include "ui/window.hpp"
+
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+
+namespace zh {
+
+class FormWindow : public Window, private FormHost {
+  Q_OBJECT
+
+ public:
+  // Draws the form, then runs its opening events with `today`.
+  FormWindow(std::unique_ptr<Form> form, const Today& today);
+  ~FormWindow() override;
+
+  const Form& form() const { return *form_; }
+
+  // What a person does, through the same path as an edit of the widget.
+  // False when the action stopped early (the status line says why).
+  bool type(std::string_view control, std::string_view text);
+  bool pick(std::string_view control, int index);
+  bool click(std::string_view control);
+
+  // The sentence of the status line; empty while the last action ran to its end.
+  QString status() const;
+
+ private:
+  using Row = std::vector<const Control*>;
+
+  void build();
+  QLabel* make_status_line();
+  QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows);
+  void place_row(QGridLayout& grid, int row, const Row& controls);
+  void bind(const Control& c, const ControlWidgets& w);
+
+  bool act(const std::function<bool()>& action, std::string_view control);
+  void show_outcome(bool ran_to_end);
+  void show_failure(const QString& sentence);
+  void mark(QWidget* field);
+  QPlainTextEdit* area_for(const std::string& report_view);
+
+  // FormHost
+  void show_message(const Message& m) override;
+  void control_changed(const Control& c) override;
+  void save_report(const std::string& report_view) override;
+  void print_report(const std::string& report_view) override;
+  void close_window() override;
+
+  std::unique_ptr<Form> form_;
+  std::map<std::string, ControlWidgets, std::less<>> widgets_;
+  QLabel* status_ = nullptr;
+  QPointer<QWidget> marked_;
+};
+
+}  // namespace zh

@@ -1,0 +1,155 @@
+#include "ui/gui.hpp"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPointer>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/step.hpp"
+#include "core/today.hpp"
+#include "ui/form_window.hpp"
+#include "ui/launcher.hpp"
+#include "ui/look.hpp"
+#include "ui/product.hpp"
+#include "ui/window_manager.hpp"
+
+namespace zh {
+namespace {
+
+void apply(FormWindow& w, const Step& s) {
+  apply_step(w, s);
+  if (!w.status().isEmpty()) std::cerr << "zhuheng: " << w.status().toStdString() << '\n';
+}
+
+bool display_available(int argc, char** argv) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!qEnvironmentVariableIsEmpty(name)) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+      return true;
+  return false;
+}
+
+// "shot.png" for one window; "shot-Form1.png", "shot-form_lt.png" … for several.
+QString shot_file(const QString& file, const QString& window, bool several) {
+  if (!several) return file;
+  const QFileInfo info(file);
+  const QString suffix = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix();
+  const QString base = info.suffix().isEmpty() ? file : file.left(file.size() - suffix.size() - 1);
+  return base + "-" + window + "." + suffix;
+}
+
+struct Request {
+  std::vector<std::string> windows;
+  std::vector<Step> steps;
+  QString screenshot;
+  std::optional<Today> today;
+};
+
+Request read_request(const QCommandLineParser& parser) {
+  Request r;
+  for (const QString& w : parser.values("open")) r.windows.push_back(w.toStdString());
+  if (r.windows.empty()) r.windows.emplace_back(kLauncherName);
+  for (const std::string& w : r.windows)
+    if (!WindowManager::knows(w)) throw UsageError("没有名为“" + w + "”的窗口");
+  for (const QString& s : parser.values("step")) r.steps.push_back(parse_step(s.toStdString()));
+  r.screenshot = parser.value("screenshot");
+  if (parser.isSet("today")) {
+    const std::string day = parser.value("today").toStdString();
+    r.today = parse_day(day, system_today().separator);
+    if (!r.today) throw UsageError("--today 的日期“" + day + "”应写作 YYYY-MM-DD");
+  }
+  return r;
+}
+
+// Opens the windows in order; the steps go to the last one, which must be a calculator.
+std::vector<QPointer<Window>> open_windows(WindowManager& windows, const Request& r) {
+  std::vector<QPointer<Window>> opened;
+  for (const std::string& name : r.windows) opened.push_back(windows.open(name));
+  if (r.steps.empty()) return opened;
+  auto* calculator = qobject_cast<FormWindow*>(opened.back().data());
+  if (!calculator) throw UsageError("步骤只能用于计算窗口，" + r.windows.back() + " 不是");
+  for (const Step& s : r.steps) check_step(calculator->form(), s);
+  for (const Step& s : r.steps) apply(*calculator, s);
+  return opened;
+}
+
+// Each window at its natural size, so nothing stands beyond the screen's edge.
+// A window that a step closed (its 退出) has nothing left to show.
+int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request& r) {
+  QApplication::processEvents();
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    const QPointer<Window>& w = opened[i];
+    if (!w || !w->isVisible()) {
+      std::cerr << "zhuheng: 窗口 " << r.windows[i] << " 已关闭，没有截图\n";
+      continue;
+    }
+    w->resize(w->sizeHint().expandedTo(w->size()));
+    QApplication::processEvents();
+    const QString path = shot_file(r.screenshot, w->objectName(), opened.size() > 1);
+    if (!w->grab().save(path, "PNG")) {
+      std::cerr << "zhuheng: 截图未能写入“" << path.toStdString() << "”\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// -1 to go on; otherwise the exit status (a mistyped option is a usage error).
+int read_options(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QString::fromUtf8(product::kName));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  parser.addOption(
+      {"open", "打开窗口 NAME（可重复）：Form1、Form_help、Form_pass 或计算窗口。", "NAME"});
+  parser.addOption(
+      {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
+  parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
+  parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
+  if (!parser.parse(QApplication::arguments())) {
+    std::cerr << "zhuheng: " << parser.errorText().toStdString() << '\n';
+    return 2;
+  }
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+  return -1;
+}
+
+}  // namespace
+
+int run_gui(int argc, char** argv) {
+  if (!display_available(argc, argv)) {
+    std::cerr
+        << "zhuheng: 没有可用的图形显示（DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM 都未设置）。"
+           "没有显示时请用 zhuheng-cli 计算；截图可设 QT_QPA_PLATFORM=offscreen。\n";
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("zhuheng");
+  QApplication::setApplicationVersion(product::kVersion);
+  QApplication::setWindowIcon(program_icon());
+
+  QCommandLineParser parser;
+  if (const int status = read_options(parser); status >= 0) return status;
+
+  try {
+    const Request request = read_request(parser);
+    WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })
+                                        : std::function<Today()>());
+    const std::vector<QPointer<Window>> opened = open_windows(windows, request);
+    if (!request.screenshot.isEmpty()) return write_screenshots(opened, request);
+    const int status = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
+  } catch (const UsageError& e) {
+    std::cerr << "zhuheng: " << e.what() << '\n';
+    return 2;
+  }
+}
+
+}  // namespace zh

@@ -1,0 +1,35 @@
+#pragma once
+// The looks the toolbox's windows share: the Song face of reports and of the
+// launcher's link, the dark blue of link labels, and the program's icon.
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+
+class QLabel;
+
+namespace zh {
+
+// 宋体 at `points`, falling back to the Noto CJK faces a fresh Linux desktop
+// has, so the Chinese renders wherever SimSun is missing.
+QFont song_font(double points, bool bold = false);
+
+// 宋体 for a report view. Its Latin letters and blanks are half as wide as its
+// Chinese characters, and reports line their columns up by blanks on that
+// ("                 = 4.1 kN" stands under the "=" above it), so the
+// fallback is the Noto CJK face with the same half widths.
+QFont report_font(double points);
+
+// Dark blue, the colour of every link label.
+inline const QColor kLinkColour{0, 0, 192};
+
+// Dark blue and underlined, keeping the label's own font otherwise.
+void style_as_link(QLabel& label);
+
+// The program's icon (a beam on two columns with its bottom bars), drawn at
+// `size` pixels square; program_icon() holds the sizes window managers ask for.
+QPixmap icon_picture(int size);
+QIcon program_icon();
+
+}  // namespace zh

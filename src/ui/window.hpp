@@ -1,0 +1,33 @@
+#pragma once
+// What every window of the toolbox has in common: an object name that is its
+// form name, a caption, the program's icon, a close box but no maximise
+// button, no owner, and a first showing centred on the screen.
+
+#include <QWidget>
+
+namespace zh {
+
+class Window : public QWidget {
+  Q_OBJECT
+
+ public:
+  Window(const QString& name, const QString& caption);
+
+  // Shows the window, in the centre of the screen the first time, and brings
+  // it to the front with whatever it holds.
+  void present();
+
+ signals:
+  // The window accepted a close; it is deleted once control returns to the
+  // event loop, so it no longer counts as open from here on.
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void place_centred();
+  bool placed_ = false;
+};
+
+}  // namespace zh

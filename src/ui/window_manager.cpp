@@ -1,0 +1,73 @@
+#include "ui/window_manager.hpp"
+
+#include <QCoreApplication>
+
+#include "app/registry.hpp"
+#include "core/today.hpp"
+#include "ui/form_window.hpp"
+#include "ui/help_window.hpp"
+#include "ui/launcher.hpp"
+#include "ui/pass_window.hpp"
+
+namespace zh {
+
+WindowManager::WindowManager(std::function<Today()> today)
+    : today_(today ? std::move(today) : std::function<Today()>(system_today)) {}
+
+// Windows have no owner; whatever is still open when the manager goes, goes with it.
+WindowManager::~WindowManager() {
+  for (const QPointer<Window>& w : made_) delete w.data();
+}
+
+bool WindowManager::knows(std::string_view name) {
+  if (name == kLauncherName || name == kHelpName || name == kPassName) return true;
+  for (const WindowEntry& w : windows())
+    if (w.name == name) return true;
+  return false;
+}
+
+Window* WindowManager::window(std::string_view name) const {
+  const auto w = open_.find(name);
+  return w == open_.end() ? nullptr : w->second.data();
+}
+
+Window* WindowManager::open(std::string_view name) {
+  Window* w = window(name);
+  if (!w) {
+    w = create(name);
+    if (!w) return nullptr;
+    const std::string key(name);
+    open_[key] = w;
+    std::erase_if(made_, [](const QPointer<Window>& p) { return p.isNull(); });
+    made_.push_back(w);
+    // Only this window's own entry: by now its name may stand for a newer one.
+    connect(w, &Window::closing, this, [this, key, w] {
+      if (const auto open = open_.find(key); open != open_.end() && open->second == w)
+        open_.erase(open);
+    });
+  }
+  w->present();
+  return w;
+}
+
+Window* WindowManager::create(std::string_view name) {
+  if (name == kLauncherName) return new Form1(*this);
+  if (name == kHelpName) return new Form_help;
+  if (name == kPassName) return new Form_pass(*this);
+  if (std::unique_ptr<Form> form = make_form(name))
+    return new FormWindow(std::move(form), today_());
+  return nullptr;
+}
+
+void WindowManager::end_program() {
+  if (ending_) return;
+  ending_ = true;
+  std::vector<QPointer<Window>> all;
+  for (const auto& [name, w] : open_) all.push_back(w);
+  for (const QPointer<Window>& w : all)
+    if (w) w->close();
+  ending_ = false;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zh

@@ -1,0 +1,53 @@
+#pragma once
+// What the view's tests share: dialogs answered without a person, and a way
+// to let closed windows finish going.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "ui/dialogs.hpp"
+
+namespace zh::test {
+
+struct ShownMessage {
+  QString title;
+  QString text;
+};
+
+// While it lives, every dialog of the view is answered by it: messages are
+// recorded and acknowledged, file and print dialogs are cancelled unless a
+// test gives an answer.
+class AnsweredDialogs {
+ public:
+  AnsweredDialogs() : saved_(dialog_hooks()) {
+    dialog_hooks().message = [this](QMessageBox& b) {
+      messages.push_back({b.windowTitle(), b.text()});
+    };
+    dialog_hooks().file = [this](QFileDialog& d) { return file(d); };
+    dialog_hooks().print = [this](QPrintDialog& d) { return print(d); };
+  }
+  ~AnsweredDialogs() { dialog_hooks() = saved_; }
+  AnsweredDialogs(const AnsweredDialogs&) = delete;
+  AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
+
+  std::vector<ShownMessage> messages;
+  std::function<bool(QFileDialog&)> file = [](QFileDialog&) { return false; };
+  std::function<bool(QPrintDialog&)> print = [](QPrintDialog&) { return false; };
+
+ private:
+  DialogHooks saved_;
+};
+
+// Windows that closed are deleted once control returns to an event loop;
+// tests have none running, so they ask for it.
+inline void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace zh::test
