@@ -213,16 +213,24 @@ void Form::write(std::string_view name, std::string_view text) {
   run_handler(c.on_change);
 }
 
-void Form::write(std::string_view name, double value) {
+void Form::write(std::string_view name, double value) { write(name, shown(name, value)); }
+
+void Form::write(std::string_view name, float value) { write(name, shown(name, value)); }
+
+// The last safety net: no value that is not finite ever reaches a field.
+void Form::finite(std::string_view name, double value) const {
   if (!std::isfinite(value))
     stop(name, "计算结果超出数值范围，“" + label_of(control(name)) + "”未写入。");
-  write(name, zh::text(value));
 }
 
-void Form::write(std::string_view name, float value) {
-  if (!std::isfinite(value))
-    stop(name, "计算结果超出数值范围，“" + label_of(control(name)) + "”未写入。");
-  write(name, zh::text(value));
+std::string Form::shown(std::string_view name, double value) const {
+  finite(name, value);
+  return zh::text(value);
+}
+
+std::string Form::shown(std::string_view name, float value) const {
+  finite(name, value);
+  return zh::text(value);
 }
 
 void Form::set_visible(std::string_view name, bool visible) {

@@ -172,6 +172,10 @@ class Form {
   void write(std::string_view name, const std::string& text) { write(name, std::string_view(text)); }
   void write(std::string_view name, double value);
   void write(std::string_view name, float value);
+  // The number-to-text of a value that goes into `name` among other words
+  // ("D" & d & "@" & s); a value that is not finite stops the action as write() does.
+  std::string shown(std::string_view name, double value) const;
+  std::string shown(std::string_view name, float value) const;
   void show(std::string_view name) { set_visible(name, true); }
   void hide(std::string_view name) { set_visible(name, false); }
   void enable(std::string_view name) { set_enabled(name, true); }
@@ -195,6 +199,7 @@ class Form {
   bool run(const std::function<void()>& action);
   void run_handler(const std::function<void()>& handler);
   std::string label_of(const Control& c) const;
+  void finite(std::string_view name, double value) const;
 
   std::string name_, caption_;
   std::vector<Frame> frames_;

@@ -159,8 +159,8 @@ void form_lt::thickness_override() {
 
 void form_lt::show_results() {
   write("text11", geo_.h);
-  write("text12", grade_text() + zh::text(sec_.As));
-  write("text13", "D" + zh::text(sec_.d) + "@" + zh::text(sec_.s));
+  write("text12", grade_text() + shown("text12", sec_.As));
+  write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", sec_.s));
   write("Text14", sec_.s);
   chosen_bar_step();
   write("Text7", chk_.B);
@@ -183,8 +183,8 @@ void form_lt::chosen_bar_step() {
   sec_.As_used = sec_.As_act;
   ndjs();
   lfys();
-  write("Text15", grade_text() + zh::text(sec_.As_act));
-  write("Text17", "1/" + zh::text(chk_.nf));
+  write("Text15", grade_text() + shown("Text15", sec_.As_act));
+  write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();
 }
 

@@ -1,8 +1,10 @@
 #include "stair/report.hpp"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
+#include "core/form.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -17,9 +19,17 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// A report never shows a number that is not finite: the rebuild stops instead
+// and the view keeps its last report.
+std::string num(double x) {
+  if (!std::isfinite(x))
+    throw StopAction({"RichTextBox1", "", "计算结果超出数值范围，计算书未更新。"});
+  return text(x);
+}
+
 // Loads are reported per metre width, cut to 0.1 kN.
 std::string kN(double load) {
-  return text(cut(load, 1));
+  return num(cut(load, 1));
 }
 
 std::vector<std::string> geometry_lines(const StairGeometry& geo, const StairReportTexts& t) {
@@ -29,12 +39,12 @@ std::vector<std::string> geometry_lines(const StairGeometry& geo, const StairRep
       "梯板几何尺寸:",
       "",
       "    水平步级数 n1 = " + t.steps + " 级",
-      "    垂直步级数 n2 = " + text(geo.n2) + " 级",
-      "    步级尺寸 a1 X b1 = " + text(geo.a1) + " X " + t.tread,
-      "    梯段净跨 n1 X b1 = " + text(geo.n1) + " X " + text(geo.b1) + " = " + text(geo.Ln),
-      "    梯段净高 n2 X a1 = " + text(geo.n2) + " X " + text(geo.a1) + " = " + text(geo.H),
-      "    上折平台跨度 L2 = " + text(geo.L2) + " mm ",
-      "    下折平台跨度 L3 = " + text(geo.L3) + " mm ",
+      "    垂直步级数 n2 = " + num(geo.n2) + " 级",
+      "    步级尺寸 a1 X b1 = " + num(geo.a1) + " X " + t.tread,
+      "    梯段净跨 n1 X b1 = " + num(geo.n1) + " X " + num(geo.b1) + " = " + num(geo.Ln),
+      "    梯段净高 n2 X a1 = " + num(geo.n2) + " X " + num(geo.a1) + " = " + num(geo.H),
+      "    上折平台跨度 L2 = " + num(geo.L2) + " mm ",
+      "    下折平台跨度 L3 = " + num(geo.L3) + " mm ",
   };
 }
 
@@ -45,18 +55,18 @@ std::vector<std::string> load_lines(const StairGeometry& geo, const StairLoads& 
   return {
       "梯板荷载条件(除注明外，均为标准值):",
       "",
-      "    每米宽斜板重 = 25x" + text(geo.h) + "x" + text(geo.L3 + geo.L2 + geo.Ls) + " = " +
+      "    每米宽斜板重 = 25x" + num(geo.h) + "x" + num(geo.L3 + geo.L2 + geo.Ls) + " = " +
           kN(load.Gs) + "kN",
-      "    每米宽步级重 = 25x0.5x" + text(geo.a1) + "x" + text(geo.b1) + "x" + text(geo.n1),
+      "    每米宽步级重 = 25x0.5x" + num(geo.a1) + "x" + num(geo.b1) + "x" + num(geo.n1),
       "                 = " + kN(load.Gt) + " kN",
       "    20厚水泥沙浆面层 = " + kN(load.Gm) + " kN",
       "    20厚纸筋灰底层 = 0" + kN(load.Gp) + " kN",
       "    梯级面层(" + t.finish + ")自重 = " + kN(load.Gf) + " kN",
-      "    楼梯栏板(" + t.railing + ")自重 = " + text(load.gr) + " kN/m",
-      "    恒载总标准值 = " + text(cut(load.g, 2)) + " kN/m",
-      "    活载(" + t.live_load + ")标准值 = " + text(load.q) + " kN/m2",
-      "    活载准永久值系数 = 0" + text(load.psi_q),
-      "    总荷载(设计值) = " + text(load.pd) + " kN/m" + "(控制组合方式:" + t.combination + ")",
+      "    楼梯栏板(" + t.railing + ")自重 = " + num(load.gr) + " kN/m",
+      "    恒载总标准值 = " + num(cut(load.g, 2)) + " kN/m",
+      "    活载(" + t.live_load + ")标准值 = " + num(load.q) + " kN/m2",
+      "    活载准永久值系数 = 0" + num(load.psi_q),
+      "    总荷载(设计值) = " + num(load.pd) + " kN/m" + "(控制组合方式:" + t.combination + ")",
   };
 }
 
@@ -68,13 +78,13 @@ std::vector<std::string> result_lines(const StairGeometry& geo, const StairSecti
       "计算结果：",
       "",
       "    计算砼强度等级 " + t.concrete,
-      "    计算斜板厚度 h = " + text(geo.h_calc) + " mm ",
-      "    实选斜板厚度 h = " + text(geo.h) + " mm ",
-      "    计算跨中弯矩 M = " + text(M_kNm) + " kN.m",
+      "    计算斜板厚度 h = " + num(geo.h_calc) + " mm ",
+      "    实选斜板厚度 h = " + num(geo.h) + " mm ",
+      "    计算跨中弯矩 M = " + num(M_kNm) + " kN.m",
       "    计算选用钢筋 : " + t.computed_bars + "(" + t.computed_area + ")",
-      "    实际选用钢筋 : D" + text(sec.d) + "@" + t.chosen_spacing + "(" + t.chosen_area + ")",
-      "    计算挠度:" + text(chk.f) + " mm" + " 计算裂缝:0" + text(chk.w) + " mm",
-      "    挠度/L = 1/" + text(chk.nf),
+      "    实际选用钢筋 : D" + num(sec.d) + "@" + t.chosen_spacing + "(" + t.chosen_area + ")",
+      "    计算挠度:" + num(chk.f) + " mm" + " 计算裂缝:0" + num(chk.w) + " mm",
+      "    挠度/L = 1/" + num(chk.nf),
   };
 }
 

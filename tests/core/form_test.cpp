@@ -48,6 +48,9 @@ class Echo : public Form {
     text("p", "p").on_change = [this] { write("q", text_of("p") + "x"); };
     text("q", "q").on_change = [this] { write("p", text_of("q") + "y"); };
     button("inf", "无穷", [this] { write("sum", std::numeric_limits<double>::infinity()); });
+    button("infd", "无穷根数", [this] {
+      write("sum", "D" + shown("sum", std::numeric_limits<float>::infinity()));
+    });
     button("bye", "退出", [this] { close_window(); });
   }
 };
@@ -118,6 +121,7 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
       {"label colon is dropped", "in", "x", nullptr, "in", "“输入”中的“x”不是有效的数值，计算未能完成。"},
       {"zero divisor", "b", "0", "go", "b", "按“乙”的输入“0”，乙值 为零或超出范围，无法计算，结果未写入。"},
       {"non-finite result", "a", "1", "inf", "sum", "计算结果超出数值范围，“和”未写入。"},
+      {"non-finite number among words", "a", "1", "infd", "sum", "计算结果超出数值范围，“和”未写入。"},
       {"endless handlers", "a", "1", "loop", "", "字段的更改反复触发计算，已停止。"},
   };
   for (const Case& c : cases) {
