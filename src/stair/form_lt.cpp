@@ -134,11 +134,7 @@ void form_lt::calculate() {
   // of an earlier stair standing.
   write("Text14", "");
   read_geometry();
-  ltjs();
-  sec_.As_used = sec_.As;
-  area_cause_ = depth_cause();
-  ndjs();
-  lfys();
+  design_and_check();
   show_results();
 }
 
@@ -146,15 +142,21 @@ void form_lt::thickness_override() {
   write("Text14", "");
   // An emptied field keeps the thickness in use.
   if (!text_of("text11").empty()) geo_.h = strict("text11");
+  design_and_check();
+  // Writing the thickness back comes first; when that changes the text (90.0
+  // becomes 90, an emptied field gets the thickness back) this handler runs
+  // once more on it, to the same values.
+  show_results();
+}
+
+// The stair calculation with the thickness in use, then the checks for the
+// required area (the chosen-bar step later repeats them for the bars shown).
+void form_lt::design_and_check() {
   ltjs();
   sec_.As_used = sec_.As;
   area_cause_ = depth_cause();
   ndjs();
   lfys();
-  // Writing the thickness back comes first; when that changes the text (90.0
-  // becomes 90, an emptied field gets the thickness back) this handler runs
-  // once more on it, to the same values.
-  show_results();
 }
 
 void form_lt::show_results() {

@@ -29,6 +29,7 @@ class form_lt : public Form {
   void chosen_bar_step();     // Text14 changed; the other two actions end with it
 
   void read_geometry();
+  void design_and_check();
   void ltjs();  // loads, moment, required bars, with the thickness in use
   void compute_loads();
   void compute_section();
