@@ -137,7 +137,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
   app.add_option("window", o.window, "窗口名称，如 Form_zjpl");
   app.add_option("steps", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击");
-  app.add_option("--get", o.get, "只输出这些控件的文字，每行一个")->take_all();
+  app.add_option("--get", o.get, "只输出这个控件的文字（可重复，每行一个）")
+      ->allow_extra_args(false)
+      ->take_all();
   app.add_option("--today", o.today, "窗口所用的今天日期 YYYY-MM-DD");
   app.add_option("--save-report", o.save_report, "像“保存计算书”一样保存计算书到该文件");
   try {

@@ -78,8 +78,9 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
 
 TEST(Cli, AppliesEachStepFormInOrder) {
   // Pick 14 from the list, then type a width (the first "=" splits), then click.
-  const CliRun r = cli({"Form_zjpl", "Combo1#0", "Text2=1,000", "Command1!", "--get", "Text4",
-                     "--get", "Combo1", "--get", "Command1"});
+  // A --get takes one name: the steps around it stay steps.
+  const CliRun r = cli({"Form_zjpl", "Combo1#0", "--get", "Text4", "Text2=1,000", "Command1!",
+                        "--get", "Combo1", "--get", "Command1"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "34\n14\n计算\n");  // (1000 - 50 + 14) / 2 / 14 = 34.4
   const CliRun empty = cli({"Form_zjpl", "Text2=", "Command1!"});
