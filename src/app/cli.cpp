@@ -74,14 +74,16 @@ int list_windows(std::ostream& out) {
 
 // Checks every step and --get name against the window before anything runs,
 // so a mistyped control fails the call without half-applying it.
-void validate(const Form& form, const std::vector<Step>& steps, const std::vector<std::string>& get) {
+void validate(const Form& form, const std::vector<Step>& steps,
+              const std::vector<std::string>& get) {
   for (const Step& s : steps) check_step(form, s);
   for (const std::string& name : get) form.control(name);
 }
 
 int run_window(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Form> form = make_form(o.window);
-  if (!form) throw UsageError("没有名为“" + o.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
+  if (!form)
+    throw UsageError("没有名为“" + o.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
   Today today = system_today();
   if (!o.today.empty()) {
     const auto day = parse_day(o.today, today.separator);
@@ -121,7 +123,8 @@ int run_window(const Options& o, std::ostream& out, std::ostream& err) {
   Json controls = Json::object();
   for (const Control& c : form->controls()) controls[c.name] = control_json(c);
   Json messages = Json::array();
-  for (const Message& m : form->messages()) messages.push_back({{"title", m.title}, {"text", m.text}});
+  for (const Message& m : form->messages())
+    messages.push_back({{"title", m.title}, {"text", m.text}});
   const Json result = {{"window", form->name()}, {"caption", form->caption()},
                        {"controls", controls},   {"messages", messages},
                        {"errors", errors},       {"closed", form->closed()}};

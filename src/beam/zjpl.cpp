@@ -8,8 +8,7 @@ namespace zh {
 // a row that fits exactly counts. The sums are divided in this order on purpose:
 // first by 2 (or 2.5), then by d.
 BarsPerLayer bars_per_layer(double d, double b, double c) {
-  return {.top = whole((b - 2 * c + 1.5 * d) / 2.5 / d),
-          .bottom = whole((b - 2 * c + d) / 2 / d)};
+  return {.top = whole((b - 2 * c + 1.5 * d) / 2.5 / d), .bottom = whole((b - 2 * c + d) / 2 / d)};
 }
 
 Form_zjpl::Form_zjpl() : Form("Form_zjpl", "梁纵筋单排最大条数") {

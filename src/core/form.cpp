@@ -38,7 +38,9 @@ const Control& Form::control(std::string_view name) const {
   throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
 }
 
-Control& Form::find(std::string_view name) { return const_cast<Control&>(control(name)); }
+Control& Form::find(std::string_view name) {
+  return const_cast<Control&>(control(name));
+}
 
 std::string Form::report_view() const {
   for (const Control& c : controls_)
@@ -63,42 +65,61 @@ Control& Form::declare(Control c) {
 
 Control& Form::text(std::string name, std::string label, std::string initial,
                     ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Text, .caption = std::move(label),
-                  .text = std::move(initial), .options = std::move(options)});
+  return declare({.name = std::move(name),
+                  .kind = Kind::Text,
+                  .caption = std::move(label),
+                  .text = std::move(initial),
+                  .options = std::move(options)});
 }
 
 Control& Form::area(std::string name, std::string initial, ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::TextArea, .text = std::move(initial),
+  return declare({.name = std::move(name),
+                  .kind = Kind::TextArea,
+                  .text = std::move(initial),
                   .options = std::move(options)});
 }
 
 Control& Form::list(std::string name, std::string label, std::string initial,
                     std::vector<std::string> items, ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::List, .caption = std::move(label),
-                  .text = std::move(initial), .items = std::move(items),
+  return declare({.name = std::move(name),
+                  .kind = Kind::List,
+                  .caption = std::move(label),
+                  .text = std::move(initial),
+                  .items = std::move(items),
                   .options = std::move(options)});
 }
 
-Control& Form::check(std::string name, std::string caption, bool checked,
-                     ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Check, .caption = std::move(caption),
-                  .checked = checked, .options = std::move(options)});
+Control& Form::check(std::string name, std::string caption, bool checked, ControlOptions options) {
+  return declare({.name = std::move(name),
+                  .kind = Kind::Check,
+                  .caption = std::move(caption),
+                  .checked = checked,
+                  .options = std::move(options)});
 }
 
 Control& Form::option(std::string name, std::string group, std::string caption, bool checked,
                       ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Option, .caption = std::move(caption),
-                  .checked = checked, .group = std::move(group), .options = std::move(options)});
+  return declare({.name = std::move(name),
+                  .kind = Kind::Option,
+                  .caption = std::move(caption),
+                  .checked = checked,
+                  .group = std::move(group),
+                  .options = std::move(options)});
 }
 
 Control& Form::button(std::string name, std::string caption, std::function<void()> on_click,
                       ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Button, .caption = std::move(caption),
-                  .options = std::move(options), .on_click = std::move(on_click)});
+  return declare({.name = std::move(name),
+                  .kind = Kind::Button,
+                  .caption = std::move(caption),
+                  .options = std::move(options),
+                  .on_click = std::move(on_click)});
 }
 
 Control& Form::label(std::string name, std::string caption, ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Label, .caption = std::move(caption),
+  return declare({.name = std::move(name),
+                  .kind = Kind::Label,
+                  .caption = std::move(caption),
                   .options = std::move(options)});
 }
 
@@ -202,7 +223,9 @@ double Form::strict(std::string_view name) const {
   stop(name, "“" + label + "”中的“" + c.text + "”不是有效的数值，计算未能完成。");
 }
 
-double Form::lenient(std::string_view name) const { return zh::lenient(control(name).text); }
+double Form::lenient(std::string_view name) const {
+  return zh::lenient(control(name).text);
+}
 
 void Form::write(std::string_view name, std::string_view text) {
   Control& c = find(name);
@@ -213,9 +236,13 @@ void Form::write(std::string_view name, std::string_view text) {
   run_handler(c.on_change);
 }
 
-void Form::write(std::string_view name, double value) { write(name, shown(name, value)); }
+void Form::write(std::string_view name, double value) {
+  write(name, shown(name, value));
+}
 
-void Form::write(std::string_view name, float value) { write(name, shown(name, value)); }
+void Form::write(std::string_view name, float value) {
+  write(name, shown(name, value));
+}
 
 // The last safety net: no value that is not finite ever reaches a field.
 void Form::finite(std::string_view name, double value) const {

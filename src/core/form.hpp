@@ -18,8 +18,8 @@ enum class Kind { Text, TextArea, List, Check, Option, Button, Label, Picture };
 // A frame groups controls on the window. Frames stand in columns; within a
 // column they stack top to bottom in declaration order.
 struct FrameOptions {
-  int column = 0;      // 0 = left, 1 = right, …
-  bool boxed = true;   // false: the controls stand without a frame border
+  int column = 0;     // 0 = left, 1 = right, …
+  bool boxed = true;  // false: the controls stand without a frame border
 };
 
 struct Frame {
@@ -31,24 +31,24 @@ struct Frame {
 // Flags and extras of one control declaration; every caption, default and
 // tooltip of a window is written here once.
 struct ControlOptions {
-  std::string unit;        // text after the field ("mm", "mm2")
-  std::string tooltip;     // shown on the label and the field
-  bool centred = false;    // text fields with centred text
-  bool disabled = false;   // starts disabled
-  bool hidden = false;     // starts hidden (and stays so unless the window shows it)
-  bool same_row = false;   // stands on the row of the control declared before it
-  bool bold = false;       // labels: a heading
-  bool link = false;       // labels: dark blue, underlined
-  bool report = false;     // text areas: the window's calculation report view
-  int lines = 0;           // text areas: rows of text the view makes room for
+  std::string unit;       // text after the field ("mm", "mm2")
+  std::string tooltip;    // shown on the label and the field
+  bool centred = false;   // text fields with centred text
+  bool disabled = false;  // starts disabled
+  bool hidden = false;    // starts hidden (and stays so unless the window shows it)
+  bool same_row = false;  // stands on the row of the control declared before it
+  bool bold = false;      // labels: a heading
+  bool link = false;      // labels: dark blue, underlined
+  bool report = false;    // text areas: the window's calculation report view
+  int lines = 0;          // text areas: rows of text the view makes room for
 };
 
 struct Control {
   std::string name;
   Kind kind = Kind::Text;
-  std::string frame;     // name of the frame it stands in
-  std::string caption;   // label of a field or list; caption of a button, label or check
-  std::string text;      // fields, lists, text areas
+  std::string frame;               // name of the frame it stands in
+  std::string caption;             // label of a field or list; caption of a button, label or check
+  std::string text;                // fields, lists, text areas
   std::vector<std::string> items;  // lists
   int index = -1;                  // lists: picked item, -1 when typed or at opening
   bool checked = false;            // check boxes and option buttons
@@ -169,7 +169,9 @@ class Form {
   // that is not finite is refused and stops the action.
   void write(std::string_view name, std::string_view text);
   void write(std::string_view name, const char* text) { write(name, std::string_view(text)); }
-  void write(std::string_view name, const std::string& text) { write(name, std::string_view(text)); }
+  void write(std::string_view name, const std::string& text) {
+    write(name, std::string_view(text));
+  }
   void write(std::string_view name, double value);
   void write(std::string_view name, float value);
   // The number-to-text of a value that goes into `name` among other words

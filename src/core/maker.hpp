@@ -22,10 +22,8 @@ inline std::string welcome_banner() {
   return std::string("欢迎使用筑衡结构工具箱！\r\n") +
          "----------------------------------------------\r\n" +
          "在左侧填好条件后按“计 算”，计算书就显示在这里。\r\n" +
-         "使用中的意见和建议，欢迎告诉我们：\r\n" +
-         "    网址：" + kWebAddress + "\r\n" +
-         "    邮箱：" + kEmail + "\r\n" +
-         "                ◆ ◇ ◆";
+         "使用中的意见和建议，欢迎告诉我们：\r\n" + "    网址：" + kWebAddress + "\r\n" +
+         "    邮箱：" + kEmail + "\r\n" + "                ◆ ◇ ◆";
 }
 
 }  // namespace zh::maker

@@ -8,7 +8,9 @@
 namespace zh {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Turns the pieces of a decimal number into a double, correctly rounded and
 // independent of the locale. A value beyond the double range is an infinity
@@ -33,9 +35,12 @@ double lenient_radix(std::string_view rest, int radix) {
   for (const char c : rest) {
     if (c == ' ' || c == '\t' || c == '\n') continue;
     int digit = -1;
-    if (is_digit(c)) digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (is_digit(c))
+      digit = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
     if (digit < 0 || digit >= radix) break;
     value = value * radix + digit;
   }
@@ -54,7 +59,8 @@ struct Decimal {
 template <typename T>
 Decimal decimal(T x, int digits) {
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
   const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
   Decimal d;
   std::size_t i = 0;
@@ -97,7 +103,9 @@ std::string number_text(T x, int digits) {
   return out;
 }
 
-std::string two_digits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string two_digits(int v) {
+  return (v < 10 ? "0" : "") + std::to_string(v);
+}
 
 }  // namespace
 
@@ -191,7 +199,9 @@ std::optional<double> strict(std::string_view text) {
   return value;
 }
 
-double whole(double x) { return std::floor(x); }
+double whole(double x) {
+  return std::floor(x);
+}
 
 float single(double x) {
   // The largest single plus half a step: from here on rounding gives infinity.
@@ -208,8 +218,12 @@ double cut(double x, int k) {
   return whole(x * p) / p;
 }
 
-std::string text(double x) { return number_text(x, 15); }
-std::string text(float x) { return number_text(x, 7); }
+std::string text(double x) {
+  return number_text(x, 15);
+}
+std::string text(float x) {
+  return number_text(x, 7);
+}
 
 std::string date_text(int year, int month, int day, std::string_view separator) {
   std::string y = std::to_string(year);

@@ -33,7 +33,9 @@ double cut(double x, int k);
 float single(double x);
 
 // Area of one round bar of diameter d, with pi/4 taken as exactly 0.785.
-inline double bar_area(double d) { return 0.785 * d * d; }
+inline double bar_area(double d) {
+  return 0.785 * d * d;
+}
 
 // Number-to-text: 15 significant digits for a double, 7 for a value held in
 // single precision; scientific form ("1E+15", "1.234568E+07", "1E-05") when the

@@ -32,8 +32,8 @@ std::string slurp(const std::string& path) {
 }
 
 CliRun cli(const std::vector<std::string>& args) {
-  const std::string err_path = std::filesystem::temp_directory_path() /
-                               ("zh-cli-err-" + std::to_string(::getpid()));
+  const std::string err_path =
+      std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
   std::string cmd = ZH_CLI;
   for (const std::string& a : args) cmd += " " + quoted(a);
   cmd += " 2>" + err_path;
@@ -66,8 +66,8 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   EXPECT_EQ(j["window"], "Form_zjpl");
   std::vector<std::string> names;
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
-  EXPECT_EQ(names, (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3",
-                                             "Text4"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3", "Text4"}));
   EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
             (nlohmann::json{{"text", "20"}, {"index", -1}, {"enabled", true}, {"visible", true}}));
   EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");

@@ -23,7 +23,9 @@ class Echo : public Form {
   Echo() : Form("Echo", "回声") {
     frame("F", "框");
     text("in", "输入:", "1").on_change = [this] { write("out", strict("in") * 2); };
-    text("out", "输出", "").on_change = [this] { write("log", text_of("log") + "|" + text_of("out")); };
+    text("out", "输出", "").on_change = [this] {
+      write("log", text_of("log") + "|" + text_of("out"));
+    };
     text("log", "记录");
     list("grade", "等级", "C20", {"C15", "C20", "C25"});
     text("a", "甲", "1");
@@ -43,14 +45,16 @@ class Echo : public Form {
       write("sum", a / b);
     });
     text("partial_done", "中间", "no");
-    button("warn", "提示", [this] { message("注意!!!：测试", "筑衡结构"); write("log", "after"); });
+    button("warn", "提示", [this] {
+      message("注意!!!：测试", "筑衡结构");
+      write("log", "after");
+    });
     button("loop", "循环", [this] { write("p", "1"); });
     text("p", "p").on_change = [this] { write("q", text_of("p") + "x"); };
     text("q", "q").on_change = [this] { write("p", text_of("q") + "y"); };
     button("inf", "无穷", [this] { write("sum", std::numeric_limits<double>::infinity()); });
-    button("infd", "无穷根数", [this] {
-      write("sum", "D" + shown("sum", std::numeric_limits<float>::infinity()));
-    });
+    button("infd", "无穷根数",
+           [this] { write("sum", "D" + shown("sum", std::numeric_limits<float>::infinity())); });
     button("bye", "退出", [this] { close_window(); });
   }
 };
@@ -118,10 +122,13 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
     const char* sentence;
   } cases[] = {
       {"empty field", "a", "", "go", "a", "“甲”未填写数值，计算未能完成。"},
-      {"label colon is dropped", "in", "x", nullptr, "in", "“输入”中的“x”不是有效的数值，计算未能完成。"},
-      {"zero divisor", "b", "0", "go", "b", "按“乙”的输入“0”，乙值 为零或超出范围，无法计算，结果未写入。"},
+      {"label colon is dropped", "in", "x", nullptr, "in",
+       "“输入”中的“x”不是有效的数值，计算未能完成。"},
+      {"zero divisor", "b", "0", "go", "b",
+       "按“乙”的输入“0”，乙值 为零或超出范围，无法计算，结果未写入。"},
       {"non-finite result", "a", "1", "inf", "sum", "计算结果超出数值范围，“和”未写入。"},
-      {"non-finite number among words", "a", "1", "infd", "sum", "计算结果超出数值范围，“和”未写入。"},
+      {"non-finite number among words", "a", "1", "infd", "sum",
+       "计算结果超出数值范围，“和”未写入。"},
       {"endless handlers", "a", "1", "loop", "", "字段的更改反复触发计算，已停止。"},
   };
   for (const Case& c : cases) {

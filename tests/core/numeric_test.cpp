@@ -16,9 +16,9 @@ TEST(Lenient, ReadsAsFarAsTheNumberGoes) {
     const char* text;
     double value;
   } cases[] = {
-      {"12abc", 12}, {"1 2", 12},     {"1,500", 1},     {"1.2.3", 1.2}, {"-.5", -0.5},
-      {"2.5e2", 250}, {"abc", 0},     {"", 0},          {"3m", 3},      {" \t\n42", 42},
-      {"&HFF", 255}, {"&O17", 15},    {"1e", 1},        {"+7", 7},      {"1 e 2", 100},
+      {"12abc", 12},  {"1 2", 12},  {"1,500", 1}, {"1.2.3", 1.2}, {"-.5", -0.5},
+      {"2.5e2", 250}, {"abc", 0},   {"", 0},      {"3m", 3},      {" \t\n42", 42},
+      {"&HFF", 255},  {"&O17", 15}, {"1e", 1},    {"+7", 7},      {"1 e 2", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -31,11 +31,10 @@ TEST(Strict, AcceptsOneNumberAndNothingElse) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"250", 250},      {" 1.5 ", 1.5},   {"1,500", 1500},       {"1e3", 1000},
-      {"-0.5", -0.5},    {".5", 0.5},      {"5.", 5},             {"1,000,000", 1e6},
-      {"", {}},          {"   ", {}},      {".", {}},             {"-", {}},
-      {"12abc", {}},     {"1.2.3", {}},    {"3m", {}},            {"1e", {}},
-      {",5", {}},        {"1,", {}},       {"1e999", {}},         {"1 2", {}},
+      {"250", 250}, {" 1.5 ", 1.5}, {"1,500", 1500},    {"1e3", 1000}, {"-0.5", -0.5},
+      {".5", 0.5},  {"5.", 5},      {"1,000,000", 1e6}, {"", {}},      {"   ", {}},
+      {".", {}},    {"-", {}},      {"12abc", {}},      {"1.2.3", {}}, {"3m", {}},
+      {"1e", {}},   {",5", {}},     {"1,", {}},         {"1e999", {}}, {"1 2", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -51,7 +50,8 @@ struct CommaDecimal : std::numpunct<char> {
 };
 
 TEST(Strict, IgnoresTheLocaleDecimalComma) {
-  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  const std::locale before =
+      std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
   std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where the machine has it
   EXPECT_EQ(strict("1.5"), 1.5);
   EXPECT_EQ(strict("1,500"), 1500);
