@@ -30,15 +30,18 @@ void Window::present() {
   activateWindow();
 }
 
-// The natural size, as far as the screen allows; views that scroll give way first.
+// The natural size, as far as the screen allows; views that scroll give way
+// first. (adjustSize() would cap a window at two thirds of the screen.)
 void Window::place_centred() {
   ensurePolished();
   if (layout()) layout()->activate();
-  adjustSize();
+  const QSize natural = sizeHint().expandedTo(minimumSizeHint());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
-    resize(size().boundedTo(room.size()).expandedTo(minimumSize()));
+    resize(natural.boundedTo(room.size()).expandedTo(minimumSizeHint()));
     move(room.center() - QPoint(width() / 2, height() / 2));
+  } else {
+    resize(natural);
   }
 }
 
