@@ -14,10 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// What a script's host does with a window: messages are acknowledged at once
-// (the form records them), dialogs count as cancelled.
-class ScriptHost : public FormHost {};
-
 Json control_json(const Control& c) {
   Json j = Json::object();
   switch (c.kind) {
@@ -96,7 +92,9 @@ int run_window(const Options& o, std::ostream& out, std::ostream& err) {
   if (!o.save_report.empty() && form->report_view().empty())
     throw UsageError("窗口 " + form->name() + " 没有计算书，不能 --save-report");
 
-  ScriptHost host;
+  // A script's host is the default one: messages are acknowledged at once
+  // (the form records them), dialogs count as cancelled.
+  FormHost host;
   form->set_host(&host);
   Json errors = Json::array();
   const auto record = [&](std::size_t step) {

@@ -27,7 +27,6 @@ constexpr int kPlainAreaLines = 5;
 constexpr int kPlainAreaChars = 30;
 constexpr int kFieldChars = 9;
 constexpr double kReportPoints = 9;
-constexpr double kLinkPoints = 9;
 constexpr QSize kPictureSize{96, 72};
 
 // A text area that asks for room for its declared rows of text; it still
@@ -117,10 +116,7 @@ QWidget* make_label(const Control& c, QWidget* parent) {
     l = new QLabel(qstr(c.caption), parent);
   }
   l->setTextFormat(Qt::PlainText);
-  if (c.options.link) {
-    l->setFont(song_font(kLinkPoints));
-    style_as_link(*l);
-  }
+  if (c.options.link) style_as_link(*l);
   if (c.options.bold) {
     QFont f = l->font();
     f.setBold(true);

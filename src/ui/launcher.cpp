@@ -46,7 +46,6 @@ struct MenuEntry {
   std::vector<MenuEntry> entries;  // a submenu
 };
 
-constexpr double kLinkPoints = 9;
 constexpr const char* kFootName = "cmd_end";
 constexpr const char* kFootCaption = "退出";
 constexpr const char* kLinkName = "Label6";
@@ -197,7 +196,6 @@ QWidget* Form1::make_foot() {
   auto* link = new ClickLabel(QString::fromStdString(maker::link_caption()), foot);
   link->setObjectName(kLinkName);
   link->setTextFormat(Qt::PlainText);
-  link->setFont(song_font(kLinkPoints));
   style_as_link(*link);
   link->setCursor(Qt::PointingHandCursor);
   // Whether a browser opened is not looked at: without one, nothing happens.

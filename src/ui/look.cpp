@@ -21,7 +21,7 @@ QFont report_font(double points) {
 }
 
 void style_as_link(QLabel& label) {
-  QFont f = label.font();
+  QFont f = song_font(9);
   f.setUnderline(true);
   label.setFont(f);
   QPalette p = label.palette();

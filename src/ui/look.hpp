@@ -24,7 +24,7 @@ QFont report_font(double points);
 // Dark blue, the colour of every link label.
 inline const QColor kLinkColour{0, 0, 192};
 
-// Dark blue and underlined, keeping the label's own font otherwise.
+// The look of every link label: 9-point 宋体, dark blue, underlined.
 void style_as_link(QLabel& label);
 
 // The program's icon (a beam on two columns with its bottom bars), drawn at
