@@ -2,7 +2,7 @@
 // watched field and expects every result and the report to follow each keystroke.
 #include <benchmark/benchmark.h>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 #include "core/numeric.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 #include "core/report.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
@@ -125,7 +125,8 @@ int run_window(const Options& o, std::ostream& out, std::ostream& err) {
     messages.push_back({{"title", m.title}, {"text", m.text}});
   const Json result = {{"window", form->name()}, {"caption", form->caption()},
                        {"controls", controls},   {"messages", messages},
-                       {"errors", errors},       {"closed", form->closed()}};
+                       {"errors", errors},       {"current", form->current()},
+                       {"closed", form->closed()}};
   out << result.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
   return status;
 }

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,16 @@ struct ControlOptions {
   bool link = false;      // labels: dark blue, underlined
   bool report = false;    // text areas: the window's calculation report view
   int lines = 0;          // text areas: rows of text the view makes room for
+  // A result: it belongs to the inputs of the last calculation that ran to its
+  // end, is drawn out of date when the inputs have changed since, and a
+  // calculation that a guard stops empties it when it had not reached it.
+  bool result = false;
+  // Buttons, and fields or lists whose change recomputes at once: their action
+  // is a calculation. When it runs to its end the results are current again.
+  bool calculates = false;
+  // A calculating control that computes only some of the results names them;
+  // empty means every result of the window.
+  std::vector<std::string> computes = {};
 };
 
 struct Control {
@@ -49,6 +61,7 @@ struct Control {
   std::string frame;               // name of the frame it stands in
   std::string caption;             // label of a field or list; caption of a button, label or check
   std::string text;                // fields, lists, text areas
+  std::string initial;             // the text it opens with
   std::vector<std::string> items;  // lists
   int index = -1;                  // lists: picked item, -1 when typed or at opening
   bool checked = false;            // check boxes and option buttons
@@ -68,9 +81,14 @@ struct Message {
 // Why the last user action stopped before its end: the control whose input it
 // could not use, that control's text, and a sentence for the person.
 struct Stop {
+  // A read of a text that is not a number keeps what the action wrote before
+  // it; a guard (a zero divisor, a refused input) also empties the results the
+  // action had not reached, so no earlier value stands beside new ones.
+  enum class Cause { Read, Guard };
   std::string control;
   std::string text;
   std::string sentence;
+  Cause cause = Cause::Guard;
 };
 
 // Thrown inside a handler to stop the running action; the form catches it at
@@ -120,6 +138,9 @@ class Form {
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
+  // True while the results belong to the inputs on screen: no calculation has
+  // stopped and no input has changed since the last one that ran to its end.
+  bool current() const { return current_; }
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
 
@@ -159,10 +180,13 @@ class Form {
   virtual void on_open(const Today&) {}
 
   // Reading fields inside a handler. strict() stops the action on a text that
-  // is not one number; index() is a list's picked item, -1 when typed.
+  // is not one number; lenient() never fails but on a number past the double
+  // range. index() reads a list by its item: the picked item, -1 while the
+  // list shows its opening text (the table's default row); a typed text that
+  // is no item stops the action, since no row belongs to it.
   double strict(std::string_view name) const;
   double lenient(std::string_view name) const;
-  int index(std::string_view name) const { return control(name).index; }
+  int index(std::string_view name) const;
 
   // Writing: a changed text runs the control's change handler at once, as the
   // toolkit does. A number is written by the number-to-text rule; a number
@@ -187,31 +211,54 @@ class Form {
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d").
   void nonzero(double divisor, std::string_view cause, std::string_view quantity = "除数") const;
+  // Stops the action when a quantity has overflowed, naming the input among
+  // `inputs` it came from: the one whose number is largest in magnitude
+  // (1e308 treads make the span overflow, not the landing beside them).
+  void in_range(double value, std::initializer_list<std::string_view> inputs,
+                std::string_view quantity) const;
+  // Stops the action with a guard's sentence, naming the input to change.
   [[noreturn]] void stop(std::string_view cause, std::string sentence) const;
+  // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
+  // and its text quoted, shortened when long.
+  std::string label_of(std::string_view name) const;
+  std::string quoted_text(std::string_view name) const;
 
   FormHost& host() { return *host_; }
   void close_window();
 
  private:
   Control& find(std::string_view name);
+  const Control* lookup(std::string_view name) const;
   Control& declare(Control c);
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
   void changed(const Control& c) { host_->control_changed(c); }
-  bool run(const std::function<void()>& action);
+  // Runs one thing a person did to `actor` (none: the opening events).
+  bool run(const Control* actor, const std::function<void()>& action);
   void run_handler(const std::function<void()>& handler);
-  std::string label_of(const Control& c) const;
+  bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
+  [[noreturn]] void refuse_read(std::string_view name, std::string sentence) const;
+  bool foreign_text(const Control& c) const;
+  void after_run(const Control* actor);
+  void after_stop(const Control* actor, Stop& stop);
+  bool owned_by(const Control* actor, const Control& result) const;
+  std::string written_results() const;
 
   std::string name_, caption_;
   std::vector<Frame> frames_;
   std::deque<Control> controls_;  // a deque: declarations hand out references
+  std::map<std::string, std::size_t, std::less<>> by_name_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   FormHost no_host_;
   FormHost* host_ = &no_host_;
   int depth_ = 0;
   bool closed_ = false;
+  bool current_ = true;
+  bool calculated_ = false;     // some calculation has run to its end
+  bool input_changed_ = false;  // the running action changed what a person put in
+  std::vector<bool> written_;   // by control: written during the running action
 };
 
 }  // namespace zh

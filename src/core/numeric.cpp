@@ -12,9 +12,33 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// Whether a decimal number too far from 1 for a double is tiny (below the
+// smallest double, so zero) rather than huge: its decimal exponent, from the
+// position of its first significant digit and the written exponent, is negative.
+bool tiny(const std::string& whole_digits, const std::string& fraction_digits,
+          bool exponent_negative, const std::string& exponent_digits) {
+  long long position = 0;  // decimal exponent of the first significant digit
+  const auto first = whole_digits.find_first_not_of('0');
+  if (first != std::string::npos) {
+    position = static_cast<long long>(whole_digits.size() - first) - 1;
+  } else {
+    const auto lead = fraction_digits.find_first_not_of('0');
+    if (lead == std::string::npos) return true;  // all zeros
+    position = -static_cast<long long>(lead) - 1;
+  }
+  // Exponents past 18 digits are as good as infinite either way.
+  long long exponent = 0;
+  for (const char c : exponent_digits) {
+    exponent = exponent * 10 + (c - '0');
+    if (exponent > 1'000'000'000'000'000LL) break;
+  }
+  return position + (exponent_negative ? -exponent : exponent) < 0;
+}
+
 // Turns the pieces of a decimal number into a double, correctly rounded and
 // independent of the locale. A value beyond the double range is an infinity
-// (the callers decide what that means), one below it is zero.
+// (the callers decide what that means), one below it is zero ("1e-400" and
+// "0.000…1" alike).
 double assemble(bool negative, const std::string& whole_digits, const std::string& fraction_digits,
                 bool exponent_negative, const std::string& exponent_digits) {
   std::string s = whole_digits.empty() ? "0" : whole_digits;
@@ -23,8 +47,9 @@ double assemble(bool negative, const std::string& whole_digits, const std::strin
   double value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec == std::errc::result_out_of_range) {
-    const bool tiny = exponent_negative && !exponent_digits.empty();
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    value = tiny(whole_digits, fraction_digits, exponent_negative, exponent_digits)
+                ? 0.0
+                : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;
 }

@@ -82,30 +82,42 @@ void form_lt::declare_inputs() {
 
 void form_lt::declare_results() {
   frame("Frame2", "结果输出");
-  button("command1", "计 算", [this] { calculate(); });
+  button("command1", "计 算", [this] { calculate(); }, {.calculates = true});
   text("txt_gj", "上折平台角每侧附加箍筋", "无上折平台", {.hidden = true});
-  text("Text17", "挠度/l0=");
+  text("Text17", "挠度/l0=", "", {.result = true});
+  // The thickness and the spacing are results the person may override: a
+  // change of either recomputes at once.
   text("text11", "斜板厚度(可干预)", "",
-       {.unit = "mm", .tooltip = "可手工调整斜板厚", .disabled = true})
+       {.unit = "mm",
+        .tooltip = "可手工调整斜板厚",
+        .disabled = true,
+        .result = true,
+        .calculates = true})
       .on_change = [this] { thickness_override(); };
-  text("text13", "计算钢筋");
-  text("text12", "配筋面积", "", {.unit = "mm2"});
-  text("Text14", "实际选取钢筋间距", "", {.unit = "mm", .disabled = true}).on_change = [this] {
-    chosen_bar_step();
-  };
-  text("Text15", "实际选取钢筋面积", "", {.unit = "mm2"});
+  text("text13", "计算钢筋", "", {.result = true});
+  text("text12", "配筋面积", "", {.unit = "mm2", .result = true});
+  // A spacing typed leaves the thickness and the computed bars as they are.
+  text("Text14", "实际选取钢筋间距", "",
+       {.unit = "mm",
+        .disabled = true,
+        .result = true,
+        .calculates = true,
+        .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"}})
+      .on_change = [this] { chosen_bar_step(); };
+  text("Text15", "实际选取钢筋面积", "", {.unit = "mm2", .result = true});
 
   // Intermediate values the checks leave behind, and the date and the
   // governing load combination the report prints.
-  text("txt_ms", "Ms", "", {.hidden = true});
-  text("txt_mgk", "Mgk", "", {.hidden = true});
-  text("txt_kx", "kx", "", {.hidden = true});
-  text("txt_p", "p", "", {.hidden = true});
-  text("txt_lh", "l0/h0", "", {.hidden = true});
-  text("Text7", "", "", {.hidden = true});
-  text("Text8", "", "", {.hidden = true});
+  const ControlOptions hidden_result = {.hidden = true, .result = true};
+  text("txt_ms", "Ms", "", hidden_result);
+  text("txt_mgk", "Mgk", "", hidden_result);
+  text("txt_kx", "kx", "", hidden_result);
+  text("txt_p", "p", "", hidden_result);
+  text("txt_lh", "l0/h0", "", hidden_result);
+  text("Text7", "", "", hidden_result);
+  text("Text8", "", "", hidden_result);
   text("Text6", "", "", {.hidden = true});
-  text("Text9", "", "", {.hidden = true});
+  text("Text9", "", "", hidden_result);
 }
 
 void form_lt::declare_report() {
@@ -202,11 +214,17 @@ void form_lt::read_geometry() {
   g.L2 = strict("text4");
   g.L3 = strict("text5");
   nonzero(g.n2, "text1", "垂直步级数 n2 ");
+  // A number so large that a length overflows is blamed on the input it came from.
+  in_range(g.Ln, {"text1", "text2"}, "梯段净跨 Ln ");
   g.a1 = whole(g.H * 10 / g.n2) / 10;
+  in_range(g.a1, {"text3", "text1"}, "步级高度 a1 ");
   g.Ls = whole(std::sqrt(g.H * g.H + g.Ln * g.Ln));
+  in_range(g.Ls, {"text3", "text1", "text2"}, "斜板斜长 Ls ");
   g.l0 = g.Ln + g.L2 + g.L3;
+  in_range(g.l0, {"text1", "text2", "text4", "text5"}, "梯段跨度 l0 ");
   // One thirtieth of the sloped slab and landings, down to a multiple of 10 mm.
   g.h = 10 * whole((g.Ls + g.L2 + g.L3) / 300);
+  in_range(g.h, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h ");
   g.h_calc = g.h;
 }
 
@@ -265,10 +283,13 @@ void form_lt::compute_section() {
   // 15 mm cover to the bar surface.
   S.h0 = geo_.h + 0.00001 - 15 - S.d / 2;
   nonzero(S.h0, depth_cause(), "有效高度 h0 ");
-  // A singly reinforced section 1000 mm wide; the absolute value keeps a
-  // section too thin for its moment giving a number.
-  S.As = whole((S.fc / S.fy * 1000 * S.h0) *
-               (1 - std::sqrt(std::abs(1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0))));
+  // A singly reinforced section 1000 mm wide. A section too thin for its
+  // moment has no such area: the root's argument is negative (an absolute
+  // value there would give less steel than a thicker slab needs), and so is
+  // the effective depth of a slab thinner than its cover and half a bar.
+  const double root = 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0;
+  if (S.h0 < 0 || root < 0) too_thin();
+  S.As = whole((S.fc / S.fy * 1000 * S.h0) * (1 - std::sqrt(std::abs(root))));
   nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
   S.s = single(whole(bar_area(S.d) * 1000 / S.As));
   designed_ = true;
@@ -355,6 +376,19 @@ void form_lt::jss() {
 }
 
 // ---- helpers ------------------------------------------------------------------
+
+// The slab cannot carry its moment as a singly reinforced section: a thicker
+// slab (the override) or, for an effective depth lost to the bar, a thinner bar.
+void form_lt::too_thin() const {
+  const std::string h = zh::text(geo_.h), h0 = zh::text(sec_.h0);
+  if (sec_.h0 < 0 && geo_.h > 15 && geo_.h == geo_.h_calc)
+    stop("text10", "斜板厚度 h = " + h + " mm 减去保护层和半个钢筋直径后有效高度 h0 = " + h0 +
+                       " mm 不为正，请减小“" + label_of("text10") + "”或在“" +
+                       label_of("text11") + "”中加大厚度。");
+  stop("text11", "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
+                     zh::text(whole(sec_.M / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
+                     " mm），请在“" + label_of("text11") + "”中加大厚度。");
+}
 
 std::string form_lt::grade_text() const {
   return plain_bar(sec_.d) ? "I级 " : "II级 ";

@@ -42,6 +42,7 @@ class form_lt : public Form {
   const char* span_cause() const;
   const char* depth_cause() const;
   const char* thickness_cause() const;
+  [[noreturn]] void too_thin() const;
 
   StairGeometry geo_;
   StairLoads load_;

@@ -204,9 +204,9 @@ std::string form_text(const QString& view_text) {
   return QString(view_text).replace(QChar('\n'), QStringLiteral("\r\n")).toStdString();
 }
 
-ControlWidgets make_widgets(const Control& c, QWidget* parent) {
+ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
   ControlWidgets w;
-  w.field = make_field(c, parent);
+  w.field = field ? field : make_field(c, parent);
   w.field->setObjectName(qstr(c.name));
   if (is_field(c) && !c.caption.empty()) {
     w.label = caption_label(qstr(c.caption), parent);

@@ -38,7 +38,8 @@ inline QString unit_name(std::string_view control) {
   return qstr(control) + ".unit";
 }
 
-ControlWidgets make_widgets(const Control& c, QWidget* parent);
+// `field`, when given, is the widget that stands for the control (a picture's sketch).
+ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field = nullptr);
 
 // Brings the widgets to the control's text, list index, check state, caption,
 // enabled and visible flags, without emitting any signal of theirs.

@@ -11,6 +11,7 @@
 
 #include "ui/click_label.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/drawings/drawing.hpp"
 #include "ui/report_actions.hpp"
 
 namespace zh {
@@ -150,7 +151,9 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
 void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   QWidget* parent = grid.parentWidget();
   const auto make = [&](const Control& c) {
-    const ControlWidgets w = make_widgets(c, parent);
+    QWidget* sketch = c.kind == Kind::Picture ? make_drawing(*form_, c, parent) : nullptr;
+    if (sketch) drawings_.push_back(sketch);
+    const ControlWidgets w = make_widgets(c, parent, sketch);
     widgets_[c.name] = w;
     bind(c, w);
     return w;
@@ -273,6 +276,8 @@ void FormWindow::show_message(const Message& m) {
 
 void FormWindow::control_changed(const Control& c) {
   if (const auto w = widgets_.find(c.name); w != widgets_.end()) show_state(w->second, c);
+  // A sketch reads the form when it paints; any change may move it.
+  for (QWidget* d : drawings_) d->update();
 }
 
 QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {

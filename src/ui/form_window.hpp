@@ -63,6 +63,7 @@ class FormWindow : public Window, private FormHost {
 
   std::unique_ptr<Form> form_;
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
+  std::vector<QWidget*> drawings_;  // the window's sketches, children of the window
   QLabel* status_ = nullptr;
   QPointer<QWidget> marked_;
 };

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 #include "core/today.hpp"
 #include "ui/form_window.hpp"
 #include "ui/help_window.hpp"

@@ -3,7 +3,7 @@
 // after a first good calculation, and then every button is pressed.
 #include <gtest/gtest.h>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 namespace {

@@ -49,7 +49,7 @@ TEST(Form_zjpl, BadInputWritesNoResult) {
     const char* text;
     const char* sentence;
   } cases[] = {
-      {"Combo1", "0", "按“钢筋直径”的输入“0”，钢筋直径 d 为零或超出范围，无法计算，结果未写入。"},
+      {"Combo1", "0", "按“钢筋直径”的输入“0”，钢筋直径 d 为零或超出范围，无法计算。"},
       {"Text2", "abc", "“梁宽度”中的“abc”不是有效的数值，计算未能完成。"},
       {"Text5", "", "“梁每侧保护层厚度”未填写数值，计算未能完成。"},
   };

@@ -62,7 +62,7 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   std::vector<std::string> keys;
   for (const auto& [k, v] : j.items()) keys.push_back(k);
   EXPECT_EQ(keys, (std::vector<std::string>{"window", "caption", "controls", "messages", "errors",
-                                            "closed"}));
+                                            "current", "closed"}));
   EXPECT_EQ(j["window"], "Form_zjpl");
   std::vector<std::string> names;
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);

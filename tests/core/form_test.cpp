@@ -75,7 +75,7 @@ TEST_F(FormTest, ListIndexIsMinusOneUntilPickedAndAfterTyping) {
   form.pick("grade", 0);
   EXPECT_EQ(form.control("grade").index, 0);
   EXPECT_EQ(form.control("grade").text, "C15");
-  form.type("grade", "C15");  // typed text equal to an item still unpicks
+  form.type("grade", "C2");  // a text that is no item unpicks
   EXPECT_EQ(form.control("grade").index, -1);
   EXPECT_THROW(form.pick("grade", 3), UsageError);
 }
@@ -124,8 +124,11 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
       {"empty field", "a", "", "go", "a", "“甲”未填写数值，计算未能完成。"},
       {"label colon is dropped", "in", "x", nullptr, "in",
        "“输入”中的“x”不是有效的数值，计算未能完成。"},
-      {"zero divisor", "b", "0", "go", "b",
-       "按“乙”的输入“0”，乙值 为零或超出范围，无法计算，结果未写入。"},
+      {"zero divisor", "b", "0", "go", "b", "按“乙”的输入“0”，乙值 为零或超出范围，无法计算。"},
+      {"number past the double range", "b", "1e400", "go", "b",
+       "“乙”中的“1e400”超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。"},
+      {"long text is quoted shortened", "b", "12345678901234567890123456789x", "go", "b",
+       "“乙”中的“12345678901234567890…”不是有效的数值，计算未能完成。"},
       {"non-finite result", "a", "1", "inf", "sum", "计算结果超出数值范围，“和”未写入。"},
       {"non-finite number among words", "a", "1", "infd", "sum",
        "计算结果超出数值范围，“和”未写入。"},
@@ -172,6 +175,143 @@ TEST_F(FormTest, RequestsNoPersonCouldMakeAreUsageErrors) {
   EXPECT_TRUE(form.closed());
   EXPECT_EQ(host.events.back(), "closed");
   EXPECT_THROW(form.click("go"), UsageError);
+}
+
+// A beam-sized window with results: "calc" reads the grade by its item and
+// the width, writes the area, divides by the spacing and writes the count;
+// "spacing" recomputes only the count.
+class Results : public Form {
+ public:
+  Results() : Form("Results", "结果") {
+    frame("F", "输入");
+    list("grade", "钢筋等级(HPB235~HRB400):", "II级", {"I级", "II级", "III级"});
+    text("b", "梁宽度b(mm)", "200");
+    text("s", "间距", "100");
+    text("lenient", "角度", "30");
+    frame("R", "结果");
+    button("calc", "计算", [this] { calculate(); }, {.calculates = true});
+    text("area", "面积", "", {.result = true});
+    text("count", "根数", "", {.result = true});
+    text("spacing", "实配间距", "", {.result = true, .calculates = true, .computes = {"count"}})
+        .on_change = [this] { count(strict("spacing")); };
+    button("save", "保存", [] {});
+  }
+
+  int picked = -2;
+
+ private:
+  void calculate() {
+    picked = index("grade");
+    const double b = strict("b");
+    in_range(b * b, {"s", "b"}, "面积 ");
+    write("area", b * (picked + 2));
+    lenient("lenient");
+    count(strict("s"));
+  }
+  void count(double s) {
+    nonzero(s, "s", "间距 ");
+    write("count", text_of("b") + "/" + shown("count", s));
+  }
+};
+
+struct ResultsTest : ::testing::Test {
+  ResultsTest() { form.open(Today{}); }
+  Results form;
+};
+
+TEST_F(ResultsTest, ATypedListTextIsAnItemOrRefused) {
+  const struct Case {
+    const char* name;
+    const char* typed;  // nullptr: the list as it opens
+    int index;          // the row the calculation used, or -2 when it stopped
+  } cases[] = {
+      {"opening text is the default row", nullptr, -1},
+      {"an item typed selects it", "III级", 2},
+      {"the opening text typed again is the item", "II级", 1},
+      {"a text that is no item has no row", "IV级", -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Results f;
+    f.open(Today{});
+    if (c.typed) f.type("grade", c.typed);
+    const bool ran = f.click("calc");
+    EXPECT_EQ(ran, c.index != -2);
+    if (ran) {
+      EXPECT_EQ(f.picked, c.index);
+    }
+    if (c.index >= 0) {
+      EXPECT_EQ(f.control("grade").index, c.index);
+    }
+  }
+  Results f;
+  f.open(Today{});
+  f.type("grade", "IV级");
+  f.click("calc");
+  ASSERT_TRUE(f.last_stop());
+  EXPECT_EQ(f.last_stop()->control, "grade");
+  EXPECT_EQ(f.last_stop()->sentence, "“钢筋等级”中的“IV级”不在列表中，请从列表中选择。");
+}
+
+TEST_F(ResultsTest, ResultsAreCurrentOnlyAfterACalculationThatRanToItsEnd) {
+  EXPECT_TRUE(form.current());
+  form.type("b", "250");  // nothing calculated yet: nothing is out of date
+  EXPECT_TRUE(form.current());
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_TRUE(form.current());
+  form.click("save");  // a button that calculates nothing changes nothing
+  EXPECT_TRUE(form.current());
+  form.type("b", "300");
+  EXPECT_FALSE(form.current());
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_TRUE(form.current());
+  // An override that recomputes at once keeps them current.
+  ASSERT_TRUE(form.type("spacing", "150"));
+  EXPECT_TRUE(form.current());
+  form.type("b", "x");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_FALSE(form.current());
+}
+
+TEST_F(ResultsTest, AGuardEmptiesWhatTheCalculationHadNotReached) {
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_EQ(form.text_of("area"), "200");
+  EXPECT_EQ(form.text_of("count"), "200/100");
+  form.type("b", "300");
+  form.type("s", "0");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.text_of("area"), "300");
+  EXPECT_EQ(form.text_of("count"), "");
+  EXPECT_EQ(form.last_stop()->sentence,
+            "按“间距”的输入“0”，间距 为零或超出范围，无法计算。只写入了“面积”，其余结果已清空。");
+  // A read that fails keeps what was written: the results are only out of date.
+  form.type("s", "100");
+  ASSERT_TRUE(form.click("calc"));
+  form.type("b", "");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.text_of("area"), "300");
+  EXPECT_EQ(form.text_of("count"), "300/100");
+  EXPECT_EQ(form.last_stop()->cause, Stop::Cause::Read);
+  // An override that computes only some results empties only those.
+  form.type("b", "300");
+  ASSERT_TRUE(form.click("calc"));
+  form.type("s", "0");
+  EXPECT_FALSE(form.type("spacing", "0"));
+  EXPECT_EQ(form.text_of("area"), "300");
+  EXPECT_EQ(form.text_of("count"), "");
+  EXPECT_EQ(form.text_of("spacing"), "0");
+}
+
+TEST_F(ResultsTest, AnOverflowIsBlamedOnTheInputItCameFrom) {
+  form.type("b", "1e200");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.last_stop()->control, "b");
+  EXPECT_EQ(form.last_stop()->sentence, "“梁宽度b”的输入“1e200”过大，面积 超出数值范围，无法计算。");
+  form.type("b", "200");
+  form.type("lenient", "&H" + std::string(300, 'F'));
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.last_stop()->control, "lenient");
+  EXPECT_NE(form.last_stop()->sentence.find("超出数值范围"), std::string::npos);
 }
 
 }  // namespace

@@ -186,12 +186,17 @@ TEST(StairWindow, ReportLinesFollowInputsAndOverrides) {
         {36, "    实际选用钢筋 : D10@122(I级 643)"},
         {37, "    计算挠度:21.69 mm 计算裂缝:0.151 mm"},
         {38, "    挠度/L = 1/147"}}},
-      // A typed grade is printed as typed; the calculation uses the C20 row.
-      {"C30 typed, not picked", {"Cmb_Hnt=C30", "command1!"}, {{31, "    计算砼强度等级 C30"}}},
-      // Typed texts of the lists are printed as the fields show them.
-      {"finish and railing typed",
-       {"cmb_mc=花岗岩", "cmb_lg=玻璃栏板", "command1!"},
-       {{23, "    梯级面层(花岗岩)自重 = 3.8 kN"}, {24, "    楼梯栏板(玻璃栏板)自重 = 3.5 kN/m"}}},
+      // A typed item is the item: the report prints the row the calculation used.
+      {"wood finish typed",
+       {"cmb_mc=木地板", "command1!"},
+       {{23, "    梯级面层(木地板)自重 = 2.3 kN"},
+        {25, "    恒载总标准值 = 7.08 kN/m"},
+        {28, "    总荷载(设计值) = 11.51 kN/m(控制组合方式:1.35*g+1.4*0.7*q)"},
+        {34, "    计算跨中弯矩 M = 4.6 kN.m"},
+        {35, "    计算选用钢筋 : D10@199(I级 393)"},
+        {36, "    实际选用钢筋 : D10@199(I级 394)"},
+        {37, "    计算挠度:13.69 mm 计算裂缝:0.149 mm"},
+        {38, "    挠度/L = 1/146"}}},
   };
   const std::vector<std::string> defaults = lines_of(golden("default_report.txt"));
   ASSERT_EQ(defaults.size(), 40u);
@@ -222,9 +227,11 @@ TEST(StairWindow, ResultFieldsFollowInputs) {
         {"Text14", "378"},
         {"Text15", "II级 299"},
         {"Text17", "1/84"}}},
-      {"C30 typed uses the C20 row", {"Cmb_Hnt=C30", "command1!"}, kDefaultFields},
       {"C30 picked",
        {"Cmb_Hnt#4", "command1!"},
+       {{"text12", "I级 421"}, {"text13", "D10@186"}, {"Text15", "I级 422"}, {"Text17", "1/170"}}},
+      {"C30 typed is C30 picked",
+       {"Cmb_Hnt=C30", "command1!"},
        {{"text12", "I级 421"}, {"text13", "D10@186"}, {"Text15", "I级 422"}, {"Text17", "1/170"}}},
       {"moment coefficient 1/8",
        {"cmb_kkm#0", "command1!"},
@@ -330,7 +337,8 @@ TEST(StairWindow, DiameterChangedBeforeASpacingOverrideShowsInTheReport) {
 }
 
 // The fields downstream of every guarded divisor: none may be written from it.
-const char* const kDownstream[] = {"Text15", "Text17", "Text7", "Text8", "RichTextBox1"};
+// A guard empties them, a read that fails keeps them; the report is kept.
+const char* const kDownstream[] = {"Text15", "Text17", "Text7", "Text8"};
 
 // A thickness override first empties the spacing, which rebuilds the report
 // from the last calculation; that much is the override's own doing.
@@ -360,8 +368,21 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
       {"flight too short for a thickness",
        {"text1=1", "text2=200", "text3=150"},
        "command1!",
-       "text1",
-       "Ate"},
+       "text11",
+       "太薄"},
+      {"slab too thin for its moment",
+       {"command1!"},
+       "text11=45",
+       "text11",
+       "斜板厚度 h = 45 mm 太薄",
+       kCalculatedThenSpacingEmptied},
+      {"bar too thick for the computed slab",
+       {"text10=200"},
+       "command1!",
+       "text10",
+       "有效高度 h0 = -34.99999 mm 不为正"},
+      {"huge tread count overflows the span", {"text1=1e308"}, "command1!", "text1", "Ln"},
+      {"huge clear height overflows the step", {"text3=1e308"}, "command1!", "text3", "a1"},
       {"steep flight needs under 1 mm2",
        {"text1=1", "text2=1", "text3=3000"},
        "command1!",
@@ -374,7 +395,7 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
        "text11",
        "h0",
        kCalculatedThenSpacingEmptied},
-      {"thickness 0", {"command1!"}, "text11=0", "text11", "Ate", kCalculatedThenSpacingEmptied},
+      {"thickness 0", {"command1!"}, "text11=0", "text11", "太薄", kCalculatedThenSpacingEmptied},
       {"thickness past the single range of B",
        {"command1!"},
        "text11=1e16",
@@ -413,8 +434,47 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
     EXPECT_EQ(w.form.last_stop()->control, c.control);
     EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)
         << w.form.last_stop()->sentence;
-    for (const char* name : kDownstream) EXPECT_EQ(w.get(name), reference.get(name)) << name;
+    for (const char* name : kDownstream) {
+      if (w.form.last_stop()->cause == Stop::Cause::Guard)
+        EXPECT_TRUE(w.get(name).empty() || w.get(name) == reference.get(name)) << name;
+      else
+        EXPECT_EQ(w.get(name), reference.get(name)) << name;
+    }
+    EXPECT_EQ(w.report(), reference.report());
+    EXPECT_FALSE(w.form.current());
   }
+}
+
+// A guarded spacing empties what the spacing step computes and leaves the
+// thickness and the computed bars, which belong to the last calculation.
+TEST(StairWindow, AZeroSpacingEmptiesOnlyWhatTheSpacingComputes) {
+  Window w;
+  w.run({"command1!"});
+  EXPECT_FALSE(w.step("Text14=0"));
+  expect_fields(w, {{"text11", "80"},
+                    {"text12", "I级 434"},
+                    {"text13", "D10@180"},
+                    {"Text14", "0"},
+                    {"Text15", ""},
+                    {"Text17", ""},
+                    {"Text7", "1.424615E+11"}});
+  w.run({"Text14=150"});
+  EXPECT_TRUE(w.form.current());
+  expect_fields(w, {{"Text15", "I级 523"}, {"Text17", "1/156"}});
+}
+
+TEST(StairWindow, AListTextThatIsNoItemIsRefused) {
+  Window w;
+  w.run({"command1!", "cmb_mc=花岗岩"});
+  EXPECT_FALSE(w.form.current());
+  EXPECT_FALSE(w.step("command1!"));
+  ASSERT_TRUE(w.form.last_stop());
+  EXPECT_EQ(w.form.last_stop()->control, "cmb_mc");
+  EXPECT_EQ(w.form.last_stop()->sentence,
+            "“梯级面层材料”中的“花岗岩”不在列表中，请从列表中选择。");
+  w.run({"cmb_mc=大理石", "command1!"});
+  EXPECT_EQ(w.report(), golden("default_report.txt"));
+  EXPECT_TRUE(w.form.current());
 }
 
 // A calculation that stopped before the bars were found leaves the spacing

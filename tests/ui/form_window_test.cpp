@@ -16,7 +16,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 #include "support.hpp"
 
 namespace zh {
@@ -269,16 +269,23 @@ void FormWindowTest::lists_pick_items_and_keep_typed_text() {
   QCOMPARE(sample().control("cmb_c").index, grade->currentIndex());
   QCOMPARE(sample().text_of("cmb_c"), grade->currentText().toStdString());
   QVERIFY(grade->currentIndex() >= 0);
-  // Typing an item's text, Return and leaving the list do not pick it.
+  // A typed text that is no item stays typed: Return and leaving the list do
+  // not pick anything, and the list does not grow.
   grade->lineEdit()->selectAll();
-  QTest::keyClicks(grade->lineEdit(), "C30");
+  QTest::keyClicks(grade->lineEdit(), "C32");
   QTest::keyClick(grade->lineEdit(), Qt::Key_Return);
   find<QLineEdit>("txt_h")->setFocus();
   QCOMPARE(sample().control("cmb_c").index, -1);
-  QCOMPARE(sample().text_of("cmb_c"), std::string("C30"));
+  QCOMPARE(sample().text_of("cmb_c"), std::string("C32"));
   QCOMPARE(grade->currentIndex(), -1);
-  QCOMPARE(grade->currentText(), QString("C30"));
+  QCOMPARE(grade->currentText(), QString("C32"));
   QCOMPARE(grade->count(), 3);
+  // Typing an item's text selects it, as picking it would.
+  grade->lineEdit()->selectAll();
+  QTest::keyClicks(grade->lineEdit(), "C30");
+  QCOMPARE(sample().control("cmb_c").index, 2);
+  QCOMPARE(grade->currentIndex(), 2);
+  QCOMPARE(grade->currentText(), QString("C30"));
 }
 
 void FormWindowTest::check_boxes_and_option_groups_follow_the_form() {

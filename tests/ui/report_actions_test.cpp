@@ -14,7 +14,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 #include "core/report.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"

@@ -1,4 +1,4 @@
-#include "app/registry.hpp"
+#include "windows/registry.hpp"
 
 #include "beam/zjpl.hpp"
 #include "stair/form_lt.hpp"

@@ -1,0 +1,32 @@
+#pragma once
+// A window's picture: a member sketch drawn with QPainter from the form it
+// stands in. The generic window finds it by the window's and the picture's
+// names and repaints it after every change of the form, so a sketch may read
+// any control's text (the typed values, or the results of the last press).
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/form.hpp"
+
+namespace zh {
+
+class Drawing : public QWidget {
+ public:
+  Drawing(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+ protected:
+  const Form& form() const { return form_; }
+  // A control's text read the forgiving way (0 when it holds no number), for
+  // proportions and labels of the sketch; never the window's arithmetic.
+  double value(std::string_view control) const;
+  const std::string& text_of(std::string_view control) const { return form_.text_of(control); }
+
+ private:
+  const Form& form_;
+};
+
+// The sketch of picture `picture` of `form`, or nullptr when the window has none.
+QWidget* make_drawing(const Form& form, const Control& picture, QWidget* parent);
+
+}  // namespace zh

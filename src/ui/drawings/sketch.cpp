@@ -1,0 +1,123 @@
+#include "ui/drawings/sketch.hpp"
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainterPath>
+#include <cmath>
+
+namespace zh::sketch {
+
+void begin(QPainter& p, double points) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QPen pen(kInk);
+  pen.setCosmetic(true);
+  pen.setWidthF(1.2);
+  p.setPen(pen);
+  QFont f = p.font();
+  f.setPointSizeF(points);
+  p.setFont(f);
+}
+
+void hatched(QPainter& p, const QPolygonF& outline, double spacing) {
+  p.save();
+  QPainterPath path;
+  path.addPolygon(outline);
+  path.closeSubpath();
+  p.setClipPath(path, Qt::IntersectClip);
+  const QRectF box = outline.boundingRect();
+  QPen thin = p.pen();
+  thin.setColor(QColor(150, 150, 150));
+  thin.setWidthF(0.6);
+  p.setPen(thin);
+  for (double x = box.left() - box.height(); x < box.right(); x += spacing)
+    p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+  p.restore();
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.drawPolygon(outline);
+  p.restore();
+}
+
+void hatched(QPainter& p, const QRectF& rect, double spacing) {
+  hatched(p, QPolygonF(rect), spacing);
+}
+
+void bar(QPainter& p, QPointF centre, double radius) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kSteel);
+  p.drawEllipse(centre, radius, radius);
+  p.restore();
+}
+
+void arrow(QPainter& p, QPointF from, QPointF to, double head) {
+  const QLineF line(from, to);
+  if (line.length() <= 0) return;
+  p.drawLine(line);
+  const double angle = std::atan2(-line.dy(), line.dx());
+  const double spread = 0.45;
+  const QPointF left = to - QPointF(std::cos(angle - spread) * head, -std::sin(angle - spread) * head);
+  const QPointF right =
+      to - QPointF(std::cos(angle + spread) * head, -std::sin(angle + spread) * head);
+  p.save();
+  p.setBrush(p.pen().color());
+  p.drawPolygon(QPolygonF({to, left, right}));
+  p.restore();
+}
+
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double offset) {
+  const QLineF base(a, b);
+  if (base.length() <= 0) return;
+  const QPointF unit = (b - a) / base.length();
+  const QPointF normal(unit.y(), -unit.x());  // left of a -> b on screen
+  const QPointF a2 = a + normal * offset, b2 = b + normal * offset;
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kDimension);
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  const double overshoot = offset > 0 ? 3 : -3;
+  p.drawLine(a + normal * (offset > 0 ? 2 : -2), a2 + normal * overshoot);
+  p.drawLine(b + normal * (offset > 0 ? 2 : -2), b2 + normal * overshoot);
+  p.drawLine(a2, b2);
+  // Architectural ticks: short strokes at 45 degrees through each end.
+  const QPointF tick = (unit + normal) * 3;
+  p.drawLine(a2 - tick, a2 + tick);
+  p.drawLine(b2 - tick, b2 + tick);
+  // The value reads along the line (never upside down), on the side of the
+  // line away from the member.
+  const QPointF mid = (a2 + b2) / 2;
+  double radians = std::atan2(unit.y(), unit.x());
+  if (radians > M_PI / 2 + 0.01 || radians < -M_PI / 2 - 0.01) radians += M_PI;
+  const QPointF local_up(std::sin(radians), -std::cos(radians));  // screen direction of -y
+  const QPointF away = normal * (offset >= 0 ? 1.0 : -1.0);
+  const bool above = local_up.x() * away.x() + local_up.y() * away.y() > 0;
+  p.translate(mid);
+  p.rotate(radians * 180 / M_PI);
+  const QFontMetricsF fm(p.font());
+  const double y = above ? -(fm.descent() + 2) : fm.ascent() + 2;
+  p.drawText(QPointF(-fm.horizontalAdvance(text) / 2, y), text);
+  p.restore();
+}
+
+void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
+           const QColor& colour) {
+  const QFontMetricsF fm(p.font());
+  const QSizeF size(fm.horizontalAdvance(text) + 4, fm.height());
+  QPointF corner = at - QPointF(size.width() / 2, size.height() / 2);
+  if (align & Qt::AlignLeft) corner.setX(at.x());
+  if (align & Qt::AlignRight) corner.setX(at.x() - size.width());
+  if (align & Qt::AlignTop) corner.setY(at.y());
+  if (align & Qt::AlignBottom) corner.setY(at.y() - size.height());
+  const QRectF box(corner, size);
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 210));
+  p.drawRect(box);
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, text);
+  p.restore();
+}
+
+}  // namespace zh::sketch

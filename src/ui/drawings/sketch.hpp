@@ -1,0 +1,42 @@
+#pragma once
+// The marks of an engineer's sketch, shared by every window's drawing: thin
+// outlines, hatched concrete, bars as dots, dimension lines with ticks and
+// their value, arrows for loads and labels that stay legible at any scale.
+
+#include <QColor>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace zh::sketch {
+
+inline const QColor kInk{20, 20, 20};
+inline const QColor kSteel{180, 30, 30};   // bars and stirrups
+inline const QColor kDimension{0, 0, 160};  // dimension lines and their values
+
+// A painter set up for sketches: antialiased, the ink colour, a cosmetic pen
+// (the same thickness at any scale) and the window's font at `points`.
+void begin(QPainter& p, double points = 9);
+
+// A concrete outline hatched at 45 degrees (`spacing` in the painter's units).
+void hatched(QPainter& p, const QPolygonF& outline, double spacing = 8);
+void hatched(QPainter& p, const QRectF& rect, double spacing = 8);
+
+// A round bar seen end on.
+void bar(QPainter& p, QPointF centre, double radius = 3);
+
+// An arrow from `from` to `to`, its head at `to`.
+void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
+
+// A dimension between a and b, drawn `offset` away from the line a-b (to its
+// left seen from a to b; negative for the right), with extension lines,
+// ticks and the label centred on it, turned to read along the line.
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, double offset = 12);
+
+// Text centred on (or aligned at) a point, on a light patch so lines behind it
+// do not cross it.
+void label(QPainter& p, QPointF at, const QString& text,
+           Qt::Alignment align = Qt::AlignCenter, const QColor& colour = kInk);
+
+}  // namespace zh::sketch
