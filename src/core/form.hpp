@@ -35,11 +35,12 @@ struct Frame {
 struct ControlOptions {
   std::string unit;       // text after the field ("mm", "mm2")
   std::string tooltip;    // shown on the label and the field
-  bool centred = false;   // text fields with centred text
+  bool centred = false;   // text fields with centred text; labels centred on their row
   bool disabled = false;  // starts disabled
   bool hidden = false;    // starts hidden (and stays so unless the window shows it)
   bool same_row = false;  // stands on the row of the control declared before it
   bool bold = false;      // labels: a heading
+  bool warning = false;   // labels: a note in red
   bool link = false;      // labels: dark blue, underlined
   bool report = false;    // text areas: the window's calculation report view
   int lines = 0;          // text areas: rows of text the view makes room for

@@ -28,6 +28,7 @@ constexpr int kPlainAreaChars = 30;
 constexpr int kFieldChars = 9;
 constexpr double kReportPoints = 9;
 constexpr QSize kPictureSize{96, 72};
+const QColor kWarningColour{200, 0, 0};
 
 // A text area that asks for room for its declared rows of text; it still
 // shrinks and scrolls when the screen is smaller.
@@ -117,6 +118,12 @@ QWidget* make_label(const Control& c, QWidget* parent) {
   }
   l->setTextFormat(Qt::PlainText);
   if (c.options.link) style_as_link(*l);
+  if (c.options.warning) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kWarningColour);
+    l->setPalette(p);
+  }
+  if (c.options.centred) l->setAlignment(Qt::AlignCenter);
   if (c.options.bold) {
     QFont f = l->font();
     f.setBold(true);

@@ -165,6 +165,9 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   }
   if (!holds_field(controls)) {
     auto* line = new QHBoxLayout;
+    // A centred label (a title line) stands in the middle of its row.
+    const bool centred = controls.front()->kind == Kind::Label && controls.front()->options.centred;
+    if (centred) line->addStretch(1);
     for (const Control* c : controls) line->addWidget(make(*c).field);
     line->addStretch(1);
     grid.addLayout(line, row, 0, 1, -1);
