@@ -31,12 +31,18 @@ class AnsweredDialogs {
     };
     dialog_hooks().file = [this](QFileDialog& d) { return file(d); };
     dialog_hooks().print = [this](QPrintDialog& d) { return print(d); };
+    dialog_hooks().question = [this](QMessageBox& b) {
+      questions.push_back({b.windowTitle(), b.text()});
+      return answer_yes;
+    };
   }
   ~AnsweredDialogs() { dialog_hooks() = saved_; }
   AnsweredDialogs(const AnsweredDialogs&) = delete;
   AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
 
   std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  bool answer_yes = false;
   std::function<bool(QFileDialog&)> file = [](QFileDialog&) { return false; };
   std::function<bool(QPrintDialog&)> print = [](QPrintDialog&) { return false; };
 
