@@ -165,6 +165,8 @@ void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QStr
   g_default_handler(type, context, text);
 }
 
+}  // namespace
+
 // The save and print dialogs and the context menus speak the program's
 // language whatever the system's is.
 void load_translations(QCoreApplication& app) {
@@ -173,8 +175,6 @@ void load_translations(QCoreApplication& app) {
     QCoreApplication::installTranslator(qt);
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }
-
-}  // namespace
 
 int run_gui(int argc, char** argv) {
   if (asks_about_program(argc, argv)) {

@@ -20,6 +20,7 @@
 #include "core/report.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
+#include "ui/gui.hpp"
 
 namespace zh {
 
@@ -58,6 +59,7 @@ class ReportActionsTest : public QObject {
   void a_cancelled_print_prints_nothing();
   void the_stair_report_saves_as_the_command_line_saves_it();
   void a_printed_report_can_be_searched();
+  void the_dialogs_speak_chinese();
 
  private:
   // Answers the save dialog with `name` in the test folder.
@@ -239,6 +241,18 @@ void ReportActionsTest::the_stair_report_saves_as_the_command_line_saves_it() {
   QCOMPARE(bytes.count("\r\n"), 40);
   QVERIFY(bytes.endsWith("                  [END]\r\n"));
   QVERIFY(dialogs_->messages.empty());
+}
+
+void ReportActionsTest::the_dialogs_speak_chinese() {
+  load_translations(*QCoreApplication::instance());
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("取消"));
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  bool chinese = false;
+  for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+    chinese = chinese || b->text().contains("保存");
+  QVERIFY(chinese);
 }
 
 // The text of a printed PDF is the report's text: copying or searching it
