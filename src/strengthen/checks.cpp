@@ -8,19 +8,9 @@
 
 namespace zh {
 
-// A check that stops leaves no crack width of earlier values behind.
-void Form_jg::crack_check(std::string_view plate_cause) {
-  try {
-    crack_width(plate_cause);
-  } catch (const StopAction&) {
-    write("Text7", "");
-    throw;
-  }
-}
-
 // With the beam of the last press and the plate area Aa now counted;
 // `plate_cause` is the input to blame when the plate takes the area away.
-void Form_jg::crack_width(std::string_view plate_cause) {
+void Form_jg::crack_check(std::string_view plate_cause) {
   const PlatedBeam& s = *beam_;
   const double M = checked(lenient("txt_m") * 1e6, {"txt_m"}, "弯矩 M ");  // kN m to N mm
   const std::string_view area_cause = Aa_ != 0 ? plate_cause : bars_cause();

@@ -123,8 +123,8 @@ void Form_jg::set_shown(std::initializer_list<std::string_view> names, bool show
 }
 
 // A typed width is checked at once. The press writes the width it chose and
-// then checks the unrounded one itself, so a fault of this check must not end
-// the press before the plates are written: it only empties the crack width.
+// checks the unrounded one itself at its end, so a fault of this check must
+// not end the press before the plates are written.
 void Form_jg::width_changed() {
   if (!beam_) stop("Command1", "尚未按“计算”，还没有验算裂缝所用的梁的条件，请先按“计算”。");
   const auto check_typed_width = [this] {
@@ -138,7 +138,7 @@ void Form_jg::width_changed() {
   try {
     check_typed_width();
   } catch (const StopAction&) {
-    // crack_check has emptied Text7; the press checks again at its end.
+    // The press's own check writes the crack width, or stops and empties it.
   }
 }
 

@@ -64,7 +64,6 @@ class Form_jg : public Form {
   std::string u_plate_text(std::string_view field) const;
 
   void crack_check(std::string_view plate_cause);
-  void crack_width(std::string_view plate_cause);
   const char* bars_cause() const;
   void keep(std::string_view result);
   void set_shown(std::initializer_list<std::string_view> names, bool shown);

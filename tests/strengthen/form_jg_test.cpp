@@ -113,6 +113,7 @@ TEST(Form_jg, PressComputesThePlates) {
       {"redistribution of 100 % moves nothing", {"Check1!", "Text8=100"}, kDefaults},
       {"percentage is read only while ticked", {"Check1!", "Text8=50", "Check1!"}, kDefaults},
       {"U plates higher than h - 150", {"txt_gba=400"}, {{"Text6", "Lu太大，请加密箍板间距"}}},
+      {"U plates as high as h - 150", {"txt_gba=300"}, {{"Text6", "3(厚)X24(宽bu)X450(高Lu)@300"}}},
       // fyv is 210 below a 12 mm stirrup and 310 from 12 mm on.
       {"11.9 mm stirrups",
        {"Txt_gj(1)=11.9", "Txt_gj(0)=3"},
@@ -337,6 +338,14 @@ TEST(Form_jg, GuardsNameTheInputAndKeepWhatWasWritten) {
        "txt_du",
        "2·fa·Lu·tU",
        plates_and_checked_width,
+       {"Text6"}},
+      // A press that needs no bottom plate leaves the width and la standing.
+      {"U plate thickness 0 after a press with plates",
+       {"Command1!", "Txt_dj(1)=14", "txt_du=0"},
+       "Command1!",
+       "txt_du",
+       "2·fa·Lu·tU",
+       {{"Text3", "梁底无需加固"}, {"Text9", "131"}, {"Text2", "172mm"}},
        {"Text6"}},
       {"U plate spacing 0",
        {"txt_gba=0"},
