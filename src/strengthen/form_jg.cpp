@@ -72,14 +72,10 @@ void Form_jg::declare_results() {
   // The chosen width is a result the person may change: the crack check
   // follows it at once.
   text("Text9", "实选宽度", "",
-       {.centred = true,
-        .same_row = true,
-        .result = true,
-        .calculates = true,
-        .computes = {"Text7"}})
+       {.centred = true, .result = true, .calculates = true, .computes = {"Text7"}})
       .on_change = [this] { width_changed(); };
   text("Text1", "梁面钢板", "", result);
-  text("Text11", "实选宽度", "", {.centred = true, .same_row = true, .result = true});
+  text("Text11", "实选宽度", "", result);
   text("Text6", "梁侧U型钢板", "", result);
   text("Text7", "加固后裂缝验算(mm)", "", result);
   text("Text2", "计算锚固长度(mm)", "", result);
