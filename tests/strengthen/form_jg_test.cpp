@@ -252,52 +252,66 @@ TEST(Form_jg, KeepsTheValuesOfTheLastPressThatNeededThem) {
   }
 }
 
+// An action that stops: on which input, with a sentence holding `part`,
+// leaving the results in `standing` as they were and emptying `empty`.
+struct StopCase {
+  const char* name;
+  std::vector<std::string> before;  // steps that may stop themselves
+  std::string failing;
+  const char* control;
+  const char* part;
+  Fields standing;
+  std::vector<std::string> empty;
+};
+
+void expect_stops(const std::vector<StopCase>& cases) {
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    for (const std::string& s : c.before) w.step(s);
+    EXPECT_FALSE(w.step(c.failing));
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_NE(w.form.last_stop()->sentence.find(c.part), std::string::npos)
+        << w.form.last_stop()->sentence;
+    expect_fields(w, c.standing);
+    for (const std::string& name : c.empty) EXPECT_EQ(w.get(name), "") << name;
+    EXPECT_FALSE(w.form.current());
+  }
+}
+
 TEST(Form_jg, EventsBeforeTheValuesExistSayWhy) {
-  const struct Case {
-    const char* name;
-    std::vector<std::string> before;
-    std::string failing;
-    const char* control;
-    const char* sentence;
-    const char* emptied;
-  } cases[] = {
-      {"width typed before any press", {}, "Text9=150", "Command1", "请先按“计算”", "Text7"},
+  expect_stops({
+      {"width typed before any press", {}, "Text9=150", "Command1", "请先按“计算”", {}, {"Text7"}},
       {"hoops before any press",
        {"Check2!", "Text4=100"},
        "Command2!",
        "Command1",
        "计算锚固长度",
-       "Text5"},
+       {},
+       {"Text5"}},
       {"hoops after a press without plates",
        {"Txt_dj(1)=14", "txt_mj(0)=9", "Command1!", "Check2!", "Text4=100"},
        "Command2!",
        "Command1",
        "计算锚固长度",
-       "Text5"},
+       {},
+       {"Text5"}},
       {"hoops after a press without side plates",
        {"Txt_gj(0)=0.9", "Command1!", "Check2!", "Text4=100"},
        "Command2!",
        "Command1",
        "梁侧U型钢板",
-       "Text5"},
+       {},
+       {"Text5"}},
       {"hoops after side plates that were never sized",
        {"txt_gba=400", "Command1!", "Check2!", "Text4=100"},
        "Command2!",
        "txt_gba",
        "Lu太大",
-       "Text5"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.before);
-    EXPECT_FALSE(w.step(c.failing));
-    ASSERT_TRUE(w.form.last_stop());
-    EXPECT_EQ(w.form.last_stop()->control, c.control);
-    EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)
-        << w.form.last_stop()->sentence;
-    EXPECT_EQ(w.get(c.emptied), "");
-  }
+       {},
+       {"Text5"}},
+  });
 }
 
 // "无需加箍" needs only la: it comes without any side plates.
@@ -321,15 +335,7 @@ TEST(Form_jg, GuardsNameTheInputAndKeepWhatWasWritten) {
   // before the U plates stopped the press.
   Fields plates_and_checked_width = plates;
   plates_and_checked_width["Text7"] = ".038";
-  const struct Case {
-    const char* name;
-    std::vector<std::string> before;
-    std::string failing;
-    const char* control;
-    const char* sentence;
-    Fields standing;                 // results the stop leaves as written
-    std::vector<std::string> empty;  // results it empties
-  } cases[] = {
+  expect_stops({
       {"plate thickness 0", {"txt_hgb=0"}, "Command1!", "txt_hgb", "0.9·fa·ta", {}, kResults},
       {"stirrup spacing 0", {"txt_gja=0"}, "Command1!", "txt_gja", "箍筋间距为零", {}, kResults},
       {"U plate thickness 0",
@@ -422,20 +428,7 @@ TEST(Form_jg, GuardsNameTheInputAndKeepWhatWasWritten) {
        "承载力",
        plates_and_u,
        {"Text5", "Text7"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Window w;
-    for (const std::string& s : c.before) w.step(s);
-    EXPECT_FALSE(w.step(c.failing));
-    ASSERT_TRUE(w.form.last_stop());
-    EXPECT_EQ(w.form.last_stop()->control, c.control);
-    EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)
-        << w.form.last_stop()->sentence;
-    expect_fields(w, c.standing);
-    for (const std::string& name : c.empty) EXPECT_EQ(w.get(name), "") << name;
-    EXPECT_FALSE(w.form.current());
-  }
+  });
 }
 
 }  // namespace
