@@ -182,8 +182,9 @@ void Form_jg::anchorage_length() {
 // = 1.5 sU high and tU thick at spacing sU.
 std::string Form_jg::side_plates(const PlateDemand& p) {
   if (!(p.Asv_m_req > p.Asv_m)) return "梁箍筋无需加固";
-  sU_ = lenient("txt_gba");
-  Lu_ = checked(1.5 * *sU_, {"txt_gba"}, "U型钢板高度 Lu ");
+  const double sU = lenient("txt_gba");
+  Lu_ = checked(1.5 * sU, {"txt_gba"}, "U型钢板高度 Lu ");
+  sU_ = sU;
   if (*Lu_ > beam_->h - 150) return "Lu太大，请加密箍板间距";
   const double tU = lenient("txt_du");
   const double force = checked(p.fyv * *sU_ * ((p.Asv_m_req - p.Asv_m) / 0.9),
