@@ -2,6 +2,7 @@
 
 #include "beam/zjpl.hpp"
 #include "stair/form_lt.hpp"
+#include "strengthen/form_jg.hpp"
 
 namespace zh {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<form_lt>(),
+      entry<Form_jg>(),
   };
   return all;
 }
