@@ -139,9 +139,11 @@ class Form {
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
-  // True while the results belong to the inputs on screen: no calculation has
-  // stopped and no input has changed since the last one that ran to its end.
-  bool current() const { return current_; }
+  // True while every result belongs to the inputs on screen: no calculation
+  // has stopped and no input has changed since the last one that ran to its end.
+  bool current() const;
+  // The same for one result (or report view); other controls are always current.
+  bool current(std::string_view name) const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
 
@@ -244,6 +246,7 @@ class Form {
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);
   bool owned_by(const Control* actor, const Control& result) const;
+  void mark_results(const Control* actor, bool stale);
   std::string written_results() const;
 
   std::string name_, caption_;
@@ -256,7 +259,7 @@ class Form {
   FormHost* host_ = &no_host_;
   int depth_ = 0;
   bool closed_ = false;
-  bool current_ = true;
+  std::vector<bool> stale_;     // by control: a result left from other inputs
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
   std::vector<bool> written_;   // by control: written during the running action

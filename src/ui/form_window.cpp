@@ -321,10 +321,10 @@ void FormWindow::show_outcome(bool ran_to_end) {
 
 // Results and reports that no longer belong to the inputs are greyed.
 void FormWindow::show_currency() {
-  const bool current = form_->current();
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
-    if (const auto w = widgets_.find(c.name); w != widgets_.end()) show_current(w->second, current);
+    if (const auto w = widgets_.find(c.name); w != widgets_.end())
+      show_current(w->second, form_->current(c.name));
   }
 }
 
