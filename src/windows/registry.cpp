@@ -1,6 +1,8 @@
 #include "windows/registry.hpp"
 
 #include "beam/zjpl.hpp"
+#include "loads/form_lmhz.hpp"
+#include "loads/form_tyl.hpp"
 #include "stair/form_lt.hpp"
 
 namespace zh {
@@ -20,6 +22,8 @@ const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<form_lt>(),
+      entry<form_lmhz>(),
+      entry<Form_tyl>(),
   };
   return all;
 }
