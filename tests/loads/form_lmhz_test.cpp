@@ -4,67 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/window.hpp"
 #include "core/maker.hpp"
 
 namespace zh {
 namespace {
 
-// A golden report, byte for byte: CR LF between lines, none after the last.
+using test::lines_of;
+
 std::string golden(const std::string& name) {
-  const auto path = std::filesystem::path(ZH_TEST_DATA) / "loads" / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ADD_FAILURE() << "missing fixture " << path;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return test::golden("loads", name);
 }
 
-std::vector<std::string> lines_of(const std::string& report) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = report.find("\r\n", from)) != std::string::npos; from = at + 2)
-    lines.push_back(report.substr(from, at - from));
-  lines.push_back(report.substr(from));
-  return lines;
-}
-
-struct RecordingHost : FormHost {
-  std::vector<std::string> calls;
-  void save_report(const std::string& view) override { calls.push_back("save " + view); }
-  void print_report(const std::string& view) override { calls.push_back("print " + view); }
-};
-
-// Steps as on the command line: NAME=TEXT types, NAME#K picks, NAME! clicks.
-struct Window {
-  RecordingHost host;
-  form_lmhz form;
-
-  Window() {
-    form.set_host(&host);
-    form.open(Today{});
-  }
-
-  bool step(const std::string& s) {
-    if (const auto eq = s.find('='); eq != std::string::npos)
-      return form.type(s.substr(0, eq), s.substr(eq + 1));
-    if (s.back() == '!') return form.click(s.substr(0, s.size() - 1));
-    const auto hash = s.find('#');
-    return form.pick(s.substr(0, hash), std::stoi(s.substr(hash + 1)));
-  }
-
-  void run(const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
-  }
-
-  const std::string& get(const std::string& name) const { return form.text_of(name); }
-  std::string report() const { return get("RichTextBox1"); }
+struct Window : test::Window<form_lmhz> {
   bool visible(const char* name) const { return form.control(name).visible; }
 };
 
@@ -185,13 +141,7 @@ TEST(FloorLoads, ReportLinesFollowTheInputs) {
     Window w;
     w.run(c.steps);
     w.run({"Command1!"});
-    const std::vector<std::string> lines = lines_of(w.report());
-    ASSERT_EQ(lines.size(), 17u);
-    for (int n = 1; n <= 17; ++n) {
-      const auto changed = c.changed.find(n);
-      EXPECT_EQ(lines[n - 1], changed == c.changed.end() ? defaults[n - 1] : changed->second)
-          << "line " << n;
-    }
+    test::expect_lines(w.report(), defaults, c.changed);
   }
 }
 

@@ -17,17 +17,12 @@
 
 namespace zh {
 
+using test::child;
+
 class LoadsWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  template <typename W>
-  static W* child(FormWindow& w, const char* name) {
-    W* found = w.findChild<W*>(name);
-    if (!found) qFatal("no widget %s", name);
-    return found;
-  }
-
   static void retype(FormWindow& w, const char* field, const char* text) {
     QLineEdit* edit = child<QLineEdit>(w, field);
     edit->selectAll();
