@@ -11,6 +11,11 @@ double radians(double degrees) {
   return degrees / 180 * 3.1415926;
 }
 
+// Of a unit weight times height that vanishes, the factor nearer zero.
+const char* gh_cause(const EarthPressureInput& in) {
+  return std::fabs(in.gamma) <= std::fabs(in.h) ? "txt_r" : "txt_h";
+}
+
 }  // namespace
 
 // Formula 6.4.4 as the code writes it, step by step; only an exactly zero
@@ -72,8 +77,12 @@ void Form_tyl::calculate() {
                                  .beta = lenient("txt_B"),
                                  .delta = lenient("txt_d")};
   const EarthPressure r = active_earth_pressure(in);
-  // In the formula's order: a number so large that a factor overflows is
-  // blamed on the input it came from before the coefficient's own faults.
+  // In the formula's order: factors that overflow are blamed on the input
+  // they came from before the coefficient's own faults; over a vanishing γh
+  // that is γ or h, otherwise the largest number.
+  if ((!std::isfinite(r.Kq) || !std::isfinite(r.eta)) && std::fabs(in.gamma * in.h) < 1)
+    stop(gh_cause(in), "按“" + label_of(gh_cause(in)) + "”的输入“" + quoted_text(gh_cause(in)) +
+                           "”，重度与墙高之积 γh 过小，系数超出数值范围，无法计算。");
   in_range(r.Kq, {"txt_q", "txt_r", "txt_h"}, "超载系数 Kq ");
   in_range(r.eta, {"txt_c", "txt_r", "txt_h"}, "粘聚力系数 η ");
   refuse(in, r);
@@ -93,7 +102,7 @@ void Form_tyl::refuse(const EarthPressureInput& in, const EarthPressure& r) cons
     case Fault::None:
       return;
     case Fault::ZeroGammaH:
-      nonzero(0, std::fabs(in.gamma) <= std::fabs(in.h) ? "txt_r" : "txt_h", "重度与墙高之积 γh ");
+      nonzero(0, gh_cause(in), "重度与墙高之积 γh ");
       break;
     case Fault::ZeroSinAlphaBeta:
       nonzero(0, in.alpha == 0 ? "txt_a" : "txt_B", "sin(α+β) ");

@@ -115,6 +115,7 @@ TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
        "txt_d",
        "根号下的数值为负"},
       {"back leaning far over the wall", {{"txt_a", "180"}}, "txt_B", "根号下的数值为负"},
+      {"wall of no height to speak of", {{"txt_h", "1e-320"}}, "txt_h", "γh 过小"},
       {"surcharge past the range", {{"txt_q", "1e308"}}, "txt_q", "超载系数 Kq 超出数值范围"},
       {"wall too high for the range", {{"txt_h", "1e200"}}, "txt_h", "主动土压力 Ea 超出数值范围"},
   };
