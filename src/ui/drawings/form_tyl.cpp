@@ -33,9 +33,12 @@ Wall wall(double alpha, double beta, double delta) {
   w.back_top = {-std::cos(w.alpha * kDegree) / std::sin(w.alpha * kDegree), 1};
   w.front_top = w.back_top - QPointF(0.35, 0);
   w.toe = {std::min(w.front_top.x(), -0.45), 0};
-  w.fill_right = std::max(w.back_top.x(), 0.0) + 1.3;
-  const double run = w.fill_right - w.back_top.x();
-  w.surface_end = w.back_top + QPointF(run, run * std::tan(w.beta * kDegree));
+  // A steep slope is drawn over a shorter run, so the wall keeps its size.
+  const double rise = std::tan(std::fabs(w.beta) * kDegree);
+  const double run = std::max(std::max(w.back_top.x(), 0.0) + 1.3 - w.back_top.x(), 0.9);
+  w.fill_right = w.back_top.x() + (rise * run > 0.7 ? std::max(0.7 / rise, 0.9) : run);
+  const double drawn_run = w.fill_right - w.back_top.x();
+  w.surface_end = w.back_top + QPointF(drawn_run, drawn_run * std::tan(w.beta * kDegree));
   return w;
 }
 
