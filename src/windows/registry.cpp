@@ -1,6 +1,8 @@
 #include "windows/registry.hpp"
 
 #include "beam/zjpl.hpp"
+#include "loads/form_lmhz.hpp"
+#include "loads/form_tyl.hpp"
 #include "stair/form_lt.hpp"
 #include "strengthen/form_jg.hpp"
 
@@ -21,7 +23,9 @@ const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<form_lt>(),
+      entry<form_lmhz>(),
       entry<Form_jg>(),
+      entry<Form_tyl>(),
   };
   return all;
 }

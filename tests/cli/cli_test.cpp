@@ -195,4 +195,14 @@ TEST(Cli, StepsThatCanDoNothingAreListedAsIgnored) {
   EXPECT_EQ(j["controls"]["text12"]["text"], "I级 434");
 }
 
+// The floor load report, saved in the bytes written independently in GBK.
+TEST(Cli, SavesTheFloorLoadReportAsTheSaveButtonDoes) {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("zh-cli-loads-" + std::to_string(::getpid()) + ".doc");
+  const CliRun r = cli({"form_lmhz", "Command1!", "--save-report", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path), slurp(ZH_TEST_DATA "/loads/default_report.gbk"));
+  std::filesystem::remove(path);
+}
+
 }  // namespace

@@ -13,17 +13,12 @@
 
 namespace zh {
 
+using test::child;
+
 class StairWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  template <typename W>
-  static W* child(FormWindow& w, const char* name) {
-    W* found = w.findChild<W*>(name);
-    if (!found) qFatal("no widget %s", name);
-    return found;
-  }
-
   static QString report_line(FormWindow& w, int n) {
     return child<QPlainTextEdit>(w, "RichTextBox1")->toPlainText().split('\n').value(n - 1);
   }

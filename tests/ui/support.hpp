@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,14 @@ class AnsweredDialogs {
  private:
   DialogHooks saved_;
 };
+
+// The widget of a control, by its name; the test program stops when there is none.
+template <typename W>
+W* child(QWidget& window, const char* name) {
+  W* found = window.findChild<W*>(name);
+  if (!found) qFatal("no widget %s", name);
+  return found;
+}
 
 // Windows that closed are deleted once control returns to an event loop;
 // tests have none running, so they ask for it.
