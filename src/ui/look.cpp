@@ -7,7 +7,7 @@ namespace zh {
 
 QFont song_font(double points, bool bold) {
   QFont f;
-  f.setFamilies({"SimSun", "宋体", "AR PL UMing CN", "Noto Serif CJK SC", "Noto Sans CJK SC"});
+  f.setFamilies({"SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC"});
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;
@@ -15,8 +15,14 @@ QFont song_font(double points, bool bold) {
 
 QFont report_font(double points) {
   QFont f;
-  f.setFamilies(
-      {"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC", "Noto Serif CJK SC"});
+  f.setFamilies({"SimSun", "宋体", "NSimSun", "Noto Sans Mono CJK SC", "Noto Serif CJK SC"});
+  f.setPointSizeF(points);
+  return f;
+}
+
+QFont print_font(double points) {
+  QFont f;
+  f.setFamilies({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC"});
   f.setPointSizeF(points);
   return f;
 }

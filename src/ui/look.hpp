@@ -18,10 +18,14 @@ QFont song_font(double points, bool bold = false);
 // 宋体 for a report view. Its Latin letters and blanks are half as wide as its
 // Chinese characters, and reports line their columns up by blanks on that
 // ("                 = 4.1 kN" stands under the "=" above it), so the
-// fallback is AR PL UMing CN, a Ming face with the same half widths. Unlike
-// the Noto CJK faces it gives no radical (⽔) the glyph of an ideograph (水),
-// so a printed PDF's text is the report's text when copied or searched.
+// fallback is the Noto CJK face with the same half widths.
 QFont report_font(double points);
+
+// 宋体 for a printed report, falling back to AR PL UMing CN, a Ming face with
+// the same half widths. Unlike the Noto CJK faces it gives no radical (⽔) the
+// glyph of an ideograph (水), and a PDF maps each glyph back to one character:
+// so the printed text is the report's text when copied or searched.
+QFont print_font(double points);
 
 // Dark blue, the colour of every link label.
 inline const QColor kLinkColour{0, 0, 192};
