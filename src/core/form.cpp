@@ -23,10 +23,11 @@ bool ends_with(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// A caption as a sentence names it: "水平步级数:" is "水平步级数", and
-// "梯砼等级(C20~C40):" is "梯砼等级" (the bracket holds a range or a unit).
+// A caption as a sentence names it: "水平步级数:" is "水平步级数",
+// "填土重度γ=" is "填土重度γ", and "梯砼等级(C20~C40):" is "梯砼等级" (the
+// bracket holds a range or a unit).
 std::string sentence_label(std::string s) {
-  for (const std::string_view colon : {":", "："})
+  for (const std::string_view colon : {":", "：", "=", "＝"})
     if (ends_with(s, colon)) s.erase(s.size() - colon.size());
   for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
     if (!ends_with(s, close)) continue;
@@ -350,6 +351,7 @@ std::string Form::written_results() const {
 
 std::string Form::label_of(std::string_view name) const {
   const Control& c = control(name);
+  if (!c.options.called.empty()) return c.options.called;
   return c.caption.empty() ? c.name : sentence_label(c.caption);
 }
 

@@ -35,6 +35,9 @@ struct Frame {
 struct ControlOptions {
   std::string unit;       // text after the field ("mm", "mm2")
   std::string tooltip;    // shown on the label and the field
+  // How sentences name a control whose caption stands in a label of its own
+  // ("钢板厚度"); empty: its caption, or else its name.
+  std::string called;
   bool centred = false;   // text fields with centred text; labels centred on their row
   bool disabled = false;  // starts disabled
   bool hidden = false;    // starts hidden (and stays so unless the window shows it)

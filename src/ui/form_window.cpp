@@ -38,18 +38,6 @@ std::map<std::string, std::vector<Row>, std::less<>> rows_by_frame(const Form& f
   return rows;
 }
 
-// The declared frames; controls declared before the first one stand on their
-// own, unboxed, at the top left.
-std::vector<Frame> frames_of(const Form& form) {
-  std::vector<Frame> frames;
-  const auto& controls = form.controls();
-  if (std::any_of(controls.begin(), controls.end(),
-                  [](const Control& c) { return c.frame.empty(); }))
-    frames.push_back({"", "", {.column = 0, .boxed = false}});
-  frames.insert(frames.end(), form.frames().begin(), form.frames().end());
-  return frames;
-}
-
 bool holds_area(const Row& row) {
   for (const Control* c : row)
     if (c->kind == Kind::TextArea) return true;
@@ -140,13 +128,19 @@ QWidget* FormWindow::build_columns() {
   const std::map<std::string, std::vector<Row>, std::less<>> rows = rows_by_frame(*form_);
   auto* content = new QWidget;
   content->setObjectName("content");
-  auto* columns = new QHBoxLayout(content);
-  columns->setContentsMargins(0, 0, 0, 0);
+  auto* whole = new QVBoxLayout(content);
+  whole->setContentsMargins(0, 0, 0, 0);
+  // Controls declared before the first frame (a window's title lines) stand
+  // unboxed over the whole width.
+  if (const auto top = rows.find(""); top != rows.end())
+    whole->addWidget(build_frame({"", "", {.boxed = false}}, top->second, content));
+  auto* columns = new QHBoxLayout;
+  whole->addLayout(columns, 1);
   // Frames stack in their column in declaration order; a column with a text
   // area gives it the spare height, the others keep theirs at the top.
   std::map<int, QVBoxLayout*> column_of;
   std::map<int, bool> grows;
-  for (const Frame& f : frames_of(*form_)) {
+  for (const Frame& f : form_->frames()) {
     QVBoxLayout*& column = column_of[f.options.column];
     if (!column) column = new QVBoxLayout;
     static const std::vector<Row> empty_frame;
