@@ -60,8 +60,7 @@ TEST(Form_gjpl, SelectsBarsForBothFaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_gjpl f;
-    f.open(Today{});
+    Opened<Form_gjpl> f;
     ASSERT_TRUE(run_steps(f, c.steps));
     ASSERT_TRUE(f.click("Command1"));
     for (std::size_t k = 0; k < 6; ++k)
@@ -85,13 +84,11 @@ TEST(Form_gjpl, BadTextStopsAtTheFirstFieldRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_gjpl f;
-    f.open(Today{});
+    Opened<Form_gjpl> f;
     ASSERT_TRUE(f.click("Command1"));
     ASSERT_TRUE(run_steps(f, c.typed));
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.control);
+    expect_stop(f, c.control, "");
     EXPECT_EQ(f.text_of("Text4"), "6D20(2/4)");
     EXPECT_EQ(f.text_of("txt_pm"), "1.8");
     EXPECT_FALSE(f.current());
@@ -112,27 +109,21 @@ TEST(Form_gjpl, ZeroDivisorsStopWhereTheyAreReached) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_gjpl f;
-    f.open(Today{});
+    Opened<Form_gjpl> f;
     ASSERT_TRUE(f.click("Command1"));
     ASSERT_TRUE(run_steps(f, c.steps));
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.cause);
+    expect_stop(f, c.cause, "");
     for (std::size_t k = 0; k < 6; ++k)
       EXPECT_EQ(f.text_of(kResults[k]), c.expected[k]) << kResults[k];
   }
 }
 
 TEST(Form_gjpl, HugeAreaIsRefusedByName) {
-  Form_gjpl f;
-  f.open(Today{});
+  Opened<Form_gjpl> f;
   f.type("Txt_asl", "1e307");
   EXPECT_FALSE(f.click("Command1"));
-  ASSERT_TRUE(f.last_stop());
-  EXPECT_EQ(f.last_stop()->control, "Txt_asl");
-  EXPECT_EQ(f.last_stop()->sentence,
-            "“梁钢筋面积”的输入“1e307”过大，钢筋面积 As 超出数值范围，无法计算。");
+  expect_stop(f, "Txt_asl", "“梁钢筋面积”的输入“1e307”过大，钢筋面积 As 超出数值范围，无法计算。");
 }
 
 }  // namespace

@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* kLegMessage = "注意!!!：箍筋净距大于规范要求，请加大箍筋肢数";
 
-struct Opened : Form_lpgl {
-  Opened() { open(Today{}); }
-};
-
 // Opening: the first grade in force, "tbsa" and C25, HPB235, s = 200,
 // b = 250, two legs, unless a step changes them.
 TEST(Form_lpgl, ChoosesTheStirrup) {
@@ -80,7 +76,7 @@ TEST(Form_lpgl, ChoosesTheStirrup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened f;
+    Opened<Form_lpgl> f;
     ASSERT_TRUE(run_steps(f, c.steps));
     ASSERT_TRUE(f.click("Command1"));
     expect_texts(
@@ -94,7 +90,7 @@ TEST(Form_lpgl, ChoosesTheStirrup) {
 }
 
 TEST(Form_lpgl, OpensOnTheFirstGradeAndTbsa) {
-  Opened f;
+  Opened<Form_lpgl> f;
   EXPECT_TRUE(f.control("Option1").checked);
   EXPECT_TRUE(f.control("Option8").checked);
   EXPECT_FALSE(f.control("Option7").checked);
@@ -112,13 +108,12 @@ TEST(Form_lpgl, OpensOnTheFirstGradeAndTbsa) {
 
 // The leg message comes before the areas are read: a bad area fails after it.
 TEST(Form_lpgl, BadAreaIsReadAfterTheLegMessage) {
-  Opened f;
+  Opened<Form_lpgl> f;
   ASSERT_TRUE(run_steps(f, {"txt_lb=600", "txt_mg=5.6cm2"}));
   EXPECT_FALSE(f.click("Command1"));
   ASSERT_EQ(f.messages().size(), 1u);
   EXPECT_EQ(f.messages()[0].text, kLegMessage);
-  ASSERT_TRUE(f.last_stop());
-  EXPECT_EQ(f.last_stop()->control, "txt_mg");
+  expect_stop(f, "txt_mg", "");
   EXPECT_EQ(f.text_of("Text4"), "");
 }
 
@@ -175,15 +170,14 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened f;
+    Opened<Form_lpgl> f;
     ASSERT_TRUE(f.click("Command1"));
     ASSERT_TRUE(run_steps(f, c.steps));
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.control);
-    EXPECT_EQ(f.last_stop()->sentence.substr(0, std::string(c.sentence).size()), c.sentence);
+    expect_stop(f, c.control, c.sentence);
     EXPECT_FALSE(f.current());
     // A list read keeps the last results, out of date; a guard empties them.
+    ASSERT_TRUE(f.last_stop());
     const bool read = f.last_stop()->cause == Stop::Cause::Read;
     EXPECT_EQ(read, std::string(c.control) == "Cmb_Hnt");
     EXPECT_EQ(f.text_of("Text4"), read ? "10@100/200(2)构造" : "");

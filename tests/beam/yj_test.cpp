@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* kNoSideBars = "注意!!!：hw<450,本梁不需要配腰筋";
 
-struct Opened : Form_yj {
-  Opened() { open(Today{}); }
-};
-
 // Opening: b = 200, h = 600, as = 35, hb = 100, both boxes unticked.
 TEST(Form_yj, ChoosesSideBars) {
   const struct Case {
@@ -49,7 +45,7 @@ TEST(Form_yj, ChoosesSideBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened f;
+    Opened<Form_yj> f;
     ASSERT_TRUE(run_steps(f, c.steps));
     ASSERT_TRUE(f.click("Command1"));
     expect_texts(f, {{"Text3", c.bars},
@@ -72,7 +68,7 @@ TEST(Form_yj, DiameterIsTheNextEvenOneBut24) {
 // A web under 450 mm needs no side bars: the message ends the press and the
 // fields keep what the last press showed.
 TEST(Form_yj, ShallowWebEndsThePress) {
-  Opened f;
+  Opened<Form_yj> f;
   ASSERT_TRUE(f.click("Command1"));
   f.type("txt_h", "500");
   ASSERT_TRUE(f.click("Command1"));
@@ -84,7 +80,7 @@ TEST(Form_yj, ShallowWebEndsThePress) {
 
 // The torsion area is read only while its box is ticked, after the message.
 TEST(Form_yj, TorsionAreaIsReadOnlyWhenTicked) {
-  Opened f;
+  Opened<Form_yj> f;
   ASSERT_TRUE(run_steps(f, {"Chk_200!", "Text1=x", "Chk_200!"}));
   EXPECT_TRUE(f.click("Command1"));
   f.click("Chk_200");
@@ -93,14 +89,11 @@ TEST(Form_yj, TorsionAreaIsReadOnlyWhenTicked) {
   EXPECT_EQ(f.messages().size(), 1u);
   f.type("txt_h", "600");
   EXPECT_FALSE(f.click("Command1"));
-  ASSERT_TRUE(f.last_stop());
-  EXPECT_EQ(f.last_stop()->control, "Text1");
-  EXPECT_EQ(f.last_stop()->sentence,
-            "“输入实际计算抗扭纵筋面积”中的“x”不是有效的数值，计算未能完成。");
+  expect_stop(f, "Text1", "“输入实际计算抗扭纵筋面积”中的“x”不是有效的数值，计算未能完成。");
 }
 
 TEST(Form_yj, TorsionBoxShowsAndHidesItsFields) {
-  Opened f;
+  Opened<Form_yj> f;
   const char* const torsion[] = {"Text1", "Text2"};
   for (const char* name : torsion) EXPECT_FALSE(f.control(name).visible) << name;
   f.click("Chk_200");
@@ -115,7 +108,7 @@ TEST(Form_yj, TorsionBoxShowsAndHidesItsFields) {
 
 // The one-more-bar box has no handler: it counts at the next press.
 TEST(Form_yj, OneMoreBarIsReadAtThePress) {
-  Opened f;
+  Opened<Form_yj> f;
   ASSERT_TRUE(run_steps(f, {"txt_h=800", "Command1!", "chk_20!"}));
   EXPECT_EQ(f.text_of("Text3"), "2D10");
   EXPECT_FALSE(f.current());
@@ -146,12 +139,10 @@ TEST(Form_yj, BadInputNamesTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened f;
+    Opened<Form_yj> f;
     ASSERT_TRUE(run_steps(f, c.typed));
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.control);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    expect_stop(f, c.control, c.sentence);
     EXPECT_EQ(f.text_of("Text3"), "");
   }
 }
