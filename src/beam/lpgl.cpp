@@ -122,13 +122,13 @@ void Form_lpgl::calculate() {
     q_d = strict("txt_mg") * 100;
     q_n = strict("txt_g") * 100;
   }
-  in_range(q_d, {"txt_mg", "Txt_sg"}, "加密区配箍值 ");
-  in_range(q_n, {"txt_g", "Txt_sg"}, "非加密区配箍值 ");
+  per_metre_in_range(q_d, s, "txt_mg", "加密区配箍值 q_d ");
+  per_metre_in_range(q_n, s, "txt_g", "非加密区配箍值 q_n ");
 
   const double rho_min = 100 * ((grade_.k * ft) / fyv);  // percent
   nonzero(s, "Txt_sg", "非加密区间距 s ");
   const double q_min = (rho_min * b * 1000) / s;
-  in_range(q_min, {"txt_lb", "Txt_sg"}, "最低配箍值 ");
+  per_metre_in_range(q_min, s, "txt_lb", "最低配箍值 q_min ");
   const char* ordinary_cause = "txt_g";
   if (q_n < q_min) {
     q_n = q_min;
@@ -149,10 +149,21 @@ void Form_lpgl::calculate() {
 
   // What the legs provide per metre at the spacing s; the dense zone has twice that.
   const double v = (1000 * (double(n_leg) * (0.785 * (d * d)))) / s;
-  in_range(2 * v, {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 ");
+  in_range(2 * v, {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v ");
   write("Text5", shown("Text5", whole(2 * v)) + "/" + shown("Text5", whole(v)));
   write("Text7", whole(q_min));
   write("Text6", shown("Text6", whole(1000 * rho_min) / 1000) + "%");
+}
+
+// A value per metre is an area over the spacing: past the range, either the
+// area's input is huge or the spacing is next to nothing.
+void Form_lpgl::per_metre_in_range(double value, double s, const char* area_input,
+                                   const char* quantity) const {
+  if (std::isfinite(value)) return;
+  if (std::fabs(s) < 1)
+    stop("Txt_sg", "“" + label_of("Txt_sg") + "”的输入“" + quoted_text("Txt_sg") + "”过小，" +
+                       quantity + "超出数值范围，无法计算。");
+  in_range(value, {area_input}, quantity);
 }
 
 // The bar whose area 0.785 d2 carries one leg's share of a (mm2 per spacing),

@@ -28,6 +28,8 @@ class Form_lpgl : public Form {
   void declare_results();
 
   void calculate();
+  void per_metre_in_range(double value, double s, const char* area_input,
+                          const char* quantity) const;
   double diameter(double a, float n_leg, double q, const char* area_cause) const;
 
   // Set only by a grade's Click; the first grade's runs when the window opens.

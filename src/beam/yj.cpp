@@ -93,13 +93,13 @@ void Form_yj::calculate() {
   in.torsion = control("Chk_200").checked;
   if (in.torsion) in.Ast = torsion_area();
   const SideBars bars = side_bars(in);
-  in_range(bars.A_code, {"Txt_b", "txt_h", "txt_as", "txt_hb"}, "单侧腰筋面积 ");
+  in_range(bars.A_code, {"Txt_b", "txt_h", "txt_as", "txt_hb"}, "单侧腰筋面积 A ");
   if (bars.A_side < 0)
     stop("Txt_b", "梁宽度 b = " + zh::text(in.b) +
                       " mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“" + label_of("Txt_b") +
                       "”。");
   const double provided = whole((bars.n * 0.785) * (bars.d * bars.d));
-  in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 ");
+  in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
   write("Text3", shown("Text3", bars.n) + "D" + shown("Text3", bars.d));
   write("Text4", whole(bars.A_code));
   write("Text7", provided);

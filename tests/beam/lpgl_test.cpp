@@ -146,6 +146,11 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
        {"Option7!", "Txt_sg=0"},
        "Txt_sg",
        "按“非加密区间距”的输入“0”，加密区间距 s/2 为零或超出范围，无法计算。"},
+      // The minimum per metre overflows: the spacing is to blame, not the width.
+      {"spacing next to nothing",
+       {"Txt_sg=1e-320"},
+       "Txt_sg",
+       "“非加密区间距”的输入“1e-320”过小，最低配箍值 q_min 超出数值范围，无法计算。"},
       {"negative legs",
        {"cmb_ngj=-2"},
        "cmb_ngj",
