@@ -111,8 +111,9 @@ void Form_lpgl::calculate() {
     message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", kTitle);
 
   // Per metre of beam: "pkpm" prints cm2 within one spacing, "tbsa" cm2 per metre.
+  const bool pkpm = control("Option7").checked;
   double q_d = 0, q_n = 0;
-  if (control("Option7").checked) {
+  if (pkpm) {
     const double dense = strict("txt_mg");
     nonzero(s / 2, "Txt_sg", "加密区间距 s/2 ");
     q_d = (dense * 100 * 1000) / (s / 2);
@@ -122,13 +123,13 @@ void Form_lpgl::calculate() {
     q_d = strict("txt_mg") * 100;
     q_n = strict("txt_g") * 100;
   }
-  per_metre_in_range(q_d, s, "txt_mg", "加密区配箍值 q_d ");
-  per_metre_in_range(q_n, s, "txt_g", "非加密区配箍值 q_n ");
+  per_metre_in_range(q_d, pkpm, s, "txt_mg", "加密区配箍值 q_d ");
+  per_metre_in_range(q_n, pkpm, s, "txt_g", "非加密区配箍值 q_n ");
 
   const double rho_min = 100 * ((grade_.k * ft) / fyv);  // percent
   nonzero(s, "Txt_sg", "非加密区间距 s ");
   const double q_min = (rho_min * b * 1000) / s;
-  per_metre_in_range(q_min, s, "txt_lb", "最低配箍值 q_min ");
+  per_metre_in_range(q_min, true, s, "txt_lb", "最低配箍值 q_min ");
   const char* ordinary_cause = "txt_g";
   if (q_n < q_min) {
     q_n = q_min;
@@ -155,12 +156,12 @@ void Form_lpgl::calculate() {
   write("Text6", shown("Text6", whole(1000 * rho_min) / 1000) + "%");
 }
 
-// A value per metre is an area over the spacing: past the range, either the
-// area's input is huge or the spacing is next to nothing.
-void Form_lpgl::per_metre_in_range(double value, double s, const char* area_input,
+// A value per metre past the range: its area's input is huge, or, when it
+// was divided by the spacing s, that spacing is next to nothing.
+void Form_lpgl::per_metre_in_range(double value, bool over_s, double s, const char* area_input,
                                    const char* quantity) const {
   if (std::isfinite(value)) return;
-  if (std::fabs(s) < 1)
+  if (over_s && std::fabs(s) < 1)
     stop("Txt_sg", "“" + label_of("Txt_sg") + "”的输入“" + quoted_text("Txt_sg") + "”过小，" +
                        quantity + "超出数值范围，无法计算。");
   in_range(value, {area_input}, quantity);

@@ -28,7 +28,7 @@ class Form_lpgl : public Form {
   void declare_results();
 
   void calculate();
-  void per_metre_in_range(double value, double s, const char* area_input,
+  void per_metre_in_range(double value, bool over_s, double s, const char* area_input,
                           const char* quantity) const;
   double diameter(double a, float n_leg, double q, const char* area_cause) const;
 
