@@ -13,7 +13,6 @@ double side_bar_diameter(double d_req) {
   return d / 2 == whole(d / 2) ? d : d + 1;
 }
 
-// A negative A_side (a negative width) has no diameter: d is then not a number.
 SideBars side_bars(const SideBarInput& in) {
   SideBars out;
   out.A_side = ((0.1 * in.b) * in.hw) / 100;

@@ -22,7 +22,8 @@ struct SideBars {
   double A_side = 0;  // area the bars are chosen for, mm2
 };
 
-// The bars for a web of at least 450 mm; A_side must not be negative.
+// The bars for a web of at least 450 mm. A negative A_side (a negative width
+// not lifted by the torsion steel) has no diameter: d is then not a number.
 SideBars side_bars(const SideBarInput& in);
 
 // The smallest even whole diameter not below d_req, except that exactly 24 gives 25.
