@@ -1,5 +1,8 @@
 #include "windows/registry.hpp"
 
+#include "beam/gjpl.hpp"
+#include "beam/lpgl.hpp"
+#include "beam/yj.hpp"
 #include "beam/zjpl.hpp"
 #include "loads/form_lmhz.hpp"
 #include "loads/form_tyl.hpp"
@@ -22,6 +25,9 @@ WindowEntry entry() {
 const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
+      entry<Form_gjpl>(),
+      entry<Form_yj>(),
+      entry<Form_lpgl>(),
       entry<form_lt>(),
       entry<form_lmhz>(),
       entry<Form_jg>(),
