@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -28,11 +29,6 @@ constexpr double kFt[] = {1.1, 1.27, 1.43, 1.57, 1.71, 1.8, 1.89};
 
 // fyv (N/mm2) of HPB235 and HRB335; a typed grade counts as HPB235.
 constexpr double kFyv[] = {210, 300};
-
-template <typename T, std::size_t N>
-T row(const T (&table)[N], int index, std::size_t default_row) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[default_row];
-}
 
 constexpr const char* kTitle = "筑衡结构";
 

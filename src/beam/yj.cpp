@@ -86,6 +86,7 @@ void Form_yj::calculate() {
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
   if (in.hw < 450) {
     message("注意!!!：hw<450,本梁不需要配腰筋", "筑衡结构");
+    ends_unfinished();
     return;
   }
   in.one_more_bar = control("chk_20").checked;

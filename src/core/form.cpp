@@ -232,6 +232,7 @@ bool Form::click(std::string_view name) {
 bool Form::run(const Control* actor, const std::function<void()>& action) {
   std::fill(written_.begin(), written_.end(), false);
   input_changed_ = false;
+  unfinished_ = false;
   try {
     action();
     last_stop_.reset();
@@ -298,8 +299,8 @@ void Form::after_run(const Control* actor) {
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    mark_results(actor, false);
-    calculated_ = true;
+    mark_results(actor, unfinished_);
+    calculated_ = calculated_ || !unfinished_;
   } else if (input_changed_ && calculated_ && is_input(*actor)) {
     mark_results(nullptr, true);
   }

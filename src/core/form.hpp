@@ -213,6 +213,11 @@ class Form {
   void enable(std::string_view name) { set_enabled(name, true); }
   void disable(std::string_view name) { set_enabled(name, false); }
   void message(std::string text, std::string title);
+  // The calculation ends here as the window's rules say (after a message that
+  // ends the press, say): not an error, but what it had not computed stays
+  // from the inputs before, so its results are drawn out of date. Return from
+  // the handler after calling it.
+  void ends_unfinished() { unfinished_ = true; }
 
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d").
@@ -265,6 +270,7 @@ class Form {
   std::vector<bool> stale_;     // by control: a result left from other inputs
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
+  bool unfinished_ = false;     // the running calculation ended before its results
   std::vector<bool> written_;   // by control: written during the running action
 };
 

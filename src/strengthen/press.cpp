@@ -5,16 +5,11 @@
 #include <cmath>
 
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 #include "strengthen/form_jg.hpp"
 
 namespace zh {
 namespace {
-
-// A table's row for a list index; a typed text (index -1) takes the default row.
-template <typename T, std::size_t N>
-const T& row_of(const T (&table)[N], int index, std::size_t default_row) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[default_row];
-}
 
 // GBJ10-89 strengths: ftk for the crack check, fc for the anchorage length,
 // fcv for the anchorage zone at the plate end. C10 to C40; typed counts as C20.
@@ -65,16 +60,16 @@ void Form_jg::calculate() {
 PlateDemand Form_jg::read_inputs() {
   PlatedBeam s;
   PlateDemand p;
-  const BarGrade& bottom = row_of(kBottomBars, index("cmb_sl"), 1);
+  const BarGrade& bottom = row(kBottomBars, index("cmb_sl"), 1);
   p.fy_b = bottom.fy;
   s.Es = bottom.Es;
   s.nu = bottom.nu;
-  p.fy_t = row_of(kTopBars, index("cmb_sm"), 1);
-  const Concrete& concrete = row_of(kConcrete, index("Cmb_Hnt"), 2);
+  p.fy_t = row(kTopBars, index("cmb_sm"), 1);
+  const Concrete& concrete = row(kConcrete, index("Cmb_Hnt"), 2);
   s.ftk = concrete.ftk;
   s.fc = concrete.fc;
   s.fcv = concrete.fcv;
-  s.fa = row_of(kPlateSteel, index("cmb_gb"), 0);
+  s.fa = row(kPlateSteel, index("cmb_gb"), 0);
 
   const double dv = lenient("Txt_gj(1)");
   p.fyv = stirrup_fy(dv);
