@@ -1,6 +1,9 @@
 #include "windows/registry.hpp"
 
+#include "beam/fjgj.hpp"
+#include "beam/kkl.hpp"
 #include "beam/zjpl.hpp"
+#include "beam/zlgj.hpp"
 #include "stair/form_lt.hpp"
 
 namespace zh {
@@ -18,8 +21,8 @@ WindowEntry entry() {
 
 const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
-      entry<Form_zjpl>(),
-      entry<form_lt>(),
+      entry<Form_zjpl>(), entry<Form_kkl>(),  entry<form_lt>(),
+      entry<Form_fjgj>(), entry<Form_zlgj>(),
   };
   return all;
 }
