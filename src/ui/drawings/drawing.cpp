@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric.hpp"
+#include "ui/drawings/kkl.hpp"
 
 namespace zh {
 namespace {
@@ -21,7 +22,10 @@ std::pair<std::string, Factory> sketch(std::string window_and_picture) {
 
 // Every sketch, as "window.picture". Add a line here for a new one.
 const std::vector<std::pair<std::string, Factory>>& sketches() {
-  static const std::vector<std::pair<std::string, Factory>> all = {};
+  static const std::vector<std::pair<std::string, Factory>> all = {
+      sketch<OpeningSketch>("Form_kkl.Picture1"),
+      sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2"),
+  };
   return all;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The two explanatory drawings of the circular web opening window: (a) the
+// reinforcement round one opening, (b) two neighbouring openings.
+
+#include "ui/drawings/drawing.hpp"
+
+namespace zh {
+
+// (a): the opening d0 in a beam of height h, the chords hc (compression) and
+// hd (tension), the vertical stirrups Av over the zone C on each side, the
+// inclined bars Ad at 45 degrees, the chord stirrups Asv at Sc and the chord
+// bars As2 and As2/As3 with their anchorage past the opening.
+class OpeningSketch : public Drawing {
+ public:
+  using Drawing::Drawing;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// (b): two openings at the distance S3, the stirrup groups between them 100
+// to 150 mm apart; the reinforcement as in (a).
+class NeighbourOpeningsSketch : public Drawing {
+ public:
+  using Drawing::Drawing;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+}  // namespace zh
