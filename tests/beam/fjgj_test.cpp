@@ -114,9 +114,7 @@ TEST(Form_fjgj, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
     ASSERT_TRUE(run_steps(f, {"Command1!"}));
     ASSERT_TRUE(run_steps(f, c.steps));
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.control);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    test::expect_stopped(f, c.control, c.sentence);
     EXPECT_EQ(texts(f, kResults), c.results);
     EXPECT_FALSE(f.current());
   }
@@ -154,9 +152,7 @@ TEST(Form_fjgj, UnreadableInputsKeepWhatWasWritten) {
     ASSERT_TRUE(run_steps(f, {"Command1!"}));
     f.type(c.field, c.text);
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.field);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    test::expect_stopped(f, c.field, c.sentence);
     EXPECT_EQ(texts(f, kResults), c.results);
     EXPECT_FALSE(f.current());
   }

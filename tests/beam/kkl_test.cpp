@@ -182,8 +182,8 @@ TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
       {{"Txt_hc=35", "txt_gja=-1"},
        "Txt_hc",
        "按“受压区弦杆高”的输入“35”，弦杆有效高度 hc0 为零或超出范围，无法计算。"
-       "只写入了“孔洞单侧附加垂直箍筋”、“附加垂直箍筋区域”、“孔洞单侧附加倾斜钢筋”，其余结果已清空"
-       "。",
+       "只写入了“孔洞单侧附加垂直箍筋”、“附加垂直箍筋区域”、"
+       "“孔洞单侧附加倾斜钢筋”，其余结果已清空。",
        {"163mm2(间距宜同弦杆箍筋)", "110", "228.2mm2", "", "", ""}},
   };
   for (const Stopped& c : cases) {
@@ -193,9 +193,7 @@ TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
     ASSERT_TRUE(run_steps(f, {"cmd_js!"}));
     ASSERT_TRUE(run_steps(f, c.steps));
     EXPECT_FALSE(f.click("cmd_js"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.control);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    test::expect_stopped(f, c.control, c.sentence);
     EXPECT_EQ(texts(f, kResults), c.results);
     EXPECT_EQ(f.messages().size(), 1u);  // only the first press's
   }
@@ -217,9 +215,7 @@ TEST(Form_kkl, UnreadableInputsNameTheirCaption) {
     ASSERT_TRUE(run_steps(f, {"cmd_js!"}));
     f.type(c.field, c.text);
     EXPECT_FALSE(f.click("cmd_js"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.field);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    test::expect_stopped(f, c.field, c.sentence);
     EXPECT_EQ(f.text_of("txt_av"), "163mm2(间距宜同弦杆箍筋)");  // kept, out of date
     EXPECT_FALSE(f.current());
   }

@@ -2,6 +2,8 @@
 // A beam window driven by the command line's steps, as a person drives it:
 // NAME=TEXT types, NAME#K picks item K, NAME! clicks.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,14 @@ inline std::vector<std::string> texts(const Form& form, const std::vector<std::s
   std::vector<std::string> out;
   for (const std::string& n : names) out.push_back(form.text_of(n));
   return out;
+}
+
+// The last action stopped at `control`, saying `sentence`.
+inline void expect_stopped(const Form& form, const std::string& control,
+                           const std::string& sentence) {
+  ASSERT_TRUE(form.last_stop());
+  EXPECT_EQ(form.last_stop()->control, control);
+  EXPECT_EQ(form.last_stop()->sentence, sentence);
 }
 
 }  // namespace zh::test

@@ -52,11 +52,9 @@ TEST(Form_zlgj, OneStirrupPerSideShowsNoSpacing) {
   EXPECT_FALSE(f.click("Command1"));
   EXPECT_EQ(f.text_of("Txt_gj"), "1D8(I级2肢)");
   EXPECT_EQ(f.text_of("Txt_gjfw"), "");
-  ASSERT_TRUE(f.last_stop());
-  EXPECT_EQ(f.last_stop()->control, "cmb_dgj");
-  EXPECT_EQ(f.last_stop()->sentence,
-            "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”。"
-            "只写入了“每侧箍筋条数”，其余结果已清空。");
+  test::expect_stopped(f, "cmb_dgj",
+                       "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”。"
+                       "只写入了“每侧箍筋条数”，其余结果已清空。");
 }
 
 TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
@@ -79,9 +77,7 @@ TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
     ASSERT_TRUE(run_steps(f, {"Command1!"}));
     f.type(c.field, c.text);
     EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.field);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    test::expect_stopped(f, c.field, c.sentence);
     EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"", ""}));
   }
 }

@@ -141,11 +141,11 @@ QSize page_size(double scale) {
 
 }  // namespace
 
-QSize OpeningSketch::sizeHint() const {
+QSize OpeningPage::sizeHint() const {
   return page_size(1);
 }
 
-QSize OpeningSketch::minimumSizeHint() const {
+QSize OpeningPage::minimumSizeHint() const {
   return page_size(kSmallest);
 }
 
@@ -160,14 +160,6 @@ void OpeningSketch::paintEvent(QPaintEvent*) {
   opening_dimensions(p);
   opening_labels(p);
   caption(p, "(a) 单个圆孔");
-}
-
-QSize NeighbourOpeningsSketch::sizeHint() const {
-  return page_size(1);
-}
-
-QSize NeighbourOpeningsSketch::minimumSizeHint() const {
-  return page_size(kSmallest);
 }
 
 void NeighbourOpeningsSketch::paintEvent(QPaintEvent*) {
