@@ -308,12 +308,14 @@ bool Form::current(std::string_view name) const {
   return !stale_[by_name_.find(name)->second];
 }
 
-// Marks the results `actor` computes (every one for none) current or stale.
+// Marks the results `actor` computes (every one for none) current or stale;
+// a calculation that ended unfinished makes current only what it wrote.
 void Form::mark_results(const Control* actor, bool stale) {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (!c.options.result && !c.options.report) continue;
-    if (!actor || c.options.report || owned_by(actor, c)) stale_[i] = stale;
+    if (!actor || c.options.report || owned_by(actor, c))
+      stale_[i] = stale && !(unfinished_ && written_[i]);
   }
 }
 
@@ -333,7 +335,8 @@ void Form::after_run(const Control* actor) {
 
 bool Form::owned_by(const Control* actor, const Control& result) const {
   const auto& computes = actor->options.computes;
-  return computes.empty() || std::find(computes.begin(), computes.end(), result.name) != computes.end();
+  return computes.empty() ||
+         std::find(computes.begin(), computes.end(), result.name) != computes.end();
 }
 
 // A guard stopped a calculation: the results it had not reached are emptied,
@@ -416,7 +419,8 @@ bool Form::foreign_text(const Control& c) const {
 int Form::index(std::string_view name) const {
   const Control& c = control(name);
   if (foreign_text(c))
-    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”不在列表中，请从列表中选择。");
+    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) +
+                          "”不在列表中，请从列表中选择。");
   return c.index;
 }
 
@@ -446,8 +450,7 @@ void Form::write(std::string_view name, float value) {
 
 // The last safety net: no value that is not finite ever reaches a field.
 void Form::finite(std::string_view name, double value) const {
-  if (!std::isfinite(value))
-    stop(name, "计算结果超出数值范围，“" + label_of(name) + "”未写入。");
+  if (!std::isfinite(value)) stop(name, "计算结果超出数值范围，“" + label_of(name) + "”未写入。");
 }
 
 std::string Form::shown(std::string_view name, double value) const {

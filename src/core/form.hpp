@@ -231,9 +231,9 @@ class Form {
   void disable(std::string_view name) { set_enabled(name, false); }
   void message(std::string text, std::string title);
   // The calculation ends here as the window's rules say (after a message that
-  // ends the press, say): not an error, but what it had not computed stays
-  // from the inputs before, so its results are drawn out of date. Return from
-  // the handler after calling it.
+  // ends the press, say): not an error, but the results it did not write stay
+  // from the inputs before, so they are drawn out of date. Return from the
+  // handler after calling it.
   void ends_unfinished() { unfinished_ = true; }
 
   // Stops the action when a divisor is zero or not finite, naming the input

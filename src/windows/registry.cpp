@@ -1,9 +1,12 @@
 #include "windows/registry.hpp"
 
+#include "beam/fjgj.hpp"
 #include "beam/gjpl.hpp"
+#include "beam/kkl.hpp"
 #include "beam/lpgl.hpp"
 #include "beam/yj.hpp"
 #include "beam/zjpl.hpp"
+#include "beam/zlgj.hpp"
 #include "loads/form_lmhz.hpp"
 #include "loads/form_tyl.hpp"
 #include "stair/form_lt.hpp"
@@ -28,7 +31,10 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_gjpl>(),
       entry<Form_yj>(),
       entry<Form_lpgl>(),
+      entry<Form_kkl>(),
       entry<form_lt>(),
+      entry<Form_fjgj>(),
+      entry<Form_zlgj>(),
       entry<form_lmhz>(),
       entry<Form_jg>(),
       entry<Form_tyl>(),

@@ -8,6 +8,7 @@
 
 #include "core/numeric.hpp"
 #include "ui/drawings/form_tyl.hpp"
+#include "ui/drawings/kkl.hpp"
 
 namespace zh {
 namespace {
@@ -24,6 +25,8 @@ std::pair<std::string, Factory> sketch(std::string window_and_picture) {
 const std::vector<std::pair<std::string, Factory>>& sketches() {
   static const std::vector<std::pair<std::string, Factory>> all = {
       sketch<RetainingWallSketch>("Form_tyl.Image1"),
+      sketch<OpeningSketch>("Form_kkl.Picture1"),
+      sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2"),
   };
   return all;
 }

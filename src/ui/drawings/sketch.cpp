@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace zh::sketch {
@@ -11,7 +12,7 @@ void begin(QPainter& p, double points) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   QPen pen(kInk);
-  pen.setCosmetic(true);
+  pen.setCosmetic(false);
   pen.setWidthF(1.2);
   p.setPen(pen);
   QFont f = p.font();
@@ -67,7 +68,8 @@ void arrow(QPainter& p, QPointF from, QPointF to, double head) {
   p.restore();
 }
 
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double offset) {
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double offset,
+               bool upright) {
   const QLineF base(a, b);
   if (base.length() <= 0) return;
   const QPointF unit = (b - a) / base.length();
@@ -86,17 +88,25 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double of
   const QPointF tick = (unit + normal) * 3;
   p.drawLine(a2 - tick, a2 + tick);
   p.drawLine(b2 - tick, b2 + tick);
+  const QPointF mid = (a2 + b2) / 2;
+  const QPointF away = normal * (offset >= 0 ? 1.0 : -1.0);
+  const QFontMetricsF fm(p.font());
+  if (upright) {
+    // Beside the middle of the line, on the side away from the member.
+    const double w = fm.horizontalAdvance(text), h = fm.ascent() - fm.descent();
+    const QPointF centre = mid + away * (3 + std::abs(away.x()) * w / 2 + std::abs(away.y()) * h);
+    p.drawText(QPointF(centre.x() - w / 2, centre.y() + h / 2), text);
+    p.restore();
+    return;
+  }
   // The value reads along the line (never upside down), on the side of the
   // line away from the member.
-  const QPointF mid = (a2 + b2) / 2;
   double radians = std::atan2(unit.y(), unit.x());
   if (radians > M_PI / 2 + 0.01 || radians < -M_PI / 2 - 0.01) radians += M_PI;
   const QPointF local_up(std::sin(radians), -std::cos(radians));  // screen direction of -y
-  const QPointF away = normal * (offset >= 0 ? 1.0 : -1.0);
   const bool above = local_up.x() * away.x() + local_up.y() * away.y() > 0;
   p.translate(mid);
   p.rotate(radians * 180 / M_PI);
-  const QFontMetricsF fm(p.font());
   const double y = above ? -(fm.descent() + 2) : fm.ascent() + 2;
   p.drawText(QPointF(-fm.horizontalAdvance(text) / 2, y), text);
   p.restore();
@@ -184,6 +194,101 @@ void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
   p.restore();
+}
+
+void elevation(QPainter& p, const QRectF& rect) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kConcrete);
+  p.drawRect(rect);
+  p.restore();
+  p.drawLine(rect.topLeft(), rect.topRight());
+  p.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+void opening(QPainter& p, QPointF centre, double r) {
+  p.save();
+  p.setBrush(Qt::white);
+  p.drawEllipse(centre, r, r);
+  p.restore();
+  centre_line(p, centre - QPointF(r + 6, 0), centre + QPointF(r + 6, 0));
+  centre_line(p, centre - QPointF(0, r + 6), centre + QPointF(0, r + 6));
+}
+
+void break_line(QPainter& p, QPointF a, QPointF b) {
+  const QLineF line(a, b);
+  if (line.length() <= 0) return;
+  const QPointF unit = (b - a) / line.length();
+  const QPointF normal(unit.y(), -unit.x());
+  const QPointF mid = (a + b) / 2;
+  const double z = 4;  // size of the zigzag
+  QPolygonF path;
+  path << a - unit * 4 << mid - unit * z << mid - unit * (z / 2) + normal * z
+       << mid + unit * (z / 2) - normal * z << mid + unit * z << b + unit * 4;
+  p.save();
+  QPen pen = p.pen();
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  p.drawPolyline(path);
+  p.restore();
+}
+
+void centre_line(QPainter& p, QPointF a, QPointF b) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setWidthF(0.6);
+  pen.setColor(QColor(90, 90, 90));
+  pen.setDashPattern({12, 3, 2, 3});
+  p.setPen(pen);
+  p.drawLine(a, b);
+  p.restore();
+}
+
+void bar_line(QPainter& p, QPointF a, QPointF b, double width) {
+  p.save();
+  QPen pen(kSteel);
+  pen.setWidthF(width);
+  pen.setCapStyle(Qt::RoundCap);
+  p.setPen(pen);
+  p.drawLine(a, b);
+  p.restore();
+}
+
+void stirrup(QPainter& p, QPointF top, QPointF bottom) {
+  bar_line(p, top, bottom, 1.2);
+  // The hook bends back into the core at 135 degrees.
+  const double hook = std::min(5.0, QLineF(top, bottom).length() / 4);
+  bar_line(p, top, top + QPointF(hook * 0.7, hook * 0.7), 1.2);
+}
+
+void diameter(QPainter& p, QPointF centre, double r, double degrees, const QString& text) {
+  const double t = degrees * M_PI / 180;
+  const QPointF unit(std::cos(t), -std::sin(t));
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kDimension);
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  arrow(p, centre, centre + unit * r, 5);
+  arrow(p, centre, centre - unit * r, 5);
+  const QPointF out = centre + unit * (r + 10);
+  p.drawLine(centre + unit * r, out);
+  p.restore();
+  label(p, out + QPointF(unit.x() >= 0 ? 2 : -2, 0), text,
+        Qt::AlignVCenter | (unit.x() >= 0 ? Qt::AlignLeft : Qt::AlignRight), kDimension);
+}
+
+void leader(QPainter& p, QPointF on_member, QPointF text_at, const QString& text,
+            Qt::Alignment align) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setWidthF(0.7);
+  p.setPen(pen);
+  p.drawLine(on_member, text_at);
+  p.setBrush(p.pen().color());
+  p.drawEllipse(on_member, 1.6, 1.6);
+  p.restore();
+  label(p, text_at, text, align);
 }
 
 }  // namespace zh::sketch

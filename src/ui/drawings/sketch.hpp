@@ -12,12 +12,15 @@
 namespace zh::sketch {
 
 inline const QColor kInk{20, 20, 20};
-inline const QColor kSteel{180, 30, 30};    // bars and stirrups
-inline const QColor kDimension{0, 0, 160};  // dimension lines and their values
-inline const QColor kSoil{236, 226, 200};   // fill and natural ground
+inline const QColor kSteel{180, 30, 30};       // bars and stirrups
+inline const QColor kDimension{0, 0, 160};     // dimension lines and their values
+inline const QColor kSoil{236, 226, 200};      // fill and natural ground
+inline const QColor kConcrete{238, 236, 230};  // concrete seen in elevation
 
-// A painter set up for sketches: antialiased, the ink colour, a cosmetic pen
-// (the same thickness at any scale) and the window's font at `points`.
+// A painter set up for sketches: antialiased, the ink colour, a pen whose
+// width is in the painter's units (so lines keep their weight beside the text
+// on a high-density screen, where a cosmetic pen would thin to a hairline)
+// and the window's font at `points`.
 void begin(QPainter& p, double points = 9);
 
 // A concrete outline hatched at 45 degrees (`spacing` in the painter's units).
@@ -32,8 +35,40 @@ void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
 
 // A dimension between a and b, drawn `offset` away from the line a-b (to its
 // left seen from a to b; negative for the right), with extension lines,
-// ticks and the label centred on it, turned to read along the line.
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, double offset = 12);
+// ticks and the label centred on it, turned to read along the line, or
+// upright beside it (a symbol such as "hc" on a vertical dimension).
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, double offset = 12,
+               bool upright = false);
+
+// A member in elevation: its outline filled as concrete (an opening drawn
+// afterwards is cut out of it with `opening`).
+void elevation(QPainter& p, const QRectF& rect);
+
+// A circular opening of radius r: white, outlined, with its centre lines.
+void opening(QPainter& p, QPointF centre, double r);
+
+// Where a drawing cuts a member off: a line across it from a to b with a
+// zigzag in the middle, a little past both edges.
+void break_line(QPainter& p, QPointF a, QPointF b);
+
+// A centre line: long and short dashes, thin.
+void centre_line(QPainter& p, QPointF a, QPointF b);
+
+// A bar seen along its length; main bars heavier than stirrups.
+void bar_line(QPainter& p, QPointF a, QPointF b, double width = 2.2);
+
+// A stirrup seen from the side, from top to bottom, with the 135 degree hook
+// mark at its top.
+void stirrup(QPainter& p, QPointF top, QPointF bottom);
+
+// The diameter of a circle: a line across it at `degrees` with arrows at
+// the circle, running on outside it to its label.
+void diameter(QPainter& p, QPointF centre, double r, double degrees, const QString& text);
+
+// A leader: a dot on the member, a thin line to the label and the label on
+// its patch, aligned away from the line.
+void leader(QPainter& p, QPointF on_member, QPointF text_at, const QString& text,
+            Qt::Alignment align = Qt::AlignCenter);
 
 // Soil: the outline filled in an earth colour with a sparse stipple.
 void soil(QPainter& p, const QPolygonF& outline, double spacing = 10);

@@ -1,0 +1,153 @@
+#include "beam/fjgj.hpp"
+
+#include <cmath>
+
+#include "beam/detailing.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+constexpr double kPi = 3.1415926;
+
+// Stirrup steel I级, II级 (N/mm2); a list still at its opening text is I级.
+constexpr double kStirrupFyv[] = {210, 300};
+
+// Hanger steel I级, II级, III级 (N/mm2); a list still at its opening text is II级.
+constexpr double kHangerFy[] = {210, 300, 360};
+
+// Hanger diameters on offer (mm), smallest first.
+constexpr double kHangerSizes[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36};
+
+// The share of F the stirrups take (kN), by the share list's item: "100kN",
+// "10% F" … "50% F", "100%F"; a list still at its opening text is 100 kN.
+double stirrup_share(int index, double F) {
+  constexpr double kPart[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5};
+  if (index <= 0) return 100;
+  if (index == 6) return F;
+  return F * kPart[index];
+}
+
+}  // namespace
+
+// The stirrups are shared equally by the two sides; the count is one more
+// than the whole part, so an exact fit still gets one stirrup more.
+AddedStirrups added_stirrups(double F_s, double d, double n_leg, double fyv) {
+  const double As = F_s * 1000 / fyv;
+  const double n_side = whole(As / 0.785 / d / d / n_leg / 2 + 1);
+  return {.n_side = n_side, .F_gj = whole(n_side * 2 * 0.785 * n_leg * (d * d) * fyv / 100) / 10};
+}
+
+// Each hanger bar has two inclined legs; the first size strictly larger than
+// the need is taken, and a need of 36 mm or more is used as it is.
+HangerBars hanger_bars(double R, double n_leg, double fy, double sin_alpha) {
+  const double Asb = 1000 * R / fy / sin_alpha / 2;
+  HangerBars h;
+  h.d_req = std::sqrt(std::abs(Asb / 0.785 / n_leg));
+  h.d_h = h.d_req;
+  for (const double size : kHangerSizes) {
+    if (size > h.d_req) {
+      h.d_h = size;
+      break;
+    }
+  }
+  h.F_dj = whole(2 * n_leg * 0.785 * fy * (h.d_h * h.d_h) * sin_alpha / 100) / 10;
+  return h;
+}
+
+Form_fjgj::Form_fjgj() : Form("Form_fjgj", "梁附加横向钢筋计算(新规范)") {
+  frame("Frame2", "输入条件(kN.mm)");
+  text("txt_F", "集中力F", "200", {.centred = true});
+  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"});
+  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"});
+  list("cmb_sg", "箍筋级别", "I级", {"I级", "II级"});
+  list("cmb_f1", "箍筋承受集中力的程度", "100kN",
+       {"100kN", "10% F", "20% F", "30% F", "40% F", "50% F", "100%F"});
+  list("cmb_djj", "吊筋弯起角度", "60", {"45", "60"});
+  list("cmb_sd", "吊筋级别", "II级", {"I级", "II级", "III级"});
+  frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)");
+  text("txt_bcl", "次梁宽", "200", {.centred = true});
+  text("txt_hcl", "次梁高", "400", {.centred = true});
+  text("txt_hzl", "主梁高", "600", {.centred = true});
+  frame("Frame1", "结果输出");
+  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  const ControlOptions result = {.centred = true, .result = true};
+  text("Txt_gj", "集中力每侧箍筋条数", "", result);
+  text("txt_fgj", "箍筋承受集中力", "", result);
+  text("txt_dj", "集中力处附加吊筋数", "", result);
+  text("txt_fdj", "吊筋承受集中力", "", result);
+  text("Txt_gjfw", "每侧箍筋范围", "", result);
+  text("txt_djfw", "吊筋角度", "", result);
+}
+
+void Form_fjgj::calculate() {
+  const double F = strict("txt_F");
+  const double d = strict("cmb_dgj");
+  const double n_leg = strict("cmb_ngj");
+  const double alpha = lenient("cmb_djj");
+  if (F < 100) {
+    // The stirrups take the whole load; the share list is not read.
+    stirrup_design(F, d, n_leg);
+    write("txt_dj", "不用配吊筋");
+    write("txt_fdj", "");
+    write("txt_djfw", "");
+    return;
+  }
+  const double F_s = stirrup_share(index("cmb_f1"), F);
+  // The hangers take what the stirrups leave of F, with F_gj as it is shown.
+  const double F_gj = stirrup_design(F_s, d, n_leg);
+  hanger_design(F - F_gj, n_leg, alpha);
+}
+
+// The stirrup results are written before the beam sizes are read: those serve
+// the placement check alone, and a read that stops there keeps the stirrups.
+double Form_fjgj::stirrup_design(double F_s, double d, double n_leg) {
+  const double fyv = row(kStirrupFyv, index("cmb_sg"), 0);
+  nonzero(d, "cmb_dgj", "箍筋直径 d ");
+  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
+  const AddedStirrups s = added_stirrups(F_s, d, n_leg, fyv);
+  in_range(s.F_gj, {"txt_F", "cmb_dgj", "cmb_ngj"}, "箍筋承受的集中力 ");
+  write("Txt_gj", stirrup_group(shown("Txt_gj", s.n_side), text_of("cmb_dgj"), text_of("cmb_sg"),
+                                text_of("cmb_ngj")));
+  write("txt_fgj", shown("txt_fgj", s.F_gj) + "kN");
+
+  b_c_ = lenient("txt_bcl");
+  const double h_c = lenient("txt_hcl");
+  h_m_ = lenient("txt_hzl");
+  h1_ = single(h_m_ - h_c);
+  in_range(double(h1_), {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
+  // One side's stirrups stand at 50 mm clear plus a diameter within the
+  // secondary beam's width and the height difference, less 25 mm.
+  nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50 ");
+  const double n_fit = whole((b_c_ + double(h1_) - 25) / (d + 50));
+  in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数 ");
+  write("Txt_gjfw",
+        s.n_side <= n_fit ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
+  return s.F_gj;
+}
+
+void Form_fjgj::hanger_design(double R, double n_leg, double alpha) {
+  write("txt_djfw", "");
+  if (R <= 0) {
+    write("txt_fdj", "");
+    write("txt_dj", "");
+    return;
+  }
+  const double fy = row(kHangerFy, index("cmb_sd"), 1);
+  const double radians = alpha / 180 * kPi;
+  const double sin_alpha = std::sin(radians);
+  // With pi as 3.1415926 only 0 degrees has a sine of exactly 0; 180 degrees
+  // has a tiny one and gives a huge but finite diameter, shown as it is.
+  nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα ");
+  const HangerBars h = hanger_bars(R, n_leg, fy, sin_alpha);
+  in_range(h.F_dj, {"txt_F", "cmb_djj"}, "吊筋承受的集中力 ");
+  write("txt_dj",
+        text_of("cmb_ngj") + "D" + shown("txt_dj", h.d_h) + "(" + text_of("cmb_sd") + ")");
+  write("txt_fdj", shown("txt_fdj", h.F_dj) + "kN");
+  // The rise of the inclined legs over the secondary beam's width and the
+  // height difference, plus 100 mm, must reach the main beam's height.
+  const double v = 100 + std::tan(radians) * (b_c_ + double(h1_));
+  write("txt_djfw", h_m_ <= v ? "合理" : "超限,请加大角度或主次梁高差");
+}
+
+}  // namespace zh

@@ -1,0 +1,224 @@
+#include "beam/kkl.hpp"
+
+#include <cmath>
+
+#include "beam/detailing.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+constexpr const char* kTitle = "筑衡结构";
+
+// Concrete C10 … C40, fc (N/mm2); a list still at its opening text is C20.
+constexpr double kConcreteFc[] = {5, 7.2, 9.6, 11.9, 14.3, 16.7, 19.1};
+
+// Stirrup steel I级, II级; the opening text "I 级(HPB235)" is I级.
+constexpr double kStirrupFyv[] = {210, 300};
+
+// Inclined bar steel I级, II级, III级; a list still at its opening text is II级.
+constexpr float kInclinedFy[] = {210, 300, 360};
+
+// The detailing bars of a small opening.
+constexpr const char* kDetailStirrups = "构造D10@50(I级)";
+constexpr const char* kDetailBars = "构造2D12";
+
+}  // namespace
+
+// The concrete takes its share of the section less 1.61 d0 / h; each side of
+// the opening takes half of the rest, its inclined bars twice the vertical
+// stirrups' share resolved at 45 degrees (sin 45 taken with pi as 3.14159).
+OpeningBars opening_bars(const Opening& o, double fyv, double fy_d) {
+  OpeningBars r;
+  r.Vc = (1 - 1.61 * o.d0 / o.h) * (0.2 * o.b * o.h0 * o.fc) / (o.lambda + 1.5);
+  const double Vs = (o.V * 1000 - r.Vc) / 2;
+  r.Av = Vs / (fyv + 2 * fyv * std::sin(45 * 3.14159 / 180));
+  r.C = o.d0 / 2 + o.hc;
+  r.Ad = 2 * fyv * r.Av / fy_d;
+  return r;
+}
+
+// The chord shear 0.8 V less the chord's concrete and the inclined bars'
+// vertical part (sin 45 here taken with pi as 3.1415926).
+double chord_stirrups(const Opening& o, const OpeningBars& bars, double s_c, double fyv,
+                      double fy_d) {
+  const double V_chord = 0.8 * o.V;
+  const double rest =
+      V_chord * 1000 - 0.1 * o.b * o.hc0 * o.fc - bars.Ad * fy_d * std::sin(45.0 / 180 * 3.1415926);
+  return s_c * (rest / 1.25 / o.hc0) / fyv;
+}
+
+Form_kkl::Form_kkl() : Form("Form_kkl", "梁开圆孔补强计算(新规范)") {
+  declare_inputs();
+  declare_results();
+}
+
+void Form_kkl::declare_inputs() {
+  frame("Frame4", "输入条件");
+  label("heading_section", "梁截面参数:", {.bold = true});
+  text("txt_b", "宽(b)", "250", {.centred = true});
+  text("txt_h", "高(h)", "550", {.centred = true, .same_row = true});
+  list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
+       {.same_row = true});
+  list("cmb_bhc", "保护层厚度", "35", {"35", "60"});
+  text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true});
+  // The shear span ratio's caption is a button that does nothing: it stood in
+  // a disabled frame of its own.
+  button("Command1", "剪跨比", nullptr, {.disabled = true});
+  text("txt_jkb", "", "2.5", {.centred = true, .same_row = true});
+  label("heading_opening", "孔洞参数:", {.bold = true});
+  text("txt_d0", "直径(d0)", "150", {.centred = true});
+  list("cmb_kwz", "孔洞位置：", "梁跨中1/3区域", {"梁跨中1/3区域", "梁端部1/3区域"},
+       {.same_row = true});
+  text("txt_v", "孔洞中心处剪力(kN)：", "200", {.centred = true, .same_row = true});
+  label("heading_bars", "选用钢筋：", {.bold = true});
+  list("cmb_sg", "箍筋级别：", "I 级(HPB235)", {"I级(HPB235)", "II级(HRB335)"});
+  text("txt_gja", "附加箍筋间距", "50", {.centred = true, .same_row = true});
+  list("cmb_sx", "倾斜钢筋级别：", "II级(HRB335)", {"I级(HPB235)", "II级(HRB335)", "III级(HRB400)"},
+       {.same_row = true});
+}
+
+void Form_kkl::declare_results() {
+  frame("Frame5", "结果输出");
+  button("cmd_js", "计算", [this] { calculate(); }, {.calculates = true});
+  const ControlOptions result = {.centred = true, .result = true};
+  text("txt_av", "孔洞单侧附加垂直箍筋(Av)", "", result);
+  text("txt_c", "附加垂直箍筋区域(C)", "", result);
+  text("txt_ad", "孔洞单侧附加倾斜钢筋(Ad)", "", result);
+  text("txt_asv", "孔洞上下弦杆附加箍筋(Asv)", "", result);
+  text("txt_as23", "孔洞上下弦杆附加纵筋(As2.3)", "", result);
+  text("Text1", "截面验算信息", "", result);
+  // The explanatory drawings: (a) one opening, (b) two neighbouring ones.
+  picture("Picture1");
+  picture("Picture2", {.same_row = true});
+}
+
+void Form_kkl::calculate() {
+  read_inputs();
+  o_.fc = row(kConcreteFc, index("Cmb_Hnt"), 2);
+  // A section message, or an opening that needs no calculated bars, ends the
+  // press; what it did not write stays from the inputs before.
+  if (!jmys()) {
+    ends_unfinished();
+    return;
+  }
+  jsgj();
+  position_check();
+}
+
+void Form_kkl::read_inputs() {
+  o_.h = lenient("txt_h");
+  o_.b = lenient("txt_b");
+  o_.c = lenient("cmb_bhc");
+  o_.d0 = lenient("txt_d0");
+  o_.V = lenient("txt_v");
+  o_.hc = lenient("Txt_hc");
+  o_.lambda = shear_span_ratio();
+  o_.hc0 = o_.hc - o_.c;
+  o_.h0 = o_.h - o_.c;
+}
+
+// Read like the other fields; its caption is the button beside it, so a
+// refusal names that caption.
+double Form_kkl::shear_span_ratio() const {
+  const double lambda = zh::lenient(text_of("txt_jkb"));
+  if (!std::isfinite(lambda))
+    throw StopAction({"txt_jkb", text_of("txt_jkb"),
+                      "“" + label_of("Command1") + "”中的“" + quoted_text("txt_jkb") +
+                          "”超出数值范围，计算未能完成。",
+                      Stop::Cause::Read});
+  return lambda;
+}
+
+bool Form_kkl::jmys() {
+  const Opening& o = o_;
+  nonzero(o.b, "txt_b", "梁宽 b ");
+  nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
+  // V / (fc b (h0 - d0)) with V in kN, cut to two decimals before the test.
+  const double ratio = whole(100000 * (o.V / (o.b * (o.h0 - o.d0) * o.fc))) / 100;
+  in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
+  if (ratio > 0.25) {
+    message("注意!!!：d0太大,请调整截面", kTitle);
+    return false;
+  }
+  s_c_ = single(lenient("txt_gja"));
+  if (double(s_c_) >= o.hc0 / 2) {
+    message("注意!!!：箍筋间距太大,请调整", kTitle);
+    return false;
+  }
+  // A small opening needs no bars, a middling one the detailing bars; the
+  // fields not named keep what they showed.
+  if (o.d0 < o.h / 10 && o.d0 < 100) {
+    for (const char* field : {"txt_av", "txt_ad", "txt_asv", "txt_as23"}) write(field, "无需配筋");
+    return false;
+  }
+  if (o.d0 < o.h / 5 && o.d0 < 150) {
+    write("txt_av", kDetailStirrups);
+    write("txt_ad", kDetailBars);
+    write("txt_asv", "构造D6@50(I级)");
+    write("txt_as23", kDetailBars);
+    return false;
+  }
+  return true;
+}
+
+// Each result is written as it comes, so a guard on the chord stirrups keeps
+// the stirrups and inclined bars before it.
+void Form_kkl::jsgj() {
+  const Opening& o = o_;
+  fyv_ = row(kStirrupFyv, index("cmb_sg"), 0);
+  fy_d_ = row(kInclinedFy, index("cmb_sx"), 1);
+  nonzero(o.h, "txt_h", "梁高 h ");
+  if (o.lambda + 1.5 == 0)
+    stop("txt_jkb", "按“" + label_of("Command1") + "”的输入“" + quoted_text("txt_jkb") +
+                        "”，剪跨比加1.5为零，无法计算。");
+  const OpeningBars bars = opening_bars(o, fyv_, fy_d_);
+  in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
+  write("txt_av", bars.Av < 157 ? std::string(kDetailStirrups)
+                                : shown("txt_av", cut(bars.Av, 1)) + "mm2(间距宜同弦杆箍筋)");
+  write("txt_c", bars.C);
+  write("txt_ad",
+        bars.Ad < 226.08 ? std::string(kDetailBars) : shown("txt_ad", cut(bars.Ad, 1)) + "mm2");
+
+  nonzero(o.hc0, "Txt_hc", "弦杆有效高度 hc0 ");
+  const double Asv = chord_stirrups(o, bars, s_c_, fyv_, fy_d_);
+  in_range(Asv, {"txt_gja", "txt_v", "Txt_hc", "txt_b"}, "弦杆附加箍筋 Asv ");
+  write("txt_asv",
+        Asv < 56.52 ? "构造D6@" + shown("txt_asv", s_c_) : shown("txt_asv", cut(Asv, 1)) + "mm2");
+  const char* const kMind = ",但注意不得小于梁受压区纵向钢筋As1";
+  if (o.d0 <= 200)
+    write("txt_as23", std::string("构造选配2D12") + kMind);
+  else if (o.d0 <= 400)
+    write("txt_as23", std::string("构造选配2D14") + kMind);
+  else if (o.d0 <= 600)
+    write("txt_as23", std::string("构造选配2D16") + kMind);
+  else
+    write("txt_as23", "d0太大,建议调整d0");
+}
+
+// In the middle third of the span an opening up to 0.4 h with a chord of at
+// least 0.3 h is allowed, in the end thirds up to 0.3 h with 0.35 h.
+void Form_kkl::position_check() {
+  const Opening& o = o_;
+  const bool end_third = index("cmb_kwz") == 1;
+  double k = 2;
+  if (!end_third) {
+    if (o.d0 <= 0.4 * o.h && o.hc >= 0.3 * o.h)
+      write("Text1", "园孔位置符合规范要求");
+    else if (o.d0 > 0.4 * o.h)
+      write("Text1", "园孔直径大于0.4h");
+    else
+      write("Text1", "受压弦杆小于0.3h");
+  } else {
+    k = 3;
+    if (o.d0 <= 0.3 * o.h && o.hc >= 0.35 * o.h)
+      write("Text1", "园孔位置符合规范,但圆孔距梁端须大于" + shown("Text1", 1.5 * o.h));
+    else if (o.d0 > 0.3 * o.h)
+      write("Text1", "园孔直径大于0.3h");
+    else
+      write("Text1", "受压弦杆小于0.35h");
+  }
+  message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", k * o.d0), kTitle);
+}
+
+}  // namespace zh

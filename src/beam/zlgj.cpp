@@ -1,0 +1,92 @@
+#include "beam/zlgj.hpp"
+
+#include <cmath>
+
+#include "beam/detailing.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+constexpr double kPi = 3.1415926;
+
+// Stirrup steel I级, II级 (N/mm2); a list still at its opening text is I级.
+constexpr float kStirrupFyv[] = {210, 300};
+
+// Tension bar steel I级, II级, III级 (N/mm2); a list still at its opening text is II级.
+constexpr float kBarFy[] = {210, 300, 360};
+
+}  // namespace
+
+// The bars ending at the corner count twice at full strength (two bar forces
+// meet there), those carried on into the compression zone at 0.7.
+double corner_pull(double fy, double A_free, double A_anch, double theta) {
+  return 2 * fy * A_free * std::cos(theta) + 0.7 * fy * A_anch * std::cos(theta);
+}
+
+double corner_stirrups(double Asv, double n_leg, double d) {
+  double n = whole(Asv / n_leg / 0.785 / (d * d) + 1);
+  if (n / 2 - whole(n / 2) == 0.5) n = n + 1;
+  return n;
+}
+
+// Equal to (hb / 2)(tan(3 alpha / 8) - cos(alpha / 2)), but computed this way:
+// with the defaults it comes out just under 150 (149.99998…), and the
+// spacing is cut from it.
+double spread_length(double L, double theta) {
+  return (L * std::tan(0.75 * theta) / 2 - L / 2 * std::cos(theta)) * std::sin(theta);
+}
+
+Form_zlgj::Form_zlgj() : Form("Form_zlgj", "折梁附加箍筋(新规范)") {
+  frame("Frame2", "输入条件(kN.mm)");
+  text("txt_hb", "梁高(hb)", "600", {.centred = true});
+  text("txt_jj", "折梁夹角", "120", {.centred = true});
+  list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"});
+  list("cmb_dgj", "选配箍筋直径", "8", {"6", "8", "10", "12", "14", "16"});
+  list("cmb_sg", "选配箍筋级别", "I级", {"I级", "II级"});
+  text("txt_nl", "受拉纵筋条数", "3", {.centred = true});
+  text("txt_dl", "受拉纵筋直径", "18", {.centred = true});
+  list("cmb_sl", "受拉纵筋级别", "II级", {"I级", "II级", "III级"});
+  text("txt_nly", "受拉纵筋伸入受压区条数", "0", {.centred = true});
+  frame("Frame1", "结果输出");
+  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
+  text("Txt_gjfw", "箍筋最大间距", "", {.centred = true, .result = true});
+}
+
+void Form_zlgj::calculate() {
+  const double hb = strict("txt_hb");
+  const double n_l = strict("txt_nl");
+  const double d_l = strict("txt_dl");
+  const double n_ly = strict("txt_nly");
+  const double d = strict("cmb_dgj");
+  const double n_leg = strict("cmb_ngj");
+  const double alpha = lenient("txt_jj");
+
+  const double fy = row(kBarFy, index("cmb_sl"), 1);
+  const double theta = alpha / 2 / 180 * kPi;
+  nonzero(std::sin(theta), "txt_jj", "折梁半角的正弦 sinθ ");
+  const double L = hb / std::sin(theta);
+  in_range(L, {"txt_hb", "txt_jj"}, "折梁斜长 ");
+  const double A_anch = n_ly * (d_l * d_l) * 0.785;
+  const double A_free = (n_l - n_ly) * (d_l * d_l) * 0.785;
+  const double N = corner_pull(fy, A_free, A_anch, theta);
+  in_range(N, {"txt_nl", "txt_dl", "txt_nly"}, "纵筋合力 N ");
+  const double fyv = row(kStirrupFyv, index("cmb_sg"), 0);
+  const double Asv = N / fyv;
+  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
+  nonzero(d, "cmb_dgj", "箍筋直径 d ");
+  const double n = corner_stirrups(Asv, n_leg, d);
+  in_range(n, {"txt_nl", "txt_dl", "cmb_ngj", "cmb_dgj"}, "附加箍筋条数 ");
+  // The count stays visible also when there is no spacing to go with it.
+  write("Txt_gj", stirrup_group(shown("Txt_gj", n / 2), text_of("cmb_dgj"), text_of("cmb_sg"),
+                                text_of("cmb_ngj")));
+  const double r = spread_length(L, theta);
+  in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  if (n / 2 - 1 == 0)
+    stop("cmb_dgj",
+         "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" + label_of("cmb_dgj") + "”。");
+  write("Txt_gjfw", "@" + shown("Txt_gjfw", whole(r / (n / 2 - 1))));
+}
+
+}  // namespace zh

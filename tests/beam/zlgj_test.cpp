@@ -1,0 +1,112 @@
+// Additional stirrups of a folded beam, through the window as a person uses it.
+#include "beam/zlgj.hpp"
+
+#include <gtest/gtest.h>
+
+#include "window.hpp"
+
+namespace zh {
+namespace {
+
+using test::run_steps;
+using test::texts;
+
+TEST(Form_zlgj, CountsStirrupsAndTheirSpacing) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* count;
+    const char* spacing;
+  } cases[] = {
+      // r is 149.99998…, just under 150: the order of operations gives 29.
+      {"defaults: 11 raised to 12", {}, "6D8(I级2肢)", "@29"},
+      {"one bar into the compression zone", {"txt_nly=1"}, "5D8(I级2肢)", "@37"},
+      {"all bars into the compression zone", {"txt_nly=3"}, "2D8(I级2肢)", "@149"},
+      {"150 degrees", {"txt_jj=150"}, "3D8(I级2肢)", "@185"},
+      {"90 degrees: the spread length is negative", {"txt_jj=90"}, "8D8(I级2肢)", "@-2"},
+      {"the angle is read leniently", {"txt_jj=120度"}, "6D8(I级2肢)", "@29"},
+      {"four D10 legs for four D25",
+       {"txt_dl=25", "cmb_dgj#2", "cmb_ngj#1", "txt_nl=4"},
+       "5D10(I级4肢)",
+       "@37"},
+      {"grade II stirrups", {"cmb_sg#1"}, "4D8(II级2肢)", "@49"},
+      {"grade III bars", {"cmb_sl#2"}, "7D8(I级2肢)", "@24"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form_zlgj f;
+    f.open(Today{});
+    std::vector<std::string> steps = c.steps;
+    steps.push_back("Command1!");
+    ASSERT_TRUE(run_steps(f, steps));
+    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{c.count, c.spacing}));
+  }
+}
+
+// One stirrup per side leaves no spacing: the count stays, the earlier
+// spacing goes, and the status says why.
+TEST(Form_zlgj, OneStirrupPerSideShowsNoSpacing) {
+  Form_zlgj f;
+  f.open(Today{});
+  ASSERT_TRUE(run_steps(f, {"Command1!", "txt_nl=1", "txt_dl=12"}));
+  EXPECT_FALSE(f.click("Command1"));
+  EXPECT_EQ(f.text_of("Txt_gj"), "1D8(I级2肢)");
+  EXPECT_EQ(f.text_of("Txt_gjfw"), "");
+  test::expect_stopped(f, "cmb_dgj",
+                       "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”。"
+                       "只写入了“每侧箍筋条数”，其余结果已清空。");
+}
+
+TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* sentence;
+  } cases[] = {
+      {"txt_jj", "0",
+       "按“折梁夹角”的输入“0”，折梁半角的正弦 sinθ 为零或超出范围，无法计算。此前的结果已清空。"},
+      {"cmb_ngj", "0",
+       "按“选配箍筋肢数”的输入“0”，箍筋肢数 n 为零或超出范围，无法计算。此前的结果已清空。"},
+      {"cmb_dgj", "0",
+       "按“选配箍筋直径”的输入“0”，箍筋直径 d 为零或超出范围，无法计算。此前的结果已清空。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Form_zlgj f;
+    f.open(Today{});
+    ASSERT_TRUE(run_steps(f, {"Command1!"}));
+    f.type(c.field, c.text);
+    EXPECT_FALSE(f.click("Command1"));
+    test::expect_stopped(f, c.field, c.sentence);
+    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"", ""}));
+  }
+}
+
+// The fields are read in the order hb, n_l, d_l, n_ly, d, n_leg, not in the
+// order they stand; a stop there keeps the earlier results, out of date.
+TEST(Form_zlgj, StrictReadsFollowTheirOrder) {
+  const struct {
+    std::vector<std::string> bad;
+    const char* stops_at;
+  } cases[] = {
+      {{"cmb_ngj=x", "txt_nl=y"}, "txt_nl"},
+      {{"cmb_dgj=x", "txt_nly=y"}, "txt_nly"},
+      {{"cmb_ngj=x", "cmb_dgj=y"}, "cmb_dgj"},
+      {{"txt_dl=x", "txt_hb=y"}, "txt_hb"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stops_at);
+    Form_zlgj f;
+    f.open(Today{});
+    ASSERT_TRUE(run_steps(f, {"Command1!"}));
+    ASSERT_TRUE(run_steps(f, c.bad));
+    EXPECT_FALSE(f.click("Command1"));
+    ASSERT_TRUE(f.last_stop());
+    EXPECT_EQ(f.last_stop()->control, c.stops_at);
+    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"6D8(I级2肢)", "@29"}));
+    EXPECT_FALSE(f.current());
+  }
+}
+
+}  // namespace
+}  // namespace zh
