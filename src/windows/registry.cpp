@@ -1,6 +1,8 @@
 #include "windows/registry.hpp"
 
 #include "beam/zjpl.hpp"
+#include "service/form_lf.hpp"
+#include "service/form_nd.hpp"
 #include "stair/form_lt.hpp"
 
 namespace zh {
@@ -20,6 +22,8 @@ const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<form_lt>(),
+      entry<Form_nd>(),
+      entry<Form_lf>(),
   };
   return all;
 }
