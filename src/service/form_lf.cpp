@@ -34,41 +34,26 @@ std::string welcome_banner() {
 }  // namespace
 
 Form_lf::Form_lf() : ServiceForm("Form_lf", "构件裂缝计算") {
-  label("title", "构件裂缝计算", {.centred = true, .bold = true});
   declare_inputs();
   declare_results();
 }
 
 void Form_lf::declare_inputs() {
-  const ControlOptions field = {.centred = true};
-  const ControlOptions beside = {.centred = true, .same_row = true};
   // Span, axial force and compression bars take no part in the crack width:
   // they stand disabled, with their labels, for good.
   const ControlOptions unused = {.centred = true, .disabled = true};
-  const ControlOptions unused_beside = {.centred = true, .disabled = true, .same_row = true};
-  frame("Frame1", "输入条件(除注明外,单位均为mm)");
   list("cmb_gj", "构件受力类型：", "受弯构件", {"轴心受拉", "偏心受拉", "受弯构件", "偏心受压"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
   list("cmb_bhc", "砼保护层厚度", "25", {"25"}, {.same_row = true});
-  label("heading_section", "截面参数：");
-  text("txt_b", "宽(b)", "200", beside);
-  text("txt_h", "高(h)", "500", beside);
-  label("heading_i", "工形截面参数:");
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", beside);
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", beside);
+  web_row("截面参数：", "200", "500");
+  tension_flange_row("工形截面参数:");
   label("heading_bars", "选用钢筋：");
-  label("heading_tension", "受拉钢筋：");
-  list("cmb_sl", "级别", "II级", {"I级", "II级"}, {.same_row = true});
-  text("txt_dl", "直径", "25", beside);
-  text("txt_nl", "条数", "3", beside);
+  bars_row(Bars::Tension, "25", "3");
   list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"});
-  label("heading_compression", "受压钢筋：", {.disabled = true});
-  list("cmb_sy", "级别", "II级", {"I级", "II级"}, {.disabled = true, .same_row = true});
-  text("txt_dy", "直径", "20", unused_beside);
-  text("txt_ny", "条数", "0", unused_beside);
+  bars_row(Bars::Compression, "20", "0", true);
   text("txt_l", "计算跨度：", "3600", unused);
   label("heading_forces", "内力输入：");
-  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", field);
+  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", kField);
   text("txt_ns", "荷载短期效应组合轴力值", "150", unused);
 }
 

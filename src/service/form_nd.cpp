@@ -33,40 +33,26 @@ const char* const kMomentFields[] = {"txt_ms", "txt_ml"};
 }  // namespace
 
 Form_nd::Form_nd() : ServiceForm("Form_nd", "受弯构件挠度计算") {
-  label("title", "受弯构件挠度计算", {.centred = true, .bold = true});
   declare_inputs();
   declare_results();
 }
 
 void Form_nd::declare_inputs() {
-  const ControlOptions field = {.centred = true};
-  const ControlOptions beside = {.centred = true, .same_row = true};
-  frame("Frame1", "输入条件(除注明外,单位均为mm)");
-  text("txt_l", "计算跨度：", "3600", field);
+  text("txt_l", "计算跨度：", "3600", kField);
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
   list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"});
   list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
-  label("heading_section", "截面参数:");
-  text("txt_b", "宽(b)", "250", beside);
-  text("txt_h", "高(h)", "400", beside);
+  web_row("截面参数:", "250", "400");
   // The flanges: the compression flange (T) enters γf', the tension flange (I) Ate.
   label("heading_t", "T形:");
-  text("txt_hf", "受压区翼缘厚(hf')", "0", beside);
-  text("txt_bf", "受压区翼缘宽(bf')", "0", beside);
-  label("heading_i", "工形:");
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", beside);
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", beside);
+  text("txt_hf", "受压区翼缘厚(hf')", "0", kBeside);
+  text("txt_bf", "受压区翼缘宽(bf')", "0", kBeside);
+  tension_flange_row("工形:");
   label("heading_bars", "选用钢筋：");
-  label("heading_tension", "受拉钢筋：");
-  list("cmb_sl", "级别", "II级", {"I级", "II级"}, {.same_row = true});
-  text("txt_dl", "直径", "20", beside);
-  text("txt_nl", "条数", "3", beside);
+  bars_row(Bars::Tension, "20", "3");
   // The grade of the compression bars takes no part in the deflection.
-  label("heading_compression", "受压钢筋：");
-  list("cmb_sy", "级别", "II级", {"I级", "II级"}, {.same_row = true});
-  text("txt_dy", "直径", "20", beside);
-  text("txt_ny", "条数", "0", beside);
+  bars_row(Bars::Compression, "20", "0");
 
   // The option buttons carry no text; the label beside each is its caption,
   // and a click on it is a click on its button.
@@ -79,8 +65,8 @@ void Form_nd::declare_inputs() {
   label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click = [this] {
     click("Option1");
   };
-  text("txt_ms", "荷载短期效应组合弯矩值", "150", field);
-  text("txt_ml", "荷载长期效应组合弯矩值", "100", beside);
+  text("txt_ms", "荷载短期效应组合弯矩值", "150", kField);
+  text("txt_ml", "荷载长期效应组合弯矩值", "100", kBeside);
   const ControlOptions load = {.centred = true, .disabled = true};
   const ControlOptions load_beside = {.centred = true, .disabled = true, .same_row = true};
   text("txt_g", "恒载标准值：", "10", load);

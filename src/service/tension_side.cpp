@@ -14,6 +14,36 @@ const char* tension_area_cause(const TensionSide& s) {
 
 }  // namespace
 
+ServiceForm::ServiceForm(std::string name, std::string caption)
+    : Form(std::move(name), std::move(caption)) {
+  label("title", this->caption(), {.centred = true, .bold = true});
+  frame("Frame1", "输入条件(除注明外,单位均为mm)");
+}
+
+void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
+  label("heading_section", std::move(heading));
+  text("txt_b", "宽(b)", std::move(b), kBeside);
+  text("txt_h", "高(h)", std::move(h), kBeside);
+}
+
+void ServiceForm::tension_flange_row(std::string heading) {
+  label("heading_i", std::move(heading));
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0", kBeside);
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0", kBeside);
+}
+
+void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
+  const bool tension = bars == Bars::Tension;
+  ControlOptions beside = kBeside;
+  beside.disabled = unused;
+  label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
+        {.disabled = unused});
+  list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
+       {.disabled = unused, .same_row = true});
+  text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), beside);
+  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), beside);
+}
+
 const char* ServiceForm::bars_cause() const {
   return lenient("txt_nl") == 0 ? "txt_nl" : "txt_dl";
 }

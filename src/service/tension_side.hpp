@@ -6,6 +6,7 @@
 // txt_dl), so a zero divisor is blamed on the same input in either.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "core/form.hpp"
@@ -49,10 +50,24 @@ struct CrackedSection {
   double psi = 0;      // strain non-uniformity, kept within 0.4 … 1.0
 };
 
-// A window of the serviceability checks.
+// A window of the serviceability checks: a bold title line with the
+// window's caption above the input frame, which both windows fill with the
+// same rows of section and bar fields.
 class ServiceForm : public Form {
  protected:
-  using Form::Form;
+  ServiceForm(std::string name, std::string caption);
+
+  inline static const ControlOptions kField = {.centred = true};
+  inline static const ControlOptions kBeside = {.centred = true, .same_row = true};
+
+  // 宽(b) and 高(h) after the heading; the tension flange (hf, bf) after its own.
+  void web_row(std::string heading, std::string b, std::string h);
+  void tension_flange_row(std::string heading);
+  // 级别, 直径 and 条数 of the tension bars (cmb_sl, txt_dl, txt_nl) or the
+  // compression bars (cmb_sy, txt_dy, txt_ny); unused rows stand disabled
+  // with their heading.
+  enum class Bars { Tension, Compression };
+  void bars_row(Bars bars, std::string d, std::string n, bool unused = false);
 
   // σs, ρte and ψ in that order, each divisor guarded where it is first met;
   // `moment_cause` is the input to change when Ms comes out zero.

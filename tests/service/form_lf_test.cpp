@@ -52,8 +52,7 @@ TEST(Form_lf, CrackWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w(c.steps);
-    ASSERT_TRUE(w.form.click("Command1"));
+    const Window w(c.steps, test::Then::Calculate);
     EXPECT_EQ(w["Text1"], c.w);
     EXPECT_TRUE(w.form.messages().empty());
   }
@@ -142,12 +141,9 @@ TEST(Form_lf, ZeroDivisorsStopOnTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
-    Window w;
-    ASSERT_TRUE(w.form.click("Command1"));
+    Window w({}, test::Then::Calculate);
     ASSERT_TRUE(test::run(w.form, c.steps));
-    EXPECT_FALSE(w.form.click("Command1"));
-    ASSERT_TRUE(w.form.last_stop());
-    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_EQ(w.stopped_press().control, c.control);
     EXPECT_EQ(w["Text1"], "");
     EXPECT_EQ(w["txt_jss"], golden("permissible_widths.txt"));
   }

@@ -66,8 +66,7 @@ TEST(Form_nd, DeflectionRatioAndLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w(c.steps);
-    ASSERT_TRUE(w.form.click("Command1"));
+    const Window w(c.steps, test::Then::Calculate);
     EXPECT_EQ(w["Text1"], c.f);
     EXPECT_EQ(w["Text2"], c.ratio);
     EXPECT_EQ(w["Text3"], c.limit);
@@ -88,8 +87,7 @@ TEST(Form_nd, LoadModeMomentsStandInTheHiddenFields) {
       {{}, "", ""},
   };
   for (const auto& c : cases) {
-    Window w(c.steps);
-    ASSERT_TRUE(w.form.click("Command1"));
+    const Window w(c.steps, test::Then::Calculate);
     EXPECT_EQ(w["Text4"], c.Ms);
     EXPECT_EQ(w["Text5"], c.Ml);
     EXPECT_FALSE(w.form.control("Text4").visible);
@@ -116,8 +114,7 @@ TEST(Form_nd, PermissibleRatioBySpanBandSupportAndRequirement) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
-    Window w(c.steps);
-    ASSERT_TRUE(w.form.click("Command1"));
+    const Window w(c.steps, test::Then::Calculate);
     EXPECT_EQ(w["Text3"], c.limit);
   }
 }
@@ -186,12 +183,9 @@ TEST(Form_nd, ZeroDivisorsStopOnTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    ASSERT_TRUE(w.form.click("Command1"));
+    Window w({}, test::Then::Calculate);
     ASSERT_TRUE(test::run(w.form, c.steps));
-    EXPECT_FALSE(w.form.click("Command1"));
-    ASSERT_TRUE(w.form.last_stop());
-    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_EQ(w.stopped_press().control, c.control);
     EXPECT_EQ(w["Text1"], c.f);
     EXPECT_EQ(w["Text2"], "");
     EXPECT_EQ(w["Text3"], "");
@@ -212,9 +206,7 @@ TEST(Form_nd, StopSentencesNameTheInput) {
   };
   for (const auto& c : cases) {
     Window w(c.steps);
-    EXPECT_FALSE(w.form.click("Command1"));
-    ASSERT_TRUE(w.form.last_stop());
-    EXPECT_EQ(w.form.last_stop()->sentence, c.sentence);
+    EXPECT_EQ(w.stopped_press().sentence, c.sentence);
   }
 }
 
@@ -224,10 +216,9 @@ TEST(Form_nd, ATypedGradeThatIsNoItemStopsAfterTheMoments) {
   Window w;
   ASSERT_TRUE(w.form.click("Command1"));
   ASSERT_TRUE(test::run(w.form, {"Option1!", "Cmb_Hnt=C60"}));
-  EXPECT_FALSE(w.form.click("Command1"));
-  ASSERT_TRUE(w.form.last_stop());
-  EXPECT_EQ(w.form.last_stop()->control, "Cmb_Hnt");
-  EXPECT_EQ(w.form.last_stop()->sentence, "“砼强度”中的“C60”不在列表中，请从列表中选择。");
+  const Stop stop = w.stopped_press();
+  EXPECT_EQ(stop.control, "Cmb_Hnt");
+  EXPECT_EQ(stop.sentence, "“砼强度”中的“C60”不在列表中，请从列表中选择。");
   EXPECT_EQ(w["Text4"], "18630000");
   EXPECT_EQ(w["Text1"], "24.6");
   EXPECT_FALSE(w.form.current());
