@@ -129,27 +129,16 @@ void Form_nd::calculate() {
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = double(ftk)},
       moment_cause());
 
-  // The compression flange stiffens the section through γf'.
-  const double gamma_f = (bf_c - b) * hf_c / (b * h0);
-  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(bf_c, b), "1+3.5γf' ");
-  const double denominator = 1.15 * s.psi + 0.2 + 6 * alpha_E * rho / (1 + 3.5 * gamma_f);
-  nonzero(denominator, stiffness_cause(gamma_f, bf_c, b, h0), "短期刚度 Bs 的分母 ");
-  const double Bs = Es * As * (h0 * h0) / denominator;
-  moment_in_range(Bs, "短期刚度 Bs ");
-
-  // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
-  const double rho_c = As_c / (b * h0);
-  double theta = 1.6;
-  if (rho_c < rho) {
-    nonzero(rho, bars_cause(), "受拉配筋率 ρ ");
-    theta = 2.0 - 0.4 * rho_c / rho;
-  }
-  const double creep = m.Ml * (theta - 1) + m.Ms;
-  nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
-  const double B = Bs * m.Ms / creep;
-  moment_in_range(B, "长期刚度 B ");
-  nonzero(B, "txt_h", "长期刚度 B ");
-
+  const Beam beam = {.b = b,
+                     .h0 = h0,
+                     .bf_c = bf_c,
+                     .hf_c = hf_c,
+                     .As = As,
+                     .As_c = As_c,
+                     .Es = Es,
+                     .alpha_E = alpha_E,
+                     .rho = rho};
+  const double B = long_term_stiffness(beam, s.psi, m);
   // The uniform-load factor 5/48 serves the cantilever too.
   const float f = single(5.0 / 48 * m.Ms * (l0 * l0) / B);
   moment_in_range(double(f), "挠度 f ");
@@ -159,6 +148,31 @@ void Form_nd::calculate() {
   const int requirement = two_way(index("cmb_yq"));
   const int support = two_way(index("cmb_lzz"));
   write("Text3", kPermissible[requirement][support][span_band(lenient("txt_l"))]);
+}
+
+// Bs from ψ, the reinforcement ratio and the compression flange, then B
+// for the creep factor θ of the compression bars.
+double Form_nd::long_term_stiffness(const Beam& beam, double psi, const Moments& m) const {
+  const double gamma_f = (beam.bf_c - beam.b) * beam.hf_c / (beam.b * beam.h0);
+  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c, beam.b), "1+3.5γf' ");
+  const double denominator = 1.15 * psi + 0.2 + 6 * beam.alpha_E * beam.rho / (1 + 3.5 * gamma_f);
+  nonzero(denominator, stiffness_cause(gamma_f, beam.bf_c, beam.b, beam.h0), "短期刚度 Bs 的分母 ");
+  const double Bs = beam.Es * beam.As * (beam.h0 * beam.h0) / denominator;
+  moment_in_range(Bs, "短期刚度 Bs ");
+
+  // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
+  const double rho_c = beam.As_c / (beam.b * beam.h0);
+  double theta = 1.6;
+  if (rho_c < beam.rho) {
+    nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
+    theta = 2.0 - 0.4 * rho_c / beam.rho;
+  }
+  const double creep = m.Ml * (theta - 1) + m.Ms;
+  nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
+  const double B = Bs * m.Ms / creep;
+  moment_in_range(B, "长期刚度 B ");
+  nonzero(B, "txt_h", "长期刚度 B ");
+  return B;
 }
 
 // In load mode the moments of a uniform load g + q (kN/m, that is N/mm) over

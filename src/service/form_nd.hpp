@@ -24,6 +24,16 @@ class Form_nd : public ServiceForm {
     double Ms = 0, Ml = 0;  // N mm
   };
   Moments moments();
+
+  // Lengths in mm, areas in mm2, Es in N/mm2.
+  struct Beam {
+    double b = 0, h0 = 0;
+    double bf_c = 0, hf_c = 0;  // compression flange; 0, 0 for none
+    double As = 0, As_c = 0;    // tension and compression bars
+    double Es = 0, alpha_E = 0, rho = 0;
+  };
+  // N mm2.
+  double long_term_stiffness(const Beam& beam, double psi, const Moments& m) const;
   bool in_load_mode() const;
 
   const char* moment_cause() const;
