@@ -274,7 +274,9 @@ void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
     const QSignalBlocker quiet(w.field);
     show_value(*w.field, c);
   }
-  w.field->setEnabled(c.enabled);
+  // A disabled field's caption and unit grey with it.
+  for (QWidget* part : {static_cast<QWidget*>(w.label), w.field, static_cast<QWidget*>(w.unit)})
+    if (part) part->setEnabled(c.enabled);
   for (QWidget* part : {static_cast<QWidget*>(w.label), w.field, static_cast<QWidget*>(w.unit)})
     if (part) part->setHidden(!c.visible);
 }

@@ -70,10 +70,10 @@ class WindowScroll : public QScrollArea {
 QString out_of_date_sentence(const Form& form) {
   for (const Control& c : form.controls()) {
     if (c.kind == Kind::Button && c.options.calculates)
-      return QStringLiteral("输入已改动，灰色的结果属于改动前的输入，请按“") + qstr(c.caption) +
+      return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
              QStringLiteral("”重新计算。");
   }
-  return QStringLiteral("输入已改动，灰色的结果属于改动前的输入。");
+  return QStringLiteral("灰色的结果不是按当前输入算出的。");
 }
 
 }  // namespace

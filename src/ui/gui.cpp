@@ -1,6 +1,9 @@
 #include "ui/gui.hpp"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "core/step.hpp"
+#include "ui/dialogs.hpp"
 #include "core/today.hpp"
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
@@ -82,6 +86,19 @@ std::vector<QPointer<Window>> open_windows(WindowManager& windows, const Request
   for (const Step& s : r.steps) check_step(calculator->form(), s);
   for (const Step& s : r.steps) apply(*calculator, s);
   return opened;
+}
+
+// A screenshot run has nobody to answer a dialog: message boxes are told on
+// stderr and acknowledged, questions answered no, file and print dialogs cancelled.
+void answer_dialogs_alone() {
+  DialogHooks& hooks = dialog_hooks();
+  hooks.message = [](QMessageBox& b) {
+    std::cerr << "zhuheng: [" << b.windowTitle().toStdString() << "] " << b.text().toStdString()
+              << '\n';
+  };
+  hooks.question = [](QMessageBox&) { return false; };
+  hooks.file = [](QFileDialog&) { return false; };
+  hooks.print = [](QPrintDialog&) { return false; };
 }
 
 // Each window at its natural size, so nothing stands beyond the screen's edge.
@@ -201,6 +218,7 @@ int run_gui(int argc, char** argv) {
   if (const int status = read_options(parser); status >= 0) return status;
   try {
     const Request request = read_request(parser);
+    if (!request.screenshot.isEmpty()) answer_dialogs_alone();
     WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })
                                         : std::function<Today()>());
     const std::vector<QPointer<Window>> opened = open_windows(windows, request);

@@ -9,6 +9,8 @@
 #include "beam/zlgj.hpp"
 #include "loads/form_lmhz.hpp"
 #include "loads/form_tyl.hpp"
+#include "service/form_lf.hpp"
+#include "service/form_nd.hpp"
 #include "stair/form_lt.hpp"
 #include "strengthen/form_jg.hpp"
 
@@ -38,6 +40,8 @@ const std::vector<WindowEntry>& windows() {
       entry<form_lmhz>(),
       entry<Form_jg>(),
       entry<Form_tyl>(),
+      entry<Form_nd>(),
+      entry<Form_lf>(),
   };
   return all;
 }

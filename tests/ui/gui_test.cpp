@@ -56,6 +56,9 @@ void GuiTest::screenshots_data() {
   QTest::newRow("a window its steps closed has no picture")
       << QStringList{"--open", "Form1", "--open", "form_lt", "--step", "Command2!"}
       << QStringList{"shot-Form1.png"} << "窗口 form_lt 已被步骤关闭，没有截图" << 1;
+  QTest::newRow("a message box is told, not waited for")
+      << QStringList{"--open", "Form_lf", "--step", "cmb_gj#0", "--step", "Command1!"}
+      << QStringList{"shot.png"} << "[筑衡裂缝软件]" << 0;
   QTest::newRow("a stopped calculation is told")
       << QStringList{"--open", "Form_zjpl", "--step", "Text2=abc", "--step", "Command1!"}
       << QStringList{"shot.png"} << "梁宽度" << 0;

@@ -1,0 +1,229 @@
+#include "service/form_nd.hpp"
+
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+// Elastic modulus Ec (N/mm2) of C10 … C40, the rows of kFtk.
+constexpr double kEc[] = {17500, 22000, 25500, 28000, 30000, 31500, 32500};
+
+// The permissible deflection l0/n by requirement (正常, 高), support (简支,
+// 悬臂) and span band (below 7 m, 7 m to 9 m, above 9 m): a cantilever
+// halves the simple span's denominator.
+constexpr const char* kPermissible[2][2][3] = {
+    {{"1/200", "1/250", "1/300"}, {"1/100", "1/125", "1/150"}},
+    {{"1/250", "1/300", "1/400"}, {"1/125", "1/150", "1/200"}},
+};
+
+// Both bounds of the middle band belong to it: 7000 and 9000 give 1/250.
+int span_band(double l0) {
+  if (l0 < 7000) return 0;
+  return l0 > 9000 ? 2 : 1;
+}
+
+// The row of a two-item list: its opening text stands for the first item.
+int two_way(int index) {
+  return index == 1 ? 1 : 0;
+}
+
+const char* const kLoadFields[] = {"txt_g", "txt_q", "txt_vv"};
+const char* const kMomentFields[] = {"txt_ms", "txt_ml"};
+
+}  // namespace
+
+Form_nd::Form_nd() : ServiceForm("Form_nd", "受弯构件挠度计算") {
+  declare_inputs();
+  declare_results();
+}
+
+void Form_nd::declare_inputs() {
+  text("txt_l", "计算跨度：", "3600", kField);
+  list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
+       {.same_row = true});
+  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"});
+  list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
+  web_row("截面参数:", "250", "400");
+  // The flanges: the compression flange (T) enters γf', the tension flange (I) Ate.
+  label("heading_t", "T形:");
+  text("txt_hf", "受压区翼缘厚(hf')", "0", kBeside);
+  text("txt_bf", "受压区翼缘宽(bf')", "0", kBeside);
+  tension_flange_row("工形:");
+  label("heading_bars", "选用钢筋：");
+  bars_row(Bars::Tension, "20", "3");
+  // The grade of the compression bars takes no part in the deflection.
+  bars_row(Bars::Compression, "20", "0");
+
+  // The option buttons carry no text; the label beside each is its caption,
+  // and a click on it is a click on its button.
+  label("heading_mode", "弯矩输入方式：");
+  option("Option2", "mode", "", true).on_click = [this] { moment_mode(); };
+  label("Label21", "直接输入弯矩(kN/m2)", {.same_row = true}).on_click = [this] {
+    click("Option2");
+  };
+  option("Option1", "mode", "").on_click = [this] { load_mode(); };
+  label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click = [this] {
+    click("Option1");
+  };
+  text("txt_ms", "荷载短期效应组合弯矩值", "150", kField);
+  text("txt_ml", "荷载长期效应组合弯矩值", "100", kBeside);
+  const ControlOptions load = {.centred = true, .disabled = true};
+  const ControlOptions load_beside = {.centred = true, .disabled = true, .same_row = true};
+  text("txt_g", "恒载标准值：", "10", load);
+  text("txt_q", "活载标准值：", "1.5", load_beside);
+  text("txt_vv", "活载准永久系数：", "0.5", load_beside);
+  list("cmb_yq", "构件对挠度要求：", "正常", {"正常", "高"});
+}
+
+void Form_nd::declare_results() {
+  frame("Frame2", "输出结果");
+  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  const ControlOptions result = {.centred = true, .result = true};
+  text("Text1", "计算挠度值(mm)", "", result);
+  text("Text2", "挠度/梁跨度", "", result);
+  text("Text3", "规范允许挠度值：", "", result);
+  // The moments of the load mode, written and read back as text.
+  const ControlOptions hidden_result = {.hidden = true, .result = true};
+  text("Text4", "Ms", "", hidden_result);
+  text("Text5", "Ml", "", hidden_result);
+}
+
+// A disabled field keeps its text; only its use changes.
+void Form_nd::load_mode() {
+  for (const char* f : kLoadFields) enable(f);
+  for (const char* f : kMomentFields) disable(f);
+}
+
+void Form_nd::moment_mode() {
+  for (const char* f : kLoadFields) disable(f);
+  for (const char* f : kMomentFields) enable(f);
+}
+
+bool Form_nd::in_load_mode() const {
+  return control("txt_g").enabled;
+}
+
+void Form_nd::calculate() {
+  const double n = lenient("txt_nl"), d = lenient("txt_dl");
+  const double n_c = lenient("txt_ny"), d_c = lenient("txt_dy");
+  const double b = lenient("txt_b"), bf_c = lenient("txt_bf"), bf = lenient("txt_bfl");
+  const double h = lenient("txt_h"), hf_c = lenient("txt_hf"), hf = lenient("txt_hfl");
+  const double l0 = lenient("txt_l");
+  const float a = single(lenient("cmb_bhc"));
+  const double As = 0.785 * n * (d * d);
+  const double As_c = 0.785 * n_c * (d_c * d_c);
+  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
+  in_range(As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
+  const Moments m = moments();
+  const int grade = index("Cmb_Hnt");
+  const float ftk = single(row(kFtk, grade, kDefaultConcrete));
+  const double Ec = row(kEc, grade, kDefaultConcrete);
+  const double Es = row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es;
+
+  const double h0 = h - double(a);
+  const double alpha_E = Es / Ec;
+  in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
+  nonzero(b * h0, b == 0 ? "txt_b" : "txt_h", b == 0 ? "截面宽度 b " : "有效高度 h0 ");
+  const double rho = As / (b * h0);
+  const CrackedSection s = cracked_section(
+      {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = double(ftk)},
+      moment_cause());
+
+  const Beam beam = {.b = b,
+                     .h0 = h0,
+                     .bf_c = bf_c,
+                     .hf_c = hf_c,
+                     .As = As,
+                     .As_c = As_c,
+                     .Es = Es,
+                     .alpha_E = alpha_E,
+                     .rho = rho};
+  const double B = long_term_stiffness(beam, s.psi, m);
+  // The uniform-load factor 5/48 serves the cantilever too.
+  const float f = single(5.0 / 48 * m.Ms * (l0 * l0) / B);
+  moment_in_range(double(f), "挠度 f ");
+  write("Text1", single(whole(double(f) * 10) / 10));
+  nonzero(double(f), "txt_l", "挠度 f ");
+  write("Text2", "1/" + shown("Text2", whole(l0 / double(f))));
+  const int requirement = two_way(index("cmb_yq"));
+  const int support = two_way(index("cmb_lzz"));
+  write("Text3", kPermissible[requirement][support][span_band(lenient("txt_l"))]);
+}
+
+// Bs from ψ, the reinforcement ratio and the compression flange, then B
+// for the creep factor θ of the compression bars.
+double Form_nd::long_term_stiffness(const Beam& beam, double psi, const Moments& m) const {
+  const double gamma_f = (beam.bf_c - beam.b) * beam.hf_c / (beam.b * beam.h0);
+  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c, beam.b), "1+3.5γf' ");
+  const double denominator = 1.15 * psi + 0.2 + 6 * beam.alpha_E * beam.rho / (1 + 3.5 * gamma_f);
+  nonzero(denominator, stiffness_cause(gamma_f, beam.bf_c, beam.b, beam.h0), "短期刚度 Bs 的分母 ");
+  const double Bs = beam.Es * beam.As * (beam.h0 * beam.h0) / denominator;
+  moment_in_range(Bs, "短期刚度 Bs ");
+
+  // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
+  const double rho_c = beam.As_c / (beam.b * beam.h0);
+  double theta = 1.6;
+  if (rho_c < beam.rho) {
+    nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
+    theta = 2.0 - 0.4 * rho_c / beam.rho;
+  }
+  const double creep = m.Ml * (theta - 1) + m.Ms;
+  nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
+  const double B = Bs * m.Ms / creep;
+  moment_in_range(B, "长期刚度 B ");
+  nonzero(B, "txt_h", "长期刚度 B ");
+  return B;
+}
+
+// In load mode the moments of a uniform load g + q (kN/m, that is N/mm) over
+// l0 (mm) go through the hidden fields and are read back from their text, so
+// the values used are the ones written to 15 digits.
+Form_nd::Moments Form_nd::moments() {
+  if (!in_load_mode()) {
+    const Moments m = {lenient("txt_ms") * 1000000, lenient("txt_ml") * 1000000};
+    in_range(m.Ms, {"txt_ms"}, "短期弯矩 Ms ");
+    in_range(m.Ml, {"txt_ml"}, "长期弯矩 Ml ");
+    return m;
+  }
+  const double g = lenient("txt_g"), q = lenient("txt_q"), psi_q = lenient("txt_vv");
+  const double l0 = lenient("txt_l");
+  const double k = two_way(index("cmb_lzz")) == 1 ? 2 : 8;  // ql²/2 or ql²/8
+  const double Ms = (g + q) * (l0 * l0) / k;
+  const double Ml = (g + psi_q * q) * (l0 * l0) / k;
+  in_range(Ms, {"txt_g", "txt_q", "txt_l"}, "短期弯矩 Ms ");
+  in_range(Ml, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "长期弯矩 Ml ");
+  write("Text4", Ms);
+  write("Text5", Ml);
+  return {lenient("Text4"), lenient("Text5")};
+}
+
+// Ms is zero for a zero moment typed, or for loads over an empty span or
+// summing to zero.
+const char* Form_nd::moment_cause() const {
+  if (!in_load_mode()) return "txt_ms";
+  return lenient("txt_l") == 0 ? "txt_l" : "txt_g";
+}
+
+// A compression flange narrower than the web (a width left at 0) is the odd
+// one; else its thickness.
+const char* Form_nd::compression_flange_cause(double bf_c, double b) const {
+  return bf_c < b ? "txt_bf" : "txt_hf";
+}
+
+// Without a compression flange the denominator of Bs vanishes only for a
+// negative reinforcement ratio: a negative width, depth or bar count.
+const char* Form_nd::stiffness_cause(double gamma_f, double bf_c, double b, double h0) const {
+  if (gamma_f != 0) return compression_flange_cause(bf_c, b);
+  if (b < 0) return "txt_b";
+  return h0 < 0 ? "txt_h" : "txt_nl";
+}
+
+// An overflow is blamed on the largest of the inputs the present mode uses.
+void Form_nd::moment_in_range(double value, std::string_view quantity) const {
+  if (in_load_mode())
+    in_range(value, {"txt_l", "txt_g", "txt_q", "txt_vv", "txt_h", "txt_nl", "txt_dl"}, quantity);
+  else
+    in_range(value, {"txt_l", "txt_ms", "txt_ml", "txt_h", "txt_nl", "txt_dl"}, quantity);
+}
+
+}  // namespace zh

@@ -1,0 +1,73 @@
+#include "service/tension_side.hpp"
+
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+// Ate is zero when the tension flange cancels half the web (a flange
+// narrower than the web is the odd one), or else when the web has no area.
+const char* tension_area_cause(const TensionSide& s) {
+  if ((s.bf - s.b) * s.hf != 0) return s.bf < s.b ? "txt_bfl" : "txt_hfl";
+  return s.b == 0 ? "txt_b" : "txt_h";
+}
+
+}  // namespace
+
+ServiceForm::ServiceForm(std::string name, std::string caption)
+    : Form(std::move(name), std::move(caption)) {
+  label("title", this->caption(), {.centred = true, .bold = true});
+  frame("Frame1", "输入条件(除注明外,单位均为mm)");
+}
+
+void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
+  label("heading_section", std::move(heading));
+  text("txt_b", "宽(b)", std::move(b), kBeside);
+  text("txt_h", "高(h)", std::move(h), kBeside);
+}
+
+void ServiceForm::tension_flange_row(std::string heading) {
+  label("heading_i", std::move(heading));
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0", kBeside);
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0", kBeside);
+}
+
+void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
+  const bool tension = bars == Bars::Tension;
+  ControlOptions beside = kBeside;
+  beside.disabled = unused;
+  label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
+        {.disabled = unused});
+  list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
+       {.disabled = unused, .same_row = true});
+  text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), beside);
+  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), beside);
+}
+
+const char* ServiceForm::bars_cause() const {
+  return lenient("txt_nl") == 0 ? "txt_nl" : "txt_dl";
+}
+
+CrackedSection ServiceForm::cracked_section(const TensionSide& s,
+                                            std::string_view moment_cause) const {
+  CrackedSection c;
+  c.Ate = 0.5 * s.b * s.h + (s.bf - s.b) * s.hf;
+  const double lever = 0.87 * s.h0 * s.As;  // lever arm 0.87 h0 times the bars
+  in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As ");
+  if (s.As == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
+  nonzero(lever, "txt_h", "有效高度 h0 ");
+  c.sigma_s = s.Ms / lever;
+  in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate ");
+  nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate ");
+  c.rho_te = s.As / c.Ate;
+  nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs ");
+  c.psi = 1.1 - 0.65 * s.ftk / (c.rho_te * c.sigma_s);
+  if (c.psi < 0.4) {
+    c.psi = 0.4;
+  } else if (c.psi > 1) {
+    c.psi = 1;
+  }
+  return c;
+}
+
+}  // namespace zh

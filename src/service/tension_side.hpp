@@ -1,0 +1,74 @@
+#pragma once
+// What the deflection and the crack width windows share: the concrete and
+// steel values of the older concrete code, and the tension side of a cracked
+// rectangular, T or I section under its short-term moment. Both windows name
+// their section and bar fields alike (txt_b, txt_h, txt_hfl, txt_bfl, txt_nl,
+// txt_dl), so a zero divisor is blamed on the same input in either.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/form.hpp"
+#include "core/table.hpp"
+
+namespace zh {
+
+// Standard tensile strength ftk (N/mm2) of C10 … C40; the default row is C20.
+inline constexpr double kFtk[] = {0.9, 1.2, 1.5, 1.75, 2.0, 2.25, 2.45};
+inline constexpr std::size_t kDefaultConcrete = 2;
+
+struct TensionSteel {
+  double Es;  // N/mm2
+  double nu;  // bond coefficient of the crack width: 1.0 plain, 0.7 ribbed
+};
+
+// "I级" and "II级"; the default row is II级.
+inline constexpr TensionSteel kTensionSteel[] = {{210000, 1.0}, {200000, 0.7}};
+inline constexpr std::size_t kDefaultSteel = 1;
+
+// Lengths in mm, As in mm2, Ms in N mm, ftk in N/mm2.
+struct TensionSide {
+  double b = 0, h = 0;    // web
+  double bf = 0, hf = 0;  // tension flange; 0, 0 for none
+  double h0 = 0;          // effective depth
+  double As = 0;          // tension bars
+  double Ms = 0;          // short-term moment
+  double ftk = 0;
+};
+
+struct CrackedSection {
+  double Ate = 0;      // effective tension area: half the web and the tension flange
+  double sigma_s = 0;  // steel stress under Ms
+  double rho_te = 0;   // As / Ate
+  double psi = 0;      // strain non-uniformity, kept within 0.4 … 1.0
+};
+
+// A window of the serviceability checks: a bold title line with the
+// window's caption above the input frame, which both windows fill with the
+// same rows of section and bar fields.
+class ServiceForm : public Form {
+ protected:
+  ServiceForm(std::string name, std::string caption);
+
+  inline static const ControlOptions kField = {.centred = true};
+  inline static const ControlOptions kBeside = {.centred = true, .same_row = true};
+
+  // 宽(b) and 高(h) after the heading; the tension flange (hf, bf) after its own.
+  void web_row(std::string heading, std::string b, std::string h);
+  void tension_flange_row(std::string heading);
+  // 级别, 直径 and 条数 of the tension bars (cmb_sl, txt_dl, txt_nl) or the
+  // compression bars (cmb_sy, txt_dy, txt_ny); unused rows stand disabled
+  // with their heading.
+  enum class Bars { Tension, Compression };
+  void bars_row(Bars bars, std::string d, std::string n, bool unused = false);
+
+  // σs, ρte and ψ in that order, each divisor guarded where it is first met;
+  // `moment_cause` is the input to change when Ms comes out zero.
+  CrackedSection cracked_section(const TensionSide& s, std::string_view moment_cause) const;
+
+  // The bar field that makes As zero: the count, or else the diameter.
+  const char* bars_cause() const;
+};
+
+}  // namespace zh

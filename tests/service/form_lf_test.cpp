@@ -1,0 +1,153 @@
+// The crack width window driven as a person drives it. Expected widths are
+// worked by hand from w = αcr ψ (σs / Es) (2.7 c + 0.1 d / ρte) ν (the
+// defaults: a = 37.5, As = 1471.875, h0 = 462.5, σs = 253.27, ψ = 0.9692,
+// w = 0.27502 mm).
+#include "service/form_lf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "steps.hpp"
+
+namespace zh {
+namespace {
+
+using Window = test::Opened<Form_lf>;
+
+std::string golden(const std::string& name) {
+  const auto path = std::filesystem::path(ZH_TEST_DATA) / "service" / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "missing fixture " << path;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(Form_lf, CrackWidth) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* w;
+  } cases[] = {
+      {"defaults", {}, ".275"},
+      {"two rows: a = 45 + d", {"cmb_gjpl#1"}, ".298"},
+      {"two rows typed", {"cmb_gjpl=双排"}, ".298"},
+      {"grade I: Es 210000, nu 1.0", {"cmb_sl#0"}, ".374"},
+      {"a cover of 30 enters only 2.7 c", {"cmb_bhc=30"}, ".299"},
+      {"low moment: psi 0.119 raised to 0.4", {"txt_ms=20"}, ".015"},
+      {"high moment on C10: psi 1.061 cut to 1", {"txt_ms=300", "Cmb_Hnt#0"}, ".567"},
+      {"tension flange: Ate 70000", {"txt_bfl=400", "txt_hfl=100"}, ".318"},
+      {"the flexural type typed", {"cmb_gj=受弯构件"}, ".275"},
+      {"leading number of a loose text", {"txt_ms=150kN.m", "txt_b=200 mm"}, ".275"},
+      // d = 22.3 held in single precision is 22.2999992…: w = 0.95100… where
+      // the double diameter gives 0.95099….
+      {"single-precision diameter", {"txt_dl=22.3", "txt_ms=189", "txt_nl=2", "txt_h=470"}, ".951"},
+      // a = 25 + (2 × 16.9 + 40) / 2 = 61.9 in single is 61.900001…
+      {"single-precision bar centroid",
+       {"txt_dl=16.9", "txt_ms=160", "txt_nl=2", "cmb_gjpl#1", "txt_h=661"},
+       "1.418"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Window w(c.steps, test::Then::Calculate);
+    EXPECT_EQ(w["Text1"], c.w);
+    EXPECT_TRUE(w.form.messages().empty());
+  }
+}
+
+TEST(Form_lf, NoteOfPermissibleWidthsFollowsEveryComputation) {
+  Window w;
+  const std::string banner = w["txt_jss"];
+  EXPECT_NE(banner, "");
+  EXPECT_EQ(w["Text1"], "");
+  ASSERT_TRUE(w.form.click("Command1"));
+  const std::string note = golden("permissible_widths.txt");
+  EXPECT_EQ(w["txt_jss"], note);
+  EXPECT_NE(note, banner);
+  ASSERT_TRUE(test::run(w.form, {"txt_jss=", "txt_ms=100", "Command1!"}));
+  EXPECT_EQ(w["txt_jss"], note);
+}
+
+struct ClosingHost : FormHost {
+  int closed = 0;
+  void close_window() override { ++closed; }
+};
+
+// A member type the window does not compute: pressing 计算 tells so and
+// ends the press; nothing closes and nothing changes, and the next flexural
+// press computes again.
+TEST(Form_lf, TypesNotComputedAreToldAndEndOnlyThePress) {
+  const struct {
+    const char* step;
+    const char* type;
+  } cases[] = {
+      {"cmb_gj#0", "轴心受拉"},
+      {"cmb_gj#1", "偏心受拉"},
+      {"cmb_gj#3", "偏心受压"},
+      {"cmb_gj=偏心受压", "偏心受压"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    for (const bool computed_before : {false, true}) {
+      ClosingHost host;
+      Form_lf f;
+      f.set_host(&host);
+      f.open(Today{});
+      if (computed_before) {
+        ASSERT_TRUE(f.click("Command1"));
+      }
+      const std::string w = f.text_of("Text1"), note = f.text_of("txt_jss");
+      ASSERT_TRUE(test::run(f, {c.step}));
+      EXPECT_TRUE(f.messages().empty());  // choosing alone says nothing
+      EXPECT_TRUE(f.click("Command1"));
+      ASSERT_EQ(f.messages().size(), 1u);
+      EXPECT_EQ(f.messages()[0].title, "筑衡裂缝软件");
+      EXPECT_NE(f.messages()[0].text.find(c.type), std::string::npos) << f.messages()[0].text;
+      EXPECT_EQ(f.text_of("Text1"), w);
+      EXPECT_EQ(f.text_of("txt_jss"), note);
+      EXPECT_FALSE(f.last_stop());
+      EXPECT_FALSE(f.closed());
+      EXPECT_EQ(host.closed, 0);
+      ASSERT_TRUE(test::run(f, {"cmb_gj#2", "txt_ms=100", "Command1!"}));
+      EXPECT_EQ(f.text_of("Text1"), ".17");  // 0.17097 at Ms = 100 kN m
+      EXPECT_EQ(f.messages().size(), 1u);
+    }
+  }
+}
+
+TEST(Form_lf, UnusedInputsAreDisabledWithTheirLabel) {
+  Window w;
+  for (const char* name : {"cmb_sy", "txt_dy", "txt_ny", "txt_l", "txt_ns", "heading_compression"})
+    EXPECT_FALSE(w.form.control(name).enabled) << name;
+  for (const char* name :
+       {"cmb_gj", "cmb_sl", "txt_dl", "txt_nl", "cmb_gjpl", "txt_ms", "Command1"})
+    EXPECT_TRUE(w.form.control(name).enabled) << name;
+  ASSERT_TRUE(test::run(w.form, {"txt_l=9000", "Command1!"}));
+  EXPECT_EQ(w["txt_l"], "3600");
+}
+
+// After a first press, each zero divisor stops the next on the input to
+// change and empties the width; the note stays.
+TEST(Form_lf, ZeroDivisorsStopOnTheirInput) {
+  const struct {
+    std::vector<std::string> steps;
+    const char* control;
+  } cases[] = {
+      {{"txt_nl=0"}, "txt_nl"},  {{"txt_dl=0"}, "txt_dl"},     {{"txt_ms=0"}, "txt_ms"},
+      {{"txt_h=37.5"}, "txt_h"}, {{"txt_hfl=250"}, "txt_bfl"}, {{"txt_b=0"}, "txt_b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps.back());
+    Window w({}, test::Then::Calculate);
+    ASSERT_TRUE(test::run(w.form, c.steps));
+    EXPECT_EQ(w.stopped_press().control, c.control);
+    EXPECT_EQ(w["Text1"], "");
+    EXPECT_EQ(w["txt_jss"], golden("permissible_widths.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace zh

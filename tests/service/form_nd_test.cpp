@@ -1,0 +1,228 @@
+// The deflection window driven as a person drives it. Expected figures are
+// worked by hand from the stiffness formulas (the defaults: As = 942,
+// h0 = 365, σs = 501.45, ψ = 0.9968, θ = 2.0, f = 24.635 mm).
+#include "service/form_nd.hpp"
+
+#include <gtest/gtest.h>
+
+#include "steps.hpp"
+
+namespace zh {
+namespace {
+
+using Window = test::Opened<Form_nd>;
+
+struct Case {
+  const char* name;
+  std::vector<std::string> steps;
+  const char* f;      // Text1
+  const char* ratio;  // Text2
+  const char* limit;  // Text3
+};
+
+TEST(Form_nd, DeflectionRatioAndLimit) {
+  const Case cases[] = {
+      {"defaults, moment mode", {}, "24.6", "1/146", "1/200"},
+      {"load mode: psi 0.269 raised to 0.4", {"Option1!"}, "2.2", "1/1620", "1/200"},
+      {"load mode by its label, cantilever moment ql2/2",
+       {"Label20!", "cmb_lzz#1"},
+       "13.2",
+       "1/271",
+       "1/100"},
+      {"cantilever in moment mode keeps 5/48", {"cmb_lzz#1"}, "24.6", "1/146", "1/100"},
+      {"back to moment mode by its label", {"Option1!", "Label21!"}, "24.6", "1/146", "1/200"},
+      {"compression bars equal to tension bars: theta 1.6", {"txt_ny=3"}, "20.6", "1/173", "1/200"},
+      {"compression flange: gamma_f 0.3836",
+       {"txt_bf=600", "txt_hf=100"},
+       "20.8",
+       "1/172",
+       "1/200"},
+      {"tension flange enlarges Ate to 85000",
+       {"txt_bfl=600", "txt_hfl=100"},
+       "23.5",
+       "1/153",
+       "1/200"},
+      {"grade I bars and a typed C30", {"cmb_sl#0", "Cmb_Hnt=C30"}, "22.2", "1/161", "1/200"},
+      {"typed C25 is the item C25", {"Cmb_Hnt=C25"}, "23.7", "1/151", "1/200"},
+      {"below 1 mm without a leading zero", {"txt_l=700"}, ".9", "1/751", "1/200"},
+      {"leading numbers of loose texts",
+       {"txt_b=250mm", "txt_ny=", "txt_ms=150kN.m"},
+       "24.6",
+       "1/146",
+       "1/200"},
+      // a = 37.9 held in single precision is 37.900001525…, which moves f
+      // from 112.69… in double to 112.70… (C10, 7169 mm).
+      {"single-precision cover a",
+       {"cmb_bhc=37.9", "Cmb_Hnt#0", "txt_ms=139", "txt_ml=113", "txt_l=7169"},
+       "112.7",
+       "1/63",
+       "1/250"},
+      // f = 69.1000… in double is 69.0999… in single, cut to 69.
+      {"single-precision deflection f",
+       {"Cmb_Hnt#0", "txt_ms=210", "txt_ml=12", "txt_l=6037"},
+       "69",
+       "1/87",
+       "1/200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Window w(c.steps, test::Then::Calculate);
+    EXPECT_EQ(w["Text1"], c.f);
+    EXPECT_EQ(w["Text2"], c.ratio);
+    EXPECT_EQ(w["Text3"], c.limit);
+    EXPECT_TRUE(w.form.current());
+  }
+}
+
+// Ms = (10 + 1.5) 3600² / 8 and Ml = (10 + 0.5 × 1.5) 3600² / 8, four times
+// as much over a cantilever; moment mode writes nothing there.
+TEST(Form_nd, LoadModeMomentsStandInTheHiddenFields) {
+  const struct {
+    std::vector<std::string> steps;
+    const char* Ms;
+    const char* Ml;
+  } cases[] = {
+      {{"Option1!"}, "18630000", "17415000"},
+      {{"Option1!", "cmb_lzz=悬臂"}, "74520000", "69660000"},
+      {{}, "", ""},
+  };
+  for (const auto& c : cases) {
+    const Window w(c.steps, test::Then::Calculate);
+    EXPECT_EQ(w["Text4"], c.Ms);
+    EXPECT_EQ(w["Text5"], c.Ml);
+    EXPECT_FALSE(w.form.control("Text4").visible);
+  }
+}
+
+TEST(Form_nd, PermissibleRatioBySpanBandSupportAndRequirement) {
+  const struct {
+    std::vector<std::string> steps;
+    const char* limit;
+  } cases[] = {
+      {{"txt_l=6999.5"}, "1/200"},
+      {{"txt_l=7000"}, "1/250"},
+      {{"txt_l=9000"}, "1/250"},
+      {{"txt_l=9000.5"}, "1/300"},
+      {{"cmb_lzz#1", "txt_l=8000"}, "1/125"},
+      {{"cmb_lzz#1", "txt_l=9500"}, "1/150"},
+      {{"cmb_yq#1"}, "1/250"},
+      {{"cmb_yq=高", "txt_l=8000"}, "1/300"},
+      {{"cmb_yq#1", "txt_l=10000"}, "1/400"},
+      {{"cmb_yq#1", "cmb_lzz#1"}, "1/125"},
+      {{"cmb_yq#1", "cmb_lzz#1", "txt_l=7000"}, "1/150"},
+      {{"cmb_yq#1", "cmb_lzz#1", "txt_l=9500"}, "1/200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps.back());
+    const Window w(c.steps, test::Then::Calculate);
+    EXPECT_EQ(w["Text3"], c.limit);
+  }
+}
+
+// Option1 is the load mode (its label Label20), Option2 the moment mode
+// (Label21); switching keeps every text.
+TEST(Form_nd, OptionsAndTheirLabelsSwitchTheMode) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    bool load;
+  } cases[] = {
+      {"opening", {}, false},
+      {"Option1", {"Option1!"}, true},
+      {"Label20", {"Label20!"}, true},
+      {"Label20 twice", {"Label20!", "Label20!"}, true},
+      {"Option1 then Option2", {"Option1!", "Option2!"}, false},
+      {"Label20 then Label21", {"Label20!", "Label21!"}, false},
+      {"Label20 then Option2 then Label20", {"Label20!", "Option2!", "Label20!"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w({"txt_ms=200"});
+    ASSERT_TRUE(test::run(w.form, c.steps));
+    EXPECT_EQ(w.form.control("Option1").checked, c.load);
+    EXPECT_EQ(w.form.control("Option2").checked, !c.load);
+    for (const char* f : {"txt_g", "txt_q", "txt_vv"})
+      EXPECT_EQ(w.form.control(f).enabled, c.load) << f;
+    for (const char* f : {"txt_ms", "txt_ml"}) EXPECT_EQ(w.form.control(f).enabled, !c.load) << f;
+    EXPECT_EQ(w["txt_ms"], "200");
+    EXPECT_EQ(w["txt_g"], "10");
+  }
+}
+
+TEST(Form_nd, SwitchingTheModeLeavesTheResultsOutOfDate) {
+  Window w;
+  ASSERT_TRUE(w.form.click("Command1"));
+  ASSERT_TRUE(w.form.click("Label20"));
+  EXPECT_FALSE(w.form.current());
+  EXPECT_EQ(w["Text1"], "24.6");
+  ASSERT_TRUE(w.form.click("Command1"));
+  EXPECT_TRUE(w.form.current());
+  EXPECT_EQ(w["Text1"], "2.2");
+}
+
+// Each zero divisor stops the press on the input to change, after a first
+// press filled the results: the ones it had not reached are emptied.
+TEST(Form_nd, ZeroDivisorsStopOnTheirInput) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* control;
+    const char* f;  // Text1 after the stop
+  } cases[] = {
+      {"no width", {"txt_b=0"}, "txt_b", ""},
+      {"no effective depth", {"txt_h=35"}, "txt_h", ""},
+      {"no tension bars", {"txt_nl=0"}, "txt_nl", ""},
+      {"tension bars of no diameter", {"txt_dl=0"}, "txt_dl", ""},
+      {"no moment", {"txt_ms=0"}, "txt_ms", ""},
+      {"1 + 3.5 gamma_f is zero", {"txt_h=385", "txt_hf=100"}, "txt_bf", ""},
+      {"tension flange cancels half the web", {"txt_hfl=200"}, "txt_bfl", ""},
+      {"Ml (theta - 1) + Ms is zero", {"txt_ml=-150"}, "txt_ml", ""},
+      {"loads summing to zero", {"Option1!", "txt_g=-1.5"}, "txt_g", ""},
+      {"loads over an empty span", {"Option1!", "txt_l=0"}, "txt_l", ""},
+      {"an empty span: f = 0 is written, l0/f is not", {"txt_l=0"}, "txt_l", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w({}, test::Then::Calculate);
+    ASSERT_TRUE(test::run(w.form, c.steps));
+    EXPECT_EQ(w.stopped_press().control, c.control);
+    EXPECT_EQ(w["Text1"], c.f);
+    EXPECT_EQ(w["Text2"], "");
+    EXPECT_EQ(w["Text3"], "");
+    EXPECT_FALSE(w.form.current());
+  }
+}
+
+TEST(Form_nd, StopSentencesNameTheInput) {
+  const struct {
+    std::vector<std::string> steps;
+    const char* sentence;
+  } cases[] = {
+      {{"txt_b=0"}, "按“宽”的输入“0”，截面宽度 b 为零或超出范围，无法计算。"},
+      {{"txt_h=385", "txt_hf=100"},
+       "按“受压区翼缘宽”的输入“0”，1+3.5γf' 为零或超出范围，无法计算。"},
+      {{"txt_ms=1e303"},
+       "“荷载短期效应组合弯矩值”的输入“1e303”过大，短期弯矩 Ms 超出数值范围，无法计算。"},
+  };
+  for (const auto& c : cases) {
+    Window w(c.steps);
+    EXPECT_EQ(w.stopped_press().sentence, c.sentence);
+  }
+}
+
+// A grade that is no item has no row: the press stops there and keeps the
+// moments it had already written, out of date.
+TEST(Form_nd, ATypedGradeThatIsNoItemStopsAfterTheMoments) {
+  Window w;
+  ASSERT_TRUE(w.form.click("Command1"));
+  ASSERT_TRUE(test::run(w.form, {"Option1!", "Cmb_Hnt=C60"}));
+  const Stop stop = w.stopped_press();
+  EXPECT_EQ(stop.control, "Cmb_Hnt");
+  EXPECT_EQ(stop.sentence, "“砼强度”中的“C60”不在列表中，请从列表中选择。");
+  EXPECT_EQ(w["Text4"], "18630000");
+  EXPECT_EQ(w["Text1"], "24.6");
+  EXPECT_FALSE(w.form.current());
+}
+
+}  // namespace
+}  // namespace zh

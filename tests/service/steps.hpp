@@ -1,0 +1,44 @@
+#pragma once
+// Steps as the command line writes them (NAME=TEXT types, NAME#K picks item
+// K, NAME! clicks), applied to a fresh window of the serviceability checks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/form.hpp"
+#include "core/step.hpp"
+
+namespace zh::test {
+
+// False at the first step that stops; the steps after it are not applied.
+inline bool run(Form& form, const std::vector<std::string>& steps) {
+  for (const std::string& s : steps)
+    if (!apply_step(form, parse_step(s))) return false;
+  return true;
+}
+
+enum class Then { Nothing, Calculate };
+
+// A window after its opening events with the given steps applied, and then,
+// when asked, a press of its 计算 (Command1) that must run to its end.
+template <typename F>
+struct Opened {
+  F form;
+  explicit Opened(const std::vector<std::string>& steps = {}, Then then = Then::Nothing) {
+    form.open(Today{2003, 7, 15, "/"});
+    EXPECT_TRUE(run(form, steps));
+    if (then == Then::Calculate) {
+      EXPECT_TRUE(form.click("Command1")) << "the press stopped";
+    }
+  }
+  // A press of 计算 that must stop; why it stopped.
+  Stop stopped_press() {
+    EXPECT_FALSE(form.click("Command1")) << "the press ran to its end";
+    return form.last_stop().value_or(Stop{});
+  }
+  const std::string& operator[](const char* name) const { return form.text_of(name); }
+};
+
+}  // namespace zh::test
