@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming
-  nlohmann-json3-dev libcli11-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
   xdg-utils poppler-utils locales
 )

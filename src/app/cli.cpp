@@ -2,9 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 
+#include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "core/case_file.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/step.hpp"
@@ -63,6 +67,9 @@ struct Options {
   std::vector<std::string> get;
   std::string today;
   std::optional<std::string> save_report;
+  std::optional<std::string> case_file;
+  std::optional<std::string> cases;
+  std::optional<std::string> out;
 };
 
 int list_windows(std::ostream& out) {
@@ -111,12 +118,39 @@ Json result_json(const HeadlessRun& run) {
           {"current", form.current()}, {"closed", form.closed()}};
 }
 
-int run_window(const Options& o, std::ostream& out, std::ostream& err) {
+std::string read_bytes(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError(std::string("无法读取") + what + "“" + path + "”：文件不存在或没有读取权限");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The case's window and steps; the steps given after it follow them.
+std::vector<Step> case_steps(Options& o) {
+  Case c;
+  try {
+    c = read_case(read_bytes(*o.case_file, "算例"), make_form);
+  } catch (const CaseError& e) {
+    throw UsageError("算例“" + *o.case_file + "”无法打开：" + e.what());
+  }
+  if (!o.window.empty() && o.window != c.window) {
+    // Without a window named, the first step was read as the window.
+    if (make_form(o.window))
+      throw UsageError("算例“" + *o.case_file + "”属于窗口 " + c.window + "，不是 " + o.window);
+    o.steps.insert(o.steps.begin(), o.window);
+  }
+  o.window = c.window;
+  return c.steps;
+}
+
+int run_window(Options& o, std::ostream& out, std::ostream& err) {
+  std::vector<Step> steps;
+  if (o.case_file) steps = case_steps(o);
   std::unique_ptr<Form> form = make_form(o.window);
   if (!form)
     throw UsageError("没有名为“" + o.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
   const Today today = today_of(o);
-  std::vector<Step> steps;
   for (const std::string& s : o.steps) steps.push_back(parse_step(s));
   // Every step and --get name is checked before anything runs, so a mistyped
   // control fails the call without half-applying it.
@@ -185,6 +219,12 @@ void describe(CLI::App& app, Options& o) {
   app.add_option("--save-report", o.save_report,
                  "像“保存计算书”一样保存计算书到该文件（每个操作都完成时）")
       ->type_name("FILE");
+  app.add_option("--case", o.case_file, "打开算例文件（.zhc）并重现其中的步骤，之后的步骤接着执行")
+      ->type_name("FILE.zhc");
+  app.add_option("--cases", o.cases, "批量计算：表格每行一个算例，表头为控件名 NAME 或 NAME#")
+      ->type_name("TABLE.csv");
+  app.add_option("--out", o.out, "批量计算结果写入 .csv 或 .xlsx 文件（不给时输出到标准输出）")
+      ->type_name("FILE");
 }
 
 }  // namespace
@@ -203,9 +243,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       throw UsageError(parse_failure(e));
     }
     if (o.list) return list_windows(out);
-    if (o.window.empty()) throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
-    if (o.save_report && o.save_report->empty())
-      throw UsageError("--save-report 需要一个文件名");
+    if (o.window.empty() && !o.case_file)
+      throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
+    for (const auto* file : {&o.save_report, &o.case_file, &o.cases, &o.out})
+      if (*file && (*file)->empty()) throw UsageError("文件名不能为空");
+    if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
+    if (o.cases) {
+      if (o.case_file || o.save_report)
+        throw UsageError("批量计算（--cases）不能同时用 --case 或 --save-report");
+      return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out}, out, err);
+    }
     return run_window(o, out, err);
   } catch (const UsageError& e) {
     err << "zhuheng-cli: " << e.what() << '\n';

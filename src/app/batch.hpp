@@ -1,0 +1,31 @@
+#pragma once
+// Batch runs: a table of cases, one row a fresh window. The header names
+// controls (NAME types the cell, NAME# picks item K); each row's non-empty
+// cells are applied left to right, then the steps, then one output row holds
+// the input cells, the asked controls' texts, the messages, and the stop
+// sentences if the row stopped.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/form.hpp"
+
+namespace zh {
+
+struct BatchRequest {
+  std::string window;
+  std::string table;                  // the CSV file of cases
+  std::vector<std::string> steps;     // applied to every row after its cells
+  std::vector<std::string> get;       // empty: every visible result field
+  Today today;
+  std::optional<std::string> out;     // .csv or .xlsx; none: CSV on `out`
+};
+
+// 0 every row ran to its end, 1 a row stopped or the results could not be
+// saved; UsageError (exit 2) for an unknown window, header, control or step,
+// or an unreadable table, before any row runs.
+int run_batch(const BatchRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace zh

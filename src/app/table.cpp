@@ -1,0 +1,140 @@
+#include "app/table.hpp"
+
+#include <csv.h>
+#include <stdlib.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "core/encoding.hpp"
+#include "core/form.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+struct CsvReader {
+  std::vector<Row> rows;
+  Row row;
+  std::size_t max_columns = 0;
+  bool too_wide = false;
+};
+
+void on_cell(void* data, std::size_t len, void* reader) {
+  auto& r = *static_cast<CsvReader*>(reader);
+  if (r.row.size() >= r.max_columns) {
+    r.too_wide = true;
+    return;
+  }
+  r.row.emplace_back(static_cast<const char*>(data), len);
+}
+
+void on_row(int, void* reader) {
+  auto& r = *static_cast<CsvReader*>(reader);
+  r.rows.push_back(std::move(r.row));
+  r.row.clear();
+}
+
+// A cell a spreadsheet shows as a number: one plain decimal number, as the
+// number-to-text rule writes them (".34", "-1.5", "1E+15"), no grouping.
+bool is_number(const std::string& text, double& value) {
+  if (text.empty() || text.find(',') != std::string::npos ||
+      text.find_first_of(" \t") != std::string::npos)
+    return false;
+  const auto v = strict(text);
+  if (!v || !std::isfinite(*v)) return false;
+  value = *v;
+  return true;
+}
+
+}  // namespace
+
+std::string table_text(std::string_view bytes) {
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  if (!invalid_utf8(bytes)) return std::string(bytes);
+  if (auto utf8 = from_gbk(bytes)) return *utf8;
+  throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
+}
+
+std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+    throw UsageError("无法读取表格：内存不足");
+  CsvReader reader;
+  reader.max_columns = max_columns;
+  // Fed in pieces, so a table far wider than any window is refused early.
+  constexpr std::size_t kPiece = 1 << 16;
+  for (std::size_t at = 0; at < text.size() && !reader.too_wide; at += kPiece) {
+    const std::size_t n = std::min(kPiece, text.size() - at);
+    if (csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) != n) break;
+  }
+  const bool ok = !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
+  const int error = csv_error(&parser);
+  csv_free(&parser);
+  if (reader.too_wide)
+    throw UsageError("表格的列数超过了 " + std::to_string(max_columns) +
+                     " 列，多于窗口的控件数");
+  if (!ok || error != CSV_SUCCESS)
+    throw UsageError(std::string("表格不是有效的 CSV 文件：") + csv_strerror(error));
+  return reader.rows;
+}
+
+std::string csv_line(const Row& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += ',';
+    const std::string& c = cells[i];
+    if (c.find_first_of(",\"\r\n") == std::string::npos) {
+      line += c;
+      continue;
+    }
+    line += '"';
+    for (const char ch : c) {
+      if (ch == '"') line += '"';
+      line += ch;
+    }
+    line += '"';
+  }
+  return line + "\r\n";
+}
+
+SaveResult save_workbook(const std::string& path, const std::vector<Row>& rows) {
+  // The library writes a file of its own; it is made in a private folder and
+  // then saved to `path` as every file is saved, so a failure damages nothing.
+  char folder[] = "/tmp/zhuheng-book-XXXXXX";
+  if (!mkdtemp(folder)) return {false, "结果表未能保存到“" + path + "”：无法建立临时文件夹。"};
+  const std::string temp = std::string(folder) + "/book.xlsx";
+  lxw_workbook* book = workbook_new(temp.c_str());
+  lxw_worksheet* sheet = book ? workbook_add_worksheet(book, "结果") : nullptr;
+  lxw_format* bold = book ? workbook_add_format(book) : nullptr;
+  if (bold) format_set_bold(bold);
+  for (std::size_t r = 0; sheet && r < rows.size(); ++r) {
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const auto row = static_cast<lxw_row_t>(r);
+      const auto col = static_cast<lxw_col_t>(c);
+      double value = 0;
+      if (r > 0 && is_number(rows[r][c], value))
+        worksheet_write_number(sheet, row, col, value, nullptr);
+      else if (!rows[r][c].empty())
+        worksheet_write_string(sheet, row, col, rows[r][c].c_str(), r == 0 ? bold : nullptr);
+    }
+  }
+  const bool written = book && workbook_close(book) == LXW_NO_ERROR;
+  SaveResult result{false, "结果表未能保存到“" + path + "”：无法生成工作簿。"};
+  if (written) {
+    std::ifstream in(temp, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    result = save_file(path, bytes.str(), "结果表");
+  }
+  ::unlink(temp.c_str());
+  ::rmdir(folder);
+  return result;
+}
+
+}  // namespace zh
