@@ -2,6 +2,7 @@
 
 #include "beam/zjpl.hpp"
 #include "stair/form_lt.hpp"
+#include "wall/ysgj.hpp"
 
 namespace zh {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<form_lt>(),
+      entry<Form_ysgj>(),
   };
   return all;
 }
