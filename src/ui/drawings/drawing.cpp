@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric.hpp"
+#include "ui/drawings/ysgj.hpp"
 
 namespace zh {
 namespace {
@@ -21,7 +22,9 @@ std::pair<std::string, Factory> sketch(std::string window_and_picture) {
 
 // Every sketch, as "window.picture". Add a line here for a new one.
 const std::vector<std::pair<std::string, Factory>>& sketches() {
-  static const std::vector<std::pair<std::string, Factory>> all = {};
+  static const std::vector<std::pair<std::string, Factory>> all = {
+      sketch<WallEndDrawing>("Form_ysgj.Picture1"),
+  };
   return all;
 }
 

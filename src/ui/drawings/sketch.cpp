@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zh::sketch {
 
@@ -51,13 +53,92 @@ void bar(QPainter& p, QPointF centre, double radius) {
   p.restore();
 }
 
+// The gaps between bars along the outline, as (distance from the start, length).
+void bars_along(QPainter& p, const QPolygonF& outline, double n, double radius, int most) {
+  // A polygon made from a rectangle repeats its first corner at the end.
+  const bool closed = outline.size() > 1 && outline.isClosed();
+  const int corners = static_cast<int>(outline.size()) - (closed ? 1 : 0);
+  if (corners < 2 || !(n >= 1)) return;
+  const int count = n < most ? static_cast<int>(n) : most;
+  std::vector<double> edge(corners), start(corners);
+  double perimeter = 0;
+  for (int i = 0; i < corners; ++i) {
+    start[i] = perimeter;
+    edge[i] = QLineF(outline[i], outline[(i + 1) % corners]).length();
+    perimeter += edge[i];
+  }
+  if (perimeter <= 0) return;
+  // Positions along the perimeter: the corners (spread out when there are
+  // fewer bars than corners), then halves of the longest gap.
+  std::vector<double> at;
+  for (int k = 0; k < count && k < corners; ++k)
+    at.push_back(start[k * corners / std::min(count, corners)]);
+  while (static_cast<int>(at.size()) < count) {
+    std::sort(at.begin(), at.end());
+    std::size_t widest = 0;
+    double gap = -1;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const double next = k + 1 < at.size() ? at[k + 1] : at.front() + perimeter;
+      if (next - at[k] > gap) {
+        gap = next - at[k];
+        widest = k;
+      }
+    }
+    at.push_back(std::fmod(at[widest] + gap / 2, perimeter));
+  }
+  for (const double d : at) {
+    int i = 0;
+    while (i + 1 < corners && start[i + 1] <= d) ++i;
+    const double t = edge[i] > 0 ? (d - start[i]) / edge[i] : 0;
+    bar(p, outline[i] + (outline[(i + 1) % corners] - outline[i]) * t, radius);
+  }
+}
+
+void stirrup(QPainter& p, const QLineF& leg) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kSteel);
+  pen.setWidthF(1.4);
+  p.setPen(pen);
+  p.drawLine(leg);
+  p.restore();
+}
+
+void zone(QPainter& p, const QPolygonF& region, const QColor& tint) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(tint);
+  p.drawPolygon(region);
+  p.restore();
+}
+
+void zone(QPainter& p, const QRectF& region, const QColor& tint) {
+  zone(p, QPolygonF(region), tint);
+}
+
+void break_line(QPainter& p, QPointF a, QPointF b) {
+  const QLineF line(a, b);
+  if (line.length() <= 0) return;
+  const QPointF unit = (b - a) / line.length();
+  const QPointF normal(-unit.y(), unit.x());
+  const QPointF mid = (a + b) / 2;
+  const double step = 4;
+  p.save();
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(
+      QPolygonF({a - unit * 6, mid - unit * step, mid - unit * (step / 2) + normal * 5,
+                 mid + unit * (step / 2) - normal * 5, mid + unit * step, b + unit * 6}));
+  p.restore();
+}
+
 void arrow(QPainter& p, QPointF from, QPointF to, double head) {
   const QLineF line(from, to);
   if (line.length() <= 0) return;
   p.drawLine(line);
   const double angle = std::atan2(-line.dy(), line.dx());
   const double spread = 0.45;
-  const QPointF left = to - QPointF(std::cos(angle - spread) * head, -std::sin(angle - spread) * head);
+  const QPointF left =
+      to - QPointF(std::cos(angle - spread) * head, -std::sin(angle - spread) * head);
   const QPointF right =
       to - QPointF(std::cos(angle + spread) * head, -std::sin(angle + spread) * head);
   p.save();
@@ -98,6 +179,16 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double of
   const QFontMetricsF fm(p.font());
   const double y = above ? -(fm.descent() + 2) : fm.ascent() + 2;
   p.drawText(QPointF(-fm.horizontalAdvance(text) / 2, y), text);
+  p.restore();
+}
+
+void extension(QPainter& p, QPointF from, QPointF to) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kDimension);
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  p.drawLine(from, to);
   p.restore();
 }
 

@@ -4,15 +4,17 @@
 // their value, arrows for loads and labels that stay legible at any scale.
 
 #include <QColor>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
 namespace zh::sketch {
 
 inline const QColor kInk{20, 20, 20};
-inline const QColor kSteel{180, 30, 30};   // bars and stirrups
+inline const QColor kSteel{180, 30, 30};    // bars and stirrups
 inline const QColor kDimension{0, 0, 160};  // dimension lines and their values
 
 // A painter set up for sketches: antialiased, the ink colour, a cosmetic pen
@@ -26,6 +28,22 @@ void hatched(QPainter& p, const QRectF& rect, double spacing = 8);
 // A round bar seen end on.
 void bar(QPainter& p, QPointF centre, double radius = 3);
 
+// `n` bars along a closed outline (a stirrup's core): one at each corner
+// first, the rest one by one into the middle of the longest gap. At most
+// `most` are drawn; a larger count is the label's to tell.
+void bars_along(QPainter& p, const QPolygonF& outline, double n, double radius = 3, int most = 40);
+
+// A stirrup leg seen in plan.
+void stirrup(QPainter& p, const QLineF& leg);
+
+// A region of a member tinted to set it apart (a confined zone, a segment).
+void zone(QPainter& p, const QPolygonF& region, const QColor& tint);
+void zone(QPainter& p, const QRectF& region, const QColor& tint);
+
+// The break mark where a drawn member is cut short: a line from a to b with
+// a zigzag in its middle.
+void break_line(QPainter& p, QPointF a, QPointF b);
+
 // An arrow from `from` to `to`, its head at `to`.
 void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
 
@@ -34,9 +52,13 @@ void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
 // ticks and the label centred on it, turned to read along the line.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, double offset = 12);
 
+// An extension line carried from a feature to a dimension that stands on a
+// common baseline further out.
+void extension(QPainter& p, QPointF from, QPointF to);
+
 // Text centred on (or aligned at) a point, on a light patch so lines behind it
 // do not cross it.
-void label(QPainter& p, QPointF at, const QString& text,
-           Qt::Alignment align = Qt::AlignCenter, const QColor& colour = kInk);
+void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter,
+           const QColor& colour = kInk);
 
 }  // namespace zh::sketch
