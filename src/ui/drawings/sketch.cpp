@@ -69,22 +69,34 @@ void bars_along(QPainter& p, const QPolygonF& outline, double n, double radius, 
   }
   if (perimeter <= 0) return;
   // Positions along the perimeter: the corners (spread out when there are
-  // fewer bars than corners), then halves of the longest gap.
+  // fewer bars than corners), then the middle of the widest gap; of gaps
+  // about as wide, the one farthest from the bar set last, so that the bars
+  // stay balanced about the outline.
   std::vector<double> at;
-  for (int k = 0; k < count && k < corners; ++k)
-    at.push_back(start[k * corners / std::min(count, corners)]);
+  const int first = std::min(count, corners);
+  for (int k = 0; k < first; ++k) at.push_back(start[k * corners / first]);
+  double last = -1;
   while (static_cast<int>(at.size()) < count) {
     std::sort(at.begin(), at.end());
-    std::size_t widest = 0;
-    double gap = -1;
+    double widest = 0;
     for (std::size_t k = 0; k < at.size(); ++k) {
       const double next = k + 1 < at.size() ? at[k + 1] : at.front() + perimeter;
-      if (next - at[k] > gap) {
-        gap = next - at[k];
-        widest = k;
+      widest = std::max(widest, next - at[k]);
+    }
+    double chosen = -1, farthest = -1;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const double next = k + 1 < at.size() ? at[k + 1] : at.front() + perimeter;
+      if (next - at[k] < widest * 0.99) continue;
+      const double mid = std::fmod(at[k] + (next - at[k]) / 2, perimeter);
+      const double apart = last < 0 ? 0 : std::fabs(mid - last);
+      const double around = std::min(apart, perimeter - apart);
+      if (around > farthest) {
+        farthest = around;
+        chosen = mid;
       }
     }
-    at.push_back(std::fmod(at[widest] + gap / 2, perimeter));
+    at.push_back(chosen);
+    last = chosen;
   }
   for (const double d : at) {
     int i = 0;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -114,13 +115,21 @@ void WallEndDrawing::paintEvent(QPaintEvent*) {
     return;
   }
   const WallPlan plan = wall_plan(v);
+  // Inputs changed since, or the last press stopped: the picture is of the
+  // last press that got this far.
+  if (!form().current())
+    sketch::label(p, whole.topLeft(), "图示为上次计算结果", Qt::AlignLeft | Qt::AlignTop,
+                  QColor(110, 110, 110));
 
   // The legend takes the foot of the picture; the plan the rest.
   const QFontMetricsF fm(p.font());
   const QString bars = v.bars_text.isEmpty()
                            ? QString()
                            : "纵筋：" + v.bars_text + (v.bars_text.contains('D') ? "" : "根");
-  const QString first = plan.first_legend + (bars.isEmpty() ? "" : "，" + bars);
+  QStringList first_parts;
+  if (!plan.first_legend.isEmpty()) first_parts << plan.first_legend;
+  if (!bars.isEmpty()) first_parts << (plan.first_legend.isEmpty() ? "第一段" + bars : bars);
+  const QString first = first_parts.join("，");
   const int lines = (first.isEmpty() ? 0 : 1) + (plan.second_legend.isEmpty() ? 0 : 1);
   const double line = fm.height() + 4;
   const QRectF room = whole.adjusted(kMargin, kMargin * 0.75, -kMargin, -kMargin - lines * line);
