@@ -176,15 +176,7 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
 }
 
 void Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
-  // A negative flange passes: only a missing one is refused here.
-  if (in.bf == 0) refuse("Text8", kNoFlange);
-  check_stirrups(in);
-  check_sizes(z, in.type);
-  check_core(z.bcor, "Text1", kThinWall);
-  check_core(z.bfcor, "Text8", kThinFlange);
-  check_core(z.lfcor, "Text1", kNoCore);
-  in_range(z.Acor, {"Text1", "Text8", "Text2"}, "暗柱箍筋核心面积 Acor ");
-  check_core(z.Acor, "Text1", kNoCore);
+  check_flanged(in, z);
   const double den = in.sv * z.Acor;
   // This search stops as soon as the ratio reaches the requirement.
   double nf = count_legs(
@@ -198,34 +190,14 @@ void Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) 
   // Beyond the first segment: each side of the flange, and the web.
   const double xf = (z.lcf - 2 * in.dv - z.l1f) / 2;
   const double xw = z.lc - z.l1 - 2 * in.dv;
-  double nfa = added(in, s, z.bfcor, xf, "Text8");
-  if (nfa <= 0) nfa = 0;
-  double nwa = added(in, s, z.bcor, xw, "Text1");
-  if (nwa < 0) nwa = 0;
-  write("Text7",
-        "翼缘区另加肢数=" + shown("Text7", nfa) + "  " + "bw段另加肢数=" + shown("Text7", nwa));
-  write("txt_nfa", nfa);
-  write("txt_nwa", nwa);
+  show_added(in, s, z, {xf, xw}, {"翼缘区另加肢数=", "bw段另加肢数="});
   write("Text16", 100 * s.rho_v2);
   write("Text15", "");
-
-  const double Acol = 300 * in.bw + in.bf * z.l1f;
-  in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
-  const double nbar = bar_count(in.seismic.rho_l_min * Acol, in.dl);
-  write("Text18", nbar);
-  write("Text19", whole(10000 * nbar * 0.785 * (in.dl * in.dl) / Acol) / 100);
+  show_flanged_bars(in, 300 * in.bw + in.bf * z.l1f);
 }
 
 void Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& s) {
-  if (in.bf == 0) refuse("Text8", kNoFlange);
-  check_stirrups(in);
-  check_sizes(z, in.type);
-  check_core(z.bcor, "Text1", kThinWall);
-  check_core(z.bfcor, "Text8", kThinFlange);
-  check_core(z.l1cor, "Text1", kNoCore);
-  check_core(z.lfcor, "Text1", kNoCore);
-  in_range(z.Acor, {"Text1", "Text8", "Text2"}, "暗柱箍筋核心面积 Acor ");
-  check_core(z.Acor, "Text1", kNoCore);
+  check_flanged(in, z);
   // The web's arm over the flange's: the flange legs follow the web legs.
   const double flange_arm = z.l1f - in.bw;
   nonzero(flange_arm, "Text1", "翼缘伸出长度 l1f-bw ");
@@ -252,16 +224,25 @@ void Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
 
   const double xf = z.lc - z.l1f - in.dv;
   const double xw = z.lc - z.l1 - in.dv;
-  double nfa = added(in, s, z.bfcor, xf, "Text8");
+  show_added(in, s, z, {xf, xw}, {"翼缘bf段箍筋肢数=", "bw段箍筋肢数="});
+  show_flanged_bars(in, in.bw * (z.l1 - in.bf) + in.bf * z.l1f);
+}
+
+// The flanged ends' added legs: over xf on each side of the flange and xw
+// along the web; a count that is not positive (for the web: negative) is 0.
+void Form_ysgj::show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
+                           Words words) {
+  double nfa = added(in, s, z.bfcor, x.flange, "Text8");
   if (nfa <= 0) nfa = 0;
-  double nwa = added(in, s, z.bcor, xw, "Text1");
+  double nwa = added(in, s, z.bcor, x.web, "Text1");
   if (nwa < 0) nwa = 0;
-  write("Text7",
-        "翼缘bf段箍筋肢数=" + shown("Text7", nfa) + "  " + "bw段箍筋肢数=" + shown("Text7", nwa));
+  write("Text7", words.flange + shown("Text7", nfa) + "  " + words.web + shown("Text7", nwa));
   write("txt_nfa", nfa);
   write("txt_nwa", nwa);
+}
 
-  const double Acol = in.bw * (z.l1 - in.bf) + in.bf * z.l1f;
+// The flanged ends' least bars over the area Acol, the ratio cut to hundredths.
+void Form_ysgj::show_flanged_bars(const WallInputs& in, double Acol) {
   in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
   const double nbar = bar_count(in.seismic.rho_l_min * Acol, in.dl);
   write("Text18", nbar);
@@ -296,6 +277,20 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
 void Form_ysgj::check_stirrups(const WallInputs& in) {
   if (!(in.dv > 0)) refuse("Text2", kNoStirrup);
   if (!(in.sv > 0)) refuse("Text11", kNoSpacing);
+}
+
+// A negative flange passes the window's own check (only a missing one is
+// refused there) and meets the core checks.
+void Form_ysgj::check_flanged(const WallInputs& in, const WallZone& z) {
+  if (in.bf == 0) refuse("Text8", kNoFlange);
+  check_stirrups(in);
+  check_sizes(z, in.type);
+  check_core(z.bcor, "Text1", kThinWall);
+  check_core(z.bfcor, "Text8", kThinFlange);
+  if (in.type == WallEnd::Corner) check_core(z.l1cor, "Text1", kNoCore);
+  check_core(z.lfcor, "Text1", kNoCore);
+  in_range(z.Acor, {"Text1", "Text8", "Text2"}, "暗柱箍筋核心面积 Acor ");
+  check_core(z.Acor, "Text1", kNoCore);
 }
 
 void Form_ysgj::check_core(double value, std::string_view cause, const char* notice) {
@@ -358,8 +353,9 @@ double Form_ysgj::bar_count(double area_times_rho, double dl) {
 void Form_ysgj::refuse(std::string_view cause, const std::string& notice) {
   clear_legs();
   message(notice, kTitle);
-  // Not a guard's stop: the lengths and bars of the last press stay, as
-  // after the window's own notices, and only the leg results are emptied.
+  // Not a guard's stop, which would empty every result it had not reached:
+  // after a notice the lengths and bars of the last press stay and only the
+  // leg results are emptied. The press still ends stopped on that input.
   throw StopAction({std::string(cause), text_of(cause), notice, Stop::Cause::Read});
 }
 

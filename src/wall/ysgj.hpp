@@ -29,12 +29,23 @@ class Form_ysgj : public Form {
   void corner(const WallInputs& in, const WallZone& z, const Stirrups& s);
   void end_column(const WallInputs& in, const WallZone& z);
   void show_lengths(const WallInputs& in, const WallZone& z);
+  struct Lengths {
+    double flange, web;
+  };
+  struct Words {
+    const char* flange;
+    const char* web;
+  };
+  void show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
+                  Words words);
+  void show_flanged_bars(const WallInputs& in, double Acol);
 
   // The checks before a leg search: a stirrup, a spacing or a core that is
   // not positive would keep it counting for ever.
   void check_stirrups(const WallInputs& in);
   void check_core(double value, std::string_view cause, const char* notice);
   void check_sizes(const WallZone& z, WallEnd type);
+  void check_flanged(const WallInputs& in, const WallZone& z);
   // Counts legs up from `from` while `short_of(n)` says n legs are short of
   // the required ratio; a count that reaches the limit is refused.
   template <typename ShortOf>

@@ -220,15 +220,32 @@ void expect_refused(const Window& w, const Fields& before, const std::string& co
   EXPECT_FALSE(w.form.current());
   for (const char* name : kLegFields) EXPECT_EQ(w.get(name), "") << name;
   for (const char* name : kKeptFields) EXPECT_EQ(w.get(name), before.at(name)) << name;
+  EXPECT_EQ(w.get("txt_nw"), "");
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::string> steps;  // after a first press with the defaults
+  const char* control;
+  const char* notice;
+};
+
+// Each case is told at once: a search that never ended would hang here.
+void expect_each_refused(const std::vector<Refusal>& cases) {
+  for (const Refusal& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run({"Command1!"});
+    w.run(c.steps);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(w.step("Command1!"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    expect_refused(w, kDefaults, c.control, c.notice);
+  }
 }
 
 TEST(Form_ysgj, RefusesAMissingFlangeOrASmallEndColumn) {
-  const struct Case {
-    const char* name;
-    std::vector<std::string> steps;
-    const char* control;
-    const char* notice;
-  } cases[] = {
+  expect_each_refused({
       {"T end at the opening flange of 0",
        {"cmb_qnx#1"},
        "Text8",
@@ -246,15 +263,7 @@ TEST(Form_ysgj, RefusesAMissingFlangeOrASmallEndColumn) {
        {"cmb_qnx#1", "Text2=0"},
        "Text8",
        "注意!!!：翼缘bf必须大于等于0,请调整后输入"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Window w;
-    w.run({"Command1!"});
-    w.run(c.steps);
-    EXPECT_FALSE(w.step("Command1!"));
-    expect_refused(w, kDefaults, c.control, c.notice);
-  }
+  });
 }
 
 // Inputs that would keep a leg search counting for ever, or divide by zero
@@ -266,12 +275,7 @@ TEST(Form_ysgj, RefusesWhatWouldKeepALegSearchRunning) {
   constexpr const char* kThinFlange = "注意!!!：翼缘bf必须大于2*(箍筋直径+25),请调整后输入";
   constexpr const char* kEndless =
       "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入";
-  const struct Case {
-    const char* name;
-    std::vector<std::string> steps;
-    const char* control;
-    const char* notice;
-  } cases[] = {
+  expect_each_refused({
       {"no stirrup", {"Text2=0"}, "Text2", kNoStirrup},
       {"negative stirrup", {"Text2=-12"}, "Text2", kNoStirrup},
       {"empty stirrup field, T end", {"cmb_qnx#1", "Text8=200", "Text2="}, "Text2", kNoStirrup},
@@ -303,18 +307,7 @@ TEST(Form_ysgj, RefusesWhatWouldKeepALegSearchRunning) {
       {"huge spacing, L corner", {"cmb_qnx#2", "Text8=200", "Text11=1e300"}, "Text11", kEndless},
       // A leg of no area: 0.785 x (1e-200)^2 is 0.
       {"vanishing stirrup", {"Text2=1e-200"}, "Text11", kEndless},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Window w;
-    w.run({"Command1!"});
-    w.run(c.steps);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(w.step("Command1!"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    expect_refused(w, kDefaults, c.control, c.notice);
-    EXPECT_EQ(w.get("txt_nw"), "");
-  }
+  });
 }
 
 // The second segment's search also ends at its limit; the first segment's

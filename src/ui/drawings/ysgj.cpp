@@ -2,9 +2,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ui/drawings/sketch.hpp"
 
@@ -62,6 +63,25 @@ void centred_note(QPainter& p, const QRectF& area, const QString& text) {
   p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
+// Dimensions stand a tier apart, the first one clear of the member.
+double offset(int tier) {
+  return (tier > 0 ? 1 : -1) * (14 + kTier * (std::abs(tier) - 1));
+}
+
+// The zone under the hatching, then the concrete, the steel and the dimensions.
+void draw(QPainter& p, const WallPlan& plan, const Mapping& map) {
+  for (const QRectF& r : plan.second) sketch::zone(p, map(r), kSecond);
+  for (const QRectF& r : plan.first) sketch::zone(p, map(r), kFirst);
+  sketch::hatched(p, map(plan.outline), 7);
+  for (const QLineF& cut : plan.cuts) sketch::break_line(p, map(cut.p1()), map(cut.p2()));
+  for (const QLineF& leg : plan.legs) sketch::stirrup(p, map(leg));
+  sketch::bars_along(p, map(plan.core), plan.bars, 2.6);
+  for (const QLineF& e : plan.extensions) sketch::extension(p, map(e.p1()), map(e.p2()));
+  if (!plan.note.isEmpty()) sketch::label(p, map(plan.note_at), plan.note);
+  for (const WallPlan::Dimension& d : plan.dimensions)
+    sketch::dimension(p, map(d.a), map(d.b), d.label, offset(d.tier));
+}
+
 }  // namespace
 
 // The text before the wall type in parentheses: "1000(T型)" is 1000.
@@ -104,16 +124,10 @@ void WallEndDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   sketch::begin(p, 9);
   p.fillRect(rect(), Qt::white);
-  const WallEndValues v = values();
   const QRectF whole = QRectF(rect()).adjusted(6, 6, -6, -6);
-  if (text_of("txt_type").empty()) {
-    centred_note(p, whole, "按“计 算”后在此绘出墙端平面");
-    return;
-  }
-  if (!drawable(v)) {
-    centred_note(p, whole, "本次尺寸不能按比例绘出");
-    return;
-  }
+  const WallEndValues v = values();
+  if (text_of("txt_type").empty()) return centred_note(p, whole, "计算完成后在此绘出墙端平面");
+  if (!drawable(v)) return centred_note(p, whole, "本次尺寸不能按比例绘出");
   const WallPlan plan = wall_plan(v);
   // Inputs changed since, or the last press stopped: the picture is of the
   // last press that got this far.
@@ -121,41 +135,24 @@ void WallEndDrawing::paintEvent(QPaintEvent*) {
     sketch::label(p, whole.topLeft(), "图示为上次计算结果", Qt::AlignLeft | Qt::AlignTop,
                   QColor(110, 110, 110));
 
-  // The legend takes the foot of the picture; the plan the rest.
-  const QFontMetricsF fm(p.font());
-  const QString bars = v.bars_text.isEmpty()
-                           ? QString()
-                           : "纵筋：" + v.bars_text + (v.bars_text.contains('D') ? "" : "根");
-  QStringList first_parts;
-  if (!plan.first_legend.isEmpty()) first_parts << plan.first_legend;
-  if (!bars.isEmpty()) first_parts << (plan.first_legend.isEmpty() ? "第一段" + bars : bars);
-  const QString first = first_parts.join("，");
-  const int lines = (first.isEmpty() ? 0 : 1) + (plan.second_legend.isEmpty() ? 0 : 1);
-  const double line = fm.height() + 4;
-  const QRectF room = whole.adjusted(kMargin, kMargin * 0.75, -kMargin, -kMargin - lines * line);
-  const bool flanged = v.type == 2 || v.type == 3;
+  // The legend takes the foot of the picture, the plan the rest.
+  std::vector<std::pair<const QColor*, QString>> legend;
+  if (!plan.first_legend.isEmpty()) legend.emplace_back(&kFirst, plan.first_legend);
+  if (!plan.second_legend.isEmpty()) legend.emplace_back(&kSecond, plan.second_legend);
+  const double line = QFontMetricsF(p.font()).height() + 4;
+  const double foot_height = static_cast<double>(legend.size()) * line;
+  const QRectF room = whole.adjusted(kMargin, kMargin * 0.75, -kMargin, -kMargin - foot_height);
+  if (room.width() < kThinnest || room.height() < kThinnest) return;
   // Every plan runs the web along x, so its thickness is across y; a
   // flange's thickness is across x.
-  const Mapping map(plan.outline.boundingRect(), room, v.bw, flanged ? v.bf : 0);
+  const bool flanged = v.type == 2 || v.type == 3;
+  draw(p, plan, Mapping(plan.outline.boundingRect(), room, v.bw, flanged ? v.bf : 0));
 
-  for (const QRectF& r : plan.second) sketch::zone(p, map(r), kSecond);
-  for (const QRectF& r : plan.first) sketch::zone(p, map(r), kFirst);
-  sketch::hatched(p, map(plan.outline), 7);
-  for (const QLineF& cut : plan.cuts) sketch::break_line(p, map(cut.p1()), map(cut.p2()));
-  for (const QLineF& leg : plan.legs) sketch::stirrup(p, map(leg));
-  sketch::bars_along(p, map(plan.core), plan.bars, 2.6);
-  for (const QLineF& e : plan.extensions) sketch::extension(p, map(e.p1()), map(e.p2()));
-  if (!plan.note.isEmpty()) sketch::label(p, map(plan.note_at), plan.note);
-  for (const WallPlan::Dimension& d : plan.dimensions)
-    sketch::dimension(p, map(d.a), map(d.b), d.label,
-                      (d.tier > 0 ? 1 : -1) * (6 + kTier * (std::abs(d.tier) - 1) + 8));
-
-  QPointF foot(whole.left() + 4, whole.bottom() - lines * line + line / 2);
-  if (!first.isEmpty()) {
-    legend_line(p, foot, kFirst, first);
+  QPointF foot(whole.left() + 4, whole.bottom() - foot_height + line / 2);
+  for (const auto& [tint, text] : legend) {
+    legend_line(p, foot, *tint, text);
     foot.ry() += line;
   }
-  if (!plan.second_legend.isEmpty()) legend_line(p, foot, kSecond, plan.second_legend);
 }
 
 }  // namespace zh

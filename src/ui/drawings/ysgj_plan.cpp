@@ -249,6 +249,12 @@ WallPlan wall_plan(const WallEndValues& v) {
       return plan;
   }
   plan.bars = v.bars;
+  // "6D20" names its bars; a count alone is a number of bars.
+  if (!v.bars_text.isEmpty()) {
+    const QString bars = "纵筋：" + v.bars_text + (v.bars_text.contains('D') ? "" : "根");
+    plan.first_legend =
+        plan.first_legend.isEmpty() ? "第一段" + bars : plan.first_legend + "，" + bars;
+  }
   return plan;
 }
 
