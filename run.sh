@@ -3,11 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/ensure-deps.sh
+echo "正在编译（Release）……"
 cmake --preset release >/dev/null
 cmake --build --preset release
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display is available for the toolbox's windows (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
-  echo "The calculators also run without one: build/release/src/zhuheng-cli --list" >&2
+  echo "没有可用的图形显示（DISPLAY 和 WAYLAND_DISPLAY 都未设置），无法打开窗口。" >&2
+  echo "没有显示时也能计算：build/release/src/zhuheng-cli --list" >&2
   exit 1
 fi
 exec build/release/src/zhuheng "$@"

@@ -7,9 +7,10 @@ bash scripts/ensure-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 for preset in ci asan; do
-  echo "== $preset: configure and build"
+  echo "== $preset：配置并编译"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  echo "== $preset: tests"
+  echo "== $preset：运行测试"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "全部测试通过。"

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "windows/registry.hpp"
+#include "app/headless.hpp"
+#include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json control_json(const Control& c) {
-  Json j = Json::object();
+  Json j = {{"kind", kind_name(c.kind)}};
   switch (c.kind) {
     case Kind::Text:
     case Kind::TextArea:
@@ -60,7 +62,7 @@ struct Options {
   std::vector<std::string> steps;
   std::vector<std::string> get;
   std::string today;
-  std::string save_report;
+  std::optional<std::string> save_report;
 };
 
 int list_windows(std::ostream& out) {
@@ -68,67 +70,121 @@ int list_windows(std::ostream& out) {
   return 0;
 }
 
-// Checks every step and --get name against the window before anything runs,
-// so a mistyped control fails the call without half-applying it.
-void validate(const Form& form, const std::vector<Step>& steps,
-              const std::vector<std::string>& get) {
-  for (const Step& s : steps) check_step(form, s);
-  for (const std::string& name : get) form.control(name);
+Today today_of(const Options& o) {
+  Today today = system_today();
+  if (o.today.empty()) return today;
+  if (const std::string why = why_not_a_day(o.today); !why.empty())
+    throw UsageError("--today 的日期“" + o.today + "”有误：" + why);
+  return *parse_day(o.today, today.separator);
+}
+
+// Saves the report as the save button would, but only a report that belongs
+// to the inputs: after a stopped action or a change since the last
+// calculation, a script would otherwise overwrite a good report.
+void save_if_current(HeadlessRun& run, const std::string& path) {
+  const Form& form = *run.form;
+  const auto refuse = [&](std::string sentence) {
+    run.errors.push_back({run.steps + 1, "--save-report", std::move(sentence)});
+  };
+  if (!run.errors.empty()) return refuse("有操作未能完成，计算书未保存到“" + path + "”。");
+  if (!form.current())
+    return refuse("计算书与当前输入不符（计算后输入有改动），未保存到“" + path +
+                  "”；请在保存前重新计算。");
+  const SaveResult saved = save_report(path, form.text_of(form.report_view()));
+  if (!saved.ok) refuse(saved.error);
+}
+
+Json result_json(const HeadlessRun& run) {
+  const Form& form = *run.form;
+  Json controls = Json::object();
+  for (const Control& c : form.controls()) controls[c.name] = control_json(c);
+  Json messages = Json::array();
+  for (const Message& m : form.messages()) messages.push_back({{"title", m.title}, {"text", m.text}});
+  Json errors = Json::array();
+  for (const StepError& e : run.errors)
+    errors.push_back({{"step", e.step}, {"control", e.control}, {"text", e.text}});
+  Json ignored = Json::array();
+  for (const IgnoredStep& i : run.ignored)
+    ignored.push_back({{"step", i.step}, {"control", i.control}, {"why", i.why}});
+  return {{"window", form.name()}, {"caption", form.caption()}, {"controls", controls},
+          {"messages", messages},  {"errors", errors},          {"ignored", ignored},
+          {"current", form.current()}, {"closed", form.closed()}};
 }
 
 int run_window(const Options& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Form> form = make_form(o.window);
   if (!form)
     throw UsageError("没有名为“" + o.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
-  Today today = system_today();
-  if (!o.today.empty()) {
-    const auto day = parse_day(o.today, today.separator);
-    if (!day) throw UsageError("--today 的日期“" + o.today + "”应写作 YYYY-MM-DD");
-    today = *day;
-  }
+  const Today today = today_of(o);
   std::vector<Step> steps;
   for (const std::string& s : o.steps) steps.push_back(parse_step(s));
-  validate(*form, steps, o.get);
-  if (!o.save_report.empty() && form->report_view().empty())
+  // Every step and --get name is checked before anything runs, so a mistyped
+  // control fails the call without half-applying it.
+  for (const Step& s : steps) check_step(*form, s);
+  for (const std::string& name : o.get) form->control(name);
+  if (o.save_report && form->report_view().empty())
     throw UsageError("窗口 " + form->name() + " 没有计算书，不能 --save-report");
 
-  // A script's host is the default one: messages are acknowledged at once
-  // (the form records them), dialogs count as cancelled.
-  FormHost host;
-  form->set_host(&host);
-  Json errors = Json::array();
-  const auto record = [&](std::size_t step) {
-    const Stop& s = *form->last_stop();
-    errors.push_back({{"step", step}, {"control", s.control}, {"text", s.sentence}});
-  };
-  if (!form->open(today)) record(0);
-  for (std::size_t i = 0; i < steps.size(); ++i)
-    if (!apply_step(*form, steps[i])) record(i + 1);
-
-  int status = errors.empty() ? 0 : 1;
-  if (!o.save_report.empty()) {
-    const SaveResult saved = save_report(o.save_report, form->text_of(form->report_view()));
-    if (!saved.ok) {
-      err << saved.error << '\n';
-      status = 1;
-    }
-  }
-  if (!o.get.empty()) {
-    for (const auto& e : errors) err << e["text"].get<std::string>() << '\n';
-    for (const std::string& name : o.get) out << control_text(form->control(name)) << '\n';
+  HeadlessRun run = open_headless(std::move(form), today);
+  run.apply(steps);
+  if (o.save_report) save_if_current(run, *o.save_report);
+  const int status = run.errors.empty() ? 0 : 1;
+  if (o.get.empty()) {
+    out << result_json(run).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return status;
   }
-  Json controls = Json::object();
-  for (const Control& c : form->controls()) controls[c.name] = control_json(c);
-  Json messages = Json::array();
-  for (const Message& m : form->messages())
-    messages.push_back({{"title", m.title}, {"text", m.text}});
-  const Json result = {{"window", form->name()}, {"caption", form->caption()},
-                       {"controls", controls},   {"messages", messages},
-                       {"errors", errors},       {"current", form->current()},
-                       {"closed", form->closed()}};
-  out << result.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+  for (const IgnoredStep& i : run.ignored)
+    err << "zhuheng-cli: 第 " << i.step << " 步未执行：" << i.why << '\n';
+  for (const StepError& e : run.errors) err << "zhuheng-cli: " << e.text << '\n';
+  for (const std::string& name : o.get) out << control_text(run.form->control(name)) << '\n';
   return status;
+}
+
+// Every argument must be UTF-8: a step's text reaches fields and reports.
+void check_encoding(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (const auto bad = invalid_utf8(argv[i]))
+      throw UsageError("第 " + std::to_string(i) + " 个参数的第 " + std::to_string(bad->at + 1) +
+                       " 个字节起不是有效的 UTF-8（" + bad->bytes + "）");
+  }
+}
+
+// The parser's own failures, told in the program's language.
+std::string parse_failure(const CLI::ParseError& e) {
+  const std::string what = e.what();
+  const auto colon = what.find(':');
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    const std::string extra = colon == std::string::npos ? what : what.substr(colon + 2);
+    return "无法识别的参数“" + extra + "”（zhuheng-cli --help 列出全部选项）";
+  }
+  const std::string option = colon == std::string::npos ? what : what.substr(0, colon);
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e))
+    return "选项“" + option + "”后面缺少它的值，或给了它不需要的值";
+  return "命令行参数“" + option + "”有误（zhuheng-cli --help 列出全部选项）";
+}
+
+void describe(CLI::App& app, Options& o) {
+  auto formatter = app.get_formatter();
+  formatter->label("Usage", "用法");
+  formatter->label("OPTIONS", "选项");
+  formatter->label("TEXT", "文字");
+  formatter->label("Positionals", "位置参数");
+  app.option_defaults()->group("选项");
+  app.set_help_flag("-h,--help", "显示本帮助后退出");
+  app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
+  app.add_option("WINDOW", o.window, "窗口名称，如 Form_zjpl")->type_name("");
+  app.add_option("STEP", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击")
+      ->type_name("");
+  // One name per --get, so the steps after it stay steps.
+  app.add_option("--get", o.get, "只输出控件 NAME 的文字（可重复，每行一个）")
+      ->type_name("NAME")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option("--today", o.today, "窗口所用的今天日期")->type_name("YYYY-MM-DD");
+  app.add_option("--save-report", o.save_report,
+                 "像“保存计算书”一样保存计算书到该文件（每个操作都完成时）")
+      ->type_name("FILE");
 }
 
 }  // namespace
@@ -136,25 +192,20 @@ int run_window(const Options& o, std::ostream& out, std::ostream& err) {
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"筑衡结构工具箱的命令行：打开一个计算窗口，按步骤操作，输出结果。", "zhuheng-cli"};
   Options o;
-  app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
-  app.add_option("window", o.window, "窗口名称，如 Form_zjpl");
-  app.add_option("steps", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击");
-  app.add_option("--get", o.get, "只输出这个控件的文字（可重复，每行一个）")
-      ->allow_extra_args(false)
-      ->take_all();
-  app.add_option("--today", o.today, "窗口所用的今天日期 YYYY-MM-DD");
-  app.add_option("--save-report", o.save_report, "像“保存计算书”一样保存计算书到该文件");
+  describe(app, o);
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e, out, err);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e, out, err);
-    return 2;
-  }
-  try {
+    check_encoding(argc, argv);
+    try {
+      app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+      return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+      throw UsageError(parse_failure(e));
+    }
     if (o.list) return list_windows(out);
     if (o.window.empty()) throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
+    if (o.save_report && o.save_report->empty())
+      throw UsageError("--save-report 需要一个文件名");
     return run_window(o, out, err);
   } catch (const UsageError& e) {
     err << "zhuheng-cli: " << e.what() << '\n';

@@ -17,9 +17,9 @@ Form_zjpl::Form_zjpl() : Form("Form_zjpl", "梁纵筋单排最大条数") {
   text("Text2", "梁宽度", "200", {.centred = true});
   text("Text5", "梁每侧保护层厚度", "25", {.centred = true});
   frame("Frame1", "结果输出");
-  button("Command1", "计算", [this] { calculate(); });
-  text("Text3", "面钢筋单排最多条数", "", {.centred = true});
-  text("Text4", "底钢筋单排最多条数", "", {.centred = true});
+  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
+  text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true});
 }
 
 void Form_zjpl::calculate() {

@@ -23,10 +23,11 @@ bool ends_with(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// A caption as a sentence names it: "水平步级数:" is "水平步级数", and
-// "梯砼等级(C20~C40):" is "梯砼等级" (the bracket holds a range or a unit).
+// A caption as a sentence names it: "水平步级数:" is "水平步级数",
+// "填土重度γ=" is "填土重度γ", and "梯砼等级(C20~C40):" is "梯砼等级" (the
+// bracket holds a range or a unit).
 std::string sentence_label(std::string s) {
-  for (const std::string_view colon : {":", "："})
+  for (const std::string_view colon : {":", "：", "=", "＝"})
     if (ends_with(s, colon)) s.erase(s.size() - colon.size());
   for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
     if (!ends_with(s, close)) continue;
@@ -92,6 +93,7 @@ Control& Form::declare(Control c) {
   by_name_.emplace(c.name, controls_.size());
   controls_.push_back(std::move(c));
   written_.push_back(false);
+  stale_.push_back(false);
   return controls_.back();
 }
 
@@ -230,6 +232,7 @@ bool Form::click(std::string_view name) {
 bool Form::run(const Control* actor, const std::function<void()>& action) {
   std::fill(written_.begin(), written_.end(), false);
   input_changed_ = false;
+  unfinished_ = false;
   try {
     action();
     last_stop_.reset();
@@ -271,16 +274,35 @@ bool is_emptied_result(const Control& c) {
 
 }  // namespace
 
-// A calculation that ran to its end makes the results current; any other
-// change of an input after a calculation leaves them out of date.
+bool Form::current() const {
+  return std::find(stale_.begin(), stale_.end(), true) == stale_.end();
+}
+
+bool Form::current(std::string_view name) const {
+  control(name);
+  return !stale_[by_name_.find(name)->second];
+}
+
+// Marks the results `actor` computes (every one for none) current or stale.
+void Form::mark_results(const Control* actor, bool stale) {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Control& c = controls_[i];
+    if (!c.options.result && !c.options.report) continue;
+    if (!actor || c.options.report || owned_by(actor, c)) stale_[i] = stale;
+  }
+}
+
+// A calculation that ran to its end makes what it computes current; any
+// other change of an input after a calculation leaves every result out of date.
 void Form::after_run(const Control* actor) {
   if (!actor) return;
-  const bool calculated = actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
+  const bool calculated =
+      actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    current_ = true;
-    calculated_ = true;
+    mark_results(actor, unfinished_);
+    calculated_ = calculated_ || !unfinished_;
   } else if (input_changed_ && calculated_ && is_input(*actor)) {
-    current_ = false;
+    mark_results(nullptr, true);
   }
 }
 
@@ -293,7 +315,10 @@ bool Form::owned_by(const Control* actor, const Control& result) const {
 // so none of an earlier calculation stands beside the new ones, and the
 // sentence says which were written.
 void Form::after_stop(const Control* actor, Stop& stop) {
-  if (actor && (actor->options.calculates || calculated_)) current_ = false;
+  if (actor && actor->options.calculates)
+    mark_results(actor, true);
+  else if (actor && calculated_)
+    mark_results(nullptr, true);
   if (stop.cause != Stop::Cause::Guard || !actor || !actor->options.calculates) return;
   bool emptied = false;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -327,6 +352,7 @@ std::string Form::written_results() const {
 
 std::string Form::label_of(std::string_view name) const {
   const Control& c = control(name);
+  if (!c.options.called.empty()) return c.options.called;
   return c.caption.empty() ? c.name : sentence_label(c.caption);
 }
 

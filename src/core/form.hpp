@@ -35,6 +35,9 @@ struct Frame {
 struct ControlOptions {
   std::string unit;       // text after the field ("mm", "mm2")
   std::string tooltip;    // shown on the label and the field
+  // How sentences name a control whose caption stands in a label of its own
+  // ("钢板厚度"); empty: its caption, or else its name.
+  std::string called;
   bool centred = false;   // text fields with centred text; labels centred on their row
   bool disabled = false;  // starts disabled
   bool hidden = false;    // starts hidden (and stays so unless the window shows it)
@@ -139,9 +142,11 @@ class Form {
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
-  // True while the results belong to the inputs on screen: no calculation has
-  // stopped and no input has changed since the last one that ran to its end.
-  bool current() const { return current_; }
+  // True while every result belongs to the inputs on screen: no calculation
+  // has stopped and no input has changed since the last one that ran to its end.
+  bool current() const;
+  // The same for one result (or report view); other controls are always current.
+  bool current(std::string_view name) const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
 
@@ -208,6 +213,11 @@ class Form {
   void enable(std::string_view name) { set_enabled(name, true); }
   void disable(std::string_view name) { set_enabled(name, false); }
   void message(std::string text, std::string title);
+  // The calculation ends here as the window's rules say (after a message that
+  // ends the press, say): not an error, but what it had not computed stays
+  // from the inputs before, so its results are drawn out of date. Return from
+  // the handler after calling it.
+  void ends_unfinished() { unfinished_ = true; }
 
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d").
@@ -244,6 +254,7 @@ class Form {
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);
   bool owned_by(const Control* actor, const Control& result) const;
+  void mark_results(const Control* actor, bool stale);
   std::string written_results() const;
 
   std::string name_, caption_;
@@ -256,9 +267,10 @@ class Form {
   FormHost* host_ = &no_host_;
   int depth_ = 0;
   bool closed_ = false;
-  bool current_ = true;
+  std::vector<bool> stale_;     // by control: a result left from other inputs
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
+  bool unfinished_ = false;     // the running calculation ended before its results
   std::vector<bool> written_;   // by control: written during the running action
 };
 

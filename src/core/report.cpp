@@ -1,13 +1,8 @@
 #include "core/report.hpp"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace zh {
@@ -35,27 +30,6 @@ class Iconv {
  private:
   iconv_t cd_;
 };
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-std::string failure(const std::string& path, int err) {
-  return "计算书未能保存到“" + path + "”：" + std::strerror(err) + "。";
-}
-
-// The folder part of a path, for the temporary file that stands beside it.
-std::string folder_of(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -98,31 +72,7 @@ SaveResult save_report(const std::string& path, std::string_view text) {
     if (bad.empty()) return {false, "本机缺少 GBK 编码转换，计算书未能保存。"};
     return {false, "计算书中的字符“" + bad + "”无法用 GBK 编码保存，文件未写入。"};
   }
-  std::string temp = folder_of(path) + "/.zhuheng-save-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return {false, failure(path, errno)};
-  // Keep the mode of a report being replaced; a new one gets the usual 0666 less umask.
-  struct stat st {};
-  mode_t mode = 0;
-  if (::stat(path.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  const bool written = write_all(fd, *bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  const int write_err = errno;
-  if (::close(fd) != 0 || !written) {
-    ::unlink(temp.c_str());
-    return {false, failure(path, written ? errno : write_err)};
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    return {false, failure(path, err)};
-  }
-  return {true, {}};
+  return save_file(path, *bytes, "计算书");
 }
 
 }  // namespace zh

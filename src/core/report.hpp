@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/save.hpp"
+
 namespace zh {
 
 // The text in GBK; on a character GBK cannot hold, no value and that
@@ -16,13 +18,8 @@ std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodabl
 // The exact bytes of a saved report: the text in GBK and a final CR LF.
 std::optional<std::string> report_bytes(std::string_view text, std::string* unencodable = nullptr);
 
-struct SaveResult {
-  bool ok = false;
-  std::string error;  // a sentence for the person when !ok
-};
-
-// Writes the report to a temporary file beside `path` and renames it into
-// place, so a failed save never leaves a half-written file where a good one was.
+// Saves the report's bytes safely (see core/save.hpp): a failed save leaves
+// whatever stood at `path` as it was, and says why.
 SaveResult save_report(const std::string& path, std::string_view text);
 
 }  // namespace zh

@@ -5,27 +5,23 @@
 
 #include <charconv>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace zh {
 namespace {
 
-// The first character of the locale's date pattern that is neither a
-// conversion ("%m") nor a letter: "/" in "%m/%d/%y", "." in "%d.%m.%Y".
-std::string date_separator() {
-  std::string sep = "/";
+std::string locale_date_format() {
   const locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
-  if (loc == static_cast<locale_t>(nullptr)) return sep;
-  const std::string_view pattern = nl_langinfo_l(D_FMT, loc);
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%') {
-      ++i;
-      continue;
-    }
-    sep = std::string(1, pattern[i]);
-    break;
-  }
+  if (loc == static_cast<locale_t>(nullptr)) return "%m/%d/%y";
+  std::string pattern = nl_langinfo_l(D_FMT, loc);
   freelocale(loc);
-  return sep;
+  return pattern;
+}
+
+bool ascii_punctuation(char c) {
+  return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+         (c >= '{' && c <= '~');
 }
 
 bool leap(int y) {
@@ -43,19 +39,70 @@ Today system_today() {
   const std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, date_separator()};
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, date_separator(locale_date_format())};
 }
 
-std::optional<Today> parse_day(std::string_view iso, std::string separator) {
-  if (iso.size() != 10 || iso[4] != '-' || iso[7] != '-') return std::nullopt;
+// The texts between the conversions of the pattern ("%m/%d/%Y" has "/" and
+// "/"; "%Y年%m月%d日" has "年" and "月"): the separator is the one they share
+// when it is a single ASCII punctuation mark.
+std::string date_separator(std::string_view pattern) {
+  if (pattern == "%D") return "/";
+  if (pattern == "%F") return "-";
+  std::vector<std::string> between;
+  std::string run;
+  int conversions = 0;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] != '%') {
+      run += pattern[i];
+      continue;
+    }
+    ++i;
+    while (i < pattern.size() && (pattern[i] == 'E' || pattern[i] == 'O' || pattern[i] == '-' ||
+                                  pattern[i] == '_' || pattern[i] == '0' || pattern[i] == '^'))
+      ++i;
+    if (conversions++ > 0) between.push_back(run);
+    run.clear();
+  }
+  // Only the marks among day, month and year count, not what follows them.
+  if (between.size() >= 2 && between[0] == between[1] && between[0].size() == 1 &&
+      ascii_punctuation(between[0][0]))
+    return between[0];
+  return "-";
+}
+
+namespace {
+
+struct Ymd {
+  int y = -1, m = -1, d = -1;
+};
+
+Ymd read_ymd(std::string_view iso) {
+  if (iso.size() != 10 || iso[4] != '-' || iso[7] != '-') return {};
   const auto number = [&](std::size_t at, std::size_t len) {
     int v = -1;
     const auto [p, ec] = std::from_chars(iso.data() + at, iso.data() + at + len, v);
     return ec == std::errc() && p == iso.data() + at + len ? v : -1;
   };
-  const int y = number(0, 4), m = number(5, 2), d = number(8, 2);
-  if (y < 1 || m < 1 || m > 12 || d < 1 || d > days_in(y, m)) return std::nullopt;
-  return Today{y, m, d, std::move(separator)};
+  return {number(0, 4), number(5, 2), number(8, 2)};
+}
+
+}  // namespace
+
+std::string why_not_a_day(std::string_view iso) {
+  const Ymd t = read_ymd(iso);
+  if (t.y < 0 || t.m < 0 || t.d < 0) return "应写作 YYYY-MM-DD，如 2003-07-15";
+  if (t.y < 1) return "年份不能为 0000";
+  if (t.m < 1 || t.m > 12) return "月份应在 01 到 12 之间";
+  if (t.d < 1 || t.d > days_in(t.y, t.m))
+    return std::to_string(t.y) + " 年 " + std::to_string(t.m) + " 月只有 " +
+           std::to_string(days_in(t.y, t.m)) + " 天";
+  return {};
+}
+
+std::optional<Today> parse_day(std::string_view iso, std::string separator) {
+  if (!why_not_a_day(iso).empty()) return std::nullopt;
+  const Ymd t = read_ymd(iso);
+  return Today{t.y, t.m, t.d, std::move(separator)};
 }
 
 }  // namespace zh

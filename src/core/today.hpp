@@ -9,7 +9,17 @@ namespace zh {
 // LC_TIME locale ("/" in the C locale and on the systems the toolbox serves).
 Today system_today();
 
+// The separator of a locale's numeric date pattern (its D_FMT): the one
+// character between day, month and year when that is a single ASCII
+// punctuation mark ("/" for "%m/%d/%Y", "." for "%d.%m.%Y"); "-", the
+// separator of Chinese short dates, for patterns without one ("%Y年%m月%d日").
+std::string date_separator(std::string_view pattern);
+
 // Reads "YYYY-MM-DD"; no value for anything else or an impossible date.
 std::optional<Today> parse_day(std::string_view iso, std::string separator = "/");
+
+// Why a text is not such a date, in a sentence's words ("2003 年 2 月只有 28 天");
+// empty when it is one.
+std::string why_not_a_day(std::string_view iso);
 
 }  // namespace zh

@@ -4,17 +4,11 @@
 
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 #include "stair/report.hpp"
 
 namespace zh {
 namespace {
-
-// A table's row for a list index, in the list's order; a typed text (index
-// -1) takes the table's default row.
-template <typename T, std::size_t N>
-const T& row(const T (&table)[N], int index, std::size_t default_row) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[default_row];
-}
 
 // Step finish (kN/m2): 大理石, 木地板, 耐磨砖, 水磨石; typed counts as marble.
 constexpr double kFinish[] = {1.16, 0.7, 1.0, 0.65};

@@ -18,6 +18,8 @@ struct DialogHooks {
   std::function<bool(QFileDialog&)> file;
   std::function<bool(QPrintDialog&)> print;
   std::function<void(QMessageBox&)> message;
+  // A question with Yes and No: true for Yes.
+  std::function<bool(QMessageBox&)> question;
 };
 
 // The hooks in use; they start as the dialogs' own exec().
@@ -25,5 +27,8 @@ DialogHooks& dialog_hooks();
 
 // A modal notice with an OK button, as the calculators' message boxes are.
 void tell(QWidget* parent, const QString& title, const QString& text);
+
+// A modal question with Yes and No (No preselected); true when the person says Yes.
+bool ask(QWidget* parent, const QString& title, const QString& text);
 
 }  // namespace zh

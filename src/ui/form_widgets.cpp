@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,23 @@ constexpr int kFieldChars = 9;
 constexpr double kReportPoints = 9;
 constexpr QSize kPictureSize{96, 72};
 const QColor kWarningColour{200, 0, 0};
+const QColor kOutOfDateColour{150, 150, 150};
+
+// A button a person can press with Enter or Return as well as with the space
+// bar, as in a dialog.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
 
 // A text area that asks for room for its declared rows of text; it still
 // shrinks and scrolls when the screen is smaller.
@@ -79,6 +98,8 @@ QWidget* make_area(const Control& c, QWidget* parent) {
   const bool report = c.options.report;
   const int lines = c.options.lines > 0 ? c.options.lines : kPlainAreaLines;
   auto* v = new AreaView(lines, report ? kReportWidthChars : kPlainAreaChars, parent);
+  // Tab moves on to the next control; a report holds no tab characters.
+  v->setTabChangesFocus(true);
   if (report) {
     v->setFont(report_font(kReportPoints));
     // A report is laid out in fixed lines; wrapping would break its columns.
@@ -153,7 +174,7 @@ QWidget* make_field(const Control& c, QWidget* parent) {
     case Kind::Option:
       return make_option(c, parent);
     case Kind::Button:
-      return new QPushButton(qstr(c.caption), parent);
+      return new PushButton(qstr(c.caption), parent);
     case Kind::Label:
       return make_label(c, parent);
     case Kind::Picture:
@@ -211,6 +232,15 @@ std::string form_text(const QString& view_text) {
   return QString(view_text).replace(QChar('\n'), QStringLiteral("\r\n")).toStdString();
 }
 
+void show_current(const ControlWidgets& w, bool current) {
+  if (w.field->property("outOfDate").toBool() == !current) return;
+  w.field->setProperty("outOfDate", !current);
+  QPalette p = w.field->palette();
+  const QPalette normal = w.field->style()->standardPalette();
+  p.setColor(QPalette::Text, current ? normal.color(QPalette::Text) : kOutOfDateColour);
+  w.field->setPalette(p);
+}
+
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
   ControlWidgets w;
   w.field = field ? field : make_field(c, parent);
@@ -232,8 +262,15 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
   return w;
 }
 
-void show_state(const ControlWidgets& w, const Control& c) {
-  {
+// A list being typed in still follows the form's index when the form kept
+// the typed text (an item typed selects it), never its text.
+bool keeps_all(const QWidget& w, const Control& c) {
+  if (c.kind != Kind::List) return true;
+  return static_cast<const QComboBox&>(w).lineEdit()->text() != qstr(c.text);
+}
+
+void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
+  if (!keep_text || !keeps_all(*w.field, c)) {
     const QSignalBlocker quiet(w.field);
     show_value(*w.field, c);
   }

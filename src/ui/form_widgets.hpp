@@ -42,8 +42,13 @@ inline QString unit_name(std::string_view control) {
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field = nullptr);
 
 // Brings the widgets to the control's text, list index, check state, caption,
-// enabled and visible flags, without emitting any signal of theirs.
-void show_state(const ControlWidgets& w, const Control& c);
+// enabled and visible flags, without emitting any signal of theirs. With
+// `keep_text` the field the person is typing in keeps what they typed.
+void show_state(const ControlWidgets& w, const Control& c, bool keep_text = false);
+
+// Draws a result as belonging to the inputs on screen, or (greyed) as left
+// from inputs that have changed since.
+void show_current(const ControlWidgets& w, bool current);
 
 // True for the controls drawn as caption, field and unit.
 inline bool is_field(const Control& c) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "ui/click_label.hpp"
@@ -37,18 +38,6 @@ std::map<std::string, std::vector<Row>, std::less<>> rows_by_frame(const Form& f
   return rows;
 }
 
-// The declared frames; controls declared before the first one stand on their
-// own, unboxed, at the top left.
-std::vector<Frame> frames_of(const Form& form) {
-  std::vector<Frame> frames;
-  const auto& controls = form.controls();
-  if (std::any_of(controls.begin(), controls.end(),
-                  [](const Control& c) { return c.frame.empty(); }))
-    frames.push_back({"", "", {.column = 0, .boxed = false}});
-  frames.insert(frames.end(), form.frames().begin(), form.frames().end());
-  return frames;
-}
-
 bool holds_area(const Row& row) {
   for (const Control* c : row)
     if (c->kind == Kind::TextArea) return true;
@@ -59,6 +48,32 @@ bool holds_field(const Row& row) {
   for (const Control* c : row)
     if (is_field(*c)) return true;
   return false;
+}
+
+// The window's controls in a scroll area that asks for their whole size (a
+// plain QScrollArea asks for at most 36 by 24 lines) and lets the window
+// shrink below it, showing scroll bars only then.
+class WindowScroll : public QScrollArea {
+ public:
+  explicit WindowScroll(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+  }
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+  QSize minimumSizeHint() const override { return {120, 80}; }
+};
+
+// What the status line says while the results are left from other inputs.
+QString out_of_date_sentence(const Form& form) {
+  for (const Control& c : form.controls()) {
+    if (c.kind == Kind::Button && c.options.calculates)
+      return QStringLiteral("输入已改动，灰色的结果属于改动前的输入，请按“") + qstr(c.caption) +
+             QStringLiteral("”重新计算。");
+  }
+  return QStringLiteral("输入已改动，灰色的结果属于改动前的输入。");
 }
 
 }  // namespace
@@ -99,29 +114,59 @@ QString FormWindow::status() const {
 // ---- drawing ---------------------------------------------------------------
 
 void FormWindow::build() {
-  const std::map<std::string, std::vector<Row>, std::less<>> rows = rows_by_frame(*form_);
   auto* outer = new QVBoxLayout(this);
+  // On a screen too small for the window it scrolls as a whole; the report
+  // view gives up rows before that.
+  auto* scroll = new WindowScroll(this);
+  scroll->setWidget(build_columns());
+  outer->addWidget(scroll, 1);
+  outer->addWidget(make_status_line());
+  order_tabs();
+}
+
+QWidget* FormWindow::build_columns() {
+  const std::map<std::string, std::vector<Row>, std::less<>> rows = rows_by_frame(*form_);
+  auto* content = new QWidget;
+  content->setObjectName("content");
+  auto* whole = new QVBoxLayout(content);
+  whole->setContentsMargins(0, 0, 0, 0);
+  // Controls declared before the first frame (a window's title lines) stand
+  // unboxed over the whole width.
+  if (const auto top = rows.find(""); top != rows.end())
+    whole->addWidget(build_frame({"", "", {.boxed = false}}, top->second, content));
   auto* columns = new QHBoxLayout;
-  outer->addLayout(columns, 1);
+  whole->addLayout(columns, 1);
   // Frames stack in their column in declaration order; a column with a text
   // area gives it the spare height, the others keep theirs at the top.
   std::map<int, QVBoxLayout*> column_of;
   std::map<int, bool> grows;
-  for (const Frame& f : frames_of(*form_)) {
+  for (const Frame& f : form_->frames()) {
     QVBoxLayout*& column = column_of[f.options.column];
     if (!column) column = new QVBoxLayout;
     static const std::vector<Row> empty_frame;
     const auto in_frame = rows.find(f.name);
     const std::vector<Row>& frame_rows = in_frame == rows.end() ? empty_frame : in_frame->second;
     const bool has_area = std::any_of(frame_rows.begin(), frame_rows.end(), holds_area);
-    column->addWidget(build_frame(f, frame_rows), has_area ? 1 : 0);
+    column->addWidget(build_frame(f, frame_rows, content), has_area ? 1 : 0);
     grows[f.options.column] = grows[f.options.column] || has_area;
   }
   for (const auto& [k, column] : column_of) {
     if (!grows[k]) column->addStretch(1);
     columns->addLayout(column, grows[k] ? 1 : 0);
   }
-  outer->addWidget(make_status_line());
+  return content;
+}
+
+// Tab follows the reading order of the declarations: down the left column's
+// frames, then the next column's.
+void FormWindow::order_tabs() {
+  QWidget* previous = nullptr;
+  for (const Control& c : form_->controls()) {
+    const auto w = widgets_.find(c.name);
+    if (w == widgets_.end() || w->second.field->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) setTabOrder(previous, w->second.field);
+    previous = w->second.field;
+  }
 }
 
 QLabel* FormWindow::make_status_line() {
@@ -129,6 +174,8 @@ QLabel* FormWindow::make_status_line() {
   status_->setObjectName("status_line");
   status_->setTextFormat(Qt::PlainText);
   status_->setWordWrap(true);
+  // A long sentence wraps; it never widens the window.
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   status_->setMinimumHeight(status_->fontMetrics().lineSpacing());
   QPalette p = status_->palette();
   p.setColor(QPalette::WindowText, kStatusColour);
@@ -136,8 +183,10 @@ QLabel* FormWindow::make_status_line() {
   return status_;
 }
 
-QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& rows) {
-  QWidget* box = frame.options.boxed ? new QGroupBox(qstr(frame.caption), this) : new QWidget(this);
+QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& rows,
+                                 QWidget* parent) {
+  QWidget* box =
+      frame.options.boxed ? new QGroupBox(qstr(frame.caption), parent) : new QWidget(parent);
   box->setObjectName(qstr(frame.name));
   auto* grid = new QGridLayout(box);
   if (!frame.options.boxed) grid->setContentsMargins(0, 0, 0, 0);
@@ -192,10 +241,15 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
 void FormWindow::bind(const Control& c, const ControlWidgets& w) {
   const std::string name = c.name;
   switch (c.kind) {
-    case Kind::Text:
-      connect(static_cast<QLineEdit*>(w.field), &QLineEdit::textEdited, this,
-              [this, name](const QString& t) { type(name, t.toStdString()); });
+    case Kind::Text: {
+      auto* edit = static_cast<QLineEdit*>(w.field);
+      connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
+        editing_ = name;
+        type(name, t.toStdString());
+      });
+      connect(edit, &QLineEdit::editingFinished, this, [this, name] { finish_editing(name); });
       break;
+    }
     case Kind::TextArea: {
       auto* view = static_cast<QPlainTextEdit*>(w.field);
       connect(view, &QPlainTextEdit::textChanged, this,
@@ -204,8 +258,12 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     }
     case Kind::List: {
       auto* box = static_cast<QComboBox*>(w.field);
-      connect(box->lineEdit(), &QLineEdit::textEdited, this,
-              [this, name](const QString& t) { type(name, t.toStdString()); });
+      connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) {
+        editing_ = name;
+        type(name, t.toStdString());
+      });
+      connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+              [this, name] { finish_editing(name); });
       connect(box, &QComboBox::activated, this, [this, name](int i) { pick(name, i); });
       break;
     }
@@ -240,18 +298,37 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   }
   // A check box or option button toggles itself before the form decides.
   if (const auto w = widgets_.find(control); w != widgets_.end())
-    show_state(w->second, form_->control(control));
+    show_state(w->second, form_->control(control), control == editing_);
   return ran;
 }
 
 void FormWindow::show_outcome(bool ran_to_end) {
+  show_currency();
   const std::optional<Stop>& stop = form_->last_stop();
   if (ran_to_end || !stop) {
-    show_failure({});
+    show_failure(form_->current() ? QString() : out_of_date_sentence(*form_));
     return;
   }
   show_failure(qstr(stop->sentence));
   if (const auto w = widgets_.find(stop->control); w != widgets_.end()) mark(w->second.field);
+}
+
+// Results and reports that no longer belong to the inputs are greyed.
+void FormWindow::show_currency() {
+  for (const Control& c : form_->controls()) {
+    if (!c.options.result && !c.options.report) continue;
+    if (const auto w = widgets_.find(c.name); w != widgets_.end())
+      show_current(w->second, form_->current(c.name));
+  }
+}
+
+// Leaving the field, or Enter in it, shows what the form made of the typing
+// ("90." read as 90 shows "90").
+void FormWindow::finish_editing(const std::string& control) {
+  if (editing_ != control) return;
+  editing_.clear();
+  if (const auto w = widgets_.find(control); w != widgets_.end())
+    show_state(w->second, form_->control(control));
 }
 
 void FormWindow::show_failure(const QString& sentence) {
@@ -278,7 +355,8 @@ void FormWindow::show_message(const Message& m) {
 }
 
 void FormWindow::control_changed(const Control& c) {
-  if (const auto w = widgets_.find(c.name); w != widgets_.end()) show_state(w->second, c);
+  if (const auto w = widgets_.find(c.name); w != widgets_.end())
+    show_state(w->second, c, c.name == editing_);
   // A sketch reads the form when it paints; any change may move it.
   for (QWidget* d : drawings_) d->update();
 }
@@ -289,13 +367,24 @@ QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {
   return w == widgets_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(w->second.field);
 }
 
+// A report that no longer belongs to the inputs is saved or printed only when
+// the person says so.
+bool FormWindow::confirm_out_of_date(const QString& action) {
+  if (form_->current()) return true;
+  return ask(this, QStringLiteral("计算书已过时"),
+             QStringLiteral("计算书与当前输入不符：输入在计算后有改动，或计算未能完成。\n仍要") +
+                 action + QStringLiteral("这份计算书吗？"));
+}
+
 void FormWindow::save_report(const std::string& report_view) {
-  if (const QPlainTextEdit* view = area_for(report_view))
+  const QPlainTextEdit* view = area_for(report_view);
+  if (view && confirm_out_of_date(QStringLiteral("保存")))
     ask_and_save_report(this, form_->text_of(view->objectName().toStdString()));
 }
 
 void FormWindow::print_report(const std::string& report_view) {
-  if (const QPlainTextEdit* view = area_for(report_view)) ask_and_print_report(this, *view);
+  const QPlainTextEdit* view = area_for(report_view);
+  if (view && confirm_out_of_date(QStringLiteral("打印"))) ask_and_print_report(this, *view);
 }
 
 void FormWindow::close_window() {

@@ -43,16 +43,21 @@ class FormWindow : public Window, private FormHost {
   using Row = std::vector<const Control*>;
 
   void build();
+  QWidget* build_columns();
   QLabel* make_status_line();
-  QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows);
+  void order_tabs();
+  QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows, QWidget* parent);
   void place_row(QGridLayout& grid, int row, const Row& controls);
   void bind(const Control& c, const ControlWidgets& w);
 
   bool act(const std::function<bool()>& action, std::string_view control);
   void show_outcome(bool ran_to_end);
   void show_failure(const QString& sentence);
+  void show_currency();
   void mark(QWidget* field);
+  void finish_editing(const std::string& control);
   QPlainTextEdit* area_for(const std::string& report_view);
+  bool confirm_out_of_date(const QString& action);
 
   // FormHost
   void show_message(const Message& m) override;
@@ -66,6 +71,9 @@ class FormWindow : public Window, private FormHost {
   std::vector<QWidget*> drawings_;  // the window's sketches, children of the window
   QLabel* status_ = nullptr;
   QPointer<QWidget> marked_;
+  // The field the person is typing in: the view leaves its text alone until
+  // they leave it or press Enter, and then shows the form's text.
+  std::string editing_;
 };
 
 }  // namespace zh

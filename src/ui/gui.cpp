@@ -1,10 +1,15 @@
 #include "ui/gui.hpp"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -83,10 +88,12 @@ std::vector<QPointer<Window>> open_windows(WindowManager& windows, const Request
 // A window that a step closed (its 退出) has nothing left to show.
 int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request& r) {
   QApplication::processEvents();
+  int status = 0;
   for (std::size_t i = 0; i < opened.size(); ++i) {
     const QPointer<Window>& w = opened[i];
     if (!w || !w->isVisible()) {
-      std::cerr << "zhuheng: 窗口 " << r.windows[i] << " 已关闭，没有截图\n";
+      std::cerr << "zhuheng: 窗口 " << r.windows[i] << " 已被步骤关闭，没有截图\n";
+      status = 1;
       continue;
     }
     w->resize(w->sizeHint().expandedTo(w->size()));
@@ -97,7 +104,7 @@ int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request
       return 1;
     }
   }
-  return 0;
+  return status;
 }
 
 // -1 to go on; otherwise the exit status (a mistyped option is a usage error).
@@ -120,23 +127,78 @@ int read_options(QCommandLineParser& parser) {
   return -1;
 }
 
+// True when the person only asks what the program is: that needs no display.
+bool asks_about_program(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "-h" || a == "--help" || a == "-?" || a == "-v" || a == "--version") return true;
+  }
+  return false;
+}
+
+void name_program() {
+  QCoreApplication::setApplicationName("zhuheng");
+  QCoreApplication::setApplicationVersion(product::kVersion);
+}
+
+// What Qt says while it starts, sorted: a platform that cannot reach its
+// display ends the start with one sentence for the person (and no core
+// dump); the offscreen platform's notes on what it cannot do, and a missing
+// runtime folder it makes up for itself, are nobody's business.
+bool g_starting = true;
+QtMessageHandler g_default_handler = nullptr;
+
+void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (g_starting && type == QtFatalMsg) {
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    std::cerr << "zhuheng: 无法连接到图形显示（DISPLAY=“" << display.toStdString()
+              << "”，WAYLAND_DISPLAY=“" << wayland.toStdString()
+              << "”）。请确认桌面正在运行并且这两个设置正确；没有显示时请用 zhuheng-cli 计算，"
+                 "截图可设 QT_QPA_PLATFORM=offscreen。\n";
+    std::_Exit(1);
+  }
+  const bool platform_note = context.category && std::string_view(context.category).starts_with("qt.qpa");
+  if (g_starting && platform_note) return;
+  if (text.startsWith(QLatin1String("This plugin does not support")) ||
+      text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    return;
+  g_default_handler(type, context, text);
+}
+
 }  // namespace
 
+// The save and print dialogs and the context menus speak the program's
+// language whatever the system's is.
+void load_translations(QCoreApplication& app) {
+  auto* qt = new QTranslator(&app);
+  if (qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
 int run_gui(int argc, char** argv) {
+  if (asks_about_program(argc, argv)) {
+    QCoreApplication app(argc, argv);
+    name_program();
+    load_translations(app);
+    QCommandLineParser parser;
+    return std::max(read_options(parser), 0);
+  }
   if (!display_available(argc, argv)) {
     std::cerr
         << "zhuheng: 没有可用的图形显示（DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM 都未设置）。"
            "没有显示时请用 zhuheng-cli 计算；截图可设 QT_QPA_PLATFORM=offscreen。\n";
     return 1;
   }
+  g_default_handler = qInstallMessageHandler(on_qt_message);
   QApplication app(argc, argv);
-  QApplication::setApplicationName("zhuheng");
-  QApplication::setApplicationVersion(product::kVersion);
+  g_starting = false;
+  name_program();
   QApplication::setWindowIcon(program_icon());
+  load_translations(app);
 
   QCommandLineParser parser;
   if (const int status = read_options(parser); status >= 0) return status;
-
   try {
     const Request request = read_request(parser);
     WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })

@@ -20,6 +20,13 @@ QFont report_font(double points) {
   return f;
 }
 
+QFont print_font(double points) {
+  QFont f;
+  f.setFamilies({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC"});
+  f.setPointSizeF(points);
+  return f;
+}
+
 void style_as_link(QLabel& label) {
   QFont f = song_font(9);
   f.setUnderline(true);

@@ -21,6 +21,12 @@ QFont song_font(double points, bool bold = false);
 // fallback is the Noto CJK face with the same half widths.
 QFont report_font(double points);
 
+// 宋体 for a printed report, falling back to AR PL UMing CN, a Ming face with
+// the same half widths. Unlike the Noto CJK faces it gives no radical (⽔) the
+// glyph of an ideograph (水), and a PDF maps each glyph back to one character:
+// so the printed text is the report's text when copied or searched.
+QFont print_font(double points);
+
 // Dark blue, the colour of every link label.
 inline const QColor kLinkColour{0, 0, 192};
 

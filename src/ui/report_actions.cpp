@@ -10,6 +10,7 @@
 
 #include "core/report.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/look.hpp"
 
 namespace zh {
 namespace {
@@ -51,7 +52,7 @@ void ask_and_print_report(QWidget* parent, const QPlainTextEdit& view) {
   if (!dialog_hooks().print(dialog)) return;
   const bool only_selection = dialog.printRange() == QAbstractPrintDialog::Selection;
   QTextDocument document;
-  document.setDefaultFont(view.font());
+  document.setDefaultFont(print_font(view.font().pointSizeF()));
   document.setPlainText(only_selection ? view.textCursor().selection().toPlainText()
                                        : view.toPlainText());
   document.print(&printer);

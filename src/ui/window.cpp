@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 #include "ui/look.hpp"
 
@@ -30,19 +34,56 @@ void Window::present() {
   activateWindow();
 }
 
-// The natural size, as far as the screen allows; views that scroll give way
-// first. (adjustSize() would cap a window at two thirds of the screen.)
+namespace {
+
+// What a window manager adds around a window (its title bar and borders),
+// before the window is shown and the real frame can be measured.
+QSize frame_allowance(const QWidget& w) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
+  const int title = std::max(w.style()->pixelMetric(QStyle::PM_TitleBarHeight), 32);
+  return {8, title + 8};
+}
+
+}  // namespace
+
+// The natural size, as far as the screen allows, title bar included; views
+// that scroll give way first. (adjustSize() would cap a window at two thirds
+// of the screen.)
 void Window::place_centred() {
   ensurePolished();
   if (layout()) layout()->activate();
   const QSize natural = sizeHint().expandedTo(minimumSizeHint());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
-    resize(natural.boundedTo(room.size()).expandedTo(minimumSizeHint()));
-    move(room.center() - QPoint(width() / 2, height() / 2));
+    const QSize frame = frame_allowance(*this);
+    resize(natural.boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+    // A window's position is its frame's.
+    const QSize whole = size() + frame;
+    move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
+         room.top() + std::max(0, (room.height() - whole.height()) / 2));
   } else {
     resize(natural);
   }
+}
+
+// Once shown the real frame is known: a window that still stands past the
+// screen's edge is brought inside it.
+void Window::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = frameGeometry();
+    if (room.contains(outer)) return;
+    const QSize frame = outer.size() - size();
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+    const QSize whole = size() + frame;
+    move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
+         room.top() + std::max(0, (room.height() - whole.height()) / 2));
+  });
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -24,10 +24,12 @@ class Window : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void place_centred();
   bool placed_ = false;
+  bool fitted_ = false;
 };
 
 }  // namespace zh

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -18,11 +19,6 @@ constexpr SeismicRow kSeismic[] = {
     {0.20, 0.15, 0.006, 0.006, 0.010},
 };
 constexpr std::size_t kGradeTwo = 2;
-
-template <typename T, std::size_t N>
-const T& row(const T (&table)[N], int index, std::size_t default_row) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : table[default_row];
-}
 
 // lc is the largest of klc hw, 1.5 bw, 450 and, where the first segment has
 // its own length, l1; raised in this order.

@@ -106,21 +106,22 @@ void Form_ysgj::calculate() {
   clear_legs();
   const WallZone z = wall_zone(in);
   const Stirrups s = stirrups(in);
+  bool finished = true;
   switch (in.type) {
     case WallEnd::Rectangular:
       rectangular(in, z, s);
       break;
     case WallEnd::Tee:
-      tee(in, z, s);
+      finished = tee(in, z, s);
       break;
     case WallEnd::Corner:
-      corner(in, z, s);
+      finished = corner(in, z, s);
       break;
     case WallEnd::EndColumn:
-      end_column(in, z);
+      finished = end_column(in, z);
       break;
   }
-  show_lengths(in, z);
+  if (finished) show_lengths(in, z);
 }
 
 // The wall type comes before the seismic row: klc depends on it.
@@ -175,7 +176,9 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   write("Text19", 100 * nbar * 0.785 * (in.dl * in.dl) / (in.bw * z.l1));
 }
 
-void Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
+bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
+  // A negative flange passes: only a missing one ends the press here.
+  if (in.bf == 0) return notice(kNoFlange);
   check_flanged(in, z);
   const double den = in.sv * z.Acor;
   // This search stops as soon as the ratio reaches the requirement.
@@ -194,9 +197,11 @@ void Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) 
   write("Text16", 100 * s.rho_v2);
   write("Text15", "");
   show_flanged_bars(in, 300 * in.bw + in.bf * z.l1f);
+  return true;
 }
 
-void Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& s) {
+bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& s) {
+  if (in.bf == 0) return notice(kNoFlange);
   check_flanged(in, z);
   // The web's arm over the flange's: the flange legs follow the web legs.
   const double flange_arm = z.l1f - in.bw;
@@ -226,6 +231,7 @@ void Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
   const double xw = z.lc - z.l1 - in.dv;
   show_added(in, s, z, {xf, xw}, {"翼缘bf段箍筋肢数=", "bw段箍筋肢数="});
   show_flanged_bars(in, in.bw * (z.l1 - in.bf) + in.bf * z.l1f);
+  return true;
 }
 
 // The flanged ends' added legs: over xf on each side of the flange and xw
@@ -250,12 +256,13 @@ void Form_ysgj::show_flanged_bars(const WallInputs& in, double Acol) {
 }
 
 // The end column is detailed as a column: no legs, ratios or bars.
-void Form_ysgj::end_column(const WallInputs& in, const WallZone& z) {
-  if (in.bc < 2 * in.bw) refuse("Text9", kColumnTooSmall);
+bool Form_ysgj::end_column(const WallInputs& in, const WallZone& z) {
+  if (in.bc < 2 * in.bw) return notice(kColumnTooSmall);
   check_sizes(z, in.type);
   write("Text3", "端柱按柱构造要求");
   write("Text18", "");
   write("Text19", "");
+  return true;
 }
 
 void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
@@ -279,10 +286,8 @@ void Form_ysgj::check_stirrups(const WallInputs& in) {
   if (!(in.sv > 0)) refuse("Text11", kNoSpacing);
 }
 
-// A negative flange passes the window's own check (only a missing one is
-// refused there) and meets the core checks.
+// A negative flange passed the window's own notice and meets the core checks.
 void Form_ysgj::check_flanged(const WallInputs& in, const WallZone& z) {
-  if (in.bf == 0) refuse("Text8", kNoFlange);
   check_stirrups(in);
   check_sizes(z, in.type);
   check_core(z.bcor, "Text1", kThinWall);
@@ -348,15 +353,27 @@ double Form_ysgj::bar_count(double area_times_rho, double dl) {
   return n;
 }
 
-// ---- refusals -------------------------------------------------------------------
+// ---- notices and refusals ------------------------------------------------------
 
-void Form_ysgj::refuse(std::string_view cause, const std::string& notice) {
+// The window's own notices end the press there: not an error, but the lengths
+// and bars shown stay from the last press and are out of date.
+bool Form_ysgj::notice(const char* text) {
+  message(text, kTitle);
+  ends_unfinished();
+  return false;
+}
+
+// A refusal stands for a leg search that would never end or a spacing or core
+// of zero to divide by: the press stops on the input to change, as every
+// guard does, after a notice in the style of the window's own.
+
+void Form_ysgj::refuse(std::string_view cause, const std::string& text) {
   clear_legs();
-  message(notice, kTitle);
+  message(text, kTitle);
   // Not a guard's stop, which would empty every result it had not reached:
-  // after a notice the lengths and bars of the last press stay and only the
-  // leg results are emptied. The press still ends stopped on that input.
-  throw StopAction({std::string(cause), text_of(cause), notice, Stop::Cause::Read});
+  // as after the window's own notices, the lengths and bars of the last press
+  // stay (out of date) and only the leg results are emptied.
+  throw StopAction({std::string(cause), text_of(cause), text, Stop::Cause::Read});
 }
 
 void Form_ysgj::clear_legs() {

@@ -25,9 +25,10 @@ class Form_ysgj : public Form {
   void calculate();  // Command1
   WallInputs read_inputs();
   void rectangular(const WallInputs& in, const WallZone& z, const Stirrups& s);
-  void tee(const WallInputs& in, const WallZone& z, const Stirrups& s);
-  void corner(const WallInputs& in, const WallZone& z, const Stirrups& s);
-  void end_column(const WallInputs& in, const WallZone& z);
+  // False when the press ended at one of the window's notices.
+  bool tee(const WallInputs& in, const WallZone& z, const Stirrups& s);
+  bool corner(const WallInputs& in, const WallZone& z, const Stirrups& s);
+  bool end_column(const WallInputs& in, const WallZone& z);
   void show_lengths(const WallInputs& in, const WallZone& z);
   struct Lengths {
     double flange, web;
@@ -59,9 +60,11 @@ class Form_ysgj : public Form {
   // The least longitudinal bars of diameter dl over `area_times_rho`.
   double bar_count(double area_times_rho, double dl);
 
-  // A refused input: the notice of this window, the leg results emptied
+  // The window's own notice: the press ends there, not as an error. False.
+  bool notice(const char* text);
+  // A refused input: a notice in the same style, the leg results emptied
   // and the rest kept; the press ends as stopped on that input.
-  [[noreturn]] void refuse(std::string_view cause, const std::string& notice);
+  [[noreturn]] void refuse(std::string_view cause, const std::string& text);
   void clear_legs();
 };
 

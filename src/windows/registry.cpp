@@ -1,7 +1,13 @@
 #include "windows/registry.hpp"
 
+#include "beam/gjpl.hpp"
+#include "beam/lpgl.hpp"
+#include "beam/yj.hpp"
 #include "beam/zjpl.hpp"
+#include "loads/form_lmhz.hpp"
+#include "loads/form_tyl.hpp"
 #include "stair/form_lt.hpp"
+#include "strengthen/form_jg.hpp"
 #include "wall/ysgj.hpp"
 
 namespace zh {
@@ -20,8 +26,14 @@ WindowEntry entry() {
 const std::vector<WindowEntry>& windows() {
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
+      entry<Form_gjpl>(),
+      entry<Form_yj>(),
+      entry<Form_lpgl>(),
       entry<form_lt>(),
+      entry<form_lmhz>(),
       entry<Form_ysgj>(),
+      entry<Form_jg>(),
+      entry<Form_tyl>(),
   };
   return all;
 }

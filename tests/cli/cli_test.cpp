@@ -62,14 +62,20 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   std::vector<std::string> keys;
   for (const auto& [k, v] : j.items()) keys.push_back(k);
   EXPECT_EQ(keys, (std::vector<std::string>{"window", "caption", "controls", "messages", "errors",
-                                            "current", "closed"}));
+                                            "ignored", "current", "closed"}));
   EXPECT_EQ(j["window"], "Form_zjpl");
   std::vector<std::string> names;
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
   EXPECT_EQ(names,
             (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3", "Text4"}));
   EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
-            (nlohmann::json{{"text", "20"}, {"index", -1}, {"enabled", true}, {"visible", true}}));
+            (nlohmann::json{{"kind", "list"},
+                            {"text", "20"},
+                            {"index", -1},
+                            {"enabled", true},
+                            {"visible", true}}));
+  EXPECT_EQ(j["controls"]["Command1"]["kind"], "button");
+  EXPECT_EQ(j["controls"]["Text3"]["kind"], "text");
   EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");
   EXPECT_EQ(j["controls"]["Text3"]["text"], "3");
   EXPECT_EQ(j["errors"], nlohmann::json::array());
@@ -109,8 +115,13 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
       {{"Form_zjpl", "Combo1#9"}, "没有第 9 项"},
       {{"Form_zjpl", "Text2#0"}, "不是下拉列表"},
       {{"Form_zjpl", "--get", "Nope"}, "没有控件 Nope"},
-      {{"Form_zjpl", "--today", "2003-02-30"}, "YYYY-MM-DD"},
+      {{"Form_zjpl", "--today", "2003-02-30"}, "2003 年 2 月只有 28 天"},
+      {{"Form_zjpl", "--today", "15.07.2003"}, "应写作 YYYY-MM-DD"},
+      {{"Form_zjpl", "--today"}, "选项“--today”后面缺少它的值"},
       {{"Form_zjpl", "--save-report", "/tmp/x.doc"}, "没有计算书"},
+      {{"form_lt", "--save-report", ""}, "--save-report 需要一个文件名"},
+      {{"Form_zjpl", "--bogus"}, "无法识别的参数“--bogus”"},
+      {{"Form_zjpl", "Text2=\xff" "1"}, "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
       {{}, "请给出窗口名称"},
   };
   for (const auto& c : cases) {
@@ -137,7 +148,61 @@ TEST(Cli, SavesTheStairReportAsTheSaveButtonDoes) {
 
   const CliRun failed = cli({"form_lt", "command1!", "--save-report", "/nonexistent-dir/r.doc"});
   EXPECT_EQ(failed.status, 1);
-  EXPECT_NE(failed.err.find("计算书未能保存"), std::string::npos) << failed.err;
+  const auto j = nlohmann::json::parse(failed.out);
+  ASSERT_EQ(j["errors"].size(), 1u);
+  EXPECT_EQ(j["errors"][0]["control"], "--save-report");
+  EXPECT_EQ(j["errors"][0]["text"],
+            "计算书未能保存到“/nonexistent-dir/r.doc”：文件夹不存在，请先建立文件夹或换一个位置。");
+}
+
+// A script never overwrites a good report with one that does not belong to
+// its inputs: after a stopped action, or inputs changed since the calculation.
+TEST(Cli, SavesOnlyAReportThatBelongsToTheInputs) {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("zh-cli-kept-" + std::to_string(::getpid()) + ".doc");
+  std::ofstream(path, std::ios::binary) << "good";
+  const struct {
+    std::vector<std::string> steps;
+    const char* says;
+  } cases[] = {
+      {{"text1=x", "command1!"}, "有操作未能完成，计算书未保存"},
+      {{"command1!", "text1=10"}, "计算书与当前输入不符"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::vector<std::string> args = {"form_lt"};
+    args.insert(args.end(), c.steps.begin(), c.steps.end());
+    args.insert(args.end(), {"--save-report", path});
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 1);
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_NE(j["errors"].back()["text"].get<std::string>().find(c.says), std::string::npos)
+        << r.out;
+    EXPECT_EQ(slurp(path), "good");
+  }
+  std::filesystem::remove(path);
+}
+
+// Steps that can do nothing are listed, and the run goes on.
+TEST(Cli, StepsThatCanDoNothingAreListedAsIgnored) {
+  const CliRun r = cli({"form_lt", "text11=100", "command1!", "Command2!", "text1=9"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["ignored"], nlohmann::json::parse(R"([
+      {"step": 1, "control": "text11", "why": "控件“text11”未启用"},
+      {"step": 4, "control": "text1", "why": "窗口已关闭"}])"));
+  EXPECT_EQ(j["closed"], true);
+  EXPECT_EQ(j["controls"]["text12"]["text"], "I级 434");
+}
+
+// The floor load report, saved in the bytes written independently in GBK.
+TEST(Cli, SavesTheFloorLoadReportAsTheSaveButtonDoes) {
+  const std::string path = std::filesystem::temp_directory_path() /
+                           ("zh-cli-loads-" + std::to_string(::getpid()) + ".doc");
+  const CliRun r = cli({"form_lmhz", "Command1!", "--save-report", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(slurp(path), slurp(ZH_TEST_DATA "/loads/default_report.gbk"));
+  std::filesystem::remove(path);
 }
 
 }  // namespace

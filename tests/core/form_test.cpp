@@ -195,6 +195,10 @@ class Results : public Form {
     text("spacing", "实配间距", "", {.result = true, .calculates = true, .computes = {"count"}})
         .on_change = [this] { count(strict("spacing")); };
     button("save", "保存", [] {});
+    button("early", "提前结束", [this] {
+      message("注意!!!：不需计算", "筑衡结构");
+      ends_unfinished();
+    }, {.calculates = true});
   }
 
   int picked = -2;
@@ -271,6 +275,14 @@ TEST_F(ResultsTest, ResultsAreCurrentOnlyAfterACalculationThatRanToItsEnd) {
   form.type("b", "x");
   EXPECT_FALSE(form.click("calc"));
   EXPECT_FALSE(form.current());
+  // A press its own rules end early is no error, but leaves the results it
+  // did not compute out of date.
+  form.type("b", "300");
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_TRUE(form.click("early"));
+  EXPECT_FALSE(form.last_stop());
+  EXPECT_FALSE(form.current());
+  EXPECT_FALSE(form.current("area"));
 }
 
 TEST_F(ResultsTest, AGuardEmptiesWhatTheCalculationHadNotReached) {

@@ -4,70 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/window.hpp"
 #include "core/maker.hpp"
 
 namespace zh {
 namespace {
 
-// The worked default report, byte for byte: CR LF between lines, none at the end.
+using test::lines_of;
+
+// The worked default report.
 std::string golden(const std::string& name) {
-  const auto path = std::filesystem::path(ZH_TEST_DATA) / "stair" / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ADD_FAILURE() << "missing fixture " << path;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return test::golden("stair", name);
 }
 
-std::vector<std::string> lines_of(const std::string& report) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = report.find("\r\n", from)) != std::string::npos; from = at + 2)
-    lines.push_back(report.substr(from, at - from));
-  lines.push_back(report.substr(from));
-  return lines;
-}
-
-struct RecordingHost : FormHost {
-  std::vector<std::string> calls;
-  void save_report(const std::string& view) override { calls.push_back("save " + view); }
-  void print_report(const std::string& view) override { calls.push_back("print " + view); }
-  void close_window() override { calls.push_back("close"); }
-};
-
-// One person's step, written as on the command line: NAME=TEXT types,
-// NAME#K picks item K, NAME! clicks.
-struct Window {
-  RecordingHost host;
-  form_lt form;
-
-  Window() {
-    form.set_host(&host);
-    form.open(Today{2003, 7, 15, "/"});
-  }
-
-  bool step(const std::string& s) {
-    if (const auto eq = s.find('='); eq != std::string::npos)
-      return form.type(s.substr(0, eq), s.substr(eq + 1));
-    if (s.back() == '!') return form.click(s.substr(0, s.size() - 1));
-    const auto hash = s.find('#');
-    return form.pick(s.substr(0, hash), std::stoi(s.substr(hash + 1)));
-  }
-
-  // Steps that must run to their end.
-  void run(const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
-  }
-
-  const std::string& get(const std::string& name) const { return form.text_of(name); }
-  std::string report() const { return get("RichTextBox1"); }
+struct Window : test::Window<form_lt> {
+  Window() : test::Window<form_lt>(Today{2003, 7, 15, "/"}) {}
 };
 
 const std::map<std::string, std::string> kDefaultFields = {
@@ -204,13 +159,7 @@ TEST(StairWindow, ReportLinesFollowInputsAndOverrides) {
     SCOPED_TRACE(c.name);
     Window w;
     w.run(c.steps);
-    const std::vector<std::string> lines = lines_of(w.report());
-    ASSERT_EQ(lines.size(), 40u);
-    for (int n = 1; n <= 40; ++n) {
-      const auto changed = c.changed.find(n);
-      EXPECT_EQ(lines[n - 1], changed == c.changed.end() ? defaults[n - 1] : changed->second)
-          << "line " << n;
-    }
+    test::expect_lines(w.report(), defaults, c.changed);
   }
 }
 
@@ -470,8 +419,7 @@ TEST(StairWindow, AListTextThatIsNoItemIsRefused) {
   EXPECT_FALSE(w.step("command1!"));
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, "cmb_mc");
-  EXPECT_EQ(w.form.last_stop()->sentence,
-            "“梯级面层材料”中的“花岗岩”不在列表中，请从列表中选择。");
+  EXPECT_EQ(w.form.last_stop()->sentence, "“梯级面层材料”中的“花岗岩”不在列表中，请从列表中选择。");
   w.run({"cmb_mc=大理石", "command1!"});
   EXPECT_EQ(w.report(), golden("default_report.txt"));
   EXPECT_TRUE(w.form.current());

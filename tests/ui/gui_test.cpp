@@ -17,6 +17,7 @@ class GuiTest : public QObject {
   void screenshots();
   void usage_errors_data();
   void usage_errors();
+  void without_a_display_it_points_to_the_command_line_data();
   void without_a_display_it_points_to_the_command_line();
 
  private:
@@ -41,31 +42,35 @@ void GuiTest::screenshots_data() {
   QTest::addColumn<QStringList>("args");   // FILE stands for the screenshot's name
   QTest::addColumn<QStringList>("files");  // the pictures written
   QTest::addColumn<QString>("said");       // a sentence on stderr
-  QTest::newRow("the launcher") << QStringList{"--open", "Form1"} << QStringList{"shot.png"} << "";
+  QTest::addColumn<int>("status");
+  QTest::newRow("the launcher") << QStringList{"--open", "Form1"} << QStringList{"shot.png"} << ""
+                                << 0;
   QTest::newRow("nothing named opens the launcher")
-      << QStringList{} << QStringList{"shot.png"} << "";
+      << QStringList{} << QStringList{"shot.png"} << "" << 0;
   QTest::newRow("several windows, one file each")
       << QStringList{"--open", "Form_help", "--open", "Form_pass", "--open", "Form_zjpl"}
-      << QStringList{"shot-Form_help.png", "shot-Form_pass.png", "shot-Form_zjpl.png"} << "";
+      << QStringList{"shot-Form_help.png", "shot-Form_pass.png", "shot-Form_zjpl.png"} << "" << 0;
   QTest::newRow("after a calculation")
       << QStringList{"--open", "Form_zjpl", "--step", "Combo1#5", "--step", "Command1!"}
-      << QStringList{"shot.png"} << "";
+      << QStringList{"shot.png"} << "" << 0;
   QTest::newRow("a window its steps closed has no picture")
       << QStringList{"--open", "Form1", "--open", "form_lt", "--step", "Command2!"}
-      << QStringList{"shot-Form1.png"} << "form_lt";
+      << QStringList{"shot-Form1.png"} << "窗口 form_lt 已被步骤关闭，没有截图" << 1;
   QTest::newRow("a stopped calculation is told")
       << QStringList{"--open", "Form_zjpl", "--step", "Text2=abc", "--step", "Command1!"}
-      << QStringList{"shot.png"} << "梁宽度";
+      << QStringList{"shot.png"} << "梁宽度" << 0;
 }
 
 void GuiTest::screenshots() {
   QFETCH(QStringList, args);
   QFETCH(QStringList, files);
   QFETCH(QString, said);
+  QFETCH(int, status);
   QTemporaryDir folder;
   const Run r = run(args << "--screenshot" << folder.filePath("shot.png"));
-  QCOMPARE(r.status, 0);
+  QCOMPARE(r.status, status);
   QVERIFY2(r.err.contains(said), qPrintable(r.err));
+  QVERIFY2(!r.err.contains("This plugin does not support"), qPrintable(r.err));
   for (const QString& f : files) {
     const QImage shot(folder.filePath(f));
     QVERIFY2(!shot.isNull(), qPrintable(f));
@@ -99,12 +104,43 @@ void GuiTest::usage_errors() {
   QVERIFY(QDir(folder.path()).isEmpty());
 }
 
+// No display, or one that cannot be reached: a sentence and exit 1, never
+// Qt's abort; asking for help or the version needs no display at all.
+void GuiTest::without_a_display_it_points_to_the_command_line_data() {
+  QTest::addColumn<QString>("display");
+  QTest::addColumn<QString>("wayland");
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("none set") << "" << "" << QStringList{} << 1 << "zhuheng-cli";
+  QTest::newRow("an X display nobody serves")
+      << ":99" << "" << QStringList{} << 1 << "无法连接到图形显示（DISPLAY=“:99”";
+  QTest::newRow("a Wayland display nobody serves")
+      << "" << "zh-test-wayland-0" << QStringList{} << 1 << "无法连接到图形显示";
+  QTest::newRow("help") << "" << "" << QStringList{"--help"} << 0 << "";
+  QTest::newRow("version") << "" << "" << QStringList{"--version"} << 0 << "";
+}
+
 void GuiTest::without_a_display_it_points_to_the_command_line() {
+  QFETCH(QString, display);
+  QFETCH(QString, wayland);
+  QFETCH(QStringList, args);
+  QFETCH(int, status);
+  QFETCH(QString, said);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
-  const Run r = run({}, env);
-  QCOMPARE(r.status, 1);
-  QVERIFY2(r.err.contains("zhuheng-cli"), qPrintable(r.err));
+  if (!display.isEmpty()) env.insert("DISPLAY", display);
+  if (!wayland.isEmpty()) env.insert("WAYLAND_DISPLAY", wayland);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(ZH_GUI, args);
+  QVERIFY(p.waitForFinished(60000));
+  QCOMPARE(p.exitStatus(), QProcess::NormalExit);  // no abort, no core dump
+  QCOMPARE(p.exitCode(), status);
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  QVERIFY2(err.contains(said), qPrintable(err));
+  QVERIFY2(!err.contains("Reinstalling"), qPrintable(err));
+  if (status == 0) QVERIFY(p.readAllStandardOutput().contains("zhuheng"));
 }
 
 }  // namespace zh

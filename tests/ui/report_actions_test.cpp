@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "core/report.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
+#include "ui/gui.hpp"
 
 namespace zh {
 
@@ -55,6 +58,8 @@ class ReportActionsTest : public QObject {
   void print_offers_selection_only_when_text_is_selected();
   void a_cancelled_print_prints_nothing();
   void the_stair_report_saves_as_the_command_line_saves_it();
+  void a_printed_report_can_be_searched();
+  void the_dialogs_speak_chinese();
 
  private:
   // Answers the save dialog with `name` in the test folder.
@@ -236,6 +241,48 @@ void ReportActionsTest::the_stair_report_saves_as_the_command_line_saves_it() {
   QCOMPARE(bytes.count("\r\n"), 40);
   QVERIFY(bytes.endsWith("                  [END]\r\n"));
   QVERIFY(dialogs_->messages.empty());
+}
+
+void ReportActionsTest::the_dialogs_speak_chinese() {
+  load_translations(*QCoreApplication::instance());
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("取消"));
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  bool chinese = false;
+  for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+    chinese = chinese || b->text().contains("保存");
+  QVERIFY(chinese);
+}
+
+// The text of a printed PDF is the report's text: copying or searching it
+// finds the report's characters (水, 高, 面 …), not look-alikes of them.
+void ReportActionsTest::a_printed_report_can_be_searched() {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
+  FormWindow stair(make_form("form_lt"), Today{2003, 7, 15, "/"});
+  QTest::mouseClick(stair.findChild<QPushButton*>("command1"), Qt::LeftButton);
+  const QString pdf = folder_->filePath("stair.pdf");
+  dialogs_->print = [&](QPrintDialog& d) {
+    d.printer()->setOutputFormat(QPrinter::PdfFormat);
+    d.printer()->setOutputFileName(pdf);
+    return true;
+  };
+  QTest::mouseClick(stair.findChild<QPushButton*>("Command5"), Qt::LeftButton);
+  QProcess extract;
+  extract.start("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
+  QVERIFY(extract.waitForFinished(30000));
+  const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
+  const auto words = [](const QString& text) {
+    return text.simplified().remove(' ');
+  };
+  // The page number stands after the report on its one page.
+  QString got = words(printed);
+  if (got.endsWith("1")) got.chop(1);
+  const QString want = words(QString::fromStdString(stair.form().text_of("RichTextBox1")));
+  qsizetype at = 0;
+  while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+  QVERIFY2(got == want, qPrintable("printed “" + got.mid(at - 8, 20) + "” where the report has “" +
+                                   want.mid(at - 8, 20) + "”"));
 }
 
 }  // namespace zh

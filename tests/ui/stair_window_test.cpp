@@ -1,6 +1,7 @@
 // The stair window as a person uses it: keystrokes into the real widgets, the
 // calculate button pressed with the mouse, results and report read back.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,17 +13,12 @@
 
 namespace zh {
 
+using test::child;
+
 class StairWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  template <typename W>
-  static W* child(FormWindow& w, const char* name) {
-    W* found = w.findChild<W*>(name);
-    if (!found) qFatal("no widget %s", name);
-    return found;
-  }
-
   static QString report_line(FormWindow& w, int n) {
     return child<QPlainTextEdit>(w, "RichTextBox1")->toPlainText().split('\n').value(n - 1);
   }
@@ -77,6 +73,104 @@ class StairWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString());
     QCOMPARE(child<QLineEdit>(w, "text13")->text(), QString("D10@180"));
     QCOMPARE(report_line(w, 37), QString("    计算挠度:14.44 mm 计算裂缝:0.148 mm"));
+  }
+
+  // Typing key by key gives what typing the whole text at once gives, though
+  // the window rewrites the thickness ("90." is read as 90) on every change.
+  void typing_key_by_key_equals_typing_at_once_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("decimal thickness") << "text11" << "90.5";
+    QTest::newRow("thickness typed anew") << "text11" << "120";
+    QTest::newRow("spacing typed anew") << "Text14" << "150";
+  }
+  void typing_key_by_key_equals_typing_at_once() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    QLineEdit* edit = child<QLineEdit>(w, field.toUtf8().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);  // the emptied field is not refilled under the cursor
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    FormWindow at_once(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    at_once.click("command1");
+    at_once.type(field.toStdString(), typed.toStdString());
+    for (const char* name : {"text11", "text12", "text13", "Text14", "Text15", "Text17", "RichTextBox1"})
+      QCOMPARE(w.form().text_of(name), at_once.form().text_of(name));
+    QCOMPARE(edit->text(), QString::fromStdString(w.form().text_of(field.toStdString())));
+    QVERIFY(w.status().isEmpty());
+  }
+
+  void tab_leaves_the_report_view() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* report = child<QPlainTextEdit>(w, "RichTextBox1");
+    const QString before = report->toPlainText();
+    report->setFocus();
+    QTest::keyClick(report, Qt::Key_Tab);
+    QCOMPARE(report->toPlainText(), before);
+    QVERIFY(!report->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w, "Command4"));
+  }
+
+  void enter_presses_the_focused_button() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    auto* calculate = child<QPushButton>(w, "command1");
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString("I级 436"));
+  }
+
+  void a_long_entry_leaves_the_window_width_alone() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    const int width = w.width();
+    const int natural = w.sizeHint().width();
+    QLineEdit* steps = child<QLineEdit>(w, "text1");
+    steps->setFocus();
+    steps->selectAll();
+    QTest::keyClicks(steps, QString(400, '9') + "x");
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(w.status().size() < 120);
+    QCOMPARE(w.width(), width);
+    QCOMPARE(w.sizeHint().width(), natural);
+  }
+
+  // Results left from changed inputs are greyed and said so; saving such a
+  // report asks first.
+  void results_of_changed_inputs_are_shown_out_of_date() {
+    test::AnsweredDialogs dialogs;
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    auto* area = child<QLineEdit>(w, "Text15");
+    QVERIFY(!area->property("outOfDate").toBool());
+    QTest::keyClicks(child<QLineEdit>(w, "text1"), "0");
+    QVERIFY(area->property("outOfDate").toBool());
+    QVERIFY(child<QPlainTextEdit>(w, "RichTextBox1")->property("outOfDate").toBool());
+    QVERIFY(!child<QLineEdit>(w, "text1")->property("outOfDate").toBool());
+    QVERIFY2(w.status().contains("重新计算"), qPrintable(w.status()));
+    int file_dialogs = 0;
+    dialogs.file = [&](QFileDialog&) { return ++file_dialogs, false; };
+    QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+    QCOMPARE(dialogs.questions.size(), std::size_t{1});
+    QCOMPARE(file_dialogs, 0);
+    dialogs.answer_yes = true;
+    QTest::mouseClick(child<QPushButton>(w, "Command4"), Qt::LeftButton);
+    QCOMPARE(file_dialogs, 1);
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    QVERIFY(!area->property("outOfDate").toBool());
+    QVERIFY(w.status().isEmpty());
   }
 };
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -31,18 +32,32 @@ class AnsweredDialogs {
     };
     dialog_hooks().file = [this](QFileDialog& d) { return file(d); };
     dialog_hooks().print = [this](QPrintDialog& d) { return print(d); };
+    dialog_hooks().question = [this](QMessageBox& b) {
+      questions.push_back({b.windowTitle(), b.text()});
+      return answer_yes;
+    };
   }
   ~AnsweredDialogs() { dialog_hooks() = saved_; }
   AnsweredDialogs(const AnsweredDialogs&) = delete;
   AnsweredDialogs& operator=(const AnsweredDialogs&) = delete;
 
   std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> questions;
+  bool answer_yes = false;
   std::function<bool(QFileDialog&)> file = [](QFileDialog&) { return false; };
   std::function<bool(QPrintDialog&)> print = [](QPrintDialog&) { return false; };
 
  private:
   DialogHooks saved_;
 };
+
+// The widget of a control, by its name; the test program stops when there is none.
+template <typename W>
+W* child(QWidget& window, const char* name) {
+  W* found = window.findChild<W*>(name);
+  if (!found) qFatal("no widget %s", name);
+  return found;
+}
 
 // Windows that closed are deleted once control returns to an event loop;
 // tests have none running, so they ask for it.

@@ -71,18 +71,22 @@ class WallWindowTest : public QObject {
     }
   }
 
-  // A refusal is told in a box and in the status line, on the input named.
-  void a_refusal_is_told_in_a_box_and_the_status_line() {
+  // The window's own notice is a box; a refusal is also said in the status
+  // line, on the input to change.
+  void notices_and_refusals_are_told() {
     test::AnsweredDialogs dialogs;
     FormWindow w(make_form("Form_ysgj"), Today{});
     w.show();
     run(w, {"Command1!", "cmb_qnx#1", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{1});
     QCOMPARE(dialogs.messages[0].title, QString("筑衡结构"));
-    QCOMPARE(w.status(), QString("注意!!!：翼缘bf必须大于等于0,请调整后输入"));
-    QVERIFY(w.findChild<QLineEdit*>("Text8")->property("stopped").toBool());
+    QCOMPARE(dialogs.messages[0].text, QString("注意!!!：翼缘bf必须大于等于0,请调整后输入"));
+    QVERIFY2(!w.status().contains("注意"), qPrintable(w.status()));
+    run(w, {"cmb_qnx#0", "Text11=0", "Command1!"});
+    QCOMPARE(dialogs.messages.size(), std::size_t{2});
+    QCOMPARE(w.status(), QString("注意!!!：箍筋间距必须大于0,请调整后输入"));
+    QVERIFY(w.findChild<QLineEdit*>("Text11")->property("stopped").toBool());
     QCOMPARE(w.findChild<QLineEdit*>("Text3")->text(), QString());
-    picture(w)->grab();
   }
 
   // Counts and sizes far from a wall's keep the sketch inside its picture.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/step.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
@@ -20,20 +20,11 @@ using Fields = std::map<std::string, std::string>;
 constexpr const char* kLegFields[] = {"Text3", "Text7", "Text12", "Text13", "Text15", "Text16"};
 constexpr const char* kKeptFields[] = {"Text5", "Text6", "Text10", "Text14", "Text18", "Text19"};
 
-struct Window {
-  Form_ysgj form;
+using Window = test::Window<Form_ysgj>;
 
-  Window() { form.open(Today{}); }
-
-  bool step(const std::string& s) { return apply_step(form, parse_step(s)); }
-  void run(const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
-  }
-  const std::string& get(const std::string& name) const { return form.text_of(name); }
-  void expect(const Fields& fields) const {
-    for (const auto& [name, text] : fields) EXPECT_EQ(get(name), text) << name;
-  }
-};
+void expect_fields(const Window& w, const Fields& fields) {
+  for (const auto& [name, text] : fields) EXPECT_EQ(w.get(name), text) << name;
+}
 
 // Every result field; a field not named here is expected empty.
 Fields results(Fields given) {
@@ -187,7 +178,7 @@ TEST(Form_ysgj, ComputesEachWallEnd) {
     Window w;
     w.run(c.steps);
     w.run({"Command1!"});
-    w.expect(c.expected);
+    expect_fields(w, c.expected);
     EXPECT_TRUE(w.form.messages().empty());
     EXPECT_TRUE(w.form.current());
   }
@@ -197,7 +188,7 @@ TEST(Form_ysgj, ComputesEachWallEnd) {
 TEST(Form_ysgj, ChangingTheWallTypeClearsWhatItDoesNotCompute) {
   Window w;
   w.run({"cmb_qnx#1", "Text8=200", "Command1!", "cmb_qnx#0", "Command1!"});
-  w.expect(kDefaults);
+  expect_fields(w, kDefaults);
   w.run({"cmb_qnx#3", "Text9=800", "Command1!"});
   EXPECT_EQ(w.get("Text18"), "");
   EXPECT_EQ(w.get("Text19"), "");
@@ -207,20 +198,25 @@ TEST(Form_ysgj, ChangingTheWallTypeClearsWhatItDoesNotCompute) {
   EXPECT_EQ(w.get("Text15"), "");
 }
 
-// A refusal empties the leg results, keeps the lengths and bars of the last
-// press, and stops the press on the input named (so it is out of date).
-void expect_refused(const Window& w, const Fields& before, const std::string& control,
-                    const std::string& notice) {
+// After a notice (the window's own or a refusal's) the leg results are empty,
+// the lengths and bars of the default press stay, and they are out of date.
+void expect_notice(const Window& w, const std::string& notice) {
   ASSERT_EQ(w.form.messages().size(), 1u);
   EXPECT_EQ(w.form.messages().back().title, "筑衡结构");
   EXPECT_EQ(w.form.messages().back().text, notice);
+  EXPECT_FALSE(w.form.current());
+  for (const char* name : kLegFields) EXPECT_EQ(w.get(name), "") << name;
+  for (const char* name : kKeptFields) EXPECT_EQ(w.get(name), kDefaults.at(name)) << name;
+  EXPECT_FALSE(w.form.current("Text5"));
+  EXPECT_EQ(w.get("txt_nw"), "");
+}
+
+// A refusal also stops the press on the input named.
+void expect_refused(const Window& w, const std::string& control, const std::string& notice) {
+  expect_notice(w, notice);
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, control);
   EXPECT_EQ(w.form.last_stop()->sentence, notice);
-  EXPECT_FALSE(w.form.current());
-  for (const char* name : kLegFields) EXPECT_EQ(w.get(name), "") << name;
-  for (const char* name : kKeptFields) EXPECT_EQ(w.get(name), before.at(name)) << name;
-  EXPECT_EQ(w.get("txt_nw"), "");
 }
 
 struct Refusal {
@@ -240,30 +236,41 @@ void expect_each_refused(const std::vector<Refusal>& cases) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(w.step("Command1!"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    expect_refused(w, kDefaults, c.control, c.notice);
+    expect_refused(w, c.control, c.notice);
   }
 }
 
-TEST(Form_ysgj, RefusesAMissingFlangeOrASmallEndColumn) {
-  expect_each_refused({
+// The window's own notices end the press: not an error, but the lengths and
+// bars of the last press stay, out of date, and the leg results are emptied.
+TEST(Form_ysgj, NoticesAMissingFlangeOrASmallEndColumn) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* notice;
+  } cases[] = {
       {"T end at the opening flange of 0",
        {"cmb_qnx#1"},
-       "Text8",
        "注意!!!：翼缘bf必须大于等于0,请调整后输入"},
       {"L corner at the opening flange of 0",
        {"cmb_qnx#2"},
-       "Text8",
        "注意!!!：翼缘bf必须大于等于0,请调整后输入"},
       {"end column below 2 bw",
        {"cmb_qnx#3", "Text9=600"},
-       "Text9",
        "注意!!!：端柱bc必须大于等于2*bw,请调整后输入"},
-      // The flange check is the window's first: it comes before the stirrups'.
+      // The flange's notice is the first check: it comes before the stirrups'.
       {"missing flange and no stirrup",
        {"cmb_qnx#1", "Text2=0"},
-       "Text8",
        "注意!!!：翼缘bf必须大于等于0,请调整后输入"},
-  });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run({"Command1!"});
+    w.run(c.steps);
+    EXPECT_TRUE(w.step("Command1!"));
+    EXPECT_FALSE(w.form.last_stop());
+    expect_notice(w, c.notice);
+  }
 }
 
 // Inputs that would keep a leg search counting for ever, or divide by zero
@@ -319,7 +326,7 @@ TEST(Form_ysgj, ASecondSearchAtItsLimitEmptiesTheFirst) {
   w.run({"Command1!", "Cmb_Hnt#0", "Text4=20000", "Text11=57791440"});
   EXPECT_FALSE(w.step("Command1!"));
   expect_refused(
-      w, kDefaults, "Text11",
+      w, "Text11",
       "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入");
 }
 
@@ -331,7 +338,7 @@ TEST(Form_ysgj, AWallTypeThatIsNoItemIsRefused) {
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, "cmb_qnx");
   EXPECT_EQ(w.form.last_stop()->sentence, "“墙体类型”中的“Z型”不在列表中，请从列表中选择。");
-  w.expect(kDefaults);
+  expect_fields(w, kDefaults);
   EXPECT_FALSE(w.form.current());
 }
 

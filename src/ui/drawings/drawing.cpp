@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numeric.hpp"
+#include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/ysgj.hpp"
 
 namespace zh {
@@ -23,6 +24,7 @@ std::pair<std::string, Factory> sketch(std::string window_and_picture) {
 // Every sketch, as "window.picture". Add a line here for a new one.
 const std::vector<std::pair<std::string, Factory>>& sketches() {
   static const std::vector<std::pair<std::string, Factory>> all = {
+      sketch<RetainingWallSketch>("Form_tyl.Image1"),
       sketch<WallEndDrawing>("Form_ysgj.Picture1"),
   };
   return all;

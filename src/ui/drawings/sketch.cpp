@@ -194,6 +194,71 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, double of
   p.restore();
 }
 
+void soil(QPainter& p, const QPolygonF& outline, double spacing) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kSoil);
+  p.drawPolygon(outline);
+  QPainterPath path;
+  path.addPolygon(outline);
+  path.closeSubpath();
+  p.setClipPath(path, Qt::IntersectClip);
+  p.setBrush(QColor(150, 130, 90));
+  const QRectF box = outline.boundingRect();
+  int row = 0;
+  for (double y = box.top() + spacing / 2; y < box.bottom(); y += spacing, ++row)
+    for (double x = box.left() + (row % 2 ? spacing / 2 : 0); x < box.right(); x += spacing)
+      p.drawEllipse(QPointF(x, y), 0.8, 0.8);
+  p.restore();
+}
+
+void ground(QPainter& p, QPointF a, QPointF b, double spacing) {
+  const QLineF line(a, b);
+  if (line.length() <= 0) return;
+  p.drawLine(line);
+  const QPointF unit = (b - a) / line.length();
+  const QPointF below(-unit.y(),
+                      unit.x());  // right of a -> b on screen: below a line drawn rightward
+  p.save();
+  QPen thin = p.pen();
+  thin.setWidthF(0.7);
+  p.setPen(thin);
+  for (double s = spacing / 2; s < line.length(); s += spacing) {
+    const QPointF at = a + unit * s;
+    p.drawLine(at, at + below * 5 - unit * 4);
+  }
+  p.restore();
+}
+
+void guide(QPainter& p, QPointF a, QPointF b) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setStyle(Qt::DashLine);
+  pen.setWidthF(0.7);
+  p.setPen(pen);
+  p.drawLine(a, b);
+  p.restore();
+}
+
+void angle(QPainter& p, QPointF vertex, double radius, double from_degrees, double span_degrees,
+           const QString& text) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kDimension);
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const QRectF box(vertex - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+  p.drawArc(box, static_cast<int>(std::lround(from_degrees * 16)),
+            static_cast<int>(std::lround(span_degrees * 16)));
+  p.restore();
+  const double mid = (from_degrees + span_degrees / 2) * M_PI / 180;
+  const QFontMetricsF fm(p.font());
+  const double out = radius + fm.height() * 0.6 + fm.horizontalAdvance(text) * 0.25;
+  label(p, vertex + QPointF(std::cos(mid), -std::sin(mid)) * out, text, Qt::AlignCenter,
+        kDimension);
+}
+
 void extension(QPainter& p, QPointF from, QPointF to) {
   p.save();
   QPen pen = p.pen();

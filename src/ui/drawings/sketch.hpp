@@ -16,6 +16,7 @@ namespace zh::sketch {
 inline const QColor kInk{20, 20, 20};
 inline const QColor kSteel{180, 30, 30};    // bars and stirrups
 inline const QColor kDimension{0, 0, 160};  // dimension lines and their values
+inline const QColor kSoil{236, 226, 200};   // fill and natural ground
 
 // A painter set up for sketches: antialiased, the ink colour, a cosmetic pen
 // (the same thickness at any scale) and the window's font at `points`.
@@ -51,6 +52,21 @@ void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
 // left seen from a to b; negative for the right), with extension lines,
 // ticks and the label centred on it, turned to read along the line.
 void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, double offset = 12);
+
+// Soil: the outline filled in an earth colour with a sparse stipple.
+void soil(QPainter& p, const QPolygonF& outline, double spacing = 10);
+
+// The natural ground along a -> b: the line, with short strokes below it.
+void ground(QPainter& p, QPointF a, QPointF b, double spacing = 7);
+
+// A thin dashed reference line (a normal, a horizontal to measure from).
+void guide(QPainter& p, QPointF a, QPointF b);
+
+// An angle at `vertex`: an arc of `radius` from `from_degrees` turning
+// `span_degrees` (counter-clockwise on screen, 0 pointing right), with its
+// label just outside the arc's middle.
+void angle(QPainter& p, QPointF vertex, double radius, double from_degrees, double span_degrees,
+           const QString& label);
 
 // An extension line carried from a feature to a dimension that stands on a
 // common baseline further out.

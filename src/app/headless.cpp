@@ -1,0 +1,71 @@
+#include "app/headless.hpp"
+
+namespace zh {
+namespace {
+
+// A script's host: messages are acknowledged at once (the form records them),
+// dialogs count as cancelled.
+FormHost& script_host() {
+  static FormHost host;
+  return host;
+}
+
+// Why a step into `c` can do nothing, or empty when it can act.
+std::string why_ignored(const Form& form, const Control& c) {
+  if (form.closed()) return "窗口已关闭";
+  if (!c.visible) return "控件“" + c.name + "”不可见";
+  if (!c.enabled) return "控件“" + c.name + "”未启用";
+  return {};
+}
+
+}  // namespace
+
+HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
+  HeadlessRun run{std::move(form)};
+  run.form->set_host(&script_host());
+  if (!run.form->open(today)) {
+    const Stop& s = *run.form->last_stop();
+    run.errors.push_back({0, s.control, s.sentence});
+  }
+  return run;
+}
+
+void HeadlessRun::apply(const std::vector<Step>& more) {
+  for (const Step& s : more) check_step(*form, s);
+  for (const Step& s : more) {
+    ++steps;
+    const Control& c = form->control(s.control);
+    if (std::string why = why_ignored(*form, c); !why.empty()) {
+      ignored.push_back({steps, c.name, std::move(why)});
+      continue;
+    }
+    if (!apply_step(*form, s)) {
+      const Stop& stop = *form->last_stop();
+      errors.push_back({steps, stop.control, stop.sentence});
+    }
+  }
+}
+
+const char* kind_name(Kind kind) {
+  switch (kind) {
+    case Kind::Text:
+      return "text";
+    case Kind::TextArea:
+      return "area";
+    case Kind::List:
+      return "list";
+    case Kind::Check:
+      return "check";
+    case Kind::Option:
+      return "option";
+    case Kind::Button:
+      return "button";
+    case Kind::Label:
+      return "label";
+    case Kind::Picture:
+      return "picture";
+  }
+  return "text";
+}
+
+}  // namespace zh

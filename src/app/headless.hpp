@@ -1,0 +1,49 @@
+#pragma once
+// A window run without a person: opened as the GUI opens it, then each step
+// applied as a person would, with what stopped and what could do nothing
+// written down. The command line, case files and batch runs all use it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/form.hpp"
+#include "core/step.hpp"
+
+namespace zh {
+
+// An action that stopped: the step (0 for the opening events, then 1, 2, …
+// in the order given), the control it names and the sentence.
+struct StepError {
+  std::size_t step = 0;
+  std::string control;
+  std::string text;
+};
+
+// A step that could do nothing: its control was disabled or hidden, or the
+// window had closed.
+struct IgnoredStep {
+  std::size_t step = 0;
+  std::string control;
+  std::string why;
+};
+
+struct HeadlessRun {
+  std::unique_ptr<Form> form;
+  std::vector<StepError> errors;
+  std::vector<IgnoredStep> ignored;
+  std::size_t steps = 0;  // steps applied so far, to number the next ones
+
+  // Applies steps after those already applied; each is checked first (a usage
+  // error names a control or item the window does not have).
+  void apply(const std::vector<Step>& more);
+};
+
+// Opens `form` with `today` (its opening events run) through a host that
+// acknowledges messages and cancels dialogs.
+HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
+
+// The name of a control's kind as scripts see it: "text", "list", "button" …
+const char* kind_name(Kind kind);
+
+}  // namespace zh

@@ -1,0 +1,38 @@
+#pragma once
+// Bar selection for a rectangular beam: a required steel area becomes an
+// arrangement of bars of one diameter in one, two or three layers, for the
+// bottom and then for the top face, with the area provided and its ratio.
+
+#include <string>
+
+#include "core/form.hpp"
+
+namespace zh {
+
+class Form_gjpl : public Form {
+ public:
+  Form_gjpl();
+
+ private:
+  // The fields of one face and how its layers are listed.
+  struct Face {
+    const char* bars;   // the arrangement text
+    const char* area;   // the area provided, mm2
+    const char* ratio;  // the ratio on b h, percent
+    // The bottom lists its partly filled upper layer first; the top lists its
+    // full uppermost layers first.
+    bool partial_first;
+  };
+
+  void calculate();
+  void select(const Face& face, double per_layer);
+  std::string arrangement(const Face& face, double per_layer, int layers) const;
+  double count(double A) const;
+
+  // The press's values, shared by both faces like the working count n.
+  double d_ = 0, b_ = 0, h_ = 0, As_ = 0;
+  double n_ = 0;
+  std::string D_;  // the diameter as typed, printed verbatim
+};
+
+}  // namespace zh

@@ -1,0 +1,21 @@
+#pragma once
+// Checking that outside text (a command-line argument, a table cell) is UTF-8,
+// and quoting the bytes that are not.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zh {
+
+struct BadBytes {
+  std::size_t at = 0;    // offset of the first byte that is wrong
+  std::string bytes;     // those bytes as "\xFF\xFE"
+};
+
+// Nothing when `s` is valid UTF-8 (no overlong forms, no surrogates); else
+// where it goes wrong and the bytes of the broken sequence.
+std::optional<BadBytes> invalid_utf8(std::string_view s);
+
+}  // namespace zh

@@ -1,0 +1,210 @@
+#include "loads/form_lmhz.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "core/maker.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+// One row of a load table: a list item and its load (kN/m2).
+struct LoadRow {
+  const char* item;
+  double load;
+};
+
+template <std::size_t N>
+std::vector<std::string> items_of(const LoadRow (&table)[N]) {
+  std::vector<std::string> items;
+  for (const LoadRow& r : table) items.emplace_back(r.item);
+  return items;
+}
+
+// The load of the picked row; a list still showing its opening text (index
+// -1) takes the first row, the table's default.
+template <std::size_t N>
+double load_of(const LoadRow (&table)[N], int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index].load : table[0].load;
+}
+
+// Floor finishes (kN/m2, used directly as an area load); a list still showing
+// its opening text counts as marble.
+const LoadRow kFinish[] = {
+    {"大理石", 1.16},          {"木地板", 0.7},  {"耐磨砖", 1.0},
+    {"膨胀珍珠岩隔热砖", 1.8}, {"水磨石", 0.65}, {"屋面大介砖隔热层", 3.0},
+};
+
+// Live loads of the load code with additions (kN/m2); the number closing each
+// item's text is its load, but the load is taken from here. The opening text
+// counts as homes.
+const LoadRow kLive[] = {
+    {"住宅.宿舍.旅馆.办公楼.医院.幼儿园(2.0)", 2.0},
+    {"教室.实验室.阅览室.会议室(2.0)", 2.0},
+    {"食堂.餐厅.一般档案室(2.5)", 2.5},
+    {"礼堂.剧场.影院.看台-有固定座位.公共洗衣房(3.0)", 3.0},
+    {"礼堂.剧场.电影院.看台-无固定座位(3.5)", 3.5},
+    {"商店.展览馆.车站.港口.机场大厅及其旅客等候室(3.5)", 3.5},
+    {"健身房.舞台.舞厅(4.0)", 4.0},
+    {"书库[书架低于2米]档案室.储藏室(5.0)", 5.0},
+    {"密集柜书库(12.0)", 12.0},
+    {"通风机房.电梯机房(7.0)", 7.0},
+    {"车库车道[单向板客车(<9人)](4.0)", 4.0},
+    {"车库车道[双向板客车(<9人)](2.5)", 2.5},
+    {"一般厨房(2.0)", 2.0},
+    {"餐厅厨房(4.0)", 4.0},
+    {"浴室厕所[住宅.宿舍.旅馆.办公楼.医院.幼儿园.教室.实验室.阅览室.会议室](2.0)", 2.0},
+    {"浴室厕所[其它民用建筑](2.5)", 2.5},
+    {"走廊门厅[住宅.宿舍.旅馆.幼儿园](2.0)", 2.0},
+    {"走廊门厅[办公楼.教室.餐厅.医院门诊部](2.5)", 2.5},
+    {"走廊门厅[消防疏散及其他民用建筑](3.5)", 3.5},
+    {"一般阳台(2.5)", 2.5},
+    {"阳台[人群密集](3.5)", 3.5},
+    {"不上人屋面(0.5)", 0.5},
+    {"上人屋面(2.0)", 2.0},
+    {"屋面花园(3.0)", 3.0},
+    {"消防车(单向板)(35)", 35},
+    {"消防车(双向板及无梁楼盖)(20)", 20},
+    {"阶梯课室(3.0)", 3.0},
+    {"微型计算机房(3)", 3},
+    {"大中型计算机房(5.0)", 5.0},
+    {"银行金库及票据库(10.0)", 10.0},
+    {"制冷机房(8.0)", 8.0},
+    {"水泵房、变配电房、发电机房(10.0)", 10.0},
+    {"设坐厕浴缸的卫生间(4.0)", 4.0},
+    {"有分隔的蹲厕公共卫生间（含填料、隔墙）(8)", 8},
+    {"通风机平台（5号机）(6)", 6},
+    {"通风机平台（8号机）(8)", 8},
+};
+
+// The fields shown only while their check box is ticked.
+const char* const kCoverFields[] = {"txt_ft", "txt_ftl"};
+const char* const kSupplementFields[] = {"txt_cl", "txt_rz"};
+
+}  // namespace
+
+form_lmhz::form_lmhz() : Form("form_lmhz", "楼面荷载（新规范）") {
+  declare_dead_loads();
+  declare_live_load();
+  declare_report();
+}
+
+void form_lmhz::declare_dead_loads() {
+  frame("Frame1", "恒荷载");
+  text("txt_h", "楼板厚度（mm）", "100", {.centred = true});
+  list("cmb_mc", "面层", "大理石", items_of(kFinish));
+  text("txt_mc", "水泥沙浆面层厚度(mm)", "20", {.centred = true});
+  text("txt_dc", "纸筋灰底层厚度(mm)", "20", {.centred = true});
+  check("Check3", "考虑板面覆土荷载").on_click = [this] { show_with("Check3", kCoverFields); };
+  text("txt_ft", "板面覆土厚度(mm)", "0", {.centred = true, .hidden = true});
+  text("txt_ftl", "板覆陶粒厚度(mm)", "0", {.centred = true, .hidden = true});
+  check("Check1", "考虑设备吊管荷载");
+  check("Check5", "补充输入面层").on_click = [this] { show_with("Check5", kSupplementFields); };
+  text("txt_cl", "材料：", "塑料地板", {.centred = true, .hidden = true});
+  // Typed as a unit weight but added to the dead load as an area load, like
+  // the finishes of the list.
+  text("txt_rz", "容重(kn/m3)", "0.7", {.centred = true, .hidden = true});
+}
+
+void form_lmhz::declare_live_load() {
+  frame("Frame2", "活荷载（标准值，包括荷载规范及部分补充活荷载）");
+  list("cmb_hhz", "活载类型", kLive[0].item, items_of(kLive));
+}
+
+void form_lmhz::declare_report() {
+  frame("Frame3", "计算书", {.column = 1});
+  // Room for the report and more, so the window need not grow when the
+  // check boxes show their fields.
+  area("RichTextBox1", maker::welcome_banner(), {.report = true, .lines = 30});
+  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
+         {.same_row = true});
+  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
+         {.same_row = true});
+  // Fragments of the report carried from the calculation to the report;
+  // nothing fills the live load note.
+  const ControlOptions hidden_result = {.hidden = true, .result = true};
+  text("Text4", "", "", hidden_result);
+  text("Text1", "", "", hidden_result);
+  text("Text3", "", "", hidden_result);
+  text("Text2", "", "", hidden_result);
+}
+
+// Hiding a field keeps its text for the next time the box is ticked.
+void form_lmhz::show_with(const char* box, const char* const (&fields)[2]) {
+  for (const char* name : fields) control(box).checked ? show(name) : hide(name);
+}
+
+// ---- the calculation ------------------------------------------------------
+// The notes are written as their values come, between the reads, so a read
+// that stops leaves the notes before it written.
+
+void form_lmhz::calculate() {
+  dead_loads();
+  cover_loads();
+  if (control("Check1").checked) {
+    loads_.equipment = 1;
+    write("Text1", "设备吊管附加荷载：1kN/m2");
+  } else {
+    write("Text1", "");
+  }
+  total_dead_load();
+  FloorLoads& F = loads_;
+  if (control("Check3").checked)
+    write("Text3", "板面覆土（其中覆土厚度" + shown("Text3", F.hs) + "mm 覆陶粒厚度" +
+                       shown("Text3", F.hc) + "mm）荷载=" + shown("Text3", F.cover) + "kN/m2");
+  else
+    write("Text3", "");
+  F.L = load_of(kLive, index("cmb_hhz"));
+  F.Lt = F.L;
+  F.P = (1.2 * F.D + 1.4 * F.Lt) / 1.25;
+  write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
+                                         .equipment_note = text_of("Text1"),
+                                         .cover_note = text_of("Text3"),
+                                         .live_use = text_of("cmb_hhz"),
+                                         .live_note = text_of("Text2")}));
+}
+
+void form_lmhz::dead_loads() {
+  FloorLoads& F = loads_;
+  F.t = strict("txt_h");
+  F.tm = single(strict("txt_mc"));
+  in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
+  F.tp = strict("txt_dc");
+  F.slab = F.t * 25 / 1000;
+  in_range(F.slab, {"txt_h"}, "楼板自重 ");
+  // A supplementary finish replaces the list's, whatever the list shows.
+  const bool supplement = control("Check5").checked;
+  F.finish = supplement ? strict("txt_rz") : load_of(kFinish, index("cmb_mc"));
+  write("Text4", text_of(supplement ? "txt_cl" : "cmb_mc"));
+  F.mortar = single(20 * double(F.tm) / 1000);
+  F.plaster = F.tp * 17 / 1000;
+  in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
+  F.equipment = 0;
+}
+
+void form_lmhz::cover_loads() {
+  FloorLoads& F = loads_;
+  if (!control("Check3").checked) {
+    F.hs = F.hc = F.cover = 0;
+    return;
+  }
+  F.hs = strict("txt_ft");
+  F.hc = strict("txt_ftl");
+  F.cover = F.hc * 5 / 1000 + F.hs * 20 / 1000;
+  in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
+}
+
+// The sum is taken in this order, with the mortar load widened from single
+// precision, and cut (not rounded) to 0.01 kN/m2: 60, 6 and 10 mm give 2.94.
+void form_lmhz::total_dead_load() {
+  FloorLoads& F = loads_;
+  F.D = cut(((((F.slab + F.finish) + double(F.mortar)) + F.plaster) + F.equipment) + F.cover, 2);
+  // Each load computed from a thickness stayed finite times its unit weight,
+  // so it is below 2e305 and a hundred of them fit; only a typed finish load
+  // can carry the sum past the range.
+  in_range(F.D, {"txt_rz"}, "恒载总标准值 D ");
+}
+
+}  // namespace zh

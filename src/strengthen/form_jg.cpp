@@ -1,0 +1,158 @@
+#include "strengthen/form_jg.hpp"
+
+#include "core/maker.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+
+Form_jg::Form_jg() : Form("Form_jg", "vadidu1.0") {
+  declare_beam();
+  declare_requirements();
+  declare_plates();
+  declare_results();
+  declare_report();
+}
+
+void Form_jg::declare_beam() {
+  frame("title_frame", "", {.boxed = false});
+  label("basis", "编制依据:混凝土结构加固技术规范(CECS 25:90)", {.centred = true});
+
+  frame("Frame1", "梁原始条件(加固前)");
+  text("txt_lk(0)", "梁宽(mm)", "250", {.centred = true});
+  text("Txt_lg(1)", "梁高(mm)", "600", {.centred = true, .same_row = true});
+  list("Cmb_Hnt", "砼强度等级", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
+       {.same_row = true});
+
+  label("heading_bottom_bars", "梁底钢筋：");
+  list("cmb_sl", "级别", "II级", {"I级", "II级"});
+  text("txt_dd", "直径", "25", {.centred = true, .same_row = true});
+  text("txt_nd", "条数", "3", {.centred = true, .same_row = true});
+  list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"}, {.same_row = true});
+
+  label("heading_top_bars", "梁面钢筋:");
+  list("cmb_sm", "级别", "II级", {"I级", "II级"});
+  text("Txt_dm", "直径", "25", {.centred = true, .same_row = true});
+  text("txt_nm", "条数", "2", {.centred = true, .same_row = true});
+  list("cmb_bhc", "砼保护层", "35", {"35", "60"}, {.tooltip = "裂缝计算条件", .same_row = true});
+
+  label("heading_stirrups", "梁端箍筋:");
+  list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"});
+  text("Txt_gj(1)", "直径", "8", {.centred = true, .same_row = true});
+  text("txt_gja", "@", "100", {.centred = true, .same_row = true});
+}
+
+void Form_jg::declare_requirements() {
+  frame("Frame2", "梁加固条件(cm2)");
+  text("txt_mj(0)", "梁面筋", "12", {.centred = true});
+  text("Txt_dj(1)", "梁底筋", "18", {.centred = true, .same_row = true});
+  text("Txt_gj(0)", "梁箍筋", "1.2", {.centred = true, .same_row = true});
+  text("txt_m", "梁跨中弯矩标准值(kN.mm)", "50", {.tooltip = "加固后裂缝验算用", .centred = true});
+}
+
+void Form_jg::declare_plates() {
+  frame("Frame4", "梁底面贴钢板条件(mm)");
+  list("cmb_gb", "选用钢材", "A3号钢", {"A3号钢", "16Mn钢"});
+  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", {.centred = true, .same_row = true});
+
+  frame("Frame5", "梁侧U型钢板条件");
+  text("txt_du", "钢板厚度（2-6mm）", "3", {.centred = true});
+  text("txt_gba", "箍板间距", "100", {.centred = true, .same_row = true});
+
+  frame("Frame6", "梁调幅条件");
+  check("Check1", "梁面筋调幅").on_click = [this] { redistribution(); };
+  label("Label21", "调幅幅度：", {.hidden = true, .same_row = true});
+  text("Text8", "", "75", {.centred = true, .hidden = true, .same_row = true});
+  label("Label22", "%", {.hidden = true, .same_row = true});
+}
+
+void Form_jg::declare_results() {
+  frame("Frame7", "输出结果", {.column = 1});
+  const ControlOptions result = {.centred = true, .result = true};
+  text("Text3", "梁底钢板", "", result);
+  // The chosen width is a result the person may change: the crack check
+  // follows it at once.
+  text("Text9", "实选宽度", "",
+       {.centred = true, .result = true, .calculates = true, .computes = {"Text7"}})
+      .on_change = [this] { width_changed(); };
+  text("Text1", "梁面钢板", "", result);
+  text("Text11", "实选宽度", "", result);
+  text("Text6", "梁侧U型钢板", "", result);
+  text("Text7", "加固后裂缝验算(mm)", "", result);
+  text("Text2", "计算锚固长度(mm)", "", result);
+  button("Command1", "计算", [this] { calculate(); },
+         {.calculates = true,
+          .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});
+  check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click = [this] {
+    short_anchorage();
+  };
+  text("Text4", "实际锚固长度(mm)", "", {.centred = true, .hidden = true});
+  button("Command2", "计算U型箍板", [this] { u_hoops(); },
+         {.hidden = true, .calculates = true, .computes = {"Text5"}});
+  text("Text5", "钢板端部锚固区贴U型箍板", "", {.centred = true, .hidden = true, .result = true});
+}
+
+// The report frame stays disabled: no calculation of this window writes a
+// report, so its view only ever shows the banner.
+void Form_jg::declare_report() {
+  frame("Frame3", "计算书", {.column = 1});
+  area("RichTextBox1", maker::welcome_banner(), {.disabled = true, .report = true, .lines = 8});
+  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
+         {.disabled = true});
+  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
+         {.disabled = true, .same_row = true});
+}
+
+// ---- the small events -------------------------------------------------------
+
+void Form_jg::redistribution() {
+  set_shown({"Label21", "Text8", "Label22"}, control("Check1").checked);
+}
+
+void Form_jg::short_anchorage() {
+  const bool ticked = control("Check2").checked;
+  set_shown({"Text4", "Command2", "Text5"}, ticked);
+  if (ticked) write("Text4", la_ ? shown("Text4", *la_) : std::string());
+}
+
+void Form_jg::set_shown(std::initializer_list<std::string_view> names, bool shown) {
+  for (const std::string_view name : names) shown ? show(name) : hide(name);
+}
+
+// A typed width is checked at once. The press writes the width it chose and
+// checks the unrounded one itself at its end, so a fault of this check must
+// not end the press before the plates are written.
+void Form_jg::width_changed() {
+  if (!beam_) stop("Command1", "尚未按“计算”，还没有验算裂缝所用的梁的条件，请先按“计算”。");
+  const auto check_typed_width = [this] {
+    Aa_ = checked(beam_->ta * lenient("Text9"), {"Text9"}, "钢板面积 Aa ");
+    crack_check("Text9");
+  };
+  if (!pressing_) {
+    check_typed_width();
+    return;
+  }
+  try {
+    check_typed_width();
+  } catch (const StopAction&) {
+    // The press's own check writes the crack width, or stops and empties it.
+  }
+}
+
+// Names the bottom bar input to change when the bars have no area.
+const char* Form_jg::bars_cause() const {
+  return beam_->d_b == 0 ? "txt_dd" : "txt_nd";
+}
+
+// Marks a result the press leaves as it was as reached, so a later stop of
+// the same press does not empty it.
+void Form_jg::keep(std::string_view result) {
+  write(result, std::string(text_of(result)));
+}
+
+double Form_jg::checked(double value, std::initializer_list<std::string_view> inputs,
+                        std::string_view quantity) const {
+  in_range(value, inputs, quantity);
+  return value;
+}
+
+}  // namespace zh

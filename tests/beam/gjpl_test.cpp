@@ -1,0 +1,130 @@
+// Bar selection, through the window as a person uses it.
+#include "beam/gjpl.hpp"
+
+#include <gtest/gtest.h>
+
+#include "form_steps.hpp"
+
+namespace zh {
+namespace {
+
+const char* const kResults[] = {"Text4", "txt_asd", "txt_pd", "Text3", "txt_asm", "txt_pm"};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> steps;
+  // Bottom arrangement, area, ratio, then the same for the top.
+  std::vector<std::string> expected;
+  const char* cause = "";  // the input a stop names
+};
+
+// b = 200, h = 500, c = 25, d = 20 unless typed, so nd = 4 and nm = 3.
+TEST(Form_gjpl, SelectsBarsForBothFaces) {
+  const std::vector<std::string> errors(3, "error");
+  const Case cases[] = {
+      {"defaults", {}, {"6D20(2/4)", "1884", "1.8", "6D20(3/3)", "1884", "1.8"}},
+      {"one layer, ratio below 1 %", {"Txt_asl=5"}, {"2D20", "628", ".6", "2D20", "628", ".6"}},
+      {"an exact bar still gets one more",
+       {"Txt_asl=3.14"},
+       {"2D20", "628", ".6", "2D20", "628", ".6"}},
+      {"no area is one bar", {"Txt_asl=0"}, {"1D20", "314", ".3", "1D20", "314", ".3"}},
+      {"a second top layer of one bar",
+       {"Txt_asl=10"},
+       {"4D20", "1256", "1.2", "4D20(3/1)", "1256", "1.2"}},
+      {"exactly four bars",
+       {"Txt_asl=12.56"},
+       {"5D20(1/4)", "1570", "1.5", "5D20(3/2)", "1570", "1.5"}},
+      // The bottom raises n to 7; the top tests that 7 and takes three layers,
+      // whose single third bar becomes two.
+      {"top starts from the bottom's count",
+       {"Txt_asl=18.5"},
+       {"7D20(3/4)", "2198", "2.1", "8D20(3/3/2)", "2512", "2.5"}},
+      {"top cannot take them",
+       {"Txt_asl=22"},
+       {"8D20(4/4)", "2512", "2.5", "error", "error", "error"}},
+      {"a second layer past nd",
+       {"Txt_asl=25"},
+       {"9D20(5/4)", "2826", "2.8", "error", "error", "error"}},
+      {"three bottom layers",
+       {"Txt_asl=30"},
+       {"11D20(3/4/4)", "3454", "3.4", "error", "error", "error"}},
+      {"neither face", {"Txt_asl=40"}, {"error", "error", "error", "error", "error", "error"}},
+      {"wider and deeper beam",
+       {"Text2=250", "txt_h=600", "Text5=30"},
+       {"6D20(1/5)", "1884", "1.2", "6D20(4/2)", "1884", "1.2"}},
+      {"diameter printed as typed",
+       {"Combo1=20.0"},
+       {"6D20.0(2/4)", "1884", "1.8", "6D20.0(3/3)", "1884", "1.8"}},
+      // nd = nm = 3; 4 bars of 1962.5 mm2 cut to 1962.
+      {"25 picked", {"Combo1#5"}, {"4D25(1/3)", "1962", "1.9", "4D25(3/1)", "1962", "1.9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_gjpl> f;
+    ASSERT_TRUE(run_steps(f, c.steps));
+    ASSERT_TRUE(f.click("Command1"));
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_EQ(f.text_of(kResults[k]), c.expected[k]) << kResults[k];
+    EXPECT_TRUE(f.current());
+  }
+}
+
+// The area is shown first but read after the geometry, so a bad geometry
+// field is the one reported; a bad read keeps the last results, out of date.
+TEST(Form_gjpl, BadTextStopsAtTheFirstFieldRead) {
+  const struct {
+    const char* name;
+    std::vector<std::string> typed;
+    const char* control;
+  } cases[] = {
+      {"area and cover bad", {"Txt_asl=x", "Text5=y"}, "Text5"},
+      {"area and diameter bad", {"Txt_asl=", "Combo1=二十"}, "Combo1"},
+      {"area bad", {"Txt_asl=16cm2"}, "Txt_asl"},
+      {"height bad", {"txt_h=5 00"}, "txt_h"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_gjpl> f;
+    ASSERT_TRUE(f.click("Command1"));
+    ASSERT_TRUE(run_steps(f, c.typed));
+    EXPECT_FALSE(f.click("Command1"));
+    expect_stop(f, c.control, "");
+    EXPECT_EQ(f.text_of("Text4"), "6D20(2/4)");
+    EXPECT_EQ(f.text_of("txt_pm"), "1.8");
+    EXPECT_FALSE(f.current());
+  }
+}
+
+// A zero divisor stops the press where it is first divided by: the diameter
+// before any field is written, the width and height only at the ratio, after
+// the face's arrangement and area are written. Nothing of the earlier press
+// stays beside them.
+TEST(Form_gjpl, ZeroDivisorsStopWhereTheyAreReached) {
+  const Case cases[] = {
+      {"diameter 0", {"Combo1=0"}, {"", "", "", "", "", ""}, "Combo1"},
+      {"diameter whose square is 0", {"Combo1=1e-200"}, {"", "", "", "", "", ""}, "Combo1"},
+      {"height 0", {"txt_h=0"}, {"6D20(2/4)", "1884", "", "", "", ""}, "txt_h"},
+      // A negative cover makes room for nd = 3 bars in no width.
+      {"width 0", {"Text2=0", "Text5=-50"}, {"6D20(3/3)", "1884", "", "", "", ""}, "Text2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_gjpl> f;
+    ASSERT_TRUE(f.click("Command1"));
+    ASSERT_TRUE(run_steps(f, c.steps));
+    EXPECT_FALSE(f.click("Command1"));
+    expect_stop(f, c.cause, "");
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_EQ(f.text_of(kResults[k]), c.expected[k]) << kResults[k];
+  }
+}
+
+TEST(Form_gjpl, HugeAreaIsRefusedByName) {
+  Opened<Form_gjpl> f;
+  f.type("Txt_asl", "1e307");
+  EXPECT_FALSE(f.click("Command1"));
+  expect_stop(f, "Txt_asl", "“梁钢筋面积”的输入“1e307”过大，钢筋面积 As 超出数值范围，无法计算。");
+}
+
+}  // namespace
+}  // namespace zh

@@ -1,0 +1,194 @@
+// Stirrups along the beam, through the window as a person uses it.
+#include "beam/lpgl.hpp"
+
+#include <gtest/gtest.h>
+
+#include "form_steps.hpp"
+
+namespace zh {
+namespace {
+
+constexpr const char* kLegMessage = "注意!!!：箍筋净距大于规范要求，请加大箍筋肢数";
+
+// Opening: the first grade in force, "tbsa" and C25, HPB235, s = 200,
+// b = 250, two legs, unless a step changes them.
+TEST(Form_lpgl, ChoosesTheStirrup) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* stirrup;
+    const char* provided;
+    const char* q_min;
+    const char* rho_min;
+    bool leg_message = false;
+  } cases[] = {
+      // d_n = 8, d_d = 6, raised to the grade's 10 mm.
+      {"defaults", {}, "10@100/200(2)构造", "1570/785", "249", ".199%"},
+      {"pkpm example", {"Option7!"}, "10@100/200(2)计算", "1570/785", "249", ".199%"},
+      {"non-seismic", {"Option6!"}, "8@100/200(2)计算", "1004/502", "181", ".145%"},
+      {"grade two", {"Option3!"}, "8@100/200(2)计算", "1004/502", "211", ".169%"},
+      {"larger ordinary zone governs",
+       {"Option6!", "txt_mg=10", "txt_g=8"},
+       "12@100/200(2)计算",
+       "2260/1130",
+       "181",
+       ".145%"},
+      {"four legs picked",
+       {"Option6!", "txt_mg=10", "txt_g=8", "txt_lb=400", "cmb_ngj#1"},
+       "8@100/200(4)计算",
+       "2009/1004",
+       "290",
+       ".145%"},
+      {"legs too far apart, the press goes on",
+       {"Option4!", "txt_lb=600"},
+       "8@100/200(2)计算",
+       "1004/502",
+       "471",
+       ".157%",
+       true},
+      {"spacing 150", {"Txt_sg=150"}, "10@75/150(2)构造", "2093/1046", "332", ".199%"},
+      {"spacing 175", {"Txt_sg=175"}, "10@87.5/175(2)构造", "1794/897", "285", ".199%"},
+      // q_n = 100 is raised to q_min = 181.4, which makes the ordinary zone 6 mm.
+      {"ordinary area raised to the minimum",
+       {"Option6!", "txt_mg=1", "txt_g=1"},
+       "6@100/200(2)计算",
+       "565/282",
+       "181",
+       ".145%"},
+      // ft 1.43: rho_min = 0.2247 %, q_min = 280.9.
+      {"C30 typed is C30", {"Cmb_Hnt=C30"}, "10@100/200(2)构造", "1570/785", "280", ".224%"},
+      // fyv 300: rho_min = 0.1397 %, q_min = 174.6.
+      {"HRB335 picked", {"cmb_sg#1"}, "10@100/200(2)构造", "1570/785", "174", ".139%"},
+      // The legs are held to 7 digits.
+      {"typed legs",
+       {"cmb_ngj=2.123456789"},
+       "10@100/200(2.123457)构造",
+       "1666/833",
+       "249",
+       ".199%"},
+      // Back to the first grade after another one.
+      {"grade clicked back",
+       {"Option6!", "Option1!"},
+       "10@100/200(2)构造",
+       "1570/785",
+       "249",
+       ".199%"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_lpgl> f;
+    ASSERT_TRUE(run_steps(f, c.steps));
+    ASSERT_TRUE(f.click("Command1"));
+    expect_texts(
+        f, {{"Text4", c.stirrup}, {"Text5", c.provided}, {"Text7", c.q_min}, {"Text6", c.rho_min}});
+    ASSERT_EQ(f.messages().size(), c.leg_message ? 1u : 0u);
+    if (c.leg_message) {
+      EXPECT_EQ(f.messages()[0].text, kLegMessage);
+      EXPECT_EQ(f.messages()[0].title, "筑衡结构");
+    }
+  }
+}
+
+TEST(Form_lpgl, OpensOnTheFirstGradeAndTbsa) {
+  Opened<Form_lpgl> f;
+  EXPECT_TRUE(f.control("Option1").checked);
+  EXPECT_TRUE(f.control("Option8").checked);
+  EXPECT_FALSE(f.control("Option7").checked);
+  // "tbsa" is selected without its Click: the opening texts stand.
+  expect_texts(f, {{"txt_mg", "5.6"}, {"txt_g", "5.0"}});
+  // The program group is its own: choosing one leaves the grade selected.
+  f.click("Option7");
+  expect_texts(f, {{"txt_mg", "1.2"}, {"txt_g", "1"}});
+  EXPECT_TRUE(f.control("Option1").checked);
+  EXPECT_FALSE(f.control("Option8").checked);
+  f.type("txt_g", "3");
+  f.click("Option8");
+  expect_texts(f, {{"txt_mg", "5.6"}, {"txt_g", "5"}});
+}
+
+// The leg message comes before the areas are read: a bad area fails after it.
+TEST(Form_lpgl, BadAreaIsReadAfterTheLegMessage) {
+  Opened<Form_lpgl> f;
+  ASSERT_TRUE(run_steps(f, {"txt_lb=600", "txt_mg=5.6cm2"}));
+  EXPECT_FALSE(f.click("Command1"));
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].text, kLegMessage);
+  expect_stop(f, "txt_mg", "");
+  EXPECT_EQ(f.text_of("Text4"), "");
+}
+
+// Every divisor and every root of steps 7 and 8: the press stops at it,
+// names the input and leaves no result of an earlier press.
+TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* control;
+    const char* sentence;
+  } cases[] = {
+      {"one leg",
+       {"cmb_ngj=1"},
+       "cmb_ngj",
+       "按“箍筋肢数”的输入“1”，箍筋肢数减一 n-1 为零或超出范围，无法计算。"},
+      {"no legs",
+       {"cmb_ngj=0"},
+       "cmb_ngj",
+       "按“箍筋肢数”的输入“0”，箍筋肢数 n 为零或超出范围，无法计算。"},
+      {"legs past the single range",
+       {"cmb_ngj=4e38"},
+       "cmb_ngj",
+       "按“箍筋肢数”的输入“4e38”，箍筋肢数减一 n-1 为零或超出范围，无法计算。"},
+      {"spacing 0, tbsa",
+       {"Txt_sg=0"},
+       "Txt_sg",
+       "按“非加密区间距”的输入“0”，非加密区间距 s 为零或超出范围，无法计算。"},
+      {"spacing 0, pkpm",
+       {"Option7!", "Txt_sg=0"},
+       "Txt_sg",
+       "按“非加密区间距”的输入“0”，加密区间距 s/2 为零或超出范围，无法计算。"},
+      // The minimum per metre overflows: the spacing is to blame, not the width.
+      {"spacing next to nothing",
+       {"Txt_sg=1e-320"},
+       "Txt_sg",
+       "“非加密区间距”的输入“1e-320”过小，最低配箍值 q_min 超出数值范围，无法计算。"},
+      {"negative legs",
+       {"cmb_ngj=-2"},
+       "cmb_ngj",
+       "按“箍筋肢数”的输入“-2”，每肢箍筋面积为负，无法求箍筋直径，请修改“箍筋肢数”。"},
+      {"negative spacing",
+       {"Txt_sg=-200"},
+       "Txt_sg",
+       "按“非加密区间距”的输入“-200”，每肢箍筋面积为负，无法求箍筋直径，请修改“非加密区间距”。"},
+      {"negative dense area",
+       {"txt_mg=-5.6"},
+       "txt_mg",
+       "按“加密区”的输入“-5.6”，每肢箍筋面积为负，无法求箍筋直径，请修改“加密区”。"},
+      // The ordinary area is raised to the minimum, which a negative width makes negative.
+      {"negative width",
+       {"txt_lb=-250", "txt_g=-5"},
+       "txt_lb",
+       "按“梁宽度”的输入“-250”，每肢箍筋面积为负，无法求箍筋直径，请修改“梁宽度”。"},
+      {"concrete grade not in the list",
+       {"Cmb_Hnt=C60"},
+       "Cmb_Hnt",
+       "“砼强度等级”中的“C60”不在列表中，请从列表中选择。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_lpgl> f;
+    ASSERT_TRUE(f.click("Command1"));
+    ASSERT_TRUE(run_steps(f, c.steps));
+    EXPECT_FALSE(f.click("Command1"));
+    expect_stop(f, c.control, c.sentence);
+    EXPECT_FALSE(f.current());
+    // A list read keeps the last results, out of date; a guard empties them.
+    ASSERT_TRUE(f.last_stop());
+    const bool read = f.last_stop()->cause == Stop::Cause::Read;
+    EXPECT_EQ(read, std::string(c.control) == "Cmb_Hnt");
+    EXPECT_EQ(f.text_of("Text4"), read ? "10@100/200(2)构造" : "");
+    EXPECT_EQ(f.text_of("Text6"), read ? ".199%" : "");
+  }
+}
+
+}  // namespace
+}  // namespace zh

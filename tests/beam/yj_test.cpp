@@ -1,0 +1,151 @@
+// Side bars, through the window as a person uses it.
+#include "beam/yj.hpp"
+
+#include <gtest/gtest.h>
+
+#include "form_steps.hpp"
+
+namespace zh {
+namespace {
+
+constexpr const char* kNoSideBars = "注意!!!：hw<450,本梁不需要配腰筋";
+
+// Opening: b = 200, h = 600, as = 35, hb = 100, both boxes unticked.
+TEST(Form_yj, ChoosesSideBars) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* bars;
+    const char* code_area;
+    const char* provided;
+    const char* hw;
+    const char* torsion_share = "0";
+  } cases[] = {
+      // d_req = 10.88 goes up to 11, then to the even 12.
+      {"defaults", {}, "1D12", "93", "113", "465"},
+      {"web of exactly 450", {"txt_h=585"}, "1D12", "90", "113", "450"},
+      {"two bars", {"txt_h=800"}, "2D10", "133", "157", "665"},
+      {"one more bar ticked", {"txt_h=800", "chk_20!"}, "3D8", "133", "150", "665"},
+      {"wider and deeper", {"Txt_b=300", "txt_h=1000"}, "3D12", "259", "339", "865"},
+      // A third of Ast = 1000 mm2 governs; the code area is shown as it was.
+      {"torsion steel governs", {"Chk_200!"}, "1D22", "93", "379", "465", "166"},
+      {"torsion steel just governs", {"Chk_200!", "Text1=3"}, "1D12", "93", "113", "465", "50"},
+      // A_side = 94.2 x 480 / 100 = 452.16 and d_req = 24 exactly.
+      {"exactly 24 gives 25", {"Txt_b=942", "txt_h=615"}, "1D25", "452", "490", "480"},
+      // A_side = 456, d_req = 24.10: 25, then the even 26.
+      {"just over 24 gives 26", {"Txt_b=950", "txt_h=615"}, "1D26", "456", "530", "480"},
+      // The torsion third lifts a negative code area to a real one.
+      {"negative width lifted by torsion",
+       {"Txt_b=-200", "Chk_200!"},
+       "1D22",
+       "-93",
+       "379",
+       "465",
+       "166"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_yj> f;
+    ASSERT_TRUE(run_steps(f, c.steps));
+    ASSERT_TRUE(f.click("Command1"));
+    expect_texts(f, {{"Text3", c.bars},
+                     {"Text4", c.code_area},
+                     {"Text7", c.provided},
+                     {"Text8", c.hw},
+                     {"Text2", c.torsion_share}});
+    EXPECT_TRUE(f.messages().empty());
+  }
+}
+
+TEST(Form_yj, DiameterIsTheNextEvenOneBut24) {
+  const struct {
+    double d_req, d;
+  } cases[] = {{10, 10},   {10.2, 12}, {11, 12},    {11.5, 12},
+               {23.9, 24}, {24, 25},   {24.01, 26}, {25, 26}};
+  for (const auto& c : cases) EXPECT_EQ(side_bar_diameter(c.d_req), c.d) << c.d_req;
+}
+
+// A web under 450 mm needs no side bars: the message ends the press and the
+// fields keep what the last press showed.
+TEST(Form_yj, ShallowWebEndsThePress) {
+  Opened<Form_yj> f;
+  ASSERT_TRUE(f.click("Command1"));
+  f.type("txt_h", "500");
+  ASSERT_TRUE(f.click("Command1"));
+  ASSERT_EQ(f.messages().size(), 1u);
+  EXPECT_EQ(f.messages()[0].text, kNoSideBars);
+  EXPECT_EQ(f.messages()[0].title, "筑衡结构");
+  expect_texts(f, {{"Text3", "1D12"}, {"Text8", "465"}});
+}
+
+// The torsion area is read only while its box is ticked, after the message.
+TEST(Form_yj, TorsionAreaIsReadOnlyWhenTicked) {
+  Opened<Form_yj> f;
+  ASSERT_TRUE(run_steps(f, {"Chk_200!", "Text1=x", "Chk_200!"}));
+  EXPECT_TRUE(f.click("Command1"));
+  f.click("Chk_200");
+  f.type("txt_h", "500");
+  EXPECT_TRUE(f.click("Command1"));
+  EXPECT_EQ(f.messages().size(), 1u);
+  f.type("txt_h", "600");
+  EXPECT_FALSE(f.click("Command1"));
+  expect_stop(f, "Text1", "“输入实际计算抗扭纵筋面积”中的“x”不是有效的数值，计算未能完成。");
+}
+
+TEST(Form_yj, TorsionBoxShowsAndHidesItsFields) {
+  Opened<Form_yj> f;
+  const char* const torsion[] = {"Text1", "Text2"};
+  for (const char* name : torsion) EXPECT_FALSE(f.control(name).visible) << name;
+  f.click("Chk_200");
+  for (const char* name : torsion) EXPECT_TRUE(f.control(name).visible) << name;
+  ASSERT_TRUE(run_steps(f, {"Text1=3", "Command1!", "Chk_200!"}));
+  for (const char* name : torsion) EXPECT_FALSE(f.control(name).visible) << name;
+  expect_texts(f, {{"Text1", "3"}, {"Text2", "50"}});
+  // A hidden field takes no typing.
+  f.type("Text1", "9");
+  EXPECT_EQ(f.text_of("Text1"), "3");
+}
+
+// The one-more-bar box has no handler: it counts at the next press.
+TEST(Form_yj, OneMoreBarIsReadAtThePress) {
+  Opened<Form_yj> f;
+  ASSERT_TRUE(run_steps(f, {"txt_h=800", "Command1!", "chk_20!"}));
+  EXPECT_EQ(f.text_of("Text3"), "2D10");
+  EXPECT_FALSE(f.current());
+  ASSERT_TRUE(f.click("Command1"));
+  EXPECT_EQ(f.text_of("Text3"), "3D8");
+}
+
+TEST(Form_yj, BadInputNamesTheField) {
+  const struct {
+    const char* name;
+    std::vector<std::string> typed;
+    const char* control;
+    const char* sentence;
+  } cases[] = {
+      // Read in the order b, h, hb, as.
+      {"slab read before cover",
+       {"txt_as=a", "txt_hb=b"},
+       "txt_hb",
+       "“板厚度”中的“b”不是有效的数值，计算未能完成。"},
+      {"negative width",
+       {"Txt_b=-200"},
+       "Txt_b",
+       "梁宽度 b = -200 mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“梁宽度”。"},
+      {"huge height",
+       {"txt_h=1e308", "txt_as=-1e308"},
+       "txt_h",
+       "“梁高度”的输入“1e308”过大，腹板高度 hw 超出数值范围，无法计算。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opened<Form_yj> f;
+    ASSERT_TRUE(run_steps(f, c.typed));
+    EXPECT_FALSE(f.click("Command1"));
+    expect_stop(f, c.control, c.sentence);
+    EXPECT_EQ(f.text_of("Text3"), "");
+  }
+}
+
+}  // namespace
+}  // namespace zh

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The setup script as a newcomer meets it, with stand-ins for dpkg-query, id,
+# sudo and apt-get on the PATH: what it says in each situation, and that
+# apt's own progress reaches the person.
+set -uo pipefail
+script=$1
+failures=0
+
+# make_standins DIR UID SUDO APT: SUDO is none | refuses | works; APT is
+# ok | update-fails | install-fails.
+make_standins() {
+  local dir=$1 uid=$2 sudo=$3 apt=$4
+  mkdir -p "$dir"
+  # Only the stand-ins and grep are on the PATH, so a real sudo never answers.
+  ln -s "$(command -v grep)" "$dir/grep"
+  printf '#!/bin/sh\nexit 1\n' > "$dir/dpkg-query"            # nothing is installed
+  printf '#!/bin/sh\necho %s\n' "$uid" > "$dir/id"
+  case $sudo in
+    refuses) printf '#!/bin/sh\necho "Sorry, user tester may not run sudo on box." >&2\nexit 1\n' > "$dir/sudo" ;;
+    works) printf '#!/bin/sh\n[ "$1" = -v ] && exit 0\nexec "$@"\n' > "$dir/sudo" ;;
+  esac
+  cat > "$dir/apt-get" <<APT
+#!/bin/sh
+echo "apt-get \$*" >> "$dir/calls"
+case "$apt:\$1" in
+  update-fails:update) exit 100 ;;
+  install-fails:install) echo "E: Unable to locate package" >&2; exit 100 ;;
+esac
+echo "Get:1 http://deb.debian.org/debian bookworm/main amd64 [12.3 MB]"
+APT
+  chmod +x "$dir"/dpkg-query "$dir"/id "$dir"/apt-get
+  [ -e "$dir/sudo" ] && chmod +x "$dir/sudo"
+}
+
+# expect NAME STATUS TEXT UID SUDO APT: runs the script and checks both.
+expect() {
+  local name=$1 status=$2 text=$3 dir
+  dir=$(mktemp -d)
+  make_standins "$dir" "$4" "$5" "$6"
+  local out rc
+  out=$(env -i PATH="$dir" "$BASH" "$script" 2>&1)
+  rc=$?
+  if [ "$rc" != "$status" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAIL $name: exit $rc (want $status), output:"
+    echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+  rm -rf "$dir"
+}
+
+expect "sudo refuses: says so and what to install by hand" 1 "sudo 拒绝了本用户的管理员权限" 1000 refuses ok
+expect "the packages to install by hand are named" 1 "apt-get install g++ cmake" 1000 refuses ok
+expect "neither root nor sudo" 1 "既不是 root 用户，也没有 sudo" 1000 none ok
+expect "the package sources cannot be read" 1 "apt-get update 未能完成" 0 none update-fails
+expect "a package cannot be installed" 1 "apt-get 未能安装" 0 none install-fails
+expect "apt's progress is shown" 0 "Get:1 http://deb.debian.org" 0 none ok
+expect "through sudo as a user" 0 "软件包已安装" 1000 works ok
+
+exit $((failures > 0))

@@ -1,0 +1,435 @@
+// The bonded steel plate window driven as a person drives it, with steps
+// written as on the command line (so names like Txt_gj(1) go through the
+// same step forms a script uses).
+#include "strengthen/form_jg.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/maker.hpp"
+#include "core/step.hpp"
+
+namespace zh {
+namespace {
+
+struct RecordingHost : FormHost {
+  std::vector<std::string> calls;
+  void save_report(const std::string& view) override { calls.push_back("save " + view); }
+  void print_report(const std::string& view) override { calls.push_back("print " + view); }
+};
+
+struct Window {
+  RecordingHost host;
+  Form_jg form;
+
+  Window() {
+    form.set_host(&host);
+    form.open(Today{});
+  }
+
+  bool step(const std::string& s) { return apply_step(form, parse_step(s)); }
+
+  // Steps that must run to their end.
+  void run(const std::vector<std::string>& steps) {
+    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
+  }
+
+  const std::string& get(const std::string& name) const { return form.text_of(name); }
+};
+
+using Fields = std::map<std::string, std::string>;
+
+void expect_fields(const Window& w, const Fields& expected) {
+  for (const auto& [name, text] : expected) EXPECT_EQ(w.get(name), text) << name;
+}
+
+// The worked default press: As_b = 1471.875, W_b = 310 x 328.125 / 774 =
+// 131.42, W_t = 87.61, la = 2 x 215 x 4 / 10, bu = 23.54 at Lu = 150, and
+// wmax = 0.0388 with psi raised to 0.4.
+const Fields kDefaults = {
+    {"Text3", "A3号钢:4(厚)X131(宽)"},
+    {"Text9", "131"},
+    {"Text1", "A3号钢:4(厚)X87(宽)"},
+    {"Text11", "87"},
+    {"Text2", "172mm"},
+    {"Text6", "3(厚)X24(宽bu)X150(高Lu)@100"},
+    {"Text7", ".038"},
+};
+
+const std::vector<std::string> kResults = {"Text3", "Text9", "Text1", "Text11",
+                                           "Text6", "Text7", "Text2"};
+
+TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
+  Window w;
+  EXPECT_EQ(w.form.caption(), "vadidu1.0");
+  EXPECT_EQ(w.form.report_view(), "RichTextBox1");
+  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner());
+  for (const char* name : {"RichTextBox1", "Command4", "Command5"})
+    EXPECT_FALSE(w.form.control(name).enabled) << name;
+  // Nobody can press them; their actions still go to the host's report view.
+  w.run({"Command4!", "Command5!"});
+  EXPECT_TRUE(w.host.calls.empty());
+  w.form.control("Command4").on_click();
+  w.form.control("Command5").on_click();
+  EXPECT_EQ(w.host.calls, (std::vector<std::string>{"save RichTextBox1", "print RichTextBox1"}));
+
+  for (const char* name : {"Label21", "Text8", "Label22", "Text4", "Command2", "Text5"})
+    EXPECT_FALSE(w.form.control(name).visible) << name;
+  for (const std::string& name : kResults) EXPECT_EQ(w.get(name), "") << name;
+  // The press never writes the report.
+  w.run({"Command1!"});
+  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner());
+}
+
+TEST(Form_jg, PressComputesThePlates) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    Fields expected;
+  } cases[] = {
+      {"defaults", {}, kDefaults},
+      // Without plates the crack check is that of the beam as built (Aa = 0),
+      // and the width and anchorage keep what they held.
+      {"no plate needed",
+       {"Txt_dj(1)=14", "txt_mj(0)=9", "Txt_gj(0)=0.9"},
+       {{"Text3", "梁底无需加固"},
+        {"Text1", "梁面无需加固"},
+        {"Text11", "0"},
+        {"Text6", "梁箍筋无需加固"},
+        {"Text7", ".058"},
+        {"Text9", ""},
+        {"Text2", ""}}},
+      // 300 mm2 of the 1200 move to the bottom: the top keeps 900 < 981.25.
+      {"redistribution of 75 %",
+       {"Check1!"},
+       {{"Text3", "A3号钢:4(厚)X251(宽)"},
+        {"Text9", "251"},
+        {"Text1", "梁面无需加固"},
+        {"Text11", "0"},
+        {"Text7", ".029"}}},
+      {"redistribution of 100 % moves nothing", {"Check1!", "Text8=100"}, kDefaults},
+      {"percentage is read only while ticked", {"Check1!", "Text8=50", "Check1!"}, kDefaults},
+      {"U plates higher than h - 150", {"txt_gba=400"}, {{"Text6", "Lu太大，请加密箍板间距"}}},
+      {"U plates as high as h - 150", {"txt_gba=300"}, {{"Text6", "3(厚)X24(宽bu)X450(高Lu)@300"}}},
+      // fyv is 210 below a 12 mm stirrup and 310 from 12 mm on.
+      {"11.9 mm stirrups",
+       {"Txt_gj(1)=11.9", "Txt_gj(0)=3"},
+       {{"Text6", "3(厚)X94(宽bu)X150(高Lu)@100"}}},
+      {"12 mm stirrups",
+       {"Txt_gj(1)=12", "Txt_gj(0)=3"},
+       {{"Text6", "3(厚)X132(宽bu)X150(高Lu)@100"}}},
+      {"16Mn plates",
+       {"cmb_gb#1"},
+       {{"Text3", "16Mn钢:4(厚)X89(宽)"},
+        {"Text1", "16Mn钢:4(厚)X59(宽)"},
+        {"Text2", "252mm"},
+        {"Text6", "3(厚)X16(宽bu)X150(高Lu)@100"},
+        {"Text7", ".043"}}},
+      {"16Mn typed is 16Mn picked", {"cmb_gb=16Mn钢"}, {{"Text3", "16Mn钢:4(厚)X89(宽)"}}},
+      {"grade I bottom bars", {"cmb_sl#0"}, {{"Text3", "A3号钢:4(厚)X89(宽)"}, {"Text7", ".059"}}},
+      {"grade I top bars",
+       {"cmb_sm#0"},
+       {{"Text1", "A3号钢:4(厚)X59(宽)"}, {"Text3", "A3号钢:4(厚)X131(宽)"}}},
+      // C10: la = 1720 / 5, and psi = 0.657 stands between its limits.
+      {"C10 concrete", {"Cmb_Hnt#0"}, {{"Text2", "344mm"}, {"Text7", ".063"}}},
+      {"C40 typed", {"Cmb_Hnt=C40"}, {{"Text2", "88.2051282051282mm"}, {"Text7", ".038"}}},
+      {"60 mm cover", {"cmb_bhc#1"}, {{"Text7", ".051"}}},
+      {"psi capped at 1", {"txt_m=500"}, {{"Text7", ".971"}}},
+      {"negative moment is cut toward minus infinity", {"txt_m=-50"}, {{"Text7", "-.098"}}},
+      {"an 8 mm plate is not refused",
+       {"txt_hgb=8"},
+       {{"Text3", "A3号钢:8(厚)X65(宽)"}, {"Text1", "A3号钢:8(厚)X43(宽)"}, {"Text2", "344mm"}}},
+      // W_b = 92.99999999999997 is written 93, and its whole part is that of the text.
+      {"width as written",
+       {"txt_hgb=4.5", "Txt_dj(1)=17.331"},
+       {{"Text3", "A3号钢:4.5(厚)X93(宽)"}, {"Text9", "93"}}},
+      // No bottom bars and W_b = 0.80: the chosen width 0 leaves no area for
+      // the check that follows Text9, but the press's own check with the
+      // unrounded width goes through and every result is written.
+      {"check of the chosen width fails, the press's does not",
+       {"txt_nd=0", "Txt_dj(1)=0.02"},
+       {{"Text3", "A3号钢:4(厚)X0(宽)"},
+        {"Text9", "0"},
+        {"Text1", "A3号钢:4(厚)X87(宽)"},
+        {"Text6", "3(厚)X24(宽bu)X150(高Lu)@100"},
+        {"Text7", "471.552"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run(c.steps);
+    w.run({"Command1!"});
+    expect_fields(w, c.expected);
+    EXPECT_TRUE(w.form.current());
+  }
+}
+
+TEST(Form_jg, TypedWidthRechecksTheCrackAtOnce) {
+  Window w;
+  w.run({"Command1!", "Text9=150"});
+  expect_fields(w, {{"Text7", ".036"}, {"Text3", "A3号钢:4(厚)X131(宽)"}, {"Text9", "150"}});
+  // An emptied width is no plate: the beam as built.
+  w.run({"Text9="});
+  EXPECT_EQ(w.get("Text7"), ".058");
+  EXPECT_TRUE(w.form.current());
+}
+
+TEST(Form_jg, UHoopsAtAShortAnchorage) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;  // after ticking Check2
+    const char* hoops;
+  } cases[] = {
+      // Nr = 4 x 131 x 215 - 0.5 x 1.75 x 250 x 100 = 90785; 900 > 525, so
+      // each hoop carries 3.6 x 250 x 23.54.
+      {"100 mm", {"Text4=100"}, "4个3(厚)X24(宽bu)X150(高Lu)@100"},
+      {"171.9 mm", {"Text4=171.9"}, "3个3(厚)X24(宽bu)X150(高Lu)@100"},
+      {"172 mm", {"Text4=172"}, "无需加箍"},
+      {"longer than la", {"Text4=500"}, "无需加箍"},
+      {"chosen width read now", {"Text9=150", "Text4=100"}, "5个3(厚)X24(宽bu)X150(高Lu)@100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.run({"Command1!", "Check2!"});
+    EXPECT_EQ(w.get("Text4"), "172");
+    for (const char* name : {"Text4", "Command2", "Text5"})
+      EXPECT_TRUE(w.form.control(name).visible) << name;
+    w.run(c.steps);
+    w.run({"Command2!"});
+    EXPECT_EQ(w.get("Text5"), c.hoops);
+  }
+}
+
+// 3.6 x 200 = 720 <= 2 x 2.6 x 150: a hoop counts at 0.7, Nr = 99660 gives 8.
+TEST(Form_jg, UHoopsCountAtSevenTenthsWhereTheConcreteIsStrong) {
+  Window w;
+  w.run({"txt_lk(0)=200", "Cmb_Hnt#6", "Command1!", "Check2!", "Text4=50", "Command2!"});
+  EXPECT_EQ(w.get("Text5"), "8个3(厚)X24(宽bu)X150(高Lu)@100");
+}
+
+TEST(Form_jg, TickingCheck2PutsLaIntoText4) {
+  Window w;
+  w.run({"Command1!", "Check2!", "Text4=100", "Check2!"});
+  for (const char* name : {"Text4", "Command2", "Text5"})
+    EXPECT_FALSE(w.form.control(name).visible) << name;
+  w.run({"Check2!"});
+  EXPECT_EQ(w.get("Text4"), "172");
+}
+
+TEST(Form_jg, KeepsTheValuesOfTheLastPressThatNeededThem) {
+  {
+    SCOPED_TRACE("a press without plates keeps the width and la");
+    Window w;
+    w.run({"Command1!", "Txt_dj(1)=14", "txt_mj(0)=9", "Command1!", "Check2!"});
+    expect_fields(w, {{"Text3", "梁底无需加固"},
+                      {"Text9", "131"},
+                      {"Text2", "172mm"},
+                      {"Text4", "172"},
+                      {"Text7", ".058"}});
+  }
+  {
+    // The second press takes Lu = 600 and sU = 400 but sizes no plate: its
+    // thickness of 5 is not read, the hoops use bu and tU of the first press.
+    SCOPED_TRACE("Lu too large keeps bu and tU");
+    Window w;
+    w.run(
+        {"Command1!", "txt_gba=400", "txt_du=5", "Command1!", "Check2!", "Text4=100", "Command2!"});
+    EXPECT_EQ(w.get("Text6"), "Lu太大，请加密箍板间距");
+    // 900 <= 2 x 1.75 x 600: 90785 / (0.7 x 900 x 23.54) = 6.1.
+    EXPECT_EQ(w.get("Text5"), "6个3(厚)X24(宽bu)X600(高Lu)@400");
+  }
+  {
+    SCOPED_TRACE("no side plates needed keeps Lu, bu, tU and sU");
+    Window w;
+    w.run({"Command1!", "Txt_gj(0)=0.9", "txt_gba=50", "Command1!", "Check2!", "Text4=100",
+           "Command2!"});
+    EXPECT_EQ(w.get("Text6"), "梁箍筋无需加固");
+    EXPECT_EQ(w.get("Text5"), "4个3(厚)X24(宽bu)X150(高Lu)@100");
+  }
+}
+
+// An action that stops: on which input, with a sentence holding `part`,
+// leaving the results in `standing` as they were and emptying `empty`.
+struct StopCase {
+  const char* name;
+  std::vector<std::string> before;  // steps that may stop themselves
+  std::string failing;
+  const char* control;
+  const char* part;
+  Fields standing;
+  std::vector<std::string> empty;
+};
+
+void expect_stops(const std::vector<StopCase>& cases) {
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    for (const std::string& s : c.before) w.step(s);
+    EXPECT_FALSE(w.step(c.failing));
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_NE(w.form.last_stop()->sentence.find(c.part), std::string::npos)
+        << w.form.last_stop()->sentence;
+    expect_fields(w, c.standing);
+    for (const std::string& name : c.empty) EXPECT_EQ(w.get(name), "") << name;
+    EXPECT_FALSE(w.form.current());
+  }
+}
+
+TEST(Form_jg, EventsBeforeTheValuesExistSayWhy) {
+  expect_stops({
+      {"width typed before any press", {}, "Text9=150", "Command1", "请先按“计算”", {}, {"Text7"}},
+      {"hoops before any press",
+       {"Check2!", "Text4=100"},
+       "Command2!",
+       "Command1",
+       "计算锚固长度",
+       {},
+       {"Text5"}},
+      {"hoops after a press without plates",
+       {"Txt_dj(1)=14", "txt_mj(0)=9", "Command1!", "Check2!", "Text4=100"},
+       "Command2!",
+       "Command1",
+       "计算锚固长度",
+       {},
+       {"Text5"}},
+      {"hoops after a press without side plates",
+       {"Txt_gj(0)=0.9", "Command1!", "Check2!", "Text4=100"},
+       "Command2!",
+       "Command1",
+       "梁侧U型钢板",
+       {},
+       {"Text5"}},
+      {"hoops after side plates that were never sized",
+       {"txt_gba=400", "Command1!", "Check2!", "Text4=100"},
+       "Command2!",
+       "txt_gba",
+       "Lu太大",
+       {},
+       {"Text5"}},
+  });
+}
+
+// "无需加箍" needs only la: it comes without any side plates.
+TEST(Form_jg, NoHoopsNeedsOnlyTheAnchorageLength) {
+  Window w;
+  w.run({"Txt_gj(0)=0.9", "Command1!", "Check2!", "Text4=200", "Command2!"});
+  EXPECT_EQ(w.get("Text5"), "无需加箍");
+}
+
+TEST(Form_jg, GuardsNameTheInputAndKeepWhatWasWritten) {
+  const Fields plates = {{"Text3", "A3号钢:4(厚)X131(宽)"},
+                         {"Text9", "131"},
+                         {"Text1", "A3号钢:4(厚)X87(宽)"},
+                         {"Text11", "87"},
+                         {"Text2", "172mm"}};
+  Fields plates_and_u = plates;
+  plates_and_u["Text6"] = "3(厚)X24(宽bu)X150(高Lu)@100";
+  Fields around_typed_width = plates_and_u;
+  around_typed_width.erase("Text9");
+  // The check that followed Text9 (Aa = 4 x 131) had written the crack width
+  // before the U plates stopped the press.
+  Fields plates_and_checked_width = plates;
+  plates_and_checked_width["Text7"] = ".038";
+  expect_stops({
+      {"plate thickness 0", {"txt_hgb=0"}, "Command1!", "txt_hgb", "0.9·fa·ta", {}, kResults},
+      {"stirrup spacing 0", {"txt_gja=0"}, "Command1!", "txt_gja", "箍筋间距为零", {}, kResults},
+      {"U plate thickness 0",
+       {"txt_du=0"},
+       "Command1!",
+       "txt_du",
+       "2·fa·Lu·tU",
+       plates_and_checked_width,
+       {"Text6"}},
+      // A press that needs no bottom plate leaves the width and la standing.
+      {"U plate thickness 0 after a press with plates",
+       {"Command1!", "Txt_dj(1)=14", "txt_du=0"},
+       "Command1!",
+       "txt_du",
+       "2·fa·Lu·tU",
+       {{"Text3", "梁底无需加固"}, {"Text9", "131"}, {"Text2", "172mm"}},
+       {"Text6"}},
+      {"U plate spacing 0",
+       {"txt_gba=0"},
+       "Command1!",
+       "txt_gba",
+       "2·fa·Lu·tU",
+       plates_and_checked_width,
+       {"Text6"}},
+      // The crack check fails both after Text9 is written and at the end;
+      // neither takes the plates away.
+      {"moment 0", {"txt_m=0"}, "Command1!", "txt_m", "ρte·σs", plates_and_u, {"Text7"}},
+      {"beam width 0", {"txt_lk(0)=0"}, "Command1!", "txt_lk(0)", "Ate", plates_and_u, {"Text7"}},
+      {"beam height 0", {"Txt_lg(1)=0"}, "Command1!", "Txt_lg(1)", "Ate", plates, {"Text7"}},
+      {"height equal to the cover",
+       {"Txt_lg(1)=35"},
+       "Command1!",
+       "Txt_lg(1)",
+       "h0",
+       plates,
+       {"Text7"}},
+      {"no bottom bars and no plate",
+       {"txt_nd=0", "Txt_dj(1)=0"},
+       "Command1!",
+       "txt_nd",
+       "As+Aa",
+       {{"Text3", "梁底无需加固"}},
+       {"Text7"}},
+      {"bottom bars of 0 mm and no plate",
+       {"txt_dd=0", "Txt_dj(1)=0"},
+       "Command1!",
+       "txt_dd",
+       "As+Aa",
+       {{"Text3", "梁底无需加固"}},
+       {"Text7"}},
+      {"huge bottom requirement",
+       {"Txt_dj(1)=1e307"},
+       "Command1!",
+       "Txt_dj(1)",
+       "过大",
+       {},
+       kResults},
+      {"plate thickness too small to divide by",
+       {"txt_hgb=1e-320"},
+       "Command1!",
+       "txt_hgb",
+       "钢板宽度",
+       {},
+       kResults},
+      {"negative chosen width",
+       {"Command1!"},
+       "Text9=-500",
+       "Text9",
+       "deq",
+       around_typed_width,
+       {"Text7"}},
+      {"chosen width cancelling the bars",
+       {"Command1!"},
+       "Text9=-367.96875",
+       "Text9",
+       "As+Aa",
+       around_typed_width,
+       {"Text7"}},
+      {"huge chosen width",
+       {"Command1!"},
+       "Text9=1e308",
+       "Text9",
+       "过大",
+       around_typed_width,
+       {"Text7"}},
+      {"beam width 0 in the hoop count",
+       {"txt_lk(0)=0", "Command1!", "Check2!", "Text4=100"},
+       "Command2!",
+       "txt_lk(0)",
+       "承载力",
+       plates_and_u,
+       {"Text5", "Text7"}},
+  });
+}
+
+}  // namespace
+}  // namespace zh

@@ -1,0 +1,82 @@
+#pragma once
+// What the calculator tests share: a window driven by a person's steps as
+// scripts write them, what it asked of its host, and the golden reports it
+// is compared with.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/form.hpp"
+#include "core/step.hpp"
+
+namespace zh::test {
+
+// A golden file of tests/data/<family>, byte for byte.
+inline std::string golden(const std::string& family, const std::string& name) {
+  const auto path = std::filesystem::path(ZH_TEST_DATA) / family / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ADD_FAILURE() << "missing fixture " << path;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A report's lines: CR LF between them, none after the last.
+inline std::vector<std::string> lines_of(const std::string& report) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = report.find("\r\n", from)) != std::string::npos; from = at + 2)
+    lines.push_back(report.substr(from, at - from));
+  lines.push_back(report.substr(from));
+  return lines;
+}
+
+// A report that differs from `defaults` (its lines) exactly in the lines
+// `changed` lists (1-based): every other line stands as it does there.
+inline void expect_lines(const std::string& report, const std::vector<std::string>& defaults,
+                         const std::map<int, std::string>& changed) {
+  const std::vector<std::string> lines = lines_of(report);
+  ASSERT_EQ(lines.size(), defaults.size());
+  for (std::size_t n = 1; n <= lines.size(); ++n) {
+    const auto line = changed.find(static_cast<int>(n));
+    EXPECT_EQ(lines[n - 1], line == changed.end() ? defaults[n - 1] : line->second) << "line " << n;
+  }
+}
+
+struct RecordingHost : FormHost {
+  std::vector<std::string> calls;
+  void save_report(const std::string& view) override { calls.push_back("save " + view); }
+  void print_report(const std::string& view) override { calls.push_back("print " + view); }
+  void close_window() override { calls.push_back("close"); }
+};
+
+// A window opened on `today`; a step is NAME=TEXT (types), NAME#K (picks
+// item K) or NAME! (clicks).
+template <typename F>
+struct Window {
+  RecordingHost host;
+  F form;
+
+  explicit Window(const Today& today = {}) {
+    form.set_host(&host);
+    form.open(today);
+  }
+
+  bool step(const std::string& s) { return apply_step(form, parse_step(s)); }
+
+  // Steps that must run to their end.
+  void run(const std::vector<std::string>& steps) {
+    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
+  }
+
+  const std::string& get(const std::string& name) const { return form.text_of(name); }
+  std::string report() const { return get(form.report_view()); }
+};
+
+}  // namespace zh::test
