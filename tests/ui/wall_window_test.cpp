@@ -21,7 +21,7 @@ class WallWindowTest : public QObject {
 
  private:
   static QWidget* picture(FormWindow& w) {
-    auto* found = dynamic_cast<WallEndDrawing*>(w.findChild<QWidget*>("Picture1"));
+    auto* found = dynamic_cast<WallEndDrawing*>(test::child<QWidget>(w, "Picture1"));
     if (!found) qFatal("Picture1 is not the wall end sketch");
     return found;
   }
@@ -50,7 +50,7 @@ class WallWindowTest : public QObject {
     w.show();
     QWidget* sketch = picture(w);
     QCOMPARE(steel_pixels(sketch), 0);
-    QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(w, "Command1"), Qt::LeftButton);
     QVERIFY(steel_pixels(sketch) > 200);
   }
 
@@ -85,8 +85,8 @@ class WallWindowTest : public QObject {
     run(w, {"cmb_qnx#0", "Text11=0", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{2});
     QCOMPARE(w.status(), QString("注意!!!：箍筋间距必须大于0,请调整后输入"));
-    QVERIFY(w.findChild<QLineEdit*>("Text11")->property("stopped").toBool());
-    QCOMPARE(w.findChild<QLineEdit*>("Text3")->text(), QString());
+    QVERIFY(test::child<QLineEdit>(w, "Text11")->property("stopped").toBool());
+    QCOMPARE(test::child<QLineEdit>(w, "Text3")->text(), QString());
   }
 
   // Counts and sizes far from a wall's keep the sketch inside its picture.
