@@ -1,7 +1,55 @@
 #include "core/encoding.hpp"
 
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
 namespace zh {
 namespace {
+
+// The length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+std::size_t utf8_length(unsigned char b) {
+  if (b >= 0xF0) return 4;
+  if (b >= 0xE0) return 3;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+class Iconv {
+ public:
+  Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Iconv() {
+    if (ok()) iconv_close(cd_);
+  }
+  Iconv(const Iconv&) = delete;
+  Iconv& operator=(const Iconv&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // The converted text; no value where the input cannot be converted, with
+  // `failed_at` at the input byte that stopped it.
+  std::optional<std::string> convert(std::string_view in, std::size_t* failed_at) {
+    std::string out;
+    std::vector<char> buf(4096);
+    char* from = const_cast<char*>(in.data());
+    std::size_t left = in.size();
+    while (left > 0) {
+      char* o = buf.data();
+      std::size_t o_left = buf.size();
+      const std::size_t r = iconv(cd_, &from, &left, &o, &o_left);
+      out.append(buf.data(), static_cast<std::size_t>(o - buf.data()));
+      if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+        if (failed_at) *failed_at = static_cast<std::size_t>(from - in.data());
+        return std::nullopt;
+      }
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
 
 std::string hex(std::string_view bytes) {
   static constexpr char digits[] = "0123456789ABCDEF";
@@ -58,6 +106,26 @@ std::optional<BadBytes> invalid_utf8(std::string_view s) {
     return BadBytes{i, hex(s.substr(i, end - i))};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodable) {
+  if (unencodable) unencodable->clear();
+  Iconv conv("GBK", "UTF-8");
+  if (!conv.ok()) return std::nullopt;
+  std::size_t at = 0;
+  auto out = conv.convert(utf8, &at);
+  if (!out && unencodable) {
+    const std::size_t len =
+        std::min(utf8_length(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    *unencodable = std::string(utf8.substr(at, len));
+  }
+  return out;
+}
+
+std::optional<std::string> from_gbk(std::string_view gbk) {
+  Iconv conv("UTF-8", "GBK");
+  if (!conv.ok()) return std::nullopt;
+  return conv.convert(gbk, nullptr);
 }
 
 }  // namespace zh

@@ -18,4 +18,12 @@ struct BadBytes {
 // where it goes wrong and the bytes of the broken sequence.
 std::optional<BadBytes> invalid_utf8(std::string_view s);
 
+// The text in GBK (code page 936, as the engineers' Chinese systems write
+// files); on a character GBK cannot hold, no value and that character in
+// `unencodable` (UTF-8).
+std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodable = nullptr);
+
+// GBK bytes as UTF-8; no value when they are not GBK.
+std::optional<std::string> from_gbk(std::string_view gbk);
+
 }  // namespace zh

@@ -172,6 +172,7 @@ bool Form::type(std::string_view name, std::string_view text) {
   check_step(*this, {Step::Op::Type, std::string(name)});
   Control& c = find(name);
   if (!c.enabled || !c.visible) return true;
+  note({Step::Op::Type, c.name, std::string(text)});
   return run(&c, [&] {
     const bool changed_text = c.text != text;
     const int was = c.index;
@@ -191,6 +192,7 @@ bool Form::pick(std::string_view name, int index) {
   check_step(*this, {Step::Op::Pick, std::string(name), {}, index});
   Control& c = find(name);
   if (!c.enabled || !c.visible) return true;
+  note({Step::Op::Pick, c.name, {}, index});
   return run(&c, [&] {
     const bool changed_text = c.text != c.items[static_cast<std::size_t>(index)];
     input_changed_ = changed_text || c.index != index;
@@ -207,6 +209,7 @@ bool Form::click(std::string_view name) {
   check_step(*this, {Step::Op::Click, std::string(name)});
   Control& c = find(name);
   if (!c.enabled || !c.visible) return true;
+  note({Step::Op::Click, c.name});
   return run(&c, [&] {
     if (c.kind == Kind::Check) {
       c.checked = !c.checked;
@@ -229,14 +232,36 @@ bool Form::click(std::string_view name) {
   });
 }
 
+// A step goes into the journal before it runs: a step that stops is part of
+// what the person did too. Consecutive edits of one field keep the last text.
+void Form::note(Step step) {
+  ++journal_revision_;
+  if (step.op == Step::Op::Type && !journal_.empty() && journal_.back().op == Step::Op::Type &&
+      journal_.back().control == step.control) {
+    journal_.back().text = std::move(step.text);
+    return;
+  }
+  journal_.push_back(std::move(step));
+}
+
 bool Form::run(const Control* actor, const std::function<void()>& action) {
   std::fill(written_.begin(), written_.end(), false);
   input_changed_ = false;
   unfinished_ = false;
+  changes_ = 0;
+  messages_before_ = messages_.size();
   try {
     action();
     last_stop_.reset();
     after_run(actor);
+    // A button that computes nothing and changed nothing (save, print) is no
+    // part of the state a case brings back.
+    if (actor && actor->kind == Kind::Button && !actor->options.calculates && changes_ == 0 &&
+        messages_before_ == messages_.size() && !journal_.empty() &&
+        journal_.back().op == Step::Op::Click && journal_.back().control == actor->name) {
+      journal_.pop_back();
+      --journal_revision_;  // back to the journal as it was before the click
+    }
     return true;
   } catch (const StopAction& e) {
     depth_ = 0;

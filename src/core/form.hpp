@@ -82,6 +82,15 @@ struct Message {
   std::string text;
 };
 
+// One step of a person at a window, written as scripts write it (core/step):
+// NAME=TEXT types TEXT, NAME#K picks item K (from 0) of a list, NAME! clicks.
+struct Step {
+  enum class Op { Type, Pick, Click } op = Op::Click;
+  std::string control;
+  std::string text;  // Type: what is typed
+  int index = 0;     // Pick: the item
+};
+
 // Why the last user action stopped before its end: the control whose input it
 // could not use, that control's text, and a sentence for the person.
 struct Stop {
@@ -159,6 +168,14 @@ class Form {
   bool type(std::string_view name, std::string_view text);
   bool pick(std::string_view name, int index);
   bool click(std::string_view name);
+
+  // What the person did, as steps that bring a freshly opened window to this
+  // state: every type, pick and click that acted, in order, with consecutive
+  // edits of one field merged into the last text. Clicks of buttons that
+  // computed and changed nothing (save, print) are left out.
+  const std::vector<Step>& journal() const { return journal_; }
+  // Counts every change of the journal, so a host can tell unsaved changes.
+  std::size_t journal_revision() const { return journal_revision_; }
 
   // The stop of the most recent action, cleared when an action runs to its end.
   const std::optional<Stop>& last_stop() const { return last_stop_; }
@@ -243,7 +260,10 @@ class Form {
   Control& declare(Control c);
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
-  void changed(const Control& c) { host_->control_changed(c); }
+  void changed(const Control& c) {
+    ++changes_;
+    host_->control_changed(c);
+  }
   // Runs one thing a person did to `actor` (none: the opening events).
   bool run(const Control* actor, const std::function<void()>& action);
   void run_handler(const std::function<void()>& handler);
@@ -254,6 +274,7 @@ class Form {
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);
   bool owned_by(const Control* actor, const Control& result) const;
+  void note(Step step);
   void mark_results(const Control* actor, bool stale);
   std::string written_results() const;
 
@@ -271,6 +292,10 @@ class Form {
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
+  std::size_t changes_ = 0;     // controls changed by the running action
+  std::size_t messages_before_ = 0;
+  std::vector<Step> journal_;
+  std::size_t journal_revision_ = 0;
   std::vector<bool> written_;   // by control: written during the running action
 };
 

@@ -11,10 +11,6 @@
 
 namespace zh {
 
-// The text in GBK; on a character GBK cannot hold, no value and that
-// character in `unencodable` (UTF-8).
-std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodable = nullptr);
-
 // The exact bytes of a saved report: the text in GBK and a final CR LF.
 std::optional<std::string> report_bytes(std::string_view text, std::string* unencodable = nullptr);
 

@@ -18,6 +18,18 @@ Step parse_step(const std::string& s) {
   throw UsageError("无法识别的步骤“" + s + "”：应为 NAME=TEXT、NAME#K 或 NAME!");
 }
 
+std::string step_text(const Step& s) {
+  switch (s.op) {
+    case Step::Op::Type:
+      return s.control + "=" + s.text;
+    case Step::Op::Pick:
+      return s.control + "#" + std::to_string(s.index);
+    case Step::Op::Click:
+      return s.control + "!";
+  }
+  return {};
+}
+
 void check_step(const Form& form, const Step& s) {
   const Control& c = form.control(s.control);
   const bool takes_text = c.kind == Kind::Text || c.kind == Kind::TextArea || c.kind == Kind::List;

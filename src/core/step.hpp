@@ -9,15 +9,11 @@
 
 namespace zh {
 
-struct Step {
-  enum class Op { Type, Pick, Click } op = Op::Click;
-  std::string control;
-  std::string text;  // Type: what is typed
-  int index = 0;     // Pick: the item
-};
-
 // UsageError for a text that is none of the three forms.
 Step parse_step(const std::string& s);
+
+// The step written as parse_step reads it: "text1=10", "cmb_mc#1", "command1!".
+std::string step_text(const Step& step);
 
 // UsageError when the window could not take the step: no such control, a
 // list item out of range, typing into a button, clicking a field.

@@ -1,0 +1,73 @@
+#include "core/case_file.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/step.hpp"
+
+namespace zh {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void refuse(const std::string& why) {
+  throw CaseError(why);
+}
+
+int format_of(const Json& j) {
+  const auto f = j.find("format");
+  if (f == j.end() || !f->is_number_integer()) refuse("文件里没有算例的格式编号（format）");
+  const auto format = f->get<long long>();
+  if (format > kCaseFormat)
+    refuse("这个算例由更新版本的程序保存（格式 " + std::to_string(format) +
+           "），本程序只能打开格式 " + std::to_string(kCaseFormat) + " 及以前的算例");
+  if (format < 1) refuse("算例的格式编号 " + std::to_string(format) + " 无效");
+  return static_cast<int>(format);
+}
+
+std::vector<Step> steps_of(const Json& j, const Form& fresh) {
+  const auto s = j.find("steps");
+  if (s == j.end() || !s->is_array()) refuse("文件里没有算例的步骤列表（steps）");
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < s->size(); ++i) {
+    const Json& item = (*s)[i];
+    const std::string where = "算例的第 " + std::to_string(i + 1) + " 步";
+    if (!item.is_string()) refuse(where + "不是文字");
+    const std::string text = item.get<std::string>();
+    try {
+      steps.push_back(parse_step(text));
+      check_step(fresh, steps.back());
+    } catch (const UsageError& e) {
+      refuse(where + "“" + text + "”无法执行：" + e.what());
+    }
+  }
+  return steps;
+}
+
+}  // namespace
+
+std::string case_bytes(const std::string& window, const std::vector<Step>& steps) {
+  Json j = {{"format", kCaseFormat}, {"window", window}, {"steps", Json::array()}};
+  for (const Step& s : steps) j["steps"].push_back(step_text(s));
+  return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+Case read_case(std::string_view bytes,
+               const std::function<std::unique_ptr<Form>(std::string_view)>& make) {
+  Json j;
+  try {
+    j = Json::parse(bytes.begin(), bytes.end());
+  } catch (const Json::parse_error& e) {
+    refuse("文件不是有效的算例（JSON 格式有误，在第 " + std::to_string(e.byte) + " 个字节附近）");
+  }
+  if (!j.is_object()) refuse("文件不是有效的算例（不是一个 JSON 对象）");
+  format_of(j);
+  const auto w = j.find("window");
+  if (w == j.end() || !w->is_string()) refuse("文件里没有算例所属的窗口（window）");
+  Case c{w->get<std::string>(), {}};
+  const std::unique_ptr<Form> fresh = make(c.window);
+  if (!fresh) refuse("算例所属的窗口“" + c.window + "”在本程序中不存在");
+  c.steps = steps_of(j, *fresh);
+  return c;
+}
+
+}  // namespace zh
