@@ -245,8 +245,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.list) return list_windows(out);
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
-    for (const auto* file : {&o.save_report, &o.case_file, &o.cases, &o.out})
-      if (*file && (*file)->empty()) throw UsageError("文件名不能为空");
+    for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
+                                        {&o.case_file, "--case"}, {&o.cases, "--cases"},
+                                        {&o.out, "--out"}})
+      if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
     if (o.cases) {
       if (o.case_file || o.save_report)

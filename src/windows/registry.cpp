@@ -13,6 +13,7 @@
 #include "service/form_nd.hpp"
 #include "stair/form_lt.hpp"
 #include "strengthen/form_jg.hpp"
+#include "wall/ysgj.hpp"
 
 namespace zh {
 namespace {
@@ -38,6 +39,7 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_fjgj>(),
       entry<Form_zlgj>(),
       entry<form_lmhz>(),
+      entry<Form_ysgj>(),
       entry<Form_jg>(),
       entry<Form_tyl>(),
       entry<Form_nd>(),

@@ -9,6 +9,7 @@
 #include "core/numeric.hpp"
 #include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/kkl.hpp"
+#include "ui/drawings/ysgj.hpp"
 
 namespace zh {
 namespace {
@@ -27,6 +28,7 @@ const std::vector<std::pair<std::string, Factory>>& sketches() {
       sketch<RetainingWallSketch>("Form_tyl.Image1"),
       sketch<OpeningSketch>("Form_kkl.Picture1"),
       sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2"),
+      sketch<WallEndDrawing>("Form_ysgj.Picture1"),
   };
   return all;
 }

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zh::sketch {
 
@@ -50,6 +51,81 @@ void bar(QPainter& p, QPointF centre, double radius) {
   p.setBrush(kSteel);
   p.drawEllipse(centre, radius, radius);
   p.restore();
+}
+
+// The gaps between bars along the outline, as (distance from the start, length).
+void bars_along(QPainter& p, const QPolygonF& outline, double n, double radius, int most) {
+  // A polygon made from a rectangle repeats its first corner at the end.
+  const bool closed = outline.size() > 1 && outline.isClosed();
+  const int corners = static_cast<int>(outline.size()) - (closed ? 1 : 0);
+  if (corners < 2 || !(n >= 1)) return;
+  const int count = n < most ? static_cast<int>(n) : most;
+  std::vector<double> edge(corners), start(corners);
+  double perimeter = 0;
+  for (int i = 0; i < corners; ++i) {
+    start[i] = perimeter;
+    edge[i] = QLineF(outline[i], outline[(i + 1) % corners]).length();
+    perimeter += edge[i];
+  }
+  if (perimeter <= 0) return;
+  // Positions along the perimeter: the corners (spread out when there are
+  // fewer bars than corners), then the middle of the widest gap; of gaps
+  // about as wide, the one farthest from the bar set last, so that the bars
+  // stay balanced about the outline.
+  std::vector<double> at;
+  const int first = std::min(count, corners);
+  for (int k = 0; k < first; ++k) at.push_back(start[k * corners / first]);
+  double last = -1;
+  while (static_cast<int>(at.size()) < count) {
+    std::sort(at.begin(), at.end());
+    double widest = 0;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const double next = k + 1 < at.size() ? at[k + 1] : at.front() + perimeter;
+      widest = std::max(widest, next - at[k]);
+    }
+    double chosen = -1, farthest = -1;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const double next = k + 1 < at.size() ? at[k + 1] : at.front() + perimeter;
+      if (next - at[k] < widest * 0.99) continue;
+      const double mid = std::fmod(at[k] + (next - at[k]) / 2, perimeter);
+      const double apart = last < 0 ? 0 : std::fabs(mid - last);
+      const double around = std::min(apart, perimeter - apart);
+      if (around > farthest) {
+        farthest = around;
+        chosen = mid;
+      }
+    }
+    at.push_back(chosen);
+    last = chosen;
+  }
+  for (const double d : at) {
+    int i = 0;
+    while (i + 1 < corners && start[i + 1] <= d) ++i;
+    const double t = edge[i] > 0 ? (d - start[i]) / edge[i] : 0;
+    bar(p, outline[i] + (outline[(i + 1) % corners] - outline[i]) * t, radius);
+  }
+}
+
+void stirrup(QPainter& p, const QLineF& leg) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kSteel);
+  pen.setWidthF(1.4);
+  p.setPen(pen);
+  p.drawLine(leg);
+  p.restore();
+}
+
+void zone(QPainter& p, const QPolygonF& region, const QColor& tint) {
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(tint);
+  p.drawPolygon(region);
+  p.restore();
+}
+
+void zone(QPainter& p, const QRectF& region, const QColor& tint) {
+  zone(p, QPolygonF(region), tint);
 }
 
 void arrow(QPainter& p, QPointF from, QPointF to, double head) {
@@ -175,6 +251,16 @@ void angle(QPainter& p, QPointF vertex, double radius, double from_degrees, doub
   const double out = radius + fm.height() * 0.6 + fm.horizontalAdvance(text) * 0.25;
   label(p, vertex + QPointF(std::cos(mid), -std::sin(mid)) * out, text, Qt::AlignCenter,
         kDimension);
+}
+
+void extension(QPainter& p, QPointF from, QPointF to) {
+  p.save();
+  QPen pen = p.pen();
+  pen.setColor(kDimension);
+  pen.setWidthF(0.8);
+  p.setPen(pen);
+  p.drawLine(from, to);
+  p.restore();
 }
 
 void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align,

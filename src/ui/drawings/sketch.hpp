@@ -4,8 +4,10 @@
 // their value, arrows for loads and labels that stay legible at any scale.
 
 #include <QColor>
+#include <QLineF>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -29,6 +31,18 @@ void hatched(QPainter& p, const QRectF& rect, double spacing = 8);
 
 // A round bar seen end on.
 void bar(QPainter& p, QPointF centre, double radius = 3);
+
+// `n` bars along a closed outline (a stirrup's core): one at each corner
+// first, the rest one by one into the middle of the longest gap. At most
+// `most` are drawn; a larger count is the label's to tell.
+void bars_along(QPainter& p, const QPolygonF& outline, double n, double radius = 3, int most = 40);
+
+// A stirrup leg seen in plan.
+void stirrup(QPainter& p, const QLineF& leg);
+
+// A region of a member tinted to set it apart (a confined zone, a segment).
+void zone(QPainter& p, const QPolygonF& region, const QColor& tint);
+void zone(QPainter& p, const QRectF& region, const QColor& tint);
 
 // An arrow from `from` to `to`, its head at `to`.
 void arrow(QPainter& p, QPointF from, QPointF to, double head = 6);
@@ -84,6 +98,10 @@ void guide(QPainter& p, QPointF a, QPointF b);
 // label just outside the arc's middle.
 void angle(QPainter& p, QPointF vertex, double radius, double from_degrees, double span_degrees,
            const QString& label);
+
+// An extension line carried from a feature to a dimension that stands on a
+// common baseline further out.
+void extension(QPainter& p, QPointF from, QPointF to);
 
 // Text centred on (or aligned at) a point, on a light patch so lines behind it
 // do not cross it.

@@ -1,0 +1,261 @@
+#include "ui/drawings/ysgj_plan.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zh {
+namespace {
+
+// Legs drawn of one set; a larger count is drawn as this many and told by
+// the legend.
+constexpr double kMostLegs = 16;
+
+using Dimension = WallPlan::Dimension;
+
+Dimension below(double x0, double x1, double y, const QString& label, int tier) {
+  return {{x0, y}, {x1, y}, label, -tier};
+}
+Dimension above(double x0, double x1, double y, const QString& label, int tier) {
+  return {{x0, y}, {x1, y}, label, tier};
+}
+Dimension left_of(double x, double top, double bottom, const QString& label, int tier) {
+  return {{x, bottom}, {x, top}, label, tier};
+}
+// Read from below, as the left-hand ones are.
+Dimension right_of(double x, double top, double bottom, const QString& label, int tier) {
+  return {{x, bottom}, {x, top}, label, -tier};
+}
+
+QString named(const char* symbol, const QString& value) {
+  return QString::fromUtf8(symbol) + "=" + value;
+}
+
+// n positions from `from` to `to`, the ends included; one stands in the middle.
+std::vector<double> spread(double n, double from, double to) {
+  std::vector<double> at;
+  const int count = static_cast<int>(std::min(n, kMostLegs));
+  if (count == 1) at.push_back((from + to) / 2);
+  for (int k = 0; count > 1 && k < count; ++k) at.push_back(from + (to - from) * k / (count - 1));
+  return at;
+}
+
+// n legs along x at heights spread over [y0, y1], from x0 to x1.
+void along_x(WallPlan& plan, double n, double x0, double x1, double y0, double y1) {
+  if (x1 <= x0) return;
+  for (const double y : spread(n, y0, y1)) plan.legs.push_back({x0, y, x1, y});
+}
+
+// n legs along y at places spread over [x0, x1], from y0 to y1.
+void along_y(WallPlan& plan, double n, double y0, double y1, double x0, double x1) {
+  if (y1 <= y0) return;
+  for (const double x : spread(n, x0, x1)) plan.legs.push_back({x, y0, x, y1});
+}
+
+// Added legs of the second segment over [x0, x1] of a web [y0, y1] thick,
+// closed by a leg across at each end.
+void added_along_x(WallPlan& plan, double n, double x0, double x1, double y0, double y1) {
+  if (!(n > 0) || x1 <= x0) return;
+  along_x(plan, n, x0, x1, y0, y1);
+  along_y(plan, 2, y0, y1, x0, x1);
+}
+
+void added_along_y(WallPlan& plan, double n, double y0, double y1, double x0, double x1) {
+  if (!(n > 0) || y1 <= y0) return;
+  along_y(plan, n, y0, y1, x0, x1);
+  along_x(plan, 2, x0, x1, y0, y1);
+}
+
+// The wall drawn on beyond the confined length, before it is cut short.
+double run_on(const WallEndValues& v) {
+  return std::max(0.35 * v.lc, 1.2 * v.bw);
+}
+
+QString count(double n) {
+  return QString::number(n, 'g', 15);
+}
+
+// The stirrup's centre line stands a cover of 25 mm and half a bar in.
+double cover(const WallEndValues& v) {
+  return 25 + v.dv / 2;
+}
+
+// The shorter of two stacked dimensions stands nearer the member.
+std::pair<int, int> tiers(double a, double b) {
+  return a <= b ? std::pair{1, 2} : std::pair{2, 1};
+}
+
+// Plain end: the wall along x from its end at x = 0, bw thick.
+WallPlan rectangular(const WallEndValues& v) {
+  WallPlan plan;
+  const double L = v.lc + run_on(v), t = v.bw, c = cover(v);
+  plan.outline = QPolygonF(QRectF(0, 0, L, t));
+  plan.cuts.push_back({L, 0, L, t});
+  plan.first.push_back(QRectF(0, 0, v.l1, t));
+  plan.second.push_back(QRectF(v.l1, 0, v.lc - v.l1, t));
+  if (v.nw >= 0) {
+    along_x(plan, v.nw, c, v.l1 - c, c, t - c);
+    along_y(plan, 2, c, t - c, c, v.l1 - c);
+    plan.first_legend = "第一段：L方向" + count(v.nw) + "肢，bw段2肢";
+  }
+  if (v.nwa >= 0) {
+    along_x(plan, v.nwa, v.l1 + c, v.lc - c, c, t - c);
+    along_y(plan, 2, c, t - c, v.l1 + c, v.lc - c);
+    plan.second_legend = "第二段：另加" + count(v.nwa) + "肢，bw段2肢";
+  }
+  plan.core = QPolygonF(QRectF(QPointF(c, c), QPointF(v.l1 - c, t - c)));
+  plan.dimensions = {left_of(0, 0, t, named("bw", v.bw_text), 1),
+                     below(0, v.l1, t, named("l1", v.l1_text), 1),
+                     below(0, v.lc, t, named("lc", v.lc_text), 2)};
+  return plan;
+}
+
+// T end: the flange across the wall end (x from 0 to bf, centred on the web),
+// the web along x, bw thick about y = 0.
+WallPlan tee(const WallEndValues& v) {
+  WallPlan plan;
+  const double L = v.lc + run_on(v), w = v.bw / 2, f = v.bf, c = cover(v);
+  const double h1 = v.l1f / 2, hc = v.lcf / 2;
+  const double F = std::max(h1, hc) + std::max(0.3 * std::max(h1, hc), v.bw);
+  plan.outline = QPolygonF({{0, -F}, {f, -F}, {f, -w}, {L, -w}, {L, w}, {f, w}, {f, F}, {0, F}});
+  plan.cuts = {{0, -F, f, -F}, {0, F, f, F}, {L, -w, L, w}};
+  plan.first = {QRectF(0, -h1, f, 2 * h1), QRectF(f, -w, v.l1 - f, 2 * w)};
+  if (hc > h1) plan.second = {QRectF(0, -hc, f, hc - h1), QRectF(0, h1, f, hc - h1)};
+  plan.second.push_back(QRectF(v.l1, -w, v.lc - v.l1, 2 * w));
+  if (v.nf >= 0) {
+    along_y(plan, v.nf, -(h1 - c), h1 - c, c, f - c);
+    along_x(plan, 2, c, f - c, -(h1 - c), h1 - c);   // across the flange ends
+    along_x(plan, 2, c, v.l1 - c, -(w - c), w - c);  // along the web
+    along_y(plan, 1, -(w - c), w - c, v.l1 - c, v.l1 - c);
+    plan.first_legend = "第一段：翼缘bf段" + count(v.nf) + "肢，bw段1肢";
+  }
+  if (v.nfa >= 0 && v.nwa >= 0) {
+    added_along_y(plan, v.nfa, -(hc - c), -(h1 + c), c, f - c);
+    added_along_y(plan, v.nfa, h1 + c, hc - c, c, f - c);
+    added_along_x(plan, v.nwa, v.l1 + c, v.lc - c, -(w - c), w - c);
+    plan.second_legend = "第二段：翼缘区另加" + count(v.nfa) + "肢，bw段另加" + count(v.nwa) + "肢";
+  }
+  plan.core = QPolygonF({{c, -(h1 - c)},
+                         {f - c, -(h1 - c)},
+                         {f - c, -(w - c)},
+                         {v.l1 - c, -(w - c)},
+                         {v.l1 - c, w - c},
+                         {f - c, w - c},
+                         {f - c, h1 - c},
+                         {c, h1 - c}});
+  const auto [t1f, tcf] = tiers(v.l1f, v.lcf);
+  plan.dimensions = {above(0, f, -F, named("bf", v.bf_text), 1),
+                     left_of(0, -h1, h1, named("l1f", v.l1f_text), t1f),
+                     left_of(0, -hc, hc, named("lcf", v.lcf_text), tcf),
+                     below(0, v.l1, F, named("l1", v.l1_text), 1),
+                     below(0, v.lc, F, named("lc", v.lc_text), 2),
+                     right_of(L, -w, w, named("bw", v.bw_text), 1)};
+  plan.extensions = {{v.l1, w, v.l1, F}, {v.lc, w, v.lc, F}};
+  return plan;
+}
+
+// L corner: the outer corner at the origin, the web along x with its outer
+// face on y = 0, the flange up (towards -y) with its outer face on x = 0.
+WallPlan corner(const WallEndValues& v) {
+  WallPlan plan;
+  const double L = v.lc + run_on(v), t = v.bw, f = v.bf, c = cover(v);
+  const double H = std::max(v.l1f, v.lcf) + std::max(0.3 * std::max(v.l1f, v.lcf), t);
+  plan.outline = QPolygonF({{0, 0}, {L, 0}, {L, -t}, {f, -t}, {f, -H}, {0, -H}});
+  plan.cuts = {{L, -t, L, 0}, {0, -H, f, -H}};
+  plan.first = {QRectF(0, -t, v.l1, t), QRectF(0, -v.l1f, f, v.l1f - t)};
+  plan.second.push_back(QRectF(v.l1, -t, v.lc - v.l1, t));
+  if (v.lcf > v.l1f) plan.second.push_back(QRectF(0, -v.lcf, f, v.lcf - v.l1f));
+  if (v.nw >= 0 && v.nf >= 0) {
+    along_x(plan, v.nw, c, v.l1 - c, -(t - c), -c);
+    along_y(plan, v.nf, -(v.l1f - c), -c, c, f - c);
+    along_x(plan, 1, c, f - c, -(v.l1f - c), -(v.l1f - c));  // across the flange end
+    along_y(plan, 1, -(t - c), -c, v.l1 - c, v.l1 - c);      // across the web end
+    plan.first_legend = "第一段：翼缘bf段" + count(v.nf) + "肢，bw段" + count(v.nw) + "肢";
+  }
+  if (v.nfa >= 0 && v.nwa >= 0) {
+    added_along_x(plan, v.nwa, v.l1 + c, v.lc - c, -(t - c), -c);
+    added_along_y(plan, v.nfa, -(v.lcf - c), -(v.l1f + c), c, f - c);
+    plan.second_legend = "第二段：翼缘另加" + count(v.nfa) + "肢，bw段另加" + count(v.nwa) + "肢";
+  }
+  plan.core = QPolygonF({{c, -c},
+                         {v.l1 - c, -c},
+                         {v.l1 - c, -(t - c)},
+                         {f - c, -(t - c)},
+                         {f - c, -(v.l1f - c)},
+                         {c, -(v.l1f - c)}});
+  const auto [t1f, tcf] = tiers(v.l1f, v.lcf);
+  plan.dimensions = {above(0, f, -H, named("bf", v.bf_text), 1),
+                     left_of(0, -v.l1f, 0, named("l1f", v.l1f_text), t1f),
+                     left_of(0, -v.lcf, 0, named("lcf", v.lcf_text), tcf),
+                     below(0, v.l1, 0, named("l1", v.l1_text), 1),
+                     below(0, v.lc, 0, named("lc", v.lc_text), 2),
+                     right_of(L, -t, 0, named("bw", v.bw_text), 1)};
+  return plan;
+}
+
+// End column: bc square at the wall end, the web along x, bw thick about y = 0.
+WallPlan end_column(const WallEndValues& v) {
+  WallPlan plan;
+  const double L = v.lc + run_on(v), w = v.bw / 2, b = v.bc, h = v.bc / 2;
+  plan.outline = QPolygonF({{0, -h}, {b, -h}, {b, -w}, {L, -w}, {L, w}, {b, w}, {b, h}, {0, h}});
+  plan.cuts = {{L, -w, L, w}};
+  plan.first = {QRectF(0, -h, b, 2 * h), QRectF(b, -w, v.l1 - b, 2 * w)};
+  plan.second.push_back(QRectF(v.l1, -w, v.lc - v.l1, 2 * w));
+  plan.first_legend = "第一段：端柱按柱构造要求";
+  plan.note = "端柱";
+  plan.note_at = {b / 2, 0};
+  plan.dimensions = {
+      above(0, b, -h, named("bc", v.bc_text), 1), below(0, v.l1, h, named("l1", v.l1_text), 1),
+      below(0, v.lc, h, named("lc", v.lc_text), 2), right_of(L, -w, w, named("bw", v.bw_text), 1)};
+  return plan;
+}
+
+bool positive(double x) {
+  return std::isfinite(x) && x > 0;
+}
+
+}  // namespace
+
+bool drawable(const WallEndValues& v) {
+  if (!positive(v.bw) || !positive(v.l1) || !positive(v.lc) || !std::isfinite(v.dv)) return false;
+  switch (v.type) {
+    case 1:
+      return true;
+    case 2:
+    case 3:
+      return positive(v.bf) && positive(v.l1f) && positive(v.lcf);
+    case 4:
+      return positive(v.bc);
+    default:
+      return false;
+  }
+}
+
+WallPlan wall_plan(const WallEndValues& v) {
+  WallPlan plan;
+  switch (v.type) {
+    case 1:
+      plan = rectangular(v);
+      break;
+    case 2:
+      plan = tee(v);
+      break;
+    case 3:
+      plan = corner(v);
+      break;
+    case 4:
+      plan = end_column(v);
+      break;
+    default:
+      return plan;
+  }
+  plan.bars = v.bars;
+  // "6D20" names its bars; a count alone is a number of bars.
+  if (!v.bars_text.isEmpty()) {
+    const QString bars = "纵筋：" + v.bars_text + (v.bars_text.contains('D') ? "" : "根");
+    plan.first_legend =
+        plan.first_legend.isEmpty() ? "第一段" + bars : plan.first_legend + "，" + bars;
+  }
+  return plan;
+}
+
+}  // namespace zh

@@ -1,0 +1,71 @@
+#pragma once
+// The confined boundary element of a shear wall end in the bottom
+// strengthened region: the confined length and its first segment, the
+// stirrup legs that reach the required volumetric ratio, the ratios in
+// percent and the least longitudinal bars of the first segment, for a plain
+// end, a T end, an L corner and an end column.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/form.hpp"
+#include "wall/boundary.hpp"
+
+namespace zh {
+
+class Form_ysgj : public Form {
+ public:
+  Form_ysgj();
+
+ private:
+  void declare_inputs();
+  void declare_results();
+
+  void calculate();  // Command1
+  WallInputs read_inputs();
+  void rectangular(const WallInputs& in, const WallZone& z, const Stirrups& s);
+  // False when the press ended at one of the window's notices.
+  bool tee(const WallInputs& in, const WallZone& z, const Stirrups& s);
+  bool corner(const WallInputs& in, const WallZone& z, const Stirrups& s);
+  bool end_column(const WallInputs& in, const WallZone& z);
+  void show_lengths(const WallInputs& in, const WallZone& z);
+  struct Lengths {
+    double flange, web;
+  };
+  struct Words {
+    const char* flange;
+    const char* web;
+  };
+  void show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
+                  Words words);
+  void show_flanged_bars(const WallInputs& in, double Acol);
+
+  // The checks before a leg search: a stirrup, a spacing or a core that is
+  // not positive would keep it counting for ever.
+  void check_stirrups(const WallInputs& in);
+  void check_core(double value, std::string_view cause, const char* notice);
+  void check_sizes(const WallZone& z, WallEnd type);
+  void check_flanged(const WallInputs& in, const WallZone& z);
+  // Counts legs up from `from` while `short_of(n)` says n legs are short of
+  // the required ratio; a count that reaches the limit is refused.
+  template <typename ShortOf>
+  double count_legs(double from, ShortOf short_of);
+  // The provided ratio of legs of total length `legs` over `denominator`
+  // (spacing times core area); a number past the double range stops.
+  double provided(double legs, double Asv1, double denominator) const;
+  // Legs added beyond the first segment over length x; none where x <= 0.
+  double added(const WallInputs& in, const Stirrups& s, double core, double x,
+               std::string_view cause);
+  // The least longitudinal bars of diameter dl over `area_times_rho`.
+  double bar_count(double area_times_rho, double dl);
+
+  // The window's own notice: the press ends there, not as an error. False.
+  bool notice(const char* text);
+  // A refused input: a notice in the same style, the leg results emptied
+  // and the rest kept; the press ends as stopped on that input.
+  [[noreturn]] void refuse(std::string_view cause, const std::string& text);
+  void clear_legs();
+};
+
+}  // namespace zh
