@@ -510,8 +510,7 @@ void Form::stop(std::string_view cause, std::string sentence) const {
 }
 
 void Form::close_window() {
-  closed_ = true;
-  host_->close_window();
+  closed_ = host_->close_window();
 }
 
 }  // namespace zh

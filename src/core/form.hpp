@@ -134,7 +134,8 @@ class FormHost {
   // The argument names the report view control whose text is saved or printed.
   virtual void save_report(const std::string& /*report_view*/) {}
   virtual void print_report(const std::string& /*report_view*/) {}
-  virtual void close_window() {}
+  // False when the window stays open (the person kept it to save their case).
+  virtual bool close_window() { return true; }
 };
 
 class Form {

@@ -12,6 +12,7 @@ DialogHooks& dialog_hooks() {
       .print = [](QPrintDialog& d) { return d.exec() == QDialog::Accepted; },
       .message = [](QMessageBox& b) { b.exec(); },
       .question = [](QMessageBox& b) { return b.exec() == QMessageBox::Yes; },
+      .choice = [](QMessageBox& b) { return b.exec(); },
   };
   return hooks;
 }

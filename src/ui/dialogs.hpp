@@ -20,6 +20,8 @@ struct DialogHooks {
   std::function<void(QMessageBox&)> message;
   // A question with Yes and No: true for Yes.
   std::function<bool(QMessageBox&)> question;
+  // A question with several answers: the button the person pressed.
+  std::function<int(QMessageBox&)> choice;
 };
 
 // The hooks in use; they start as the dialogs' own exec().

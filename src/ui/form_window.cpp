@@ -1,6 +1,10 @@
 #include "ui/form_window.hpp"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +14,9 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "core/case_file.hpp"
+#include "core/step.hpp"
+#include "ui/case_actions.hpp"
 #include "ui/click_label.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
@@ -83,6 +90,7 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, const Today& today)
   build();
   form_->set_host(this);
   act([&] { return form_->open(today); }, {});
+  saved_revision_ = form_->journal_revision();
 }
 
 // The widgets outlive the form by a moment: a closing window still moves the
@@ -115,6 +123,7 @@ QString FormWindow::status() const {
 
 void FormWindow::build() {
   auto* outer = new QVBoxLayout(this);
+  outer->setMenuBar(make_menu_bar());
   // On a screen too small for the window it scrolls as a whole; the report
   // view gives up rows before that.
   auto* scroll = new WindowScroll(this);
@@ -155,6 +164,24 @@ QWidget* FormWindow::build_columns() {
     columns->addLayout(column, grows[k] ? 1 : 0);
   }
   return content;
+}
+
+// The case file menu every calculator has.
+QWidget* FormWindow::make_menu_bar() {
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu(QStringLiteral("文件"));
+  file->setObjectName("case_menu");
+  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys,
+                       auto slot) {
+    QAction* a = file->addAction(text, keys, this, slot);
+    a->setObjectName(name);
+  };
+  add("open_case", QStringLiteral("打开算例…"), QKeySequence::Open, &FormWindow::open_case);
+  add("save_case", QStringLiteral("保存算例…"), QKeySequence::Save, &FormWindow::save_case);
+  add("save_case_as", QStringLiteral("另存为…"), QKeySequence::SaveAs, &FormWindow::save_case_as);
+  file->addSeparator();
+  add("close_window", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
+  return bar;
 }
 
 // Tab follows the reading order of the declarations: down the left column's
@@ -299,6 +326,7 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   // A check box or option button toggles itself before the form decides.
   if (const auto w = widgets_.find(control); w != widgets_.end())
     show_state(w->second, form_->control(control), control == editing_);
+  if (!replaying_) update_title();
   return ran;
 }
 
@@ -350,8 +378,9 @@ void FormWindow::mark(QWidget* field) {
 
 // ---- what the form asks of its host ----------------------------------------
 
+// A case replayed shows no message boxes: they were read when it was made.
 void FormWindow::show_message(const Message& m) {
-  tell(this, qstr(m.title), qstr(m.text));
+  if (!replaying_) tell(this, qstr(m.title), qstr(m.text));
 }
 
 void FormWindow::control_changed(const Control& c) {
@@ -377,18 +406,20 @@ bool FormWindow::confirm_out_of_date(const QString& action) {
 }
 
 void FormWindow::save_report(const std::string& report_view) {
+  if (replaying_) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("保存")))
     ask_and_save_report(this, form_->text_of(view->objectName().toStdString()));
 }
 
 void FormWindow::print_report(const std::string& report_view) {
+  if (replaying_) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("打印"))) ask_and_print_report(this, *view);
 }
 
-void FormWindow::close_window() {
-  close();
+bool FormWindow::close_window() {
+  return !replaying_ && close();
 }
 
 }  // namespace zh

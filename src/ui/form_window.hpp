@@ -39,10 +39,33 @@ class FormWindow : public Window, private FormHost {
   // The sentence of the status line; empty while the last action ran to its end.
   QString status() const;
 
+  // Replays a case's steps as a person would have made them, without the
+  // message boxes they showed then, and takes `path` as the window's case file.
+  void replay(const std::vector<Step>& steps, const QString& path);
+  // The case file the window was opened from or saved to; empty for none.
+  const QString& case_file() const { return case_file_; }
+  // Changes since the case was opened or saved (or since the window opened).
+  bool modified() const;
+
+  // How "打开算例…" opens a case: the window manager opens its window.
+  void set_case_opener(std::function<void(const QString&)> opener) {
+    open_case_ = std::move(opener);
+  }
+
+ public slots:
+  bool save_case();
+  bool save_case_as();
+  void open_case();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   using Row = std::vector<const Control*>;
 
   void build();
+  QWidget* make_menu_bar();
+  void update_title();
   QWidget* build_columns();
   QLabel* make_status_line();
   void order_tabs();
@@ -64,7 +87,7 @@ class FormWindow : public Window, private FormHost {
   void control_changed(const Control& c) override;
   void save_report(const std::string& report_view) override;
   void print_report(const std::string& report_view) override;
-  void close_window() override;
+  bool close_window() override;
 
   std::unique_ptr<Form> form_;
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
@@ -74,6 +97,10 @@ class FormWindow : public Window, private FormHost {
   // The field the person is typing in: the view leaves its text alone until
   // they leave it or press Enter, and then shows the form's text.
   std::string editing_;
+  QString case_file_;
+  std::size_t saved_revision_ = 0;
+  bool replaying_ = false;
+  std::function<void(const QString&)> open_case_;
 };
 
 }  // namespace zh

@@ -55,6 +55,7 @@ QString shot_file(const QString& file, const QString& window, bool several) {
 
 struct Request {
   std::vector<std::string> windows;
+  QStringList cases;  // case files to open, after the windows
   std::vector<Step> steps;
   QString screenshot;
   std::optional<Today> today;
@@ -63,6 +64,7 @@ struct Request {
 Request read_request(const QCommandLineParser& parser) {
   Request r;
   for (const QString& w : parser.values("open")) r.windows.push_back(w.toStdString());
+  r.cases = parser.positionalArguments();
   if (r.windows.empty()) r.windows.emplace_back(kLauncherName);
   for (const std::string& w : r.windows)
     if (!WindowManager::knows(w)) throw UsageError("没有名为“" + w + "”的窗口");
@@ -77,9 +79,16 @@ Request read_request(const QCommandLineParser& parser) {
 }
 
 // Opens the windows in order; the steps go to the last one, which must be a calculator.
-std::vector<QPointer<Window>> open_windows(WindowManager& windows, const Request& r) {
+std::vector<QPointer<Window>> open_windows(WindowManager& windows, Request& r) {
   std::vector<QPointer<Window>> opened;
   for (const std::string& name : r.windows) opened.push_back(windows.open(name));
+  // Each case in a window of its own, on top; one that cannot be opened is told.
+  for (const QString& path : r.cases) {
+    if (FormWindow* w = windows.open_case(path)) {
+      opened.push_back(w);
+      r.windows.push_back(w->form().name());
+    }
+  }
   if (r.steps.empty()) return opened;
   auto* calculator = qobject_cast<FormWindow*>(opened.back().data());
   if (!calculator) throw UsageError("步骤只能用于计算窗口，" + r.windows.back() + " 不是");
@@ -97,6 +106,7 @@ void answer_dialogs_alone() {
               << '\n';
   };
   hooks.question = [](QMessageBox&) { return false; };
+  hooks.choice = [](QMessageBox&) { return int(QMessageBox::Discard); };
   hooks.file = [](QFileDialog&) { return false; };
   hooks.print = [](QPrintDialog&) { return false; };
 }
@@ -135,6 +145,8 @@ int read_options(QCommandLineParser& parser) {
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
   parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
+  parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
+                               "[FILE.zhc...]");
   if (!parser.parse(QApplication::arguments())) {
     std::cerr << "zhuheng: " << parser.errorText().toStdString() << '\n';
     return 2;
@@ -217,7 +229,7 @@ int run_gui(int argc, char** argv) {
   QCommandLineParser parser;
   if (const int status = read_options(parser); status >= 0) return status;
   try {
-    const Request request = read_request(parser);
+    Request request = read_request(parser);
     if (!request.screenshot.isEmpty()) answer_dialogs_alone();
     WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })
                                         : std::function<Today()>());

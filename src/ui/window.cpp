@@ -86,6 +86,11 @@ void Window::showEvent(QShowEvent* event) {
   });
 }
 
+void Window::close_quietly() {
+  quietly_ = true;
+  close();
+}
+
 void Window::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit closing();

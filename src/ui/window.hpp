@@ -17,6 +17,9 @@ class Window : public QWidget {
   // it to the front with whatever it holds.
   void present();
 
+  // Closes the window without asking anything, as ending the program does.
+  void close_quietly();
+
  signals:
   // The window accepted a close; it is deleted once control returns to the
   // event loop, so it no longer counts as open from here on.
@@ -25,11 +28,13 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool closing_quietly() const { return quietly_; }
 
  private:
   void place_centred();
   bool placed_ = false;
   bool fitted_ = false;
+  bool quietly_ = false;
 };
 
 }  // namespace zh

@@ -4,6 +4,7 @@
 
 #include "windows/registry.hpp"
 #include "core/today.hpp"
+#include "ui/case_actions.hpp"
 #include "ui/form_window.hpp"
 #include "ui/help_window.hpp"
 #include "ui/launcher.hpp"
@@ -54,9 +55,26 @@ Window* WindowManager::create(std::string_view name) {
   if (name == kLauncherName) return new Form1(*this);
   if (name == kHelpName) return new Form_help;
   if (name == kPassName) return new Form_pass(*this);
-  if (std::unique_ptr<Form> form = make_form(name))
-    return new FormWindow(std::move(form), today_());
+  if (std::unique_ptr<Form> form = make_form(name)) {
+    auto* w = new FormWindow(std::move(form), today_());
+    w->set_case_opener([this, w](const QString& path) { open_case(path, w); });
+    return w;
+  }
   return nullptr;
+}
+
+// A case opens a fresh window of its own: an open one of that name closes
+// first (asking about its unsaved changes); a case refused, or a close the
+// person cancelled, changes nothing.
+FormWindow* WindowManager::open_case(const QString& path, QWidget* parent) {
+  const std::optional<Case> c = load_case(parent, path);
+  if (!c) return nullptr;
+  if (Window* open = window(c->window)) {
+    if (!open->close()) return nullptr;
+  }
+  auto* w = qobject_cast<FormWindow*>(this->open(c->window));
+  if (w) w->replay(c->steps, path);
+  return w;
 }
 
 void WindowManager::end_program() {
@@ -65,7 +83,7 @@ void WindowManager::end_program() {
   std::vector<QPointer<Window>> all;
   for (const auto& [name, w] : open_) all.push_back(w);
   for (const QPointer<Window>& w : all)
-    if (w) w->close();
+    if (w) w->close_quietly();
   ending_ = false;
   QCoreApplication::exit(0);
 }

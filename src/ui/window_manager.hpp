@@ -16,6 +16,8 @@
 
 namespace zh {
 
+class FormWindow;
+
 class WindowManager : public QObject {
   Q_OBJECT
 
@@ -31,6 +33,10 @@ class WindowManager : public QObject {
   Window* open(std::string_view name);
   // The open window named `name`, or nullptr.
   Window* window(std::string_view name) const;
+
+  // Opens the case in `path` in a fresh window of its own; a file that is no
+  // case is told in a message (over `parent`) and nothing changes.
+  FormWindow* open_case(const QString& path, QWidget* parent = nullptr);
 
   // Ends the program at once: every window closes, nothing is asked.
   void end_program();

@@ -13,7 +13,10 @@ struct RecordingHost : FormHost {
   std::vector<std::string> events;
   void show_message(const Message& m) override { events.push_back("message " + m.text); }
   void control_changed(const Control& c) override { events.push_back("changed " + c.name); }
-  void close_window() override { events.push_back("closed"); }
+  bool close_window() override {
+    events.push_back("closed");
+    return true;
+  }
 };
 
 // in -> (change) doubled into out; out's change appends to log; "go" reads a

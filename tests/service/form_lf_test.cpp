@@ -73,7 +73,7 @@ TEST(Form_lf, NoteOfPermissibleWidthsFollowsEveryComputation) {
 
 struct ClosingHost : FormHost {
   int closed = 0;
-  void close_window() override { ++closed; }
+  bool close_window() override { return ++closed > 0; }
 };
 
 // A member type the window does not compute: pressing 计算 tells so and

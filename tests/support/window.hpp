@@ -53,7 +53,10 @@ struct RecordingHost : FormHost {
   std::vector<std::string> calls;
   void save_report(const std::string& view) override { calls.push_back("save " + view); }
   void print_report(const std::string& view) override { calls.push_back("print " + view); }
-  void close_window() override { calls.push_back("close"); }
+  bool close_window() override {
+    calls.push_back("close");
+    return true;
+  }
 };
 
 // A window opened on `today`; a step is NAME=TEXT (types), NAME#K (picks

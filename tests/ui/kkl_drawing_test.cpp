@@ -67,10 +67,10 @@ class KklDrawingTest : public QObject {
     for (const char* name : {"Picture1", "Picture2"}) {
       QWidget* s = sketch(w, name);
       QVERIFY2(dynamic_cast<Drawing*>(s), name);
-      // On a screen lower than the window it scrolls, and the scroll bar's
-      // width comes off the picture, never more than it gives way to.
+      // On a screen smaller than the window the pictures give way, never
+      // below their least size.
       QVERIFY(s->width() >= s->minimumSizeHint().width());
-      QCOMPARE(s->height(), s->sizeHint().height());
+      QVERIFY(s->height() >= s->minimumSizeHint().height());
       QVERIFY(s->sizeHint().width() >= 360);
       const QImage image = painted(*s, 1);
       QVERIFY2(steel(image) > 1000, name);

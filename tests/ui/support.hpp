@@ -36,6 +36,10 @@ class AnsweredDialogs {
       questions.push_back({b.windowTitle(), b.text()});
       return answer_yes;
     };
+    dialog_hooks().choice = [this](QMessageBox& b) {
+      questions.push_back({b.windowTitle(), b.text()});
+      return choose;
+    };
   }
   ~AnsweredDialogs() { dialog_hooks() = saved_; }
   AnsweredDialogs(const AnsweredDialogs&) = delete;
@@ -44,6 +48,7 @@ class AnsweredDialogs {
   std::vector<ShownMessage> messages;
   std::vector<ShownMessage> questions;
   bool answer_yes = false;
+  int choose = QMessageBox::Discard;  // the answer to a question with several
   std::function<bool(QFileDialog&)> file = [](QFileDialog&) { return false; };
   std::function<bool(QPrintDialog&)> print = [](QPrintDialog&) { return false; };
 

@@ -1,0 +1,89 @@
+#include "ui/case_actions.hpp"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "core/save.hpp"
+#include "ui/dialogs.hpp"
+#include "windows/registry.hpp"
+
+namespace zh {
+namespace {
+
+constexpr const char* kCaseFilter = "算例文件(*.zhc)";
+constexpr const char* kAllFilter = "All Files(*.*)";
+
+std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suggested) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters({QString::fromUtf8(kCaseFilter), QString::fromUtf8(kAllFilter)});
+  dialog.setDefaultSuffix(QStringLiteral("zhc"));
+  if (!suggested.isEmpty()) dialog.selectFile(suggested);
+  if (!dialog_hooks().file(dialog)) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+}  // namespace
+
+std::optional<QString> ask_case_to_open(QWidget* parent) {
+  return ask(parent, QFileDialog::AcceptOpen, {});
+}
+
+std::optional<QString> ask_case_to_save(QWidget* parent, const QString& suggested) {
+  return ask(parent, QFileDialog::AcceptSave, suggested);
+}
+
+std::optional<Case> load_case(QWidget* parent, const QString& path) {
+  const QString title = QStringLiteral("算例未能打开");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    tell(parent, title, QStringLiteral("无法读取“%1”：%2。").arg(path, file.errorString()));
+    return std::nullopt;
+  }
+  // No case is anywhere near this large; a bigger file is no case.
+  constexpr qint64 kLargest = 16 << 20;
+  if (file.size() > kLargest) {
+    tell(parent, title, QStringLiteral("“%1”不是算例文件：文件太大。").arg(path));
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.readAll();
+  try {
+    return read_case(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                     make_form);
+  } catch (const CaseError& e) {
+    tell(parent, title, QStringLiteral("“%1”无法打开：%2。").arg(path, QString::fromUtf8(e.what())));
+    return std::nullopt;
+  }
+}
+
+bool save_case(QWidget* parent, const QString& path, const Form& form) {
+  const SaveResult saved = save_file(QFile::encodeName(path).toStdString(),
+                                     case_bytes(form.name(), form.journal()), "算例");
+  if (!saved.ok) tell(parent, QStringLiteral("算例未保存"), QString::fromStdString(saved.error));
+  return saved.ok;
+}
+
+CloseChoice ask_before_closing(QWidget* parent, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("保存算例"),
+                  QStringLiteral("“%1”中的改动还没有保存为算例。关闭前要保存吗？").arg(caption),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Save);
+  switch (dialog_hooks().choice(box)) {
+    case QMessageBox::Save:
+      return CloseChoice::Save;
+    case QMessageBox::Discard:
+      return CloseChoice::Discard;
+    default:
+      return CloseChoice::Cancel;
+  }
+}
+
+}  // namespace zh

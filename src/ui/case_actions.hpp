@@ -1,0 +1,34 @@
+#pragma once
+// Case files in the desktop program: the open and save dialogs, reading a
+// case with its refusals told, saving one safely, and asking before a window
+// with unsaved changes closes. Every dialog goes through the dialog hooks.
+
+#include <QString>
+#include <optional>
+
+#include "core/case_file.hpp"
+
+class QWidget;
+
+namespace zh {
+
+// The file a person picks to open, or none when they cancel.
+std::optional<QString> ask_case_to_open(QWidget* parent);
+
+// The file a person names to save `window`'s case in (".zhc" added to a name
+// typed without it), or none when they cancel.
+std::optional<QString> ask_case_to_save(QWidget* parent, const QString& suggested);
+
+// The case in `path`; a file that cannot be read, or that is no case this
+// program can replay, is told in a message and gives none.
+std::optional<Case> load_case(QWidget* parent, const QString& path);
+
+// Saves the form's journal as a case; a failure is told in a message.
+bool save_case(QWidget* parent, const QString& path, const Form& form);
+
+enum class CloseChoice { Save, Discard, Cancel };
+
+// Asks what to do with unsaved changes before `caption`'s window closes.
+CloseChoice ask_before_closing(QWidget* parent, const QString& caption);
+
+}  // namespace zh

@@ -1,0 +1,77 @@
+// The case files of a calculator window: its title, replaying a case,
+// saving one, and the question before a window with unsaved changes closes.
+#include <QCloseEvent>
+#include <QFileInfo>
+
+#include "core/case_file.hpp"
+#include "core/step.hpp"
+#include "ui/case_actions.hpp"
+#include "ui/form_widgets.hpp"
+#include "ui/form_window.hpp"
+
+namespace zh {
+
+bool FormWindow::modified() const {
+  return form_->journal_revision() != saved_revision_;
+}
+
+// The caption, the case's file name, and a mark while there are unsaved changes.
+void FormWindow::update_title() {
+  QString title = qstr(form_->caption());
+  if (!case_file_.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(case_file_).fileName();
+  if (modified()) title += QStringLiteral(" *");
+  setWindowTitle(title);
+  setWindowModified(modified());
+}
+
+void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
+  replaying_ = true;
+  for (const Step& s : steps) {
+    const Control& c = form_->control(s.control);
+    if (c.enabled && c.visible && !form_->closed()) apply_step(*this, s);
+  }
+  replaying_ = false;
+  case_file_ = path;
+  saved_revision_ = form_->journal_revision();
+  update_title();
+}
+
+bool FormWindow::save_case() {
+  if (case_file_.isEmpty()) return save_case_as();
+  if (!zh::save_case(this, case_file_, *form_)) return false;
+  saved_revision_ = form_->journal_revision();
+  update_title();
+  return true;
+}
+
+bool FormWindow::save_case_as() {
+  const QString suggested =
+      case_file_.isEmpty() ? qstr(form_->name()) + QString::fromUtf8(kCaseExtension) : case_file_;
+  const std::optional<QString> path = ask_case_to_save(this, suggested);
+  if (!path) return false;
+  case_file_ = *path;
+  return save_case();
+}
+
+void FormWindow::open_case() {
+  const std::optional<QString> path = ask_case_to_open(this);
+  if (path && open_case_) open_case_(*path);
+}
+
+// Closing with unsaved changes asks first; ending the program does not.
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_quietly() && modified() && !form_->journal().empty()) {
+    switch (ask_before_closing(this, qstr(form_->caption()))) {
+      case CloseChoice::Save:
+        if (!save_case()) return event->ignore();
+        break;
+      case CloseChoice::Discard:
+        break;
+      case CloseChoice::Cancel:
+        return event->ignore();
+    }
+  }
+  Window::closeEvent(event);
+}
+
+}  // namespace zh
