@@ -10,7 +10,7 @@ packages=(
   fonts-noto-cjk fonts-arphic-uming
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
-  xdg-utils poppler-utils locales
+  xdg-utils poppler-utils locales unzip
 )
 [ "${1:-}" = "--bench" ] && packages+=(libbenchmark-dev)
 

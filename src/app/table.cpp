@@ -63,7 +63,7 @@ std::string table_text(std::string_view bytes) {
 
 std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
     throw UsageError("无法读取表格：内存不足");
   CsvReader reader;
   reader.max_columns = max_columns;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/encoding.hpp"
 #include "core/report.hpp"
 
 namespace {
@@ -45,6 +46,17 @@ CliRun cli(const std::vector<std::string>& args) {
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.err = slurp(err_path);
   std::filesystem::remove(err_path);
+  return r;
+}
+
+// Another program's output, such as unzip's.
+CliRun cli_command(const std::string& cmd) {
+  CliRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int raw = ::pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
 }
 
@@ -203,6 +215,102 @@ TEST(Cli, SavesTheFloorLoadReportAsTheSaveButtonDoes) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(slurp(path), slurp(ZH_TEST_DATA "/loads/default_report.gbk"));
   std::filesystem::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+struct TempDir {
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("zh-cli-" + std::to_string(::getpid()) + "-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDir() { std::filesystem::create_directories(path); }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  std::string file(const std::string& name, const std::string& bytes) const {
+    const auto p = path / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+};
+
+TEST(Cli, RunsACaseFileWithStepsAfterIt) {
+  const TempDir dir;
+  const std::string c = dir.file(
+      "stair.zhc", R"({"format": 1, "window": "form_lt", "steps": ["command1!", "Text14=150"]})");
+  EXPECT_EQ(cli({"--case", c, "--get", "Text15"}).out, "I级 523\n");
+  EXPECT_EQ(cli({"--case", c, "Text14=120", "--get", "Text15"}).out, "I级 654\n");
+  const CliRun other = cli({"Form_zjpl", "--case", c});
+  EXPECT_EQ(other.status, 2);
+  EXPECT_NE(other.err.find("属于窗口 form_lt，不是 Form_zjpl"), std::string::npos) << other.err;
+  const CliRun damaged = cli({"--case", dir.file("bad.zhc", "{\"format\": 1,")});
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_NE(damaged.err.find("JSON 格式有误"), std::string::npos) << damaged.err;
+}
+
+// A table as spreadsheets write it: quoted cells (a thousands comma, a line
+// break), an empty cell that leaves the default, a NAME# column, a bad row
+// that is told in its own row while the batch goes on.
+TEST(Cli, RunsATableOfCasesRowByRow) {
+  const TempDir dir;
+  const std::string table = dir.file("beams.csv",
+                                     "Text2,Combo1#,Text5\r\n"
+                                     "\"1,000\",0,\r\n"
+                                     "200,,30\r\n"
+                                     "abc,,\r\n"
+                                     "200,12,\r\n");
+  const CliRun r = cli({"Form_zjpl", "--cases", table, "Command1!"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Text2,Combo1#,Text5,面钢筋单排最多条数(Text3),底钢筋单排最多条数(Text4),messages,"
+            "stopped,ignored\r\n"
+            // (1000 - 50 + 21) / 2.5 / 14 and (1000 - 50 + 14) / 2 / 14
+            "\"1,000\",0,,27,34,,,\r\n"
+            // (200 - 60 + 30) / 2.5 / 20 and (200 - 60 + 20) / 2 / 20
+            "200,,30,3,4,,,\r\n"
+            "abc,,,,,,“梁宽度”中的“abc”不是有效的数值，计算未能完成。,\r\n"
+            "200,12,,,,,“Combo1#”列的“12”不是列表的项号（0 到 8）,\r\n");
+}
+
+TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
+  const TempDir dir;
+  const auto gbk = zh::to_gbk("Text2,Combo1\r\n250,20\r\n");
+  ASSERT_TRUE(gbk);
+  const std::string table = dir.file("gbk.csv", *gbk);
+  const std::string csv = (dir.path / "out.csv").string();
+  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--get", "Text3", "--out", csv}).status, 0);
+  EXPECT_EQ(slurp(csv), "\xEF\xBB\xBF" "Text2,Combo1,面钢筋单排最多条数(Text3),messages,stopped,ignored\r\n"
+                        "250,20,4,,,\r\n");
+
+  const std::string book = (dir.path / "out.xlsx").string();
+  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--out", book}).status, 0);
+  const CliRun sheet = cli_command("unzip -p '" + book + "' xl/worksheets/sheet1.xml");
+  const CliRun strings = cli_command("unzip -p '" + book + "' xl/sharedStrings.xml");
+  // Numbers are numbers; the header is text, bold.
+  EXPECT_NE(sheet.out.find("<c r=\"A2\"><v>250</v></c>"), std::string::npos) << sheet.out;
+  EXPECT_NE(sheet.out.find("<c r=\"C2\"><v>4</v></c>"), std::string::npos) << sheet.out;
+  EXPECT_NE(strings.out.find("<t>面钢筋单排最多条数(Text3)</t>"), std::string::npos) << strings.out;
+}
+
+TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
+  const TempDir dir;
+  const struct {
+    std::string table;
+    const char* says;
+  } cases[] = {
+      {"Text2,Bogus\r\n1,2\r\n", "表格第 2 列的表头“Bogus”不是窗口 Form_zjpl 的控件"},
+      {"Text2#\r\n1\r\n", "不是下拉列表"},
+      {"", "是空的"},
+      {"Text2\r\n\"open", "不是有效的 CSV 文件"},
+      {std::string(1000, ',') + "\r\n", "列数超过了"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const CliRun r = cli({"Form_zjpl", "--cases", dir.file("t.csv", c.table), "Command1!"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+// Cases in the desktop program, as a person keeps them: saved from the 文件
+// menu, reopened after the window closed, refused when damaged, and asked
+// about before a window with unsaved changes closes.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "support.hpp"
+#include "ui/form_window.hpp"
+#include "ui/window_manager.hpp"
+
+namespace zh {
+
+class CaseWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dialogs_ = std::make_unique<test::AnsweredDialogs>();
+    windows_ = std::make_unique<WindowManager>([] { return Today{2003, 7, 15, "/"}; });
+    folder_ = std::make_unique<QTemporaryDir>();
+  }
+  void cleanup() {
+    windows_.reset();
+    test::settle();
+    dialogs_.reset();
+  }
+
+  // Saved, closed, reopened: the same report, the spacing typed after the
+  // calculation included.
+  void a_saved_stair_reopens_with_its_report() {
+    auto* w = stair();
+    QTest::mouseClick(w->findChild<QPushButton*>("command1"), Qt::LeftButton);
+    QLineEdit* spacing = w->findChild<QLineEdit*>("Text14");
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "150");
+    QVERIFY(w->windowTitle().endsWith(" *"));
+    const QString report = w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
+    const QString path = folder_->filePath("stair");  // ".zhc" is added
+    answer_file_dialog(path);
+    w->findChild<QAction*>("save_case")->trigger();
+    QVERIFY(QFile::exists(path + ".zhc"));
+    QCOMPARE(w->windowTitle(), QString("板式楼梯-2.1b版(2003.7) - stair.zhc"));
+    w->close();
+    test::settle();
+    QVERIFY(dialogs_->questions.empty());  // saved: nothing to ask
+    QVERIFY(!windows_->window("form_lt"));
+
+    FormWindow* again = windows_->open_case(path + ".zhc");
+    QVERIFY(again);
+    QCOMPARE(again->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText(), report);
+    QCOMPARE(again->findChild<QLineEdit*>("Text14")->text(), QString("150"));
+    QVERIFY(!again->modified());
+  }
+
+  // A file that is no case is refused with a sentence and the open window
+  // keeps everything.
+  void a_damaged_case_changes_nothing() {
+    auto* w = stair();
+    QTest::mouseClick(w->findChild<QPushButton*>("command1"), Qt::LeftButton);
+    const QString before = w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
+    QFile bad(folder_->filePath("bad.zhc"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("{\"format\": 1, \"window\": \"form_lt\", \"steps\": [\"text1=");
+    bad.close();
+    QVERIFY(!windows_->open_case(bad.fileName(), w));
+    QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+    QCOMPARE(dialogs_->messages[0].title, QString("算例未能打开"));
+    QVERIFY(dialogs_->messages[0].text.contains("JSON 格式有误"));
+    QCOMPARE(windows_->window("form_lt"), w);
+    QCOMPARE(w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText(), before);
+  }
+
+  // Unsaved changes: Cancel keeps the window, Discard closes it; a window
+  // nobody changed closes without a question.
+  void closing_with_unsaved_changes_asks() {
+    auto* w = stair();
+    QTest::keyClicks(w->findChild<QLineEdit*>("text1"), "0");
+    dialogs_->choose = QMessageBox::Cancel;
+    QVERIFY(!w->close());
+    QCOMPARE(dialogs_->questions.size(), std::size_t{1});
+    QVERIFY(dialogs_->questions[0].text.contains("还没有保存为算例"));
+    dialogs_->choose = QMessageBox::Discard;
+    QVERIFY(w->close());
+    test::settle();
+    auto* fresh = stair();
+    QVERIFY(fresh->close());
+    QCOMPARE(dialogs_->questions.size(), std::size_t{2});
+  }
+
+  // Opening a case for another window opens that window.
+  void a_case_opens_its_own_window() {
+    QFile file(folder_->filePath("beam.zhc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": 1, \"window\": \"Form_zjpl\", \"steps\": [\"Text2=250\", \"Command1!\"]}");
+    file.close();
+    auto* w = stair();
+    answer_file_dialog(file.fileName());
+    w->findChild<QAction*>("open_case")->trigger();
+    auto* beam = qobject_cast<FormWindow*>(windows_->window("Form_zjpl"));
+    QVERIFY(beam);
+    QCOMPARE(beam->findChild<QLineEdit*>("Text4")->text(), QString("5"));  // (250-50+20)/2/20
+    QVERIFY(beam->windowTitle().endsWith("beam.zhc"));
+  }
+
+ private:
+  FormWindow* stair() { return qobject_cast<FormWindow*>(windows_->open("form_lt")); }
+
+  void answer_file_dialog(const QString& path) {
+    dialogs_->file = [path](QFileDialog& d) {
+      d.selectFile(path);
+      return true;
+    };
+  }
+
+  std::unique_ptr<test::AnsweredDialogs> dialogs_;
+  std::unique_ptr<WindowManager> windows_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace zh
+
+QTEST_MAIN(zh::CaseWindowTest)
+#include "case_window_test.moc"
