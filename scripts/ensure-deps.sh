@@ -13,6 +13,7 @@ packages=(
   xdg-utils poppler-utils locales unzip
 )
 [ "${1:-}" = "--bench" ] && packages+=(libbenchmark-dev)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -58,6 +58,8 @@ Case read_case(std::string_view bytes,
     j = Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::parse_error& e) {
     refuse("文件不是有效的算例（JSON 格式有误，在第 " + std::to_string(e.byte) + " 个字节附近）");
+  } catch (const Json::out_of_range&) {
+    refuse("文件不是有效的算例（其中的数字超出了范围）");
   }
   if (!j.is_object()) refuse("文件不是有效的算例（不是一个 JSON 对象）");
   format_of(j);

@@ -84,8 +84,14 @@ struct Decimal {
 template <typename T>
 Decimal decimal(T x, int digits) {
   char buf[64];
-  const auto res =
-      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  // Rounded up, the largest values pass the range ("1.79769313486232E+308"
+  // reads as no number): those are cut to their digits instead.
+  T back;
+  const bool past_range =
+      std::from_chars(buf, res.ptr, back).ec == std::errc::result_out_of_range;
+  if (past_range)
+    res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits + 2);
   const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
   Decimal d;
   std::size_t i = 0;
@@ -98,6 +104,7 @@ Decimal decimal(T x, int digits) {
   int exponent = 0;
   std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
   d.exponent = exponent;
+  if (past_range) d.digits.resize(static_cast<std::size_t>(digits));
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
