@@ -4,9 +4,7 @@
 
 #include <charconv>
 #include <chrono>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/headless.hpp"
 #include "app/table.hpp"
@@ -22,13 +20,8 @@ struct Column {
   bool pick = false;
 };
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("无法读取表格“" + path + "”：文件不存在或没有读取权限");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+// Far more rows than a batch is run for; a larger file is no table of cases.
+constexpr std::size_t kMaxTableBytes = 256u << 20;
 
 std::vector<Column> columns_of(const Row& header, const Form& fresh) {
   std::vector<Column> columns;
@@ -142,10 +135,11 @@ bool ends_with(const std::string& s, std::string_view end) {
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<Form> fresh = make_form(r.window);
   if (!fresh) throw UsageError("没有名为“" + r.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
+  const std::string bytes = read_input(r.table, "表格", kMaxTableBytes);
   std::vector<Row> table;
   try {
     // No window has more than two columns per control (NAME and NAME#).
-    table = read_csv(table_text(read_file(r.table)), 2 * fresh->controls().size() + 1);
+    table = read_csv(table_text(bytes), 2 * fresh->controls().size() + 1);
   } catch (const UsageError& e) {
     throw UsageError("表格“" + r.table + "”：" + e.what());
   }

@@ -46,4 +46,10 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);
 
+// The bytes of a file a script names (a case, a table; `what` names it in
+// sentences). UsageError, without reading, for one that is missing or
+// unreadable, is no plain file (a folder, a device, a pipe would never end or
+// never start) or is larger than `max_bytes`.
+std::string read_input(const std::string& path, std::string_view what, std::size_t max_bytes);
+
 }  // namespace zh

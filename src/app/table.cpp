@@ -56,6 +56,12 @@ bool is_number(const std::string& text, double& value) {
 
 std::string table_text(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  // No text in UTF-8 or GBK holds one; a UTF-16 table (a spreadsheet's
+  // "Unicode text") is full of them.
+  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+    throw UsageError("表格的第 " + std::to_string(nul + 1) +
+                     " 个字节是空字符（NUL），不是 UTF-8 或 GBK 编码的文字；"
+                     "请在表格程序里另存为 CSV（UTF-8）");
   if (!invalid_utf8(bytes)) return std::string(bytes);
   if (auto utf8 = from_gbk(bytes)) return *utf8;
   throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
@@ -69,12 +75,16 @@ std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
   reader.max_columns = max_columns;
   // Fed in pieces, so a table far wider than any window is refused early.
   constexpr std::size_t kPiece = 1 << 16;
-  for (std::size_t at = 0; at < text.size() && !reader.too_wide; at += kPiece) {
+  bool parsed = true;
+  for (std::size_t at = 0; parsed && at < text.size() && !reader.too_wide; at += kPiece) {
     const std::size_t n = std::min(kPiece, text.size() - at);
-    if (csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) != n) break;
+    parsed = csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) == n;
   }
-  const bool ok = !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
-  const int error = csv_error(&parser);
+  // The error is taken before csv_fini, which clears it: a table that stops
+  // parsing midway must not pass as its first rows.
+  int error = csv_error(&parser);
+  const bool ok = parsed && !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
+  if (error == CSV_SUCCESS) error = csv_error(&parser);
   csv_free(&parser);
   if (reader.too_wide)
     throw UsageError("表格的列数超过了 " + std::to_string(max_columns) +

@@ -14,7 +14,8 @@ namespace zh {
 using Row = std::vector<std::string>;
 
 // The text of a table file as UTF-8: a byte-order mark is dropped, bytes that
-// are not UTF-8 are read as GBK. UsageError when they are neither.
+// are not UTF-8 are read as GBK. UsageError when they are neither, or hold a
+// NUL byte (which neither text has).
 std::string table_text(std::string_view bytes);
 
 // The rows of a CSV text. UsageError for a malformed file (an open quote at

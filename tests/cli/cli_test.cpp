@@ -1,5 +1,7 @@
 // zhuheng-cli as a script uses it: the output's shape, each step form, --get
 // and the exit codes.
+#include "app/cli.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -134,6 +136,7 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
       {{"form_lt", "--save-report", ""}, "--save-report 需要一个文件名"},
       {{"Form_zjpl", "--bogus"}, "无法识别的参数“--bogus”"},
       {{"Form_zjpl", "Text2=\xff" "1"}, "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
+      {{"Form_zjpl", "Text2\n"}, "无法识别的步骤“Text2\\x0A”"},
       {{}, "请给出窗口名称"},
   };
   for (const auto& c : cases) {
@@ -302,7 +305,15 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
       {"Text2#\r\n1\r\n", "不是下拉列表"},
       {"", "是空的"},
       {"Text2\r\n\"open", "不是有效的 CSV 文件"},
+      {"Text2\r\n\"\"1,5\"\r\n200\r\n", "不是有效的 CSV 文件"},
       {std::string(1000, ',') + "\r\n", "列数超过了"},
+      // Bad bytes: a million columns, a NUL (as UTF-16 tables have), neither UTF-8 nor GBK.
+      {"Text2" + std::string(1000000, ',') + "\r\n", "列数超过了"},
+      {std::string("Text2\r\n1\0"
+                   "2\r\n",
+                   10),
+       "第 9 个字节是空字符（NUL）"},
+      {"Text2\r\n\xff\xff\r\n", "既不是 UTF-8 也不是 GBK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
@@ -311,6 +322,38 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+}
+
+// Files that never end or never start and an argument longer than any
+// program is given: refused in a sentence before anything is read.
+TEST(Cli, RefusesInputsNoPersonMeant) {
+  const TempDir dir;
+  const std::string big = dir.file("big.zhc", "");
+  std::filesystem::resize_file(big, (16u << 20) + 1);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--case", "/dev/zero"}, "无法读取算例“/dev/zero”：这不是普通文件"},
+      {{"--case", dir.path.string()}, "这不是普通文件"},
+      {{"--case", big}, "有 16777217 字节，超过了 16 MB 的上限"},
+      {{"--case", (dir.path / "none.zhc").string()}, "文件不存在"},
+      {{"Form_zjpl", "--cases", "/dev/zero"}, "无法读取表格“/dev/zero”：这不是普通文件"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // The system passes no argument this long to a program: given in-process.
+  const std::string step = "Text2=" + std::string(10u << 20, '1');
+  const char* argv[] = {"zhuheng-cli", "Form_zjpl", step.c_str()};
+  std::ostringstream out, err;
+  EXPECT_EQ(zh::run_cli(3, argv, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "zhuheng-cli: 第 2 个参数长 10485766 字节，超过了 131072 字节的上限\n");
 }
 
 }  // namespace
