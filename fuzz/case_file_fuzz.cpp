@@ -1,7 +1,7 @@
 // The case-file reader on any bytes: a case or a CaseError with its sentence.
 // A case it reads writes back to bytes it reads as the same case, and
 // replaying it runs every step to its end or its stop with no exception and
-// no number that is not finite on the window.
+// no number that is not finite on the window (unless the case typed one).
 #include <cstdint>
 #include <string>
 
@@ -47,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& e) {
     zh::fuzz::fault(std::string("replaying a case that was read threw: ") + e.what(), written);
   }
+  // A case may type the words itself; then they prove nothing.
+  for (const zh::Step& s : c.steps)
+    if (zh::monkey::holds_not_finite(s.text)) return 0;
   if (const auto shown = zh::monkey::fault_shown(*run.form, 0)) zh::fuzz::fault(*shown, written);
   return 0;
 }

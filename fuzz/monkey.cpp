@@ -14,11 +14,6 @@ namespace {
 // text the monkey types holds them, so wherever they show, a number did.
 constexpr std::string_view kNotFinite[] = {"Inf", "NaN"};
 
-bool holds_not_finite(std::string_view s) {
-  return std::any_of(std::begin(kNotFinite), std::end(kNotFinite),
-                     [&](std::string_view w) { return s.find(w) != std::string_view::npos; });
-}
-
 // Bytes a person could have typed: valid UTF-8 (the view and the command line
 // give nothing else) without the words of a number that is not finite.
 std::string typable(std::string s) {
@@ -38,6 +33,11 @@ bool takes_text(const Control& c) {
 }
 
 }  // namespace
+
+bool holds_not_finite(std::string_view s) {
+  return std::any_of(std::begin(kNotFinite), std::end(kNotFinite),
+                     [&](std::string_view w) { return s.find(w) != std::string_view::npos; });
+}
 
 std::size_t ByteChoices::below(std::size_t n) {
   if (n <= 1) return 0;
@@ -163,8 +163,9 @@ std::optional<std::string> Monkey::step() {
   }
   const Step s = choose();
   last_step_ = step_text(s);
+  ++steps_;
   try {
-    apply_step(*form_, s);
+    if (!apply_step(*form_, s)) ++stopped_;
   } catch (const UsageError& e) {
     return "步骤 " + last_step_ + " 抛出了用法错误：" + e.what();
   } catch (const std::exception& e) {

@@ -60,6 +60,10 @@ class SeededChoices : public Choices {
 // and numbers at and past the edges of the double and single ranges.
 const std::vector<std::string_view>& hostile_texts();
 
+// Whether a text holds what the number-to-text rule writes for a number that
+// is not finite ("Inf", "NaN"); texts typed by the monkey never do.
+bool holds_not_finite(std::string_view s);
+
 // The first fault a window shows, or none: a number that is not finite in a
 // control or a message since `messages_seen`.
 std::optional<std::string> fault_shown(const Form& form, std::size_t messages_seen);
@@ -79,6 +83,9 @@ class Monkey {
   // steps before it) a fault can be replayed with zhuheng-cli.
   const std::string& last_step() const { return last_step_; }
   std::size_t reopened() const { return reopened_; }
+  // Steps made, and those whose action stopped on its input.
+  std::size_t steps() const { return steps_; }
+  std::size_t stopped() const { return stopped_; }
 
  private:
   void open();
@@ -92,6 +99,8 @@ class Monkey {
   std::string last_step_;
   std::size_t messages_seen_ = 0;
   std::size_t reopened_ = 0;
+  std::size_t steps_ = 0;
+  std::size_t stopped_ = 0;
   bool fresh_ = false;  // opened and not yet checked
 };
 

@@ -95,6 +95,8 @@ std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
 }
 
 std::string csv_line(const Row& cells) {
+  // An empty line is no row to a reader; one empty cell is quoted to stay one.
+  if (cells.size() == 1 && cells[0].empty()) return "\"\"\r\n";
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += ',';

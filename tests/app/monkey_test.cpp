@@ -1,0 +1,54 @@
+// A monkey at every registered window: seeded random steps (hostile and
+// ordinary numbers typed, items picked, buttons and boxes clicked, in any
+// order from the moment the window opens), and after each one no number that
+// is not finite on the window and no exception out of an action a person
+// could take. ZH_MONKEY_STEPS sets the steps per window (scripts/monkey.sh
+// makes the long runs); the seed comes from the window's name, so a failure
+// repeats and adding a window changes no other window's run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/case_file.hpp"
+#include "monkey.hpp"
+#include "windows/registry.hpp"
+
+namespace zh {
+namespace {
+
+std::size_t steps_per_window() {
+  const char* n = std::getenv("ZH_MONKEY_STEPS");
+  return n && *n ? std::strtoull(n, nullptr, 10) : 10000;
+}
+
+// FNV-1a: the same on every platform and standard library.
+std::uint32_t seed_of(const std::string& name) {
+  std::uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+class EveryWindow : public ::testing::TestWithParam<WindowEntry> {};
+
+TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
+  const WindowEntry& window = GetParam();
+  monkey::SeededChoices choices(seed_of(window.name));
+  monkey::Monkey m(window, choices);
+  const std::size_t n = steps_per_window();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (const auto fault = m.step()) {
+      FAIL() << window.name << " step " << i + 1 << ": " << *fault << "\nreplay with --case:\n"
+             << case_bytes(window.name, m.form().journal());
+    }
+  }
+  std::printf("%s: %zu steps, %zu stopped on their input, window opened again %zu times\n",
+              window.name.c_str(), m.steps(), m.stopped(), m.reopened());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, EveryWindow, ::testing::ValuesIn(windows()),
+                         [](const auto& param_info) { return param_info.param.name; });
+
+}  // namespace
+}  // namespace zh
