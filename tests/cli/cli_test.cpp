@@ -356,4 +356,56 @@ TEST(Cli, RefusesInputsNoPersonMeant) {
   EXPECT_EQ(err.str(), "zhuheng-cli: 第 2 个参数长 10485766 字节，超过了 131072 字节的上限\n");
 }
 
+// A save that fails at any step (a full disk, a failure between write and
+// rename, a folder where nothing can be made, as root too) fails the call with
+// exit status 1 and the sentence, and the earlier file stays byte for byte
+// with nothing left beside it: a report, and a batch's results as CSV or workbook.
+TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
+  const TempDir dir;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;  // the target is added after them
+    const char* file;
+  } saves[] = {
+      {"report", {"form_lt", "command1!", "--save-report"}, "stair.doc"},
+      {"CSV results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.csv"},
+      {"workbook results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.xlsx"},
+  };
+  const struct {
+    const char* step;
+    int err;
+    const char* says;
+  } faults[] = {
+      {"write", ENOSPC, "磁盘已满"},
+      {"sync", EIO, "读写设备出错"},
+      {"rename", EIO, "读写设备出错"},
+      {"temp", EROFS, "只读文件系统"},
+  };
+  const std::string table = dir.file("table.csv", "Text2\r\n250\r\n");
+  for (const auto& save : saves) {
+    for (const auto& f : faults) {
+      SCOPED_TRACE(std::string(save.name) + " failing at " + f.step);
+      const std::filesystem::path folder = dir.path / "out";
+      std::filesystem::create_directories(folder);
+      const std::string target = (folder / save.file).string();
+      std::ofstream(target, std::ios::binary) << "earlier";
+      std::vector<std::string> args = save.args;
+      for (std::string& a : args)
+        if (a.empty()) a = table;
+      args.push_back(target);
+      std::vector<const char*> argv{"zhuheng-cli"};
+      for (const std::string& a : args) argv.push_back(a.c_str());
+      zh::set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
+      std::ostringstream out, err;
+      const int status = zh::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+      zh::set_save_fault({});
+      EXPECT_EQ(status, 1);
+      EXPECT_NE((out.str() + err.str()).find(f.says), std::string::npos) << out.str() << err.str();
+      EXPECT_EQ(slurp(target), "earlier");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+      std::filesystem::remove_all(folder);
+    }
+  }
+}
+
 }  // namespace
