@@ -101,7 +101,10 @@ std::string csv_line(const Row& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += ',';
     const std::string& c = cells[i];
-    if (c.find_first_of(",\"\r\n") == std::string::npos) {
+    // Readers drop blanks around a cell unless it is quoted.
+    const bool blank_edge = !c.empty() && (c.front() == ' ' || c.front() == '\t' ||
+                                           c.back() == ' ' || c.back() == '\t');
+    if (!blank_edge && c.find_first_of(",\"\r\n") == std::string::npos) {
       line += c;
       continue;
     }

@@ -23,7 +23,8 @@ std::string table_text(std::string_view bytes);
 std::vector<Row> read_csv(std::string_view text, std::size_t max_columns);
 
 // One CSV line: cells quoted where they hold a comma, a quote or a line
-// break, lines ended by CR LF as spreadsheet programs write them.
+// break or begin or end with a blank, lines ended by CR LF as spreadsheet
+// programs write them.
 std::string csv_line(const Row& cells);
 
 // A workbook with one sheet of these rows, the first one bold as a header;
