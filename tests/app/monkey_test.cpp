@@ -5,6 +5,8 @@
 // could take. ZH_MONKEY_STEPS sets the steps per window (scripts/monkey.sh
 // makes the long runs); the seed comes from the window's name, so a failure
 // repeats and adding a window changes no other window's run.
+#include "monkey.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +14,6 @@
 #include <string>
 
 #include "core/case_file.hpp"
-#include "monkey.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
