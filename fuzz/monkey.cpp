@@ -39,6 +39,12 @@ bool holds_not_finite(std::string_view s) {
                      [&](std::string_view w) { return s.find(w) != std::string_view::npos; });
 }
 
+std::uint32_t seed_for(std::string_view window) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : window) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 std::size_t ByteChoices::below(std::size_t n) {
   if (n <= 1) return 0;
   std::size_t v = 0;

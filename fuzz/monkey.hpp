@@ -104,6 +104,10 @@ class Monkey {
   bool fresh_ = false;  // opened and not yet checked
 };
 
+// A window's seed, from its name: the same on every platform, and adding a
+// window changes no other window's run.
+std::uint32_t seed_for(std::string_view window);
+
 // The date every monkey's window opens with.
 inline const Today kMonkeyToday{2003, 7, 15, "/"};
 

@@ -24,18 +24,11 @@ std::size_t steps_per_window() {
   return n && *n ? std::strtoull(n, nullptr, 10) : 10000;
 }
 
-// FNV-1a: the same on every platform and standard library.
-std::uint32_t seed_of(const std::string& name) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
 class EveryWindow : public ::testing::TestWithParam<WindowEntry> {};
 
 TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
   const WindowEntry& window = GetParam();
-  monkey::SeededChoices choices(seed_of(window.name));
+  monkey::SeededChoices choices(monkey::seed_for(window.name));
   monkey::Monkey m(window, choices);
   const std::size_t n = steps_per_window();
   for (std::size_t i = 0; i < n; ++i) {

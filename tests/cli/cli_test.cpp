@@ -12,7 +12,9 @@
 #include <sstream>
 
 #include "core/encoding.hpp"
+#include "../support/save_faults.hpp"
 #include "core/report.hpp"
+#include "core/save.hpp"
 
 namespace {
 
@@ -371,19 +373,9 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
       {"CSV results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.csv"},
       {"workbook results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.xlsx"},
   };
-  const struct {
-    const char* step;
-    int err;
-    const char* says;
-  } faults[] = {
-      {"write", ENOSPC, "磁盘已满"},
-      {"sync", EIO, "读写设备出错"},
-      {"rename", EIO, "读写设备出错"},
-      {"temp", EROFS, "只读文件系统"},
-  };
   const std::string table = dir.file("table.csv", "Text2\r\n250\r\n");
   for (const auto& save : saves) {
-    for (const auto& f : faults) {
+    for (const auto& f : zh::test::kSaveFaults) {
       SCOPED_TRACE(std::string(save.name) + " failing at " + f.step);
       const std::filesystem::path folder = dir.path / "out";
       std::filesystem::create_directories(folder);

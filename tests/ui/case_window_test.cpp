@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <memory>
 
+#include "../support/save_faults.hpp"
 #include "core/save.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -108,16 +108,7 @@ class CaseWindowTest : public QObject {
     w->findChild<QAction*>("save_case")->trigger();
     const QByteArray earlier = file_bytes(path);
     QVERIFY(!earlier.isEmpty());
-    const struct {
-      const char* step;
-      int err;
-      const char* says;
-    } faults[] = {
-        {"write", ENOSPC, "磁盘已满"},
-        {"rename", EIO, "读写设备出错"},
-        {"temp", EROFS, "只读文件系统"},
-    };
-    for (const auto& f : faults) {
+    for (const auto& f : test::kSaveFaults) {
       QTest::keyClicks(w->findChild<QLineEdit*>("text1"), "1");
       set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
       dialogs_->messages.clear();

@@ -30,12 +30,6 @@ namespace {
 
 constexpr int kEventsPerWindow = 2000;
 
-std::uint32_t seed_of(const std::string& name) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
-
 // The first control whose widget shows something else than the control
 // holds, as a sentence; empty when they all agree.
 QString disagreement(const FormWindow& w) {
@@ -82,7 +76,10 @@ QString disagreement(const FormWindow& w) {
 class ScreenMonkey {
  public:
   ScreenMonkey(const WindowEntry& window, test::AnsweredDialogs& dialogs, const QString& folder)
-      : window_(window), dialogs_(dialogs), choices_(seed_of(window.name)), folder_(folder) {
+      : window_(window),
+        dialogs_(dialogs),
+        choices_(monkey::seed_for(window.name)),
+        folder_(folder) {
     dialogs_.file = [this](QFileDialog& d) {
       if (choices_.below(2)) return false;
       d.selectFile(folder_ + "/saved");
