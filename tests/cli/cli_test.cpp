@@ -358,10 +358,11 @@ TEST(Cli, RefusesInputsNoPersonMeant) {
   EXPECT_EQ(err.str(), "zhuheng-cli: 第 2 个参数长 10485766 字节，超过了 131072 字节的上限\n");
 }
 
-// A save that fails at any step (a full disk, a failure between write and
-// rename, a folder where nothing can be made, as root too) fails the call with
-// exit status 1 and the sentence, and the earlier file stays byte for byte
-// with nothing left beside it: a report, and a batch's results as CSV or workbook.
+// A save that fails (a full disk, a failure between write and rename, a
+// folder where nothing can be made, injected so they bite as root too; a
+// device, a path through a file, a missing folder) fails the call with exit
+// status 1 and the sentence, and the earlier file stays byte for byte with
+// nothing left beside it: a report, and a batch's results as CSV or workbook.
 TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
   const TempDir dir;
   const struct {
@@ -374,29 +375,36 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
       {"workbook results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.xlsx"},
   };
   const std::string table = dir.file("table.csv", "Text2\r\n250\r\n");
+  const std::filesystem::path folder = dir.path / "out";
   for (const auto& save : saves) {
-    for (const auto& f : zh::test::kSaveFaults) {
-      SCOPED_TRACE(std::string(save.name) + " failing at " + f.step);
-      const std::filesystem::path folder = dir.path / "out";
+    const std::string earlier = (folder / save.file).string();
+    // Saves to `target` with the earlier file in place; what the call said.
+    const auto attempt = [&](const std::string& target, const char* says) {
       std::filesystem::create_directories(folder);
-      const std::string target = (folder / save.file).string();
-      std::ofstream(target, std::ios::binary) << "earlier";
+      std::ofstream(earlier, std::ios::binary) << "earlier";
       std::vector<std::string> args = save.args;
       for (std::string& a : args)
         if (a.empty()) a = table;
       args.push_back(target);
       std::vector<const char*> argv{"zhuheng-cli"};
       for (const std::string& a : args) argv.push_back(a.c_str());
-      zh::set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
       std::ostringstream out, err;
-      const int status = zh::run_cli(static_cast<int>(argv.size()), argv.data(), out, err);
+      EXPECT_EQ(zh::run_cli(static_cast<int>(argv.size()), argv.data(), out, err), 1);
       zh::set_save_fault({});
-      EXPECT_EQ(status, 1);
-      EXPECT_NE((out.str() + err.str()).find(f.says), std::string::npos) << out.str() << err.str();
-      EXPECT_EQ(slurp(target), "earlier");
+      EXPECT_NE((out.str() + err.str()).find(says), std::string::npos) << out.str() << err.str();
+      EXPECT_EQ(slurp(earlier), "earlier");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
       std::filesystem::remove_all(folder);
+    };
+    for (const auto& f : zh::test::kSaveFaults) {
+      SCOPED_TRACE(std::string(save.name) + " failing at " + f.step);
+      zh::set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
+      attempt(earlier, f.says);
     }
+    SCOPED_TRACE(save.name);
+    attempt("/dev/full", "这是一个设备");
+    attempt(earlier + "/x", "路径中有一部分不是文件夹");
+    attempt((folder / "nope" / save.file).string(), "文件夹不存在");
   }
 }
 
