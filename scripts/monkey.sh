@@ -17,9 +17,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 mkdir -p build/monkey
 export logs=$PWD/build/monkey
-# One line per window: "Monkey/EveryWindow." then "  SeededStepsLeaveNoFault/NAME  # …".
+# One line per window: "Monkey/EveryWindow." then "  SeededStepsLeaveNoFault/K  # GetParam() = …".
 "$program" --gtest_list_tests | awk '/^  /{print $1}' | sed 's|.*/||' |
   xargs -P "${ZH_MONKEY_JOBS:-4}" -I{} bash -c \
     'start=$(date +%s); if "$program" --gtest_filter="*/{}" >"$logs/{}.log" 2>&1; then
        echo "$(grep " steps, " "$logs/{}.log")（$(( $(date +%s) - start )) 秒）"
-     else echo "{}：发现问题，见 $logs/{}.log"; exit 1; fi'
+     else echo "第 {} 个窗口发现问题，见 $logs/{}.log"; exit 1; fi'

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -24,25 +24,33 @@ std::size_t steps_per_window() {
   return n && *n ? std::strtoull(n, nullptr, 10) : 10000;
 }
 
-class EveryWindow : public ::testing::TestWithParam<WindowEntry> {};
+// By the window's name, which the test's name shows.
+std::vector<std::string> window_names() {
+  std::vector<std::string> names;
+  for (const WindowEntry& w : windows()) names.push_back(w.name);
+  return names;
+}
+
+class EveryWindow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
-  const WindowEntry& window = GetParam();
-  monkey::SeededChoices choices(monkey::seed_for(window.name));
-  monkey::Monkey m(window, choices);
+  const std::string& name = GetParam();
+  const auto window = std::find_if(windows().begin(), windows().end(),
+                                   [&](const WindowEntry& w) { return w.name == name; });
+  monkey::SeededChoices choices(monkey::seed_for(name));
+  monkey::Monkey m(*window, choices);
   const std::size_t n = steps_per_window();
   for (std::size_t i = 0; i < n; ++i) {
     if (const auto fault = m.step()) {
-      FAIL() << window.name << " step " << i + 1 << ": " << *fault << "\nreplay with --case:\n"
-             << case_bytes(window.name, m.form().journal());
+      FAIL() << name << " step " << i + 1 << ": " << *fault << "\nreplay with --case:\n"
+             << case_bytes(name, m.form().journal());
     }
   }
   std::printf("%s: %zu steps, %zu stopped on their input, window opened again %zu times\n",
-              window.name.c_str(), m.steps(), m.stopped(), m.reopened());
+              name.c_str(), m.steps(), m.stopped(), m.reopened());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monkey, EveryWindow, ::testing::ValuesIn(windows()),
-                         [](const auto& param_info) { return param_info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Monkey, EveryWindow, ::testing::ValuesIn(window_names()));
 
 }  // namespace
 }  // namespace zh
