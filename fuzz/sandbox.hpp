@@ -7,24 +7,39 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/save.hpp"
 
 namespace zh::fuzz {
 
-// The target's folder; made on the first call, removed at exit.
-inline const std::filesystem::path& sandbox() {
-  static const std::filesystem::path folder = [] {
+class Sandbox {
+ public:
+  Sandbox() {
     char name[] = "/tmp/zhuheng-fuzz-XXXXXX";
     if (!::mkdtemp(name)) {
       std::perror("zhuheng fuzz sandbox");
       std::abort();
     }
+    folder_ = name;
     set_save_fault([](std::string_view) { return EROFS; });
-    std::atexit([] { std::filesystem::remove_all(sandbox()); });
-    return std::filesystem::path(name);
-  }();
-  return folder;
+  }
+  ~Sandbox() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The target's folder; made on the first call, removed at exit.
+inline const std::filesystem::path& sandbox() {
+  static const Sandbox s;
+  return s.folder();
 }
 
 }  // namespace zh::fuzz
