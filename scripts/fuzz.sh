@@ -4,7 +4,7 @@
 # New inputs gather in build/fuzz/work/TARGET (the seeds in fuzz/corpus stay as
 # they are), findings in build/fuzz/findings/TARGET, each run's log in
 # build/fuzz/logs. Ends with the executions per target and a non-zero status
-# when a target found something.
+# when a target found something (a crash, a leak, a timeout, running out of memory).
 #   scripts/fuzz.sh SECONDS [TARGET ...]     ZH_FUZZ_JOBS=N runs N at a time (4)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,8 +34,10 @@ printf '%s\n' "${targets[@]}" | xargs -P "${ZH_FUZZ_JOBS:-4}" -I{} bash -c 'run_
 found=0
 for t in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$t.log" | tail -1)
-  findings=$(find "$out/findings/$t" -type f | wc -l)
-  echo "$t：执行 ${runs:-?} 次，发现 $findings 个问题（日志 $out/logs/$t.log）"
+  # A slow unit is kept for a look but is no fault: every action still returned.
+  findings=$(find "$out/findings/$t" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$out/findings/$t" -type f -name 'slow-unit-*' | wc -l)
+  echo "$t：执行 ${runs:-?} 次，发现 $findings 个问题，$slow 个较慢的输入（日志 $out/logs/$t.log）"
   [ "$findings" -eq 0 ] || found=1
 done
 exit $found
