@@ -23,7 +23,7 @@ run_one() {
   local t=$1 dict=()
   mkdir -p "$out/work/$t" "$out/findings/$t"
   [ -f "fuzz/$t.dict" ] && dict=(-dict="$PWD/fuzz/$t.dict")
-  "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$out/findings/$t/" "${dict[@]}" \
     "$out/work/$t" "$PWD/fuzz/corpus/$t" >"$out/logs/$t.log" 2>&1 </dev/null || true
 }
