@@ -63,9 +63,14 @@ bool Form::has(std::string_view name) const {
   return lookup(name) != nullptr;
 }
 
+std::size_t Form::slot(std::string_view name) const {
+  const auto at = by_name_.find(name);
+  if (at == by_name_.end()) throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+  return at->second;
+}
+
 const Control& Form::control(std::string_view name) const {
-  if (const Control* c = lookup(name)) return *c;
-  throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+  return controls_[slot(name)];
 }
 
 Control& Form::find(std::string_view name) {
@@ -90,8 +95,8 @@ Control& Form::declare(Control c) {
   c.enabled = !c.options.disabled;
   c.visible = !c.options.hidden;
   c.initial = c.text;
-  by_name_.emplace(c.name, controls_.size());
   controls_.push_back(std::move(c));
+  by_name_.emplace(controls_.back().name, controls_.size() - 1);
   written_.push_back(false);
   stale_.push_back(false);
   return controls_.back();
@@ -252,6 +257,7 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   messages_before_ = messages_.size();
   try {
     action();
+    end_of_action();
     last_stop_.reset();
     after_run(actor);
     // A button that computes nothing and changed nothing (save, print) is no
@@ -266,6 +272,12 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   } catch (const StopAction& e) {
     depth_ = 0;
     Stop stop = e.stop;
+    // What the action prepared before it stopped still reaches its fields.
+    try {
+      end_of_action();
+    } catch (const StopAction&) {
+    }
+    depth_ = 0;
     after_stop(actor, stop);
     last_stop_ = std::move(stop);
     return false;
@@ -305,7 +317,7 @@ bool Form::current() const {
 
 bool Form::current(std::string_view name) const {
   control(name);
-  return !stale_[by_name_.find(name)->second];
+  return !stale_[slot(name)];
 }
 
 // Marks the results `actor` computes (every one for none) current or stale;
@@ -431,8 +443,9 @@ bool Form::select_typed_item(Control& c) {
 }
 
 void Form::write(std::string_view name, std::string_view text) {
-  Control& c = find(name);
-  written_[by_name_.find(name)->second] = true;
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
+  written_[i] = true;
   if (c.text == text) return;
   c.text = std::string(text);
   if (c.kind == Kind::List) select_typed_item(c);

@@ -1,6 +1,8 @@
 #include "core/numeric.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <type_traits>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -72,34 +74,51 @@ double lenient_radix(std::string_view rest, int radix) {
   return value;
 }
 
-// The significant digits and decimal exponent of a value rounded to `digits`
-// significant digits, trailing zeros removed: 166.666… with 15 digits gives
-// "166666666666667" and 2.
+// The significant digits and the decimal exponent of a value rounded to
+// `digits` significant digits, trailing zeros removed: 166.666… with 15 digits
+// gives "166666666666667" and 2.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  char digits[24] = {};
+  int count = 0;
   int exponent = 0;
 };
 
+// Reads to_chars' scientific form "-1.6666666666666667e+02".
+Decimal read_scientific(const char* s, const char* end) {
+  Decimal d;
+  if (*s == '-') {
+    d.negative = true;
+    ++s;
+  }
+  for (; s < end && *s != 'e'; ++s)
+    if (*s != '.') d.digits[d.count++] = *s;
+  bool negative_exponent = false;
+  const char* e = s + 1;
+  if (e < end && (*e == '+' || *e == '-')) negative_exponent = *e++ == '-';
+  int exponent = 0;
+  for (; e < end; ++e) exponent = exponent * 10 + (*e - '0');
+  d.exponent = negative_exponent ? -exponent : exponent;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+// The shortest digits that read back as the double: when they are no more
+// than 15, they are also the value rounded to 15 digits (the double lies
+// closer to them than half a step of the 15th digit), and far cheaper to find.
+// A float's half step is not that small against its 7th digit, nor is a
+// subnormal double's against its 15th, so those take the rounding path.
 template <typename T>
 Decimal decimal(T x, int digits) {
   char buf[64];
-  const auto res =
-      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
-  const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-  Decimal d;
-  std::size_t i = 0;
-  if (s[i] == '-') {
-    d.negative = true;
-    ++i;
+  if (std::is_same_v<T, double> && std::isnormal(x)) {
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    Decimal d = read_scientific(buf, shortest.ptr);
+    if (d.count <= digits) return d;
   }
-  for (; i < s.size() && s[i] != 'e'; ++i)
-    if (s[i] != '.') d.digits += s[i];
-  int exponent = 0;
-  std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
-  d.exponent = exponent;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
+  const auto rounded =
+      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  return read_scientific(buf, rounded.ptr);
 }
 
 template <typename T>
@@ -108,24 +127,38 @@ std::string number_text(T x, int digits) {
   if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
   if (x == 0) return "0";
   const Decimal d = decimal(x, digits);
-  std::string out = d.negative ? "-" : "";
+  char out[64];
+  int n = 0;
+  if (d.negative) out[n++] = '-';
+  const auto put = [&](const char* from, int count) {
+    for (int i = 0; i < count; ++i) out[n++] = from[i];
+  };
   if (d.exponent >= digits || d.exponent < -4) {
-    out += d.digits.substr(0, 1);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    out[n++] = d.digits[0];
+    if (d.count > 1) {
+      out[n++] = '.';
+      put(d.digits + 1, d.count - 1);
+    }
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
-    out += d.exponent < 0 ? "E-" : "E+";
-    if (e < 10) out += "0";
-    out += std::to_string(e);
+    out[n++] = 'E';
+    out[n++] = d.exponent < 0 ? '-' : '+';
+    if (e < 10) out[n++] = '0';
+    n = static_cast<int>(std::to_chars(out + n, out + sizeof out, e).ptr - out);
   } else if (d.exponent >= 0) {
-    const auto whole_len = static_cast<std::size_t>(d.exponent) + 1;
-    std::string w = d.digits.substr(0, whole_len);
-    w.append(whole_len - w.size(), '0');
-    out += w;
-    if (d.digits.size() > whole_len) out += "." + d.digits.substr(whole_len);
+    const int whole_len = d.exponent + 1;
+    const int shown = std::min(whole_len, d.count);
+    put(d.digits, shown);
+    for (int i = shown; i < whole_len; ++i) out[n++] = '0';
+    if (d.count > whole_len) {
+      out[n++] = '.';
+      put(d.digits + whole_len, d.count - whole_len);
+    }
   } else {
-    out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    out[n++] = '.';
+    for (int i = 0; i < -d.exponent - 1; ++i) out[n++] = '0';
+    put(d.digits, d.count);
   }
-  return out;
+  return std::string(out, static_cast<std::size_t>(n));
 }
 
 std::string two_digits(int v) {

@@ -366,7 +366,14 @@ void form_lt::jss() {
       .chosen_spacing = text_of("Text14"),
       .chosen_area = text_of("Text15"),
   };
-  write("RichTextBox1", stair_report(geo_, load_, sec_, chk_, texts));
+  report_due_ = ReportInputs{geo_, load_, sec_, chk_, texts};
+}
+
+void form_lt::end_of_action() {
+  if (!report_due_) return;
+  const ReportInputs r = std::move(*report_due_);
+  report_due_.reset();
+  write("RichTextBox1", stair_report(r.geo, r.load, r.sec, r.chk, r.texts));
 }
 
 // ---- helpers ------------------------------------------------------------------
