@@ -74,6 +74,44 @@ double lenient_radix(std::string_view rest, int radix) {
   return value;
 }
 
+// Below these a whole number has at most 15 (double) or 7 (single) digits.
+constexpr double kWholeLimit[] = {1e15, 1e7};
+
+// Most numbers a window writes have few decimals (80, 166.6, .148). When the
+// text of i / 10^k (i whole, below `limit`) reads back as x itself, x lies
+// within half a step of the double of that text, far less than half a step
+// of its last digit: the text is x rounded to 15 (7) digits, found with a few
+// multiplications instead of a digit generator. The smallest such k has no
+// trailing zero. Values past the plain form's range take the general way.
+std::optional<std::string> short_decimal(double x, double limit) {
+  const double size = std::fabs(x);
+  if (size < 1e-4 || size >= limit) return std::nullopt;
+  double p = 1;
+  for (int k = 0; k <= 8; ++k, p *= 10) {
+    const double i = std::nearbyint(x * p);
+    if (std::fabs(i) >= limit) break;
+    if (i / p != x) continue;
+    // Sign, digits and a point, built where they stand.
+    char out[40];
+    char* o = out;
+    if (x < 0) *o++ = '-';
+    char* digits = o + 20;  // room for ".0000000" in front of the digits
+    const auto n = static_cast<int>(
+        std::to_chars(digits, out + sizeof out, static_cast<long long>(std::fabs(i))).ptr - digits);
+    if (n > k) {
+      o = std::copy(digits, digits + (n - k), o);
+      if (k > 0) *o++ = '.';
+      o = std::copy(digits + (n - k), digits + n, o);
+    } else {
+      *o++ = '.';
+      o = std::fill_n(o, k - n, '0');
+      o = std::copy(digits, digits + n, o);
+    }
+    return std::string(out, o);
+  }
+  return std::nullopt;
+}
+
 // The significant digits and the decimal exponent of a value rounded to
 // `digits` significant digits, trailing zeros removed: 166.666… with 15 digits
 // gives "166666666666667" and 2.
@@ -126,6 +164,7 @@ std::string number_text(T x, int digits) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
   if (x == 0) return "0";
+  if (auto fixed = short_decimal(double(x), kWholeLimit[digits == 7])) return *fixed;
   const Decimal d = decimal(x, digits);
   char out[64];
   int n = 0;

@@ -87,7 +87,9 @@ void form_lt::declare_results() {
         .disabled = true,
         .result = true,
         .calculates = true})
-      .on_change = [this] { thickness_override(); };
+      .on_change = [this] {
+    if (!showing_ || zh::strict(text_of("text11")) != geo_.h) thickness_override();
+  };
   text("text13", "计算钢筋", "", {.result = true});
   text("text12", "配筋面积", "", {.unit = "mm2", .result = true});
   // A spacing typed leaves the thickness and the computed bars as they are.
@@ -97,7 +99,9 @@ void form_lt::declare_results() {
         .result = true,
         .calculates = true,
         .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"}})
-      .on_change = [this] { chosen_bar_step(); };
+      .on_change = [this] {
+    if (!showing_) chosen_bar_step();
+  };
   text("Text15", "实际选取钢筋面积", "", {.unit = "mm2", .result = true});
 
   // Intermediate values the checks leave behind, and the date and the
@@ -165,7 +169,18 @@ void form_lt::design_and_check() {
   lfys();
 }
 
+// Writing the thickness and the spacing here would run their change handlers
+// on the texts just written. Where the text reads back as the very number
+// (the spacing always, a whole number, and the thickness unless typed with
+// more digits than a text keeps) they would recompute the same design and
+// leave every field as this step leaves it, so they are not run again.
 void form_lt::show_results() {
+  struct Showing {
+    bool& flag;
+    bool was;
+    explicit Showing(bool& f) : flag(f), was(f) { flag = true; }
+    ~Showing() { flag = was; }
+  } showing(showing_);
   write("text11", geo_.h);
   write("text12", grade_text() + shown("text12", sec_.As));
   write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", sec_.s));

@@ -58,6 +58,8 @@ class form_lt : public Form {
   // Whether a stair calculation has run to its bar spacing: a spacing typed
   // before that has no bars to check.
   bool designed_ = false;
+  // While the results are written: see show_results().
+  bool showing_ = false;
 
   // The report's inputs as the last jss() found them: composing the 40 lines
   // is most of an action's work, and the handlers of one action would
