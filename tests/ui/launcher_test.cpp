@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -281,7 +282,10 @@ void LauncherTest::link_label_opens_the_web_address() {
   QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
   QVERIFY(link->font().underline());
   QCOMPARE(link->font().pointSizeF(), 9.0);
-  QVERIFY(link->font().families().contains("SimSun"));
+  // 宋体 where the machine has it, else the Ming-style Noto face.
+  QCOMPARE(link->font().families().front(),
+           QFontDatabase::families().contains("SimSun") ? QString("SimSun")
+                                                        : QString("Noto Serif CJK SC"));
   QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
   UrlCatcher catcher;
   const QUrl address(maker::kWebAddress);
