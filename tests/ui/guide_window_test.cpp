@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -114,9 +115,13 @@ void GuideWindowTest::every_picture_and_link_of_the_guide_resolves() {
     for (auto f = block.begin(); !f.atEnd(); ++f) {
       const QTextCharFormat format = f.fragment().charFormat();
       if (format.isImageFormat()) {
-        const QString source = format.toImageFormat().name();
-        QVERIFY2(b.loadResource(QTextDocument::ImageResource, QUrl(source)).isValid(),
-                 qPrintable(source));
+        const QTextImageFormat image = format.toImageFormat();
+        const QVariant file = b.loadResource(QTextDocument::ImageResource, QUrl(image.name()));
+        QVERIFY2(file.isValid(), qPrintable(image.name()));
+        // The widest windows are drawn smaller, to the guide's own width.
+        const int natural = QImage::fromData(file.toByteArray()).width();
+        const double shown = image.width() > 0 ? image.width() : natural;
+        QVERIFY2(shown <= guide()->sizeHint().width(), qPrintable(image.name()));
         ++pictures;
       }
       const QString href = format.anchorHref();
