@@ -73,7 +73,7 @@ struct Options {
 };
 
 int list_windows(std::ostream& out) {
-  for (const WindowEntry& w : windows()) out << w.name << '\t' << w.caption << '\n';
+  for (const WindowEntry& w : windows()) out << w.name << '\t' << w.caption() << '\n';
   return 0;
 }
 

@@ -43,7 +43,7 @@ bool plain_bar(double d) {
 
 }  // namespace
 
-form_lt::form_lt() : Form("form_lt", "板式楼梯-2.1b版(2003.7)") {
+form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
   declare_inputs();
   declare_results();
   declare_report();

@@ -16,6 +16,7 @@ namespace zh {
 
 class form_lt : public Form {
  public:
+  static constexpr const char* kName = "form_lt";
   form_lt();
 
  protected:
