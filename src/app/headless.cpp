@@ -30,8 +30,9 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
   return run;
 }
 
-void HeadlessRun::apply(const std::vector<Step>& more) {
-  for (const Step& s : more) check_step(*form, s);
+void HeadlessRun::apply(const std::vector<Step>& more, bool checked) {
+  if (!checked)
+    for (const Step& s : more) check_step(*form, s);
   for (const Step& s : more) {
     ++steps;
     const Control& c = form->control(s.control);

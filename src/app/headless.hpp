@@ -35,8 +35,9 @@ struct HeadlessRun {
   std::size_t steps = 0;  // steps applied so far, to number the next ones
 
   // Applies steps after those already applied; each is checked first (a usage
-  // error names a control or item the window does not have).
-  void apply(const std::vector<Step>& more);
+  // error names a control or item the window does not have) unless the
+  // caller has checked them against this window already.
+  void apply(const std::vector<Step>& more, bool checked = false);
 };
 
 // Opens `form` with `today` (its opening events run) through a host that
