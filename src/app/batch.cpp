@@ -22,14 +22,6 @@ struct Column {
   bool pick = false;
 };
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("无法读取表格“" + path + "”：文件不存在或没有读取权限");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<Column> columns_of(const Row& header, const Form& fresh) {
   std::vector<Column> columns;
   for (std::size_t i = 0; i < header.size(); ++i) {
@@ -146,7 +138,7 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   std::vector<Row> table;
   try {
     // No window has more than two columns per control (NAME and NAME#).
-    table = read_csv(table_text(read_file(r.table)), 2 * fresh->controls().size() + 1);
+    table = read_csv(table_text(read_named_file(r.table, "表格")), 2 * fresh->controls().size() + 1);
   } catch (const UsageError& e) {
     throw UsageError("表格“" + r.table + "”：" + e.what());
   }

@@ -8,6 +8,7 @@
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
@@ -118,19 +119,11 @@ Json result_json(const HeadlessRun& run) {
           {"current", form.current()}, {"closed", form.closed()}};
 }
 
-std::string read_bytes(const std::string& path, const char* what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(std::string("无法读取") + what + "“" + path + "”：文件不存在或没有读取权限");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The case's window and steps; the steps given after it follow them.
 std::vector<Step> case_steps(Options& o) {
   Case c;
   try {
-    c = read_case(read_bytes(*o.case_file, "算例"), make_form);
+    c = read_case(read_named_file(*o.case_file, "算例"), make_form);
   } catch (const CaseError& e) {
     throw UsageError("算例“" + *o.case_file + "”无法打开：" + e.what());
   }

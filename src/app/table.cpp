@@ -56,6 +56,15 @@ bool is_number(const std::string& text, double& value) {
 
 }  // namespace
 
+std::string read_named_file(const std::string& path, std::string_view what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    throw UsageError("无法读取" + std::string(what) + "“" + path + "”：文件不存在或没有读取权限");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::string table_text(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
   if (!invalid_utf8(bytes)) return std::string(bytes);

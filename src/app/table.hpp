@@ -13,6 +13,10 @@ namespace zh {
 
 using Row = std::vector<std::string>;
 
+// The bytes of a file the person named on the command line (`what` it is, for
+// the sentence); UsageError when it cannot be read.
+std::string read_named_file(const std::string& path, std::string_view what);
+
 // The text of a table file as UTF-8: a byte-order mark is dropped, bytes that
 // are not UTF-8 are read as GBK. UsageError when they are neither.
 std::string table_text(std::string_view bytes);
