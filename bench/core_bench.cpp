@@ -33,4 +33,27 @@ void open_and_calculate(benchmark::State& state, const std::string& window,
 BENCHMARK_CAPTURE(open_and_calculate, Form_zjpl, std::string("Form_zjpl"), std::string("Command1"));
 BENCHMARK_CAPTURE(open_and_calculate, form_lt, std::string("form_lt"), std::string("command1"));
 
+// One press of the stair's 计 算 after a changed input, model only: the
+// whole design with its checks and the report.
+void stair_press(benchmark::State& state) {
+  auto form = zh::make_form("form_lt");
+  form->open(zh::Today{2003, 7, 15, "/"});
+  bool odd = false;
+  for (auto _ : state) {
+    form->type("text1", (odd = !odd) ? "8" : "9");
+    benchmark::DoNotOptimize(form->click("command1"));
+  }
+}
+BENCHMARK(stair_press);
+
+// One typed spacing after a calculation: the chosen bars, the checks and the report.
+void stair_typed_spacing(benchmark::State& state) {
+  auto form = zh::make_form("form_lt");
+  form->open(zh::Today{2003, 7, 15, "/"});
+  form->click("command1");
+  bool odd = false;
+  for (auto _ : state) benchmark::DoNotOptimize(form->type("Text14", (odd = !odd) ? "150" : "160"));
+}
+BENCHMARK(stair_typed_spacing);
+
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the toolbox needs to build, test and run, when
-# any is missing. Quiet and quick when everything is there already; while it
+# Installs the Debian packages the toolbox needs to build, test, package and
+# run, when any is missing. Quiet and quick when everything is there already; while it
 # installs, apt's own progress shows, so a slow download does not look like a hang.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev
   xdg-utils poppler-utils locales unzip
+  librsvg2-bin dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db
 )
 [ "${1:-}" = "--bench" ] && packages+=(libbenchmark-dev)
 [ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)

@@ -76,6 +76,7 @@ std::string joined(const std::vector<std::string>& parts) {
 std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns,
                              const Form& fresh) {
   std::vector<Step> steps;
+  steps.reserve(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].empty()) continue;
     if (i >= columns.size())
@@ -135,7 +136,7 @@ bool ends_with(const std::string& s, std::string_view end) {
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<Form> fresh = make_form(r.window);
   if (!fresh) throw UsageError("没有名为“" + r.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
-  const std::string bytes = read_input(r.table, "表格", kMaxTableBytes);
+  const std::string bytes = read_named_file(r.table, "表格", kMaxTableBytes);
   std::vector<Row> table;
   try {
     // No window has more than two columns per control (NAME and NAME#).
@@ -158,16 +159,19 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   bool stopped = false;
   Progress progress(err, table.size() - 1);
   for (std::size_t i = 1; i < table.size(); ++i) {
-    Row line = table[i];
-    line.resize(std::max(line.size(), columns.size()));
     HeadlessRun run = open_headless(make_form(r.window), r.today);
     std::vector<std::string> stops, ignored;
     try {
-      run.apply(cell_steps(table[i], columns, *fresh));
-      run.apply(steps);
+      // The header and the steps were checked against the window before any row.
+      run.apply(cell_steps(table[i], columns, *fresh), true);
+      run.apply(steps, true);
     } catch (const UsageError& e) {
       stops.push_back(e.what());
     }
+    // The row's own cells begin its output row.
+    Row line = std::move(table[i]);
+    line.resize(std::max(line.size(), columns.size()));
+    line.reserve(line.size() + results.size() + 3);
     for (const StepError& e : run.errors) stops.push_back(e.text);
     for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
     for (const std::string& name : results) line.push_back(text_of(run.form->control(name)));
@@ -184,6 +188,7 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
     saved = save_workbook(*r.out, output);
   } else {
     std::string csv = r.out ? "\xEF\xBB\xBF" : "";  // so spreadsheet programs read the Chinese
+    csv.reserve(output.size() * 64);
     for (const Row& row : output) csv += csv_line(row);
     if (r.out)
       saved = save_file(*r.out, csv, "结果表");

@@ -7,6 +7,7 @@
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
@@ -72,7 +73,7 @@ struct Options {
 };
 
 int list_windows(std::ostream& out) {
-  for (const WindowEntry& w : windows()) out << w.name << '\t' << w.caption << '\n';
+  for (const WindowEntry& w : windows()) out << w.name << '\t' << w.caption() << '\n';
   return 0;
 }
 
@@ -124,7 +125,7 @@ constexpr std::size_t kMaxCaseBytes = 16u << 20;
 std::vector<Step> case_steps(Options& o) {
   Case c;
   try {
-    c = read_case(read_input(*o.case_file, "算例", kMaxCaseBytes), make_form);
+    c = read_case(read_named_file(*o.case_file, "算例", kMaxCaseBytes), make_form);
   } catch (const CaseError& e) {
     throw UsageError("算例“" + *o.case_file + "”无法打开：" + e.what());
   }

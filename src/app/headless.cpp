@@ -1,10 +1,5 @@
 #include "app/headless.hpp"
 
-#include <sys/stat.h>
-
-#include <fstream>
-#include <sstream>
-
 namespace zh {
 namespace {
 
@@ -35,8 +30,9 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
   return run;
 }
 
-void HeadlessRun::apply(const std::vector<Step>& more) {
-  for (const Step& s : more) check_step(*form, s);
+void HeadlessRun::apply(const std::vector<Step>& more, bool checked) {
+  if (!checked)
+    for (const Step& s : more) check_step(*form, s);
   for (const Step& s : more) {
     ++steps;
     const Control& c = form->control(s.control);
@@ -71,22 +67,6 @@ const char* kind_name(Kind kind) {
       return "picture";
   }
   return "text";
-}
-
-std::string read_input(const std::string& path, std::string_view what, std::size_t max_bytes) {
-  const std::string named = std::string(what) + "“" + path + "”";
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0)
-    throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  if (!S_ISREG(st.st_mode)) throw UsageError("无法读取" + named + "：这不是普通文件");
-  if (static_cast<std::size_t>(st.st_size) > max_bytes)
-    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，超过了 " +
-                     std::to_string(max_bytes >> 20) + " MB 的上限");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 }  // namespace zh

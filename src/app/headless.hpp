@@ -35,8 +35,9 @@ struct HeadlessRun {
   std::size_t steps = 0;  // steps applied so far, to number the next ones
 
   // Applies steps after those already applied; each is checked first (a usage
-  // error names a control or item the window does not have).
-  void apply(const std::vector<Step>& more);
+  // error names a control or item the window does not have) unless the
+  // caller has checked them against this window already.
+  void apply(const std::vector<Step>& more, bool checked = false);
 };
 
 // Opens `form` with `today` (its opening events run) through a host that
@@ -45,11 +46,5 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
 
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);
-
-// The bytes of a file a script names (a case, a table; `what` names it in
-// sentences). UsageError, without reading, for one that is missing or
-// unreadable, is no plain file (a folder, a device, a pipe would never end or
-// never start) or is larger than `max_bytes`.
-std::string read_input(const std::string& path, std::string_view what, std::size_t max_bytes);
 
 }  // namespace zh

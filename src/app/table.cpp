@@ -1,13 +1,16 @@
 #include "app/table.hpp"
 
 #include <csv.h>
+#include <dlfcn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 #include "core/encoding.hpp"
 #include "core/form.hpp"
@@ -53,6 +56,22 @@ bool is_number(const std::string& text, double& value) {
 }
 
 }  // namespace
+
+std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes) {
+  const std::string named = std::string(what) + "“" + path + "”";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
+  if (!S_ISREG(st.st_mode)) throw UsageError("无法读取" + named + "：这不是普通文件");
+  if (static_cast<std::size_t>(st.st_size) > max_bytes)
+    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，超过了 " +
+                     std::to_string(max_bytes >> 20) + " MB 的上限");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 std::string table_text(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
@@ -118,28 +137,72 @@ std::string csv_line(const Row& cells) {
   return line + "\r\n";
 }
 
+namespace {
+
+// The workbook library, opened the first time a workbook is written: a run
+// that writes none (most of them) does not pay for loading it and the
+// cryptography library it brings along.
+struct WorkbookLibrary {
+  decltype(&workbook_new) book_new = nullptr;
+  decltype(&workbook_add_worksheet) add_sheet = nullptr;
+  decltype(&workbook_add_format) add_format = nullptr;
+  decltype(&format_set_bold) set_bold = nullptr;
+  decltype(&worksheet_write_number) write_number = nullptr;
+  decltype(&worksheet_write_string) write_string = nullptr;
+  decltype(&workbook_close) close = nullptr;
+
+  static const WorkbookLibrary* get() {
+    static const WorkbookLibrary lib = [] {
+      WorkbookLibrary l;
+      void* so = ::dlopen(kLibxlsxwriter, RTLD_NOW | RTLD_LOCAL);
+      if (!so) return l;
+      const auto bind = [so](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(so, name));
+      };
+      bind(l.book_new, "workbook_new");
+      bind(l.add_sheet, "workbook_add_worksheet");
+      bind(l.add_format, "workbook_add_format");
+      bind(l.set_bold, "format_set_bold");
+      bind(l.write_number, "worksheet_write_number");
+      bind(l.write_string, "worksheet_write_string");
+      bind(l.close, "workbook_close");
+      return l;
+    }();
+    return lib.book_new && lib.add_sheet && lib.add_format && lib.set_bold && lib.write_number &&
+                   lib.write_string && lib.close
+               ? &lib
+               : nullptr;
+  }
+};
+
+}  // namespace
+
 SaveResult save_workbook(const std::string& path, const std::vector<Row>& rows) {
+  const WorkbookLibrary* x = WorkbookLibrary::get();
+  if (!x)
+    return {false, "结果表未能保存到“" + path + "”：本机缺少工作簿库 " +
+                       std::string(kLibxlsxwriter) + "，请安装 libxlsxwriter 后再试，或改存 .csv。"};
   // The library writes a file of its own; it is made in a private folder and
   // then saved to `path` as every file is saved, so a failure damages nothing.
   char folder[] = "/tmp/zhuheng-book-XXXXXX";
   if (!mkdtemp(folder)) return {false, "结果表未能保存到“" + path + "”：无法建立临时文件夹。"};
   const std::string temp = std::string(folder) + "/book.xlsx";
-  lxw_workbook* book = workbook_new(temp.c_str());
-  lxw_worksheet* sheet = book ? workbook_add_worksheet(book, "结果") : nullptr;
-  lxw_format* bold = book ? workbook_add_format(book) : nullptr;
-  if (bold) format_set_bold(bold);
+  lxw_workbook* book = x->book_new(temp.c_str());
+  lxw_worksheet* sheet = book ? x->add_sheet(book, "结果") : nullptr;
+  lxw_format* bold = book ? x->add_format(book) : nullptr;
+  if (bold) x->set_bold(bold);
   for (std::size_t r = 0; sheet && r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const auto row = static_cast<lxw_row_t>(r);
       const auto col = static_cast<lxw_col_t>(c);
       double value = 0;
       if (r > 0 && is_number(rows[r][c], value))
-        worksheet_write_number(sheet, row, col, value, nullptr);
+        x->write_number(sheet, row, col, value, nullptr);
       else if (!rows[r][c].empty())
-        worksheet_write_string(sheet, row, col, rows[r][c].c_str(), r == 0 ? bold : nullptr);
+        x->write_string(sheet, row, col, rows[r][c].c_str(), r == 0 ? bold : nullptr);
     }
   }
-  const bool written = book && workbook_close(book) == LXW_NO_ERROR;
+  const bool written = book && x->close(book) == LXW_NO_ERROR;
   SaveResult result{false, "结果表未能保存到“" + path + "”：无法生成工作簿。"};
   if (written) {
     std::ifstream in(temp, std::ios::binary);

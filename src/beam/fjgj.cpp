@@ -55,7 +55,7 @@ HangerBars hanger_bars(double R, double n_leg, double fy, double sin_alpha) {
   return h;
 }
 
-Form_fjgj::Form_fjgj() : Form("Form_fjgj", "梁附加横向钢筋计算(新规范)") {
+Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_F", "集中力F", "200", {.centred = true});
   list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"});

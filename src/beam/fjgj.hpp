@@ -27,6 +27,7 @@ HangerBars hanger_bars(double R, double n_leg, double fy, double sin_alpha);
 
 class Form_fjgj : public Form {
  public:
+  static constexpr const char* kName = "Form_fjgj";
   Form_fjgj();
 
  private:

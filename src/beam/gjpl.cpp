@@ -8,7 +8,7 @@
 
 namespace zh {
 
-Form_gjpl::Form_gjpl() : Form("Form_gjpl", "梁纵向钢筋配置（新规范）") {
+Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   frame("Frame2", "输入条件(mm)");
   text("Txt_asl", "梁钢筋面积(cm2)", "16");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"});

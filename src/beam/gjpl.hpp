@@ -11,6 +11,7 @@ namespace zh {
 
 class Form_gjpl : public Form {
  public:
+  static constexpr const char* kName = "Form_gjpl";
   Form_gjpl();
 
  private:

@@ -48,7 +48,7 @@ double chord_stirrups(const Opening& o, const OpeningBars& bars, double s_c, dou
   return s_c * (rest / 1.25 / o.hc0) / fyv;
 }
 
-Form_kkl::Form_kkl() : Form("Form_kkl", "梁开圆孔补强计算(新规范)") {
+Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
   declare_inputs();
   declare_results();
 }

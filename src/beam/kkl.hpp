@@ -36,6 +36,7 @@ double chord_stirrups(const Opening& o, const OpeningBars& bars, double s_c, dou
 
 class Form_kkl : public Form {
  public:
+  static constexpr const char* kName = "Form_kkl";
   Form_kkl();
 
  private:

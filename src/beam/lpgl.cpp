@@ -34,7 +34,7 @@ constexpr const char* kTitle = "筑衡结构";
 
 }  // namespace
 
-Form_lpgl::Form_lpgl() : Form("Form_lpgl", "梁沿长配箍筋（根据GB50010-2001编制）") {
+Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）") {
   declare_grades();
   declare_areas();
   declare_geometry();

@@ -9,6 +9,7 @@ namespace zh {
 
 class Form_lpgl : public Form {
  public:
+  static constexpr const char* kName = "Form_lpgl";
   Form_lpgl();
 
   // What a seismic grade asks of the stirrups.

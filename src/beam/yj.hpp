@@ -31,6 +31,7 @@ double side_bar_diameter(double d_req);
 
 class Form_yj : public Form {
  public:
+  static constexpr const char* kName = "Form_yj";
   Form_yj();
 
  private:

@@ -11,7 +11,7 @@ BarsPerLayer bars_per_layer(double d, double b, double c) {
   return {.top = whole((b - 2 * c + 1.5 * d) / 2.5 / d), .bottom = whole((b - 2 * c + d) / 2 / d)};
 }
 
-Form_zjpl::Form_zjpl() : Form("Form_zjpl", "梁纵筋单排最大条数") {
+Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
   frame("Frame2", "输入条件(mm)");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"});
   text("Text2", "梁宽度", "200", {.centred = true});

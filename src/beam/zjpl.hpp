@@ -15,6 +15,7 @@ BarsPerLayer bars_per_layer(double d, double b, double c);
 
 class Form_zjpl : public Form {
  public:
+  static constexpr const char* kName = "Form_zjpl";
   Form_zjpl();
 
  private:

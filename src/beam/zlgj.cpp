@@ -37,7 +37,7 @@ double spread_length(double L, double theta) {
   return (L * std::tan(0.75 * theta) / 2 - L / 2 * std::cos(theta)) * std::sin(theta);
 }
 
-Form_zlgj::Form_zlgj() : Form("Form_zlgj", "折梁附加箍筋(新规范)") {
+Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_hb", "梁高(hb)", "600", {.centred = true});
   text("txt_jj", "折梁夹角", "120", {.centred = true});

@@ -22,6 +22,7 @@ double spread_length(double L, double theta);
 
 class Form_zlgj : public Form {
  public:
+  static constexpr const char* kName = "Form_zlgj";
   Form_zlgj();
 
  private:

@@ -13,42 +13,6 @@ namespace {
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
 
-constexpr const char* kOutOfRange =
-    "超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。";
-
-// A typed text quoted in a sentence keeps its first 20 characters.
-constexpr std::size_t kQuotedChars = 20;
-
-bool ends_with(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-// A caption as a sentence names it: "水平步级数:" is "水平步级数",
-// "填土重度γ=" is "填土重度γ", and "梯砼等级(C20~C40):" is "梯砼等级" (the
-// bracket holds a range or a unit).
-std::string sentence_label(std::string s) {
-  for (const std::string_view colon : {":", "：", "=", "＝"})
-    if (ends_with(s, colon)) s.erase(s.size() - colon.size());
-  for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
-    if (!ends_with(s, close)) continue;
-    const auto at = s.rfind(open);
-    if (at != std::string::npos && at > 0) s.erase(at);
-  }
-  return s;
-}
-
-// Long texts are quoted by their first characters and "…", so a sentence
-// never grows with what was pasted.
-std::string shortened(const std::string& s) {
-  std::size_t chars = 0, at = 0;
-  for (; at < s.size(); ++at) {
-    if ((static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) continue;
-    if (chars == kQuotedChars) break;
-    ++chars;
-  }
-  return at < s.size() ? s.substr(0, at) + "…" : s;
-}
-
 }  // namespace
 
 Form::Form(std::string name, std::string caption)
@@ -63,9 +27,14 @@ bool Form::has(std::string_view name) const {
   return lookup(name) != nullptr;
 }
 
+std::size_t Form::slot(std::string_view name) const {
+  const auto at = by_name_.find(name);
+  if (at == by_name_.end()) throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+  return at->second;
+}
+
 const Control& Form::control(std::string_view name) const {
-  if (const Control* c = lookup(name)) return *c;
-  throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+  return controls_[slot(name)];
 }
 
 Control& Form::find(std::string_view name) {
@@ -90,8 +59,8 @@ Control& Form::declare(Control c) {
   c.enabled = !c.options.disabled;
   c.visible = !c.options.hidden;
   c.initial = c.text;
-  by_name_.emplace(c.name, controls_.size());
   controls_.push_back(std::move(c));
+  by_name_.emplace(controls_.back().name, controls_.size() - 1);
   written_.push_back(false);
   stale_.push_back(false);
   return controls_.back();
@@ -252,6 +221,7 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   messages_before_ = messages_.size();
   try {
     action();
+    end_of_action();
     last_stop_.reset();
     after_run(actor);
     // A button that computes nothing and changed nothing (save, print) is no
@@ -266,6 +236,12 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   } catch (const StopAction& e) {
     depth_ = 0;
     Stop stop = e.stop;
+    // What the action prepared before it stopped still reaches its fields.
+    try {
+      end_of_action();
+    } catch (const StopAction&) {
+    }
+    depth_ = 0;
     after_stop(actor, stop);
     last_stop_ = std::move(stop);
     return false;
@@ -281,236 +257,6 @@ void Form::run_handler(const std::function<void()>& handler) {
   ++depth_;
   handler();
   --depth_;
-}
-
-// ---- whether the results belong to the inputs -------------------------------
-
-namespace {
-
-bool is_input(const Control& c) {
-  return c.kind != Kind::Button && c.kind != Kind::Picture && !c.options.result &&
-         !c.options.report;
-}
-
-bool is_emptied_result(const Control& c) {
-  return c.options.result && !c.options.report &&
-         (c.kind == Kind::Text || c.kind == Kind::TextArea || c.kind == Kind::List);
-}
-
-}  // namespace
-
-bool Form::current() const {
-  return std::find(stale_.begin(), stale_.end(), true) == stale_.end();
-}
-
-bool Form::current(std::string_view name) const {
-  control(name);
-  return !stale_[by_name_.find(name)->second];
-}
-
-// Marks the results `actor` computes (every one for none) current or stale;
-// a calculation that ended unfinished makes current only what it wrote.
-void Form::mark_results(const Control* actor, bool stale) {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& c = controls_[i];
-    if (!c.options.result && !c.options.report) continue;
-    if (!actor || c.options.report || owned_by(actor, c))
-      stale_[i] = stale && !(unfinished_ && written_[i]);
-  }
-}
-
-// A calculation that ran to its end makes what it computes current; any
-// other change of an input after a calculation leaves every result out of date.
-void Form::after_run(const Control* actor) {
-  if (!actor) return;
-  const bool calculated =
-      actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
-  if (calculated) {
-    mark_results(actor, unfinished_);
-    calculated_ = calculated_ || !unfinished_;
-  } else if (input_changed_ && calculated_ && is_input(*actor)) {
-    mark_results(nullptr, true);
-  }
-}
-
-bool Form::owned_by(const Control* actor, const Control& result) const {
-  const auto& computes = actor->options.computes;
-  return computes.empty() ||
-         std::find(computes.begin(), computes.end(), result.name) != computes.end();
-}
-
-// A guard stopped a calculation: the results it had not reached are emptied,
-// so none of an earlier calculation stands beside the new ones, and the
-// sentence says which were written.
-void Form::after_stop(const Control* actor, Stop& stop) {
-  if (actor && actor->options.calculates)
-    mark_results(actor, true);
-  else if (actor && calculated_)
-    mark_results(nullptr, true);
-  if (stop.cause != Stop::Cause::Guard || !actor || !actor->options.calculates) return;
-  bool emptied = false;
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    Control& c = controls_[i];
-    if (&c == actor || written_[i] || !is_emptied_result(c) || !owned_by(actor, c)) continue;
-    if (c.text.empty()) continue;
-    c.text.clear();
-    if (c.kind == Kind::List) c.index = -1;
-    emptied = emptied || c.visible;
-    changed(c);
-  }
-  const std::string written = written_results();
-  if (!written.empty())
-    stop.sentence += "只写入了" + written + (emptied ? "，其余结果已清空。" : "，其余结果未写入。");
-  else if (emptied)
-    stop.sentence += "此前的结果已清空。";
-}
-
-// The visible results the running action wrote a text into: "“甲”、“乙”".
-std::string Form::written_results() const {
-  std::string out;
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& c = controls_[i];
-    if (!written_[i] || !is_emptied_result(c) || !c.visible || c.text.empty()) continue;
-    out += (out.empty() ? "“" : "、“") + label_of(c.name) + "”";
-  }
-  return out;
-}
-
-// ---- inside a handler -------------------------------------------------------
-
-std::string Form::label_of(std::string_view name) const {
-  const Control& c = control(name);
-  if (!c.options.called.empty()) return c.options.called;
-  return c.caption.empty() ? c.name : sentence_label(c.caption);
-}
-
-std::string Form::quoted_text(std::string_view name) const {
-  return shortened(control(name).text);
-}
-
-void Form::refuse_read(std::string_view name, std::string sentence) const {
-  throw StopAction({std::string(name), control(name).text, std::move(sentence), Stop::Cause::Read});
-}
-
-double Form::strict(std::string_view name) const {
-  const Control& c = control(name);
-  if (const auto value = zh::strict(c.text)) return *value;
-  const std::string label = "“" + label_of(name) + "”";
-  if (c.text.find_first_not_of(" \t") == std::string::npos)
-    refuse_read(name, label + "未填写数值，计算未能完成。");
-  if (!std::isfinite(zh::lenient(c.text)))
-    refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
-  refuse_read(name, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。");
-}
-
-double Form::lenient(std::string_view name) const {
-  const double value = zh::lenient(control(name).text);
-  if (!std::isfinite(value))
-    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”" + kOutOfRange);
-  return value;
-}
-
-// The opening text of a list stands for its default row even when it is no
-// item; any other text that is no item has no row.
-bool Form::foreign_text(const Control& c) const {
-  return c.kind == Kind::List && c.index < 0 && c.text != c.initial;
-}
-
-int Form::index(std::string_view name) const {
-  const Control& c = control(name);
-  if (foreign_text(c))
-    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) +
-                          "”不在列表中，请从列表中选择。");
-  return c.index;
-}
-
-bool Form::select_typed_item(Control& c) {
-  const auto item = std::find(c.items.begin(), c.items.end(), c.text);
-  c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
-  return c.index >= 0;
-}
-
-void Form::write(std::string_view name, std::string_view text) {
-  Control& c = find(name);
-  written_[by_name_.find(name)->second] = true;
-  if (c.text == text) return;
-  c.text = std::string(text);
-  if (c.kind == Kind::List) select_typed_item(c);
-  changed(c);
-  run_handler(c.on_change);
-}
-
-void Form::write(std::string_view name, double value) {
-  write(name, shown(name, value));
-}
-
-void Form::write(std::string_view name, float value) {
-  write(name, shown(name, value));
-}
-
-// The last safety net: no value that is not finite ever reaches a field.
-void Form::finite(std::string_view name, double value) const {
-  if (!std::isfinite(value)) stop(name, "计算结果超出数值范围，“" + label_of(name) + "”未写入。");
-}
-
-std::string Form::shown(std::string_view name, double value) const {
-  finite(name, value);
-  return zh::text(value);
-}
-
-std::string Form::shown(std::string_view name, float value) const {
-  finite(name, value);
-  return zh::text(value);
-}
-
-void Form::set_visible(std::string_view name, bool visible) {
-  Control& c = find(name);
-  if (c.visible == visible) return;
-  c.visible = visible;
-  changed(c);
-}
-
-void Form::set_enabled(std::string_view name, bool enabled) {
-  Control& c = find(name);
-  if (c.enabled == enabled) return;
-  c.enabled = enabled;
-  changed(c);
-}
-
-void Form::message(std::string text, std::string title) {
-  messages_.push_back({std::move(title), std::move(text)});
-  host_->show_message(messages_.back());
-}
-
-void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
-  if (divisor != 0 && std::isfinite(divisor)) return;
-  stop(cause, "按“" + label_of(cause) + "”的输入“" + quoted_text(cause) + "”，" +
-                  std::string(quantity) + "为零或超出范围，无法计算。");
-}
-
-void Form::in_range(double value, std::initializer_list<std::string_view> inputs,
-                    std::string_view quantity) const {
-  if (std::isfinite(value) || inputs.size() == 0) return;
-  std::string_view largest = *inputs.begin();
-  double magnitude = -1;
-  for (const std::string_view name : inputs) {
-    const double v = std::fabs(zh::lenient(control(name).text));
-    if (v > magnitude || std::isnan(v)) {
-      largest = name;
-      magnitude = v;
-    }
-  }
-  stop(largest, "“" + label_of(largest) + "”的输入“" + quoted_text(largest) + "”过大，" +
-                    std::string(quantity) + "超出数值范围，无法计算。");
-}
-
-void Form::stop(std::string_view cause, std::string sentence) const {
-  const Control* c = cause.empty() ? nullptr : lookup(cause);
-  throw StopAction({std::string(cause), c ? c->text : "", std::move(sentence), Stop::Cause::Guard});
-}
-
-void Form::close_window() {
-  closed_ = host_->close_window();
 }
 
 }  // namespace zh

@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
-#include <map>
+#include <unordered_map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -203,6 +203,12 @@ class Form {
   // The window's opening events (the default does nothing).
   virtual void on_open(const Today&) {}
 
+  // Runs once at the end of every action a person makes, also one that
+  // stopped: where a window writes what it composes only once per action (a
+  // report its handlers would otherwise rebuild at every step). It must leave
+  // nothing pending, so a second call does nothing.
+  virtual void end_of_action() {}
+
   // Reading fields inside a handler. strict() stops the action on a text that
   // is not one number; lenient() never fails but on a number past the double
   // range. index() reads a list by its item: the picked item, -1 while the
@@ -258,6 +264,7 @@ class Form {
  private:
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
+  std::size_t slot(std::string_view name) const;  // UsageError when unknown
   Control& declare(Control c);
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
@@ -282,7 +289,9 @@ class Form {
   std::string name_, caption_;
   std::vector<Frame> frames_;
   std::deque<Control> controls_;  // a deque: declarations hand out references
-  std::map<std::string, std::size_t, std::less<>> by_name_;
+  // By name, for the lookups every read and write makes; the keys view the
+  // names of the controls, which a deque never moves.
+  std::unordered_map<std::string_view, std::size_t> by_name_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   FormHost no_host_;

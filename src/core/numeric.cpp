@@ -1,6 +1,8 @@
 #include "core/numeric.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <type_traits>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -72,40 +74,96 @@ double lenient_radix(std::string_view rest, int radix) {
   return value;
 }
 
-// The significant digits and decimal exponent of a value rounded to `digits`
-// significant digits, trailing zeros removed: 166.666… with 15 digits gives
-// "166666666666667" and 2.
+// Below these a whole number has at most 15 (double) or 7 (single) digits.
+constexpr double kWholeLimit[] = {1e15, 1e7};
+
+// Most numbers a window writes have few decimals (80, 166.6, .148). When the
+// text of i / 10^k (i whole, below `limit`) reads back as x itself, x lies
+// within half a step of the double of that text, far less than half a step
+// of its last digit: the text is x rounded to 15 (7) digits, found with a few
+// multiplications instead of a digit generator. The smallest such k has no
+// trailing zero. Values past the plain form's range take the general way.
+std::optional<std::string> short_decimal(double x, double limit) {
+  const double size = std::fabs(x);
+  if (size < 1e-4 || size >= limit) return std::nullopt;
+  double p = 1;
+  for (int k = 0; k <= 8; ++k, p *= 10) {
+    const double i = std::nearbyint(x * p);
+    if (std::fabs(i) >= limit) break;
+    if (i / p != x) continue;
+    // Sign, digits and a point, built where they stand.
+    char out[40];
+    char* o = out;
+    if (x < 0) *o++ = '-';
+    char* digits = o + 20;  // room for ".0000000" in front of the digits
+    const auto n = static_cast<int>(
+        std::to_chars(digits, out + sizeof out, static_cast<long long>(std::fabs(i))).ptr - digits);
+    if (n > k) {
+      o = std::copy(digits, digits + (n - k), o);
+      if (k > 0) *o++ = '.';
+      o = std::copy(digits + (n - k), digits + n, o);
+    } else {
+      *o++ = '.';
+      o = std::fill_n(o, k - n, '0');
+      o = std::copy(digits, digits + n, o);
+    }
+    return std::string(out, o);
+  }
+  return std::nullopt;
+}
+
+// The significant digits and the decimal exponent of a value rounded to
+// `digits` significant digits, trailing zeros removed: 166.666… with 15 digits
+// gives "166666666666667" and 2.
 struct Decimal {
   bool negative = false;
-  std::string digits;
+  char digits[24] = {};
+  int count = 0;
   int exponent = 0;
 };
 
+// Reads to_chars' scientific form "-1.6666666666666667e+02".
+Decimal read_scientific(const char* s, const char* end) {
+  Decimal d;
+  if (*s == '-') {
+    d.negative = true;
+    ++s;
+  }
+  for (; s < end && *s != 'e'; ++s)
+    if (*s != '.') d.digits[d.count++] = *s;
+  bool negative_exponent = false;
+  const char* e = s + 1;
+  if (e < end && (*e == '+' || *e == '-')) negative_exponent = *e++ == '-';
+  int exponent = 0;
+  for (; e < end; ++e) exponent = exponent * 10 + (*e - '0');
+  d.exponent = negative_exponent ? -exponent : exponent;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+// The shortest digits that read back as the double: when they are no more
+// than 15, they are also the value rounded to 15 digits (the double lies
+// closer to them than half a step of the 15th digit), and far cheaper to find.
+// A float's half step is not that small against its 7th digit, nor is a
+// subnormal double's against its 15th, so those take the rounding path.
 template <typename T>
 Decimal decimal(T x, int digits) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  if (std::is_same_v<T, double> && std::isnormal(x)) {
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    Decimal d = read_scientific(buf, shortest.ptr);
+    if (d.count <= digits) return d;
+  }
+  auto rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
   // Rounded up, the largest values pass the range ("1.79769313486232E+308"
   // reads as no number): those are cut to their digits instead.
   T back;
-  const bool past_range =
-      std::from_chars(buf, res.ptr, back).ec == std::errc::result_out_of_range;
-  if (past_range)
-    res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits + 2);
-  const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-  Decimal d;
-  std::size_t i = 0;
-  if (s[i] == '-') {
-    d.negative = true;
-    ++i;
-  }
-  for (; i < s.size() && s[i] != 'e'; ++i)
-    if (s[i] != '.') d.digits += s[i];
-  int exponent = 0;
-  std::from_chars(s.data() + i + 1 + (s[i + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
-  d.exponent = exponent;
-  if (past_range) d.digits.resize(static_cast<std::size_t>(digits));
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  if (std::from_chars(buf, rounded.ptr, back).ec != std::errc::result_out_of_range)
+    return read_scientific(buf, rounded.ptr);
+  rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits + 2);
+  Decimal d = read_scientific(buf, rounded.ptr);
+  d.count = std::min(d.count, digits);
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
@@ -114,25 +172,40 @@ std::string number_text(T x, int digits) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-Inf" : "Inf";
   if (x == 0) return "0";
+  if (auto fixed = short_decimal(double(x), kWholeLimit[digits == 7])) return *fixed;
   const Decimal d = decimal(x, digits);
-  std::string out = d.negative ? "-" : "";
+  char out[64];
+  int n = 0;
+  if (d.negative) out[n++] = '-';
+  const auto put = [&](const char* from, int count) {
+    for (int i = 0; i < count; ++i) out[n++] = from[i];
+  };
   if (d.exponent >= digits || d.exponent < -4) {
-    out += d.digits.substr(0, 1);
-    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    out[n++] = d.digits[0];
+    if (d.count > 1) {
+      out[n++] = '.';
+      put(d.digits + 1, d.count - 1);
+    }
     const int e = d.exponent < 0 ? -d.exponent : d.exponent;
-    out += d.exponent < 0 ? "E-" : "E+";
-    if (e < 10) out += "0";
-    out += std::to_string(e);
+    out[n++] = 'E';
+    out[n++] = d.exponent < 0 ? '-' : '+';
+    if (e < 10) out[n++] = '0';
+    n = static_cast<int>(std::to_chars(out + n, out + sizeof out, e).ptr - out);
   } else if (d.exponent >= 0) {
-    const auto whole_len = static_cast<std::size_t>(d.exponent) + 1;
-    std::string w = d.digits.substr(0, whole_len);
-    w.append(whole_len - w.size(), '0');
-    out += w;
-    if (d.digits.size() > whole_len) out += "." + d.digits.substr(whole_len);
+    const int whole_len = d.exponent + 1;
+    const int shown = std::min(whole_len, d.count);
+    put(d.digits, shown);
+    for (int i = shown; i < whole_len; ++i) out[n++] = '0';
+    if (d.count > whole_len) {
+      out[n++] = '.';
+      put(d.digits + whole_len, d.count - whole_len);
+    }
   } else {
-    out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    out[n++] = '.';
+    for (int i = 0; i < -d.exponent - 1; ++i) out[n++] = '0';
+    put(d.digits, d.count);
   }
-  return out;
+  return std::string(out, static_cast<std::size_t>(n));
 }
 
 std::string two_digits(int v) {

@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -11,7 +12,19 @@
 namespace zh {
 namespace {
 
+// The locale LC_TIME names as the C library reads the environment; empty for none.
+std::string_view time_locale_name() {
+  for (const char* name : {"LC_ALL", "LC_TIME", "LANG"})
+    if (const char* v = std::getenv(name); v && *v) return v;
+  return {};
+}
+
 std::string locale_date_format() {
+  // The C locale's pattern, known without loading a locale (a script's
+  // environment often names none).
+  const std::string_view name = time_locale_name();
+  if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C."))
+    return "%m/%d/%y";
   const locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
   if (loc == static_cast<locale_t>(nullptr)) return "%m/%d/%y";
   std::string pattern = nl_langinfo_l(D_FMT, loc);

@@ -45,6 +45,7 @@ std::string floor_report(const FloorLoads& loads, const FloorReportTexts& texts)
 
 class form_lmhz : public Form {
  public:
+  static constexpr const char* kName = "form_lmhz";
   form_lmhz();
 
  private:

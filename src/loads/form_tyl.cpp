@@ -47,7 +47,7 @@ EarthPressure active_earth_pressure(const EarthPressureInput& in) {
   return r;
 }
 
-Form_tyl::Form_tyl() : Form("Form_tyl", "主动土压力1.0") {
+Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   label("title", "主动土压力计算", {.centred = true, .bold = true});
   label("subtitle", "《建筑地基基础设计规范》（GBJ7－89）（式6.4.4）", {.centred = true});
   frame("Frame1", "输入条件");

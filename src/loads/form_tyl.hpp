@@ -36,6 +36,7 @@ EarthPressure active_earth_pressure(const EarthPressureInput& in);
 
 class Form_tyl : public Form {
  public:
+  static constexpr const char* kName = "Form_tyl";
   Form_tyl();
 
  private:

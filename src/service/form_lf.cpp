@@ -33,7 +33,7 @@ std::string welcome_banner() {
 
 }  // namespace
 
-Form_lf::Form_lf() : ServiceForm("Form_lf", "构件裂缝计算") {
+Form_lf::Form_lf() : ServiceForm(kName, "构件裂缝计算") {
   declare_inputs();
   declare_results();
 }

@@ -12,6 +12,7 @@ namespace zh {
 
 class Form_lf : public ServiceForm {
  public:
+  static constexpr const char* kName = "Form_lf";
   Form_lf();
 
   // The note of permissible crack widths written after every computation,

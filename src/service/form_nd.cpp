@@ -32,7 +32,7 @@ const char* const kMomentFields[] = {"txt_ms", "txt_ml"};
 
 }  // namespace
 
-Form_nd::Form_nd() : ServiceForm("Form_nd", "受弯构件挠度计算") {
+Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算") {
   declare_inputs();
   declare_results();
 }

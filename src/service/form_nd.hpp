@@ -10,6 +10,7 @@ namespace zh {
 
 class Form_nd : public ServiceForm {
  public:
+  static constexpr const char* kName = "Form_nd";
   Form_nd();
 
  private:

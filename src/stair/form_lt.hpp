@@ -6,17 +6,22 @@
 // moment, the bars, the deflection and the crack width, and writes the
 // calculation report.
 
+#include <optional>
+
 #include "core/form.hpp"
+#include "stair/report.hpp"
 #include "stair/values.hpp"
 
 namespace zh {
 
 class form_lt : public Form {
  public:
+  static constexpr const char* kName = "form_lt";
   form_lt();
 
  protected:
   void on_open(const Today& today) override;
+  void end_of_action() override;
 
  private:
   void declare_inputs();
@@ -36,7 +41,7 @@ class form_lt : public Form {
   void ndjs();          // deflection
   void lfys();          // crack width
   void show_results();  // the fields, the chosen bars, the stiffness and the report
-  void jss();           // rebuilds the report view
+  void jss();           // the report as things stand now, written at the end of the action
 
   std::string grade_text() const;
   const char* span_cause() const;
@@ -54,6 +59,20 @@ class form_lt : public Form {
   // Whether a stair calculation has run to its bar spacing: a spacing typed
   // before that has no bars to check.
   bool designed_ = false;
+  // While the results are written: see show_results().
+  bool showing_ = false;
+
+  // The report's inputs as the last jss() found them: composing the 40 lines
+  // is most of an action's work, and the handlers of one action would
+  // otherwise compose them up to five times.
+  struct ReportInputs {
+    StairGeometry geo;
+    StairLoads load;
+    StairSection sec;
+    StairChecks chk;
+    StairReportTexts texts;
+  };
+  std::optional<ReportInputs> report_due_;
 };
 
 }  // namespace zh

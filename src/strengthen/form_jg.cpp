@@ -5,7 +5,7 @@
 
 namespace zh {
 
-Form_jg::Form_jg() : Form("Form_jg", "vadidu1.0") {
+Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
   declare_beam();
   declare_requirements();
   declare_plates();

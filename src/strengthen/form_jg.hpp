@@ -35,6 +35,7 @@ struct PlateDemand {
 
 class Form_jg : public Form {
  public:
+  static constexpr const char* kName = "Form_jg";
   Form_jg();
 
  private:

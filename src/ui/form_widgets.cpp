@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -56,15 +59,20 @@ class AreaView : public QPlainTextEdit {
   AreaView(int lines, int chars, QWidget* parent)
       : QPlainTextEdit(parent), lines_(lines), chars_(chars) {}
 
+  // Measured once, for the text it opens with: a later text (a report, a long
+  // line typed) never makes the window ask for more room.
   QSize sizeHint() const override {
+    if (hint_.isValid() && hint_font_ == font()) return hint_;
     const QFontMetrics fm(font());
     int widest = chars_ * fm.horizontalAdvance(QChar(0x4E2D));
     for (const QString& line : toPlainText().split('\n'))
       widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin =
         2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
-    return {widest + margin + verticalScrollBar()->sizeHint().width(),
-            lines_ * line_height() + margin + horizontalScrollBar()->sizeHint().height()};
+    hint_ = {widest + margin + verticalScrollBar()->sizeHint().width(),
+             lines_ * line_height() + margin + horizontalScrollBar()->sizeHint().height()};
+    hint_font_ = font();
+    return hint_;
   }
 
  private:
@@ -79,7 +87,40 @@ class AreaView : public QPlainTextEdit {
   }
 
   int lines_, chars_;
+  mutable QSize hint_;
+  mutable QFont hint_font_;
 };
+
+// A new text for a text area: when it has as many lines as the old one, only
+// the lines that differ are replaced, so only they are laid out again (a
+// typed spacing changes three lines of a 40-line report).
+void show_area(QPlainTextEdit& view, const Control& c) {
+  const QString text = view_text(c.text);
+  const QStringList lines = text.split(QChar('\n'));
+  QTextDocument* doc = view.document();
+  if (doc->blockCount() != lines.size()) {
+    view.setPlainText(text);
+    return;
+  }
+  QTextCursor cursor(doc);
+  bool edited = false;
+  QTextBlock block = doc->firstBlock();
+  for (const QString& line : lines) {
+    const QTextBlock next = block.next();
+    if (block.text() != line) {
+      if (!edited) cursor.beginEditBlock();
+      edited = true;
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      cursor.insertText(line);
+    }
+    block = next;
+  }
+  if (!edited) return;
+  cursor.endEditBlock();
+  // What the window wrote is no edit of the person's to undo.
+  doc->clearUndoRedoStacks();
+}
 
 QLabel* caption_label(const QString& text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
@@ -201,8 +242,7 @@ void show_value(QWidget& w, const Control& c) {
         e->setText(qstr(c.text));
       break;
     case Kind::TextArea:
-      if (auto* v = static_cast<QPlainTextEdit*>(&w); v->toPlainText() != view_text(c.text))
-        v->setPlainText(view_text(c.text));
+      show_area(static_cast<QPlainTextEdit&>(w), c);
       break;
     case Kind::List:
       show_list(static_cast<QComboBox&>(w), c);
@@ -270,7 +310,9 @@ bool keeps_all(const QWidget& w, const Control& c) {
 }
 
 void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
-  if (!keep_text || !keeps_all(*w.field, c)) {
+  // A hidden control takes its text when it is shown: the window's hidden
+  // intermediate values change at every keystroke and nobody sees them.
+  if (c.visible && (!keep_text || !keeps_all(*w.field, c))) {
     const QSignalBlocker quiet(w.field);
     show_value(*w.field, c);
   }

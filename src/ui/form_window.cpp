@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <algorithm>
 
 #include "core/case_file.hpp"
@@ -131,6 +132,10 @@ void FormWindow::build() {
   outer->addWidget(scroll, 1);
   outer->addWidget(make_status_line());
   order_tabs();
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] {
+    if (open_guide_) open_guide_();
+  });
 }
 
 QWidget* FormWindow::build_columns() {

@@ -51,6 +51,8 @@ class FormWindow : public Window, private FormHost {
   void set_case_opener(std::function<void(const QString&)> opener) {
     open_case_ = std::move(opener);
   }
+  // How F1 opens the guide at this window's section.
+  void set_guide_opener(std::function<void()> opener) { open_guide_ = std::move(opener); }
 
  public slots:
   bool save_case();
@@ -101,6 +103,7 @@ class FormWindow : public Window, private FormHost {
   std::size_t saved_revision_ = 0;
   bool replaying_ = false;
   std::function<void(const QString&)> open_case_;
+  std::function<void()> open_guide_;
 };
 
 }  // namespace zh

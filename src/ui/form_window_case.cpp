@@ -21,7 +21,6 @@ void FormWindow::update_title() {
   if (!case_file_.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(case_file_).fileName();
   if (modified()) title += QStringLiteral(" *");
   setWindowTitle(title);
-  setWindowModified(modified());
 }
 
 void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {

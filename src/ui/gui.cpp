@@ -140,7 +140,7 @@ int read_options(QCommandLineParser& parser) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   parser.addOption(
-      {"open", "打开窗口 NAME（可重复）：Form1、Form_help、Form_pass 或计算窗口。", "NAME"});
+      {"open", "打开窗口 NAME（可重复）：Form1、Form_help、Form_pass、Form_guide 或计算窗口。", "NAME"});
   parser.addOption(
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
   parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});

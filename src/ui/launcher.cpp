@@ -12,6 +12,7 @@
 
 #include "core/maker.hpp"
 #include "ui/click_label.hpp"
+#include "ui/guide_window.hpp"
 #include "ui/help_window.hpp"
 #include "ui/look.hpp"
 #include "ui/pass_window.hpp"
@@ -114,7 +115,8 @@ const std::vector<MenuEntry>& menus() {
                     .entries = {{.name = "fjgj", .caption = "集中力附加钢筋", .opens = "Form_fjgj"},
                                 {.name = "zlgj", .caption = "折梁附加箍筋", .opens = "Form_zlgj"}}},
                    {.name = "zjpl", .caption = "纵向钢筋排列", .opens = "Form_zjpl"},
-                   {.name = "kkl", .caption = "梁开圆孔", .opens = "Form_kkl"}}},
+                   {.name = "kkl", .caption = "梁开圆孔", .opens = "Form_kkl"},
+                   {.name = "guide", .caption = "使用说明", .opens = kGuideName}}},
   };
   return all;
 }

@@ -1,30 +1,45 @@
 #include "ui/look.hpp"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 
 namespace zh {
+namespace {
+
+// The families of `wanted` this machine has, in order: asking the font
+// system for a face it does not have sends it searching every installed
+// font for a stand-in, which costs a window's start more than its widgets.
+QStringList installed(const QStringList& wanted) {
+  static const QStringList all = QFontDatabase::families();
+  QStringList have;
+  for (const QString& family : wanted)
+    if (all.contains(family, Qt::CaseInsensitive)) have << family;
+  return have.isEmpty() ? wanted : have;
+}
+
+QFont font_of(const QStringList& families, double points) {
+  QFont f;
+  f.setFamilies(installed(families));
+  f.setPointSizeF(points);
+  return f;
+}
+
+}  // namespace
 
 QFont song_font(double points, bool bold) {
-  QFont f;
-  f.setFamilies({"SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC"});
-  f.setPointSizeF(points);
+  QFont f = font_of({"SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC"}, points);
   f.setBold(bold);
   return f;
 }
 
 QFont report_font(double points) {
-  QFont f;
-  f.setFamilies({"SimSun", "宋体", "NSimSun", "Noto Sans Mono CJK SC", "Noto Serif CJK SC"});
-  f.setPointSizeF(points);
-  return f;
+  return font_of({"SimSun", "宋体", "NSimSun", "Noto Sans Mono CJK SC", "Noto Serif CJK SC"},
+                 points);
 }
 
 QFont print_font(double points) {
-  QFont f;
-  f.setFamilies({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC"});
-  f.setPointSizeF(points);
-  return f;
+  return font_of({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC"}, points);
 }
 
 void style_as_link(QLabel& label) {
@@ -53,19 +68,24 @@ QPixmap icon_picture(int size) {
   p.drawRect(QRectF(46, 28, 8, 28));
   p.setBrush(QColor(0xc0, 0x30, 0x20));
   for (const double x : {16.0, 32.0, 48.0}) p.drawEllipse(QPointF(x, 25), 2, 2);
-  QFont f;
-  f.setFamilies({"DejaVu Sans", "Noto Sans CJK SC"});
-  f.setPixelSize(14);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(QRectF(18, 38, 28, 18), Qt::AlignCenter, "ZH");
+  // "ZH" in strokes rather than a font, so drawing the icon loads no face.
+  QPen pen(Qt::white, 2.6);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF({QPointF(20, 40), QPointF(30, 40), QPointF(20, 54), QPointF(30, 54)}));
+  p.drawLine(QPointF(35, 40), QPointF(35, 54));
+  p.drawLine(QPointF(45, 40), QPointF(45, 54));
+  p.drawLine(QPointF(35, 47), QPointF(45, 47));
   return pm;
 }
 
 QIcon program_icon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(icon_picture(size));
+  static const QIcon icon = [] {
+    QIcon i;
+    for (const int size : {16, 24, 32, 48, 64, 128}) i.addPixmap(icon_picture(size));
+    return i;
+  }();
   return icon;
 }
 

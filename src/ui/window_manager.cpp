@@ -6,6 +6,7 @@
 #include "core/today.hpp"
 #include "ui/case_actions.hpp"
 #include "ui/form_window.hpp"
+#include "ui/guide_window.hpp"
 #include "ui/help_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/pass_window.hpp"
@@ -21,7 +22,8 @@ WindowManager::~WindowManager() {
 }
 
 bool WindowManager::knows(std::string_view name) {
-  if (name == kLauncherName || name == kHelpName || name == kPassName) return true;
+  if (name == kLauncherName || name == kHelpName || name == kPassName || name == kGuideName)
+    return true;
   for (const WindowEntry& w : windows())
     if (w.name == name) return true;
   return false;
@@ -55,9 +57,11 @@ Window* WindowManager::create(std::string_view name) {
   if (name == kLauncherName) return new Form1(*this);
   if (name == kHelpName) return new Form_help;
   if (name == kPassName) return new Form_pass(*this);
+  if (name == kGuideName) return new Form_guide;
   if (std::unique_ptr<Form> form = make_form(name)) {
     auto* w = new FormWindow(std::move(form), today_());
     w->set_case_opener([this, w](const QString& path) { open_case(path, w); });
+    w->set_guide_opener([this, w] { open_guide(w->form().name()); });
     return w;
   }
   return nullptr;
@@ -75,6 +79,10 @@ FormWindow* WindowManager::open_case(const QString& path, QWidget* parent) {
   auto* w = qobject_cast<FormWindow*>(this->open(c->window));
   if (w) w->replay(c->steps, path);
   return w;
+}
+
+void WindowManager::open_guide(std::string_view name) {
+  if (auto* guide = qobject_cast<Form_guide*>(open(kGuideName))) guide->show_section(name);
 }
 
 void WindowManager::end_program() {

@@ -26,7 +26,7 @@ class WindowManager : public QObject {
   explicit WindowManager(std::function<Today()> today = {});
   ~WindowManager() override;
 
-  // True for the launcher, the version and thank-you windows and every calculator.
+  // True for the launcher, the version, thank-you and guide windows and every calculator.
   static bool knows(std::string_view name);
 
   // Shows the window named `name`; nullptr when no window has that name.
@@ -37,6 +37,9 @@ class WindowManager : public QObject {
   // Opens the case in `path` in a fresh window of its own; a file that is no
   // case is told in a message (over `parent`) and nothing changes.
   FormWindow* open_case(const QString& path, QWidget* parent = nullptr);
+
+  // Shows the guide at the section of the window `name`.
+  void open_guide(std::string_view name);
 
   // Ends the program at once: every window closes, nothing is asked.
   void end_program();

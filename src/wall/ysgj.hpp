@@ -16,6 +16,7 @@ namespace zh {
 
 class Form_ysgj : public Form {
  public:
+  static constexpr const char* kName = "Form_ysgj";
   Form_ysgj();
 
  private:

@@ -18,12 +18,11 @@
 namespace zh {
 namespace {
 
-// Name and caption come from the form's own declaration.
+// The name comes from the form's class; nothing is made until a window is
+// opened, so a program that opens one window makes one.
 template <typename F>
 WindowEntry entry() {
-  const F sample;
-  return {sample.name(), sample.caption(),
-          [] { return std::unique_ptr<Form>(std::make_unique<F>()); }};
+  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>()); }};
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 namespace zh {
 
 struct WindowEntry {
-  std::string name;     // the form's name, as its declaration gives it
-  std::string caption;  // the window's caption
+  std::string name;  // the form's name, as its class declares it
   std::function<std::unique_ptr<Form>()> make;
+  // The window's caption, from its declaration (a window is made to read it).
+  std::string caption() const { return make()->caption(); }
 };
 
 // In the order of the launcher's rows.

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,8 +242,11 @@ void FormWindowTest::headings_links_and_the_report_have_their_fonts() {
   const auto* report = find<QPlainTextEdit>("report");
   QCOMPARE(report->font().pointSizeF(), 9.0);
   const QStringList families = report->font().families();
-  QVERIFY(families.indexOf("SimSun") == 0 || families.indexOf("宋体") == 0);
-  QVERIFY(families.filter("Noto").size() > 0);
+  // 宋体 where the machine has it, else the Noto face with the same half widths.
+  if (QFontDatabase::families().contains("SimSun"))
+    QCOMPARE(families.front(), QString("SimSun"));
+  else
+    QCOMPARE(families.front(), QString("Noto Sans Mono CJK SC"));
   QVERIFY(!report->isReadOnly());
   QVERIFY(report->textInteractionFlags() & Qt::TextSelectableByMouse);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,7 +206,8 @@ void LauncherTest::menus_hold_their_entries_in_order() {
         {"ys", "正常使用状态变形验算"},
         {"hxgj", "附加横向钢筋"},
         {"zjpl", "纵向钢筋排列"},
-        {"kkl", "梁开圆孔"}}},
+        {"kkl", "梁开圆孔"},
+        {"guide", "使用说明"}}},
       {"ys", "正常使用状态变形验算", {{"nd", "挠度验算"}, {"lf", "裂缝验算"}}},
       {"hxgj", "附加横向钢筋", {{"fjgj", "集中力附加钢筋"}, {"zlgj", "折梁附加箍筋"}}},
   };
@@ -235,6 +237,8 @@ void LauncherTest::button_or_menu_entry_reaches_its_window_data() {
                                     << "form_lt";
   QTest::newRow("help menu entry") << "Form1/help"
                                    << "Form_help";
+  QTest::newRow("guide menu entry") << "Form1/guide"
+                                    << "Form_guide";
   QTest::newRow("disabled button") << "Form1/Command6"
                                    << "";
   QTest::newRow("disabled button in the last frame") << "Form1/Command12"
@@ -281,7 +285,10 @@ void LauncherTest::link_label_opens_the_web_address() {
   QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
   QVERIFY(link->font().underline());
   QCOMPARE(link->font().pointSizeF(), 9.0);
-  QVERIFY(link->font().families().contains("SimSun"));
+  // 宋体 where the machine has it, else the Ming-style Noto face.
+  QCOMPARE(link->font().families().front(),
+           QFontDatabase::families().contains("SimSun") ? QString("SimSun")
+                                                        : QString("Noto Serif CJK SC"));
   QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
   UrlCatcher catcher;
   const QUrl address(maker::kWebAddress);

@@ -39,6 +39,7 @@ QString disagreement(const FormWindow& w) {
     const QString name = qstr(c.name);
     if (field->isEnabled() != c.enabled) return name + " 的启用状态不符";
     if (field->isHidden() == c.visible) return name + " 的可见状态不符";
+    if (!c.visible) continue;  // a hidden widget takes its control's text when shown
     QString shown, held;
     switch (c.kind) {
       case Kind::Text:

@@ -58,6 +58,8 @@ void WindowManagerTest::every_window_opens_once_data() {
                            << "版本信息";
   QTest::newRow("thanks") << "Form_pass"
                           << "筑衡结构";
+  QTest::newRow("guide") << "Form_guide"
+                         << "使用说明";
   QTest::newRow("bars per layer") << "Form_zjpl"
                                   << "梁纵筋单排最大条数";
   QTest::newRow("stair") << "form_lt"

@@ -1,0 +1,185 @@
+// What a window's handlers use: reading fields, writing results, guarding
+// divisors and telling the person why an action stopped.
+#include <cmath>
+
+#include "core/form.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+constexpr const char* kOutOfRange =
+    "超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。";
+
+// A typed text quoted in a sentence keeps its first 20 characters.
+constexpr std::size_t kQuotedChars = 20;
+
+bool ends_with(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A caption as a sentence names it: "水平步级数:" is "水平步级数",
+// "填土重度γ=" is "填土重度γ", and "梯砼等级(C20~C40):" is "梯砼等级" (the
+// bracket holds a range or a unit).
+std::string sentence_label(std::string s) {
+  for (const std::string_view colon : {":", "：", "=", "＝"})
+    if (ends_with(s, colon)) s.erase(s.size() - colon.size());
+  for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
+    if (!ends_with(s, close)) continue;
+    const auto at = s.rfind(open);
+    if (at != std::string::npos && at > 0) s.erase(at);
+  }
+  return s;
+}
+
+// Long texts are quoted by their first characters and "…", so a sentence
+// never grows with what was pasted.
+std::string shortened(const std::string& s) {
+  std::size_t chars = 0, at = 0;
+  for (; at < s.size(); ++at) {
+    if ((static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) continue;
+    if (chars == kQuotedChars) break;
+    ++chars;
+  }
+  return at < s.size() ? s.substr(0, at) + "…" : s;
+}
+
+}  // namespace
+
+std::string Form::label_of(std::string_view name) const {
+  const Control& c = control(name);
+  if (!c.options.called.empty()) return c.options.called;
+  return c.caption.empty() ? c.name : sentence_label(c.caption);
+}
+
+std::string Form::quoted_text(std::string_view name) const {
+  return shortened(control(name).text);
+}
+
+void Form::refuse_read(std::string_view name, std::string sentence) const {
+  throw StopAction({std::string(name), control(name).text, std::move(sentence), Stop::Cause::Read});
+}
+
+double Form::strict(std::string_view name) const {
+  const Control& c = control(name);
+  if (const auto value = zh::strict(c.text)) return *value;
+  const std::string label = "“" + label_of(name) + "”";
+  if (c.text.find_first_not_of(" \t") == std::string::npos)
+    refuse_read(name, label + "未填写数值，计算未能完成。");
+  if (!std::isfinite(zh::lenient(c.text)))
+    refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
+  refuse_read(name, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。");
+}
+
+double Form::lenient(std::string_view name) const {
+  const double value = zh::lenient(control(name).text);
+  if (!std::isfinite(value))
+    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”" + kOutOfRange);
+  return value;
+}
+
+// The opening text of a list stands for its default row even when it is no
+// item; any other text that is no item has no row.
+bool Form::foreign_text(const Control& c) const {
+  return c.kind == Kind::List && c.index < 0 && c.text != c.initial;
+}
+
+int Form::index(std::string_view name) const {
+  const Control& c = control(name);
+  if (foreign_text(c))
+    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) +
+                          "”不在列表中，请从列表中选择。");
+  return c.index;
+}
+
+bool Form::select_typed_item(Control& c) {
+  const auto item = std::find(c.items.begin(), c.items.end(), c.text);
+  c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
+  return c.index >= 0;
+}
+
+void Form::write(std::string_view name, std::string_view text) {
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
+  written_[i] = true;
+  if (c.text == text) return;
+  c.text = std::string(text);
+  if (c.kind == Kind::List) select_typed_item(c);
+  changed(c);
+  run_handler(c.on_change);
+}
+
+void Form::write(std::string_view name, double value) {
+  write(name, shown(name, value));
+}
+
+void Form::write(std::string_view name, float value) {
+  write(name, shown(name, value));
+}
+
+// The last safety net: no value that is not finite ever reaches a field.
+void Form::finite(std::string_view name, double value) const {
+  if (!std::isfinite(value)) stop(name, "计算结果超出数值范围，“" + label_of(name) + "”未写入。");
+}
+
+std::string Form::shown(std::string_view name, double value) const {
+  finite(name, value);
+  return zh::text(value);
+}
+
+std::string Form::shown(std::string_view name, float value) const {
+  finite(name, value);
+  return zh::text(value);
+}
+
+void Form::set_visible(std::string_view name, bool visible) {
+  Control& c = find(name);
+  if (c.visible == visible) return;
+  c.visible = visible;
+  changed(c);
+}
+
+void Form::set_enabled(std::string_view name, bool enabled) {
+  Control& c = find(name);
+  if (c.enabled == enabled) return;
+  c.enabled = enabled;
+  changed(c);
+}
+
+void Form::message(std::string text, std::string title) {
+  messages_.push_back({std::move(title), std::move(text)});
+  host_->show_message(messages_.back());
+}
+
+void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
+  if (divisor != 0 && std::isfinite(divisor)) return;
+  stop(cause, "按“" + label_of(cause) + "”的输入“" + quoted_text(cause) + "”，" +
+                  std::string(quantity) + "为零或超出范围，无法计算。");
+}
+
+void Form::in_range(double value, std::initializer_list<std::string_view> inputs,
+                    std::string_view quantity) const {
+  if (std::isfinite(value) || inputs.size() == 0) return;
+  std::string_view largest = *inputs.begin();
+  double magnitude = -1;
+  for (const std::string_view name : inputs) {
+    const double v = std::fabs(zh::lenient(control(name).text));
+    if (v > magnitude || std::isnan(v)) {
+      largest = name;
+      magnitude = v;
+    }
+  }
+  stop(largest, "“" + label_of(largest) + "”的输入“" + quoted_text(largest) + "”过大，" +
+                    std::string(quantity) + "超出数值范围，无法计算。");
+}
+
+void Form::stop(std::string_view cause, std::string sentence) const {
+  const Control* c = cause.empty() ? nullptr : lookup(cause);
+  throw StopAction({std::string(cause), c ? c->text : "", std::move(sentence), Stop::Cause::Guard});
+}
+
+void Form::close_window() {
+  closed_ = host_->close_window();
+}
+
+}  // namespace zh

@@ -1,0 +1,151 @@
+#include "ui/guide_window.hpp"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace zh {
+namespace {
+
+constexpr const char* kCaption = "使用说明";
+constexpr const char* kGuideFile = "zhuheng/guide/guide.md";
+
+// Room for a line of text and a picture at most kPictureWidth wide.
+const QSize kNaturalSize{1000, 760};
+constexpr int kPictureWidth = 940;
+
+// The first heading for which `matches` holds.
+template <typename Test>
+QTextBlock heading_where(const QTextDocument& doc, Test matches) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().headingLevel() > 0 && matches(b.text())) return b;
+  return {};
+}
+
+}  // namespace
+
+QStringList guide_places() {
+  QStringList places;
+  const QDir bin(QCoreApplication::applicationDirPath());
+  places << QDir::cleanPath(bin.filePath(QStringLiteral("../share/") + kGuideFile));
+#ifdef ZH_SOURCE_GUIDE
+  places << QStringLiteral(ZH_SOURCE_GUIDE);
+#endif
+#ifdef ZH_INSTALL_DATADIR
+  places << QStringLiteral(ZH_INSTALL_DATADIR "/") + kGuideFile;
+#endif
+  return places;
+}
+
+QString find_guide(const QStringList& places) {
+  for (const QString& p : places)
+    if (QFileInfo(p).isFile()) return p;
+  return {};
+}
+
+QString heading_anchor(const QString& heading) {
+  QString anchor;
+  for (const QChar c : heading.trimmed().toLower()) {
+    if (c.isLetterOrNumber() || c == '-' || c == '_')
+      anchor += c;
+    else if (c == ' ')
+      anchor += '-';
+  }
+  return anchor;
+}
+
+Form_guide::Form_guide(const QStringList& places)
+    : Window(kGuideName, QString::fromUtf8(kCaption)), browser_(new QTextBrowser(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browser_->setObjectName("guide");
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &Form_guide::follow);
+  layout->addWidget(browser_);
+  const QString guide = find_guide(places);
+  if (guide.isEmpty()) {
+    browser_->setPlainText(QStringLiteral("找不到使用说明。程序依次找过：\n") + places.join('\n') +
+                           QStringLiteral("\n请重新安装本程序，或阅读源码中的 docs/guide.md。"));
+    return;
+  }
+  // Its pictures are found beside it.
+  browser_->setSource(QUrl::fromLocalFile(guide), QTextDocument::MarkdownResource);
+  fit_pictures();
+}
+
+// The widest windows are drawn smaller, so no picture needs a sideways scroll.
+void Form_guide::fit_pictures() {
+  QTextDocument& doc = *browser_->document();
+  struct Fit {
+    int from, length;
+    QTextImageFormat format;
+  };
+  std::vector<Fit> fits;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment fragment = f.fragment();
+      if (!fragment.charFormat().isImageFormat()) continue;
+      QTextImageFormat image = fragment.charFormat().toImageFormat();
+      const QImage picture = QImage::fromData(
+          browser_->loadResource(QTextDocument::ImageResource, QUrl(image.name())).toByteArray());
+      if (picture.width() <= kPictureWidth) continue;
+      image.setWidth(kPictureWidth);
+      image.setHeight(double(picture.height()) * kPictureWidth / picture.width());
+      fits.push_back({fragment.position(), fragment.length(), image});
+    }
+  }
+  QTextCursor cursor(&doc);
+  for (const Fit& f : fits) {
+    cursor.setPosition(f.from);
+    cursor.setPosition(f.from + f.length, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(f.format);
+  }
+}
+
+QSize Form_guide::sizeHint() const {
+  return kNaturalSize;
+}
+
+void Form_guide::show_section(std::string_view name) {
+  const QString tag = QStringLiteral("（") +
+                      QString::fromUtf8(name.data(), qsizetype(name.size())) + QStringLiteral("）");
+  scroll_to(heading_where(*browser_->document(),
+                          [&](const QString& text) { return text.contains(tag); }));
+}
+
+void Form_guide::follow(const QUrl& link) {
+  if (link.scheme() == QLatin1String("http") || link.scheme() == QLatin1String("https") ||
+      link.scheme() == QLatin1String("mailto")) {
+    QDesktopServices::openUrl(link);
+    return;
+  }
+  if (!link.hasFragment()) return;
+  const QString anchor = link.fragment(QUrl::FullyDecoded);
+  scroll_to(heading_where(*browser_->document(),
+                          [&](const QString& text) { return heading_anchor(text) == anchor; }));
+}
+
+// The heading at the top of the view. The document is laid out to its end
+// first, so the scroll range reaches every heading.
+void Form_guide::scroll_to(const QTextBlock& heading) {
+  QScrollBar& bar = *browser_->verticalScrollBar();
+  if (!heading.isValid()) {
+    bar.setValue(0);
+    return;
+  }
+  QAbstractTextDocumentLayout& layout = *browser_->document()->documentLayout();
+  layout.blockBoundingRect(browser_->document()->lastBlock());
+  browser_->setTextCursor(QTextCursor(heading));
+  bar.setValue(int(layout.blockBoundingRect(heading).top()));
+}
+
+}  // namespace zh

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The screenshot script makes every picture the user guide shows, and no
+# other, each window with the worked case its section describes: the steps
+# of a picture are those of the section's zhuheng-cli line.
+#   screenshots_test.sh ZHUHENG SCREENSHOTS_SCRIPT GUIDE
+set -uo pipefail
+zhuheng=$1
+script=$2
+guide=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! bash "$script" "$zhuheng" "$work/images" > "$work/said" 2>&1; then
+  cat "$work/said" >&2
+  fail "the screenshot script stopped"
+fi
+
+grep -o '](images/[^)]*\.png)' "$guide" | sed 's|^](images/||; s|)$||' | sort -u > "$work/shown"
+(cd "$work/images" 2>/dev/null && ls -1 ./*.png 2>/dev/null | sed 's|^\./||') | sort > "$work/made"
+diff -u "$work/shown" "$work/made" > "$work/diff" ||
+  { cat "$work/diff" >&2; fail "pictures the guide shows (-) and pictures the script makes (+) differ"; }
+while read -r picture; do
+  file=$work/images/$picture
+  [ -f "$file" ] || continue
+  [ "$(head -c4 "$file" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "$picture is not a PNG"
+  [ "$(stat -c %s "$file")" -gt 4000 ] || fail "$picture is too small to show a window"
+done < "$work/made"
+
+# Each shot's steps, and the steps of the guide's command line for that window.
+steps_of_shot() {
+  grep "^shot $1\\( \\|\$\\)" "$script" | head -1 | tr -d "'" | cut -d' ' -f3-
+}
+steps_of_guide() {
+  grep "^\\\$ zhuheng-cli $1 " "$guide" | head -1 | cut -d' ' -f4- |
+    awk '{ out = ""; for (i = 1; i <= NF && $i !~ /^--/; i++) out = out (out ? " " : "") $i; print out }'
+}
+for picture in $(cat "$work/shown"); do
+  window=${picture%.png}
+  [ "$window" = Form1 ] && continue  # the launcher has no steps
+  shot=$(steps_of_shot "$window")
+  told=$(steps_of_guide "$window")
+  [ -n "$told" ] || fail "the guide has no zhuheng-cli line for $window"
+  [ "$shot" = "$told" ] || fail "$window: the picture shows \"$shot\", the guide's command line \"$told\""
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "screenshots: $(wc -l < "$work/made") pictures, each with its section's case"
