@@ -14,6 +14,7 @@ packages=(
   librsvg2-bin dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db
 )
 [ "${1:-}" = "--bench" ] && packages+=(libbenchmark-dev)
+[ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,7 @@
 
 #include <charconv>
 #include <chrono>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/headless.hpp"
 #include "app/table.hpp"
@@ -21,6 +19,9 @@ struct Column {
   std::string control;
   bool pick = false;
 };
+
+// Far more rows than a batch is run for; a larger file is no table of cases.
+constexpr std::size_t kMaxTableBytes = 256u << 20;
 
 std::vector<Column> columns_of(const Row& header, const Form& fresh) {
   std::vector<Column> columns;
@@ -135,10 +136,11 @@ bool ends_with(const std::string& s, std::string_view end) {
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<Form> fresh = make_form(r.window);
   if (!fresh) throw UsageError("没有名为“" + r.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
+  const std::string bytes = read_named_file(r.table, "表格", kMaxTableBytes);
   std::vector<Row> table;
   try {
     // No window has more than two columns per control (NAME and NAME#).
-    table = read_csv(table_text(read_named_file(r.table, "表格")), 2 * fresh->controls().size() + 1);
+    table = read_csv(table_text(bytes), 2 * fresh->controls().size() + 1);
   } catch (const UsageError& e) {
     throw UsageError("表格“" + r.table + "”：" + e.what());
   }

@@ -2,9 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
-#include <fstream>
+#include <cstring>
 #include <ostream>
-#include <sstream>
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
@@ -119,11 +118,14 @@ Json result_json(const HeadlessRun& run) {
           {"current", form.current()}, {"closed", form.closed()}};
 }
 
+// A case is a few steps; anything this large is no case.
+constexpr std::size_t kMaxCaseBytes = 16u << 20;
+
 // The case's window and steps; the steps given after it follow them.
 std::vector<Step> case_steps(Options& o) {
   Case c;
   try {
-    c = read_case(read_named_file(*o.case_file, "算例"), make_form);
+    c = read_case(read_named_file(*o.case_file, "算例", kMaxCaseBytes), make_form);
   } catch (const CaseError& e) {
     throw UsageError("算例“" + *o.case_file + "”无法打开：" + e.what());
   }
@@ -167,9 +169,17 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   return status;
 }
 
-// Every argument must be UTF-8: a step's text reaches fields and reports.
-void check_encoding(int argc, const char* const* argv) {
+// Longer than the system passes to a program in one argument: no person
+// typed it, and it would only travel into fields, sentences and output.
+constexpr std::size_t kMaxArgumentBytes = 128u << 10;
+
+// Every argument must be UTF-8 (a step's text reaches fields and reports)
+// and of a length a program can be given.
+void check_arguments(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
+    if (const std::size_t n = std::strlen(argv[i]); n > kMaxArgumentBytes)
+      throw UsageError("第 " + std::to_string(i) + " 个参数长 " + std::to_string(n) +
+                       " 字节，超过了 " + std::to_string(kMaxArgumentBytes) + " 字节的上限");
     if (const auto bad = invalid_utf8(argv[i]))
       throw UsageError("第 " + std::to_string(i) + " 个参数的第 " + std::to_string(bad->at + 1) +
                        " 个字节起不是有效的 UTF-8（" + bad->bytes + "）");
@@ -220,6 +230,21 @@ void describe(CLI::App& app, Options& o) {
       ->type_name("FILE");
 }
 
+// A sentence on one line of a terminal: the control characters it quotes
+// from an argument ("\n", an escape) are written as "\x0A".
+std::string one_line(std::string_view sentence) {
+  std::string out;
+  for (const char c : sentence) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    out += hex_bytes(std::string_view(&c, 1));
+  }
+  return out;
+}
+
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -227,7 +252,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   Options o;
   describe(app, o);
   try {
-    check_encoding(argc, argv);
+    check_arguments(argc, argv);
     try {
       app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -250,7 +275,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     return run_window(o, out, err);
   } catch (const UsageError& e) {
-    err << "zhuheng-cli: " << e.what() << '\n';
+    err << "zhuheng-cli: " << one_line(e.what()) << '\n';
     return 2;
   }
 }

@@ -3,6 +3,7 @@
 #include <csv.h>
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -56,10 +57,17 @@ bool is_number(const std::string& text, double& value) {
 
 }  // namespace
 
-std::string read_named_file(const std::string& path, std::string_view what) {
+std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes) {
+  const std::string named = std::string(what) + "“" + path + "”";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
+  if (!S_ISREG(st.st_mode)) throw UsageError("无法读取" + named + "：这不是普通文件");
+  if (static_cast<std::size_t>(st.st_size) > max_bytes)
+    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，超过了 " +
+                     std::to_string(max_bytes >> 20) + " MB 的上限");
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw UsageError("无法读取" + std::string(what) + "“" + path + "”：文件不存在或没有读取权限");
+  if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
@@ -67,6 +75,12 @@ std::string read_named_file(const std::string& path, std::string_view what) {
 
 std::string table_text(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  // No text in UTF-8 or GBK holds one; a UTF-16 table (a spreadsheet's
+  // "Unicode text") is full of them.
+  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
+    throw UsageError("表格的第 " + std::to_string(nul + 1) +
+                     " 个字节是空字符（NUL），不是 UTF-8 或 GBK 编码的文字；"
+                     "请在表格程序里另存为 CSV（UTF-8）");
   if (!invalid_utf8(bytes)) return std::string(bytes);
   if (auto utf8 = from_gbk(bytes)) return *utf8;
   throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
@@ -80,12 +94,16 @@ std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
   reader.max_columns = max_columns;
   // Fed in pieces, so a table far wider than any window is refused early.
   constexpr std::size_t kPiece = 1 << 16;
-  for (std::size_t at = 0; at < text.size() && !reader.too_wide; at += kPiece) {
+  bool parsed = true;
+  for (std::size_t at = 0; parsed && at < text.size() && !reader.too_wide; at += kPiece) {
     const std::size_t n = std::min(kPiece, text.size() - at);
-    if (csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) != n) break;
+    parsed = csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) == n;
   }
-  const bool ok = !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
-  const int error = csv_error(&parser);
+  // The error is taken before csv_fini, which clears it: a table that stops
+  // parsing midway must not pass as its first rows.
+  int error = csv_error(&parser);
+  const bool ok = parsed && !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
+  if (error == CSV_SUCCESS) error = csv_error(&parser);
   csv_free(&parser);
   if (reader.too_wide)
     throw UsageError("表格的列数超过了 " + std::to_string(max_columns) +
@@ -96,11 +114,16 @@ std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
 }
 
 std::string csv_line(const Row& cells) {
+  // An empty line is no row to a reader; one empty cell is quoted to stay one.
+  if (cells.size() == 1 && cells[0].empty()) return "\"\"\r\n";
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) line += ',';
     const std::string& c = cells[i];
-    if (c.find_first_of(",\"\r\n") == std::string::npos) {
+    // Readers drop blanks around a cell unless it is quoted.
+    const bool blank_edge = !c.empty() && (c.front() == ' ' || c.front() == '\t' ||
+                                           c.back() == ' ' || c.back() == '\t');
+    if (!blank_edge && c.find_first_of(",\"\r\n") == std::string::npos) {
       line += c;
       continue;
     }

@@ -14,11 +14,15 @@ namespace zh {
 using Row = std::vector<std::string>;
 
 // The bytes of a file the person named on the command line (`what` it is, for
-// the sentence); UsageError when it cannot be read.
-std::string read_named_file(const std::string& path, std::string_view what);
+// the sentence). UsageError, without reading, for one that is missing or
+// unreadable, is no plain file (a folder, a device, a pipe would never end or
+// never start) or is larger than `max_bytes`.
+std::string read_named_file(const std::string& path, std::string_view what,
+                            std::size_t max_bytes);
 
 // The text of a table file as UTF-8: a byte-order mark is dropped, bytes that
-// are not UTF-8 are read as GBK. UsageError when they are neither.
+// are not UTF-8 are read as GBK. UsageError when they are neither, or hold a
+// NUL byte (which neither text has).
 std::string table_text(std::string_view bytes);
 
 // The rows of a CSV text. UsageError for a malformed file (an open quote at
@@ -26,7 +30,8 @@ std::string table_text(std::string_view bytes);
 std::vector<Row> read_csv(std::string_view text, std::size_t max_columns);
 
 // One CSV line: cells quoted where they hold a comma, a quote or a line
-// break, lines ended by CR LF as spreadsheet programs write them.
+// break or begin or end with a blank, lines ended by CR LF as spreadsheet
+// programs write them.
 std::string csv_line(const Row& cells);
 
 // A workbook with one sheet of these rows, the first one bold as a header;

@@ -33,6 +33,9 @@ std::vector<Step> steps_of(const Json& j, const Form& fresh) {
     const std::string where = "算例的第 " + std::to_string(i + 1) + " 步";
     if (!item.is_string()) refuse(where + "不是文字");
     const std::string text = item.get<std::string>();
+    // JSON can hold one ("\u0000"); no person types it, and it would cut
+    // sentences and file names short.
+    if (text.find('\0') != std::string::npos) refuse(where + "含有空字符（NUL）");
     try {
       steps.push_back(parse_step(text));
       check_step(fresh, steps.back());
@@ -58,6 +61,8 @@ Case read_case(std::string_view bytes,
     j = Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::parse_error& e) {
     refuse("文件不是有效的算例（JSON 格式有误，在第 " + std::to_string(e.byte) + " 个字节附近）");
+  } catch (const Json::out_of_range&) {
+    refuse("文件不是有效的算例（其中的数字超出了范围）");
   }
   if (!j.is_object()) refuse("文件不是有效的算例（不是一个 JSON 对象）");
   format_of(j);

@@ -51,18 +51,6 @@ class Iconv {
   iconv_t cd_;
 };
 
-std::string hex(std::string_view bytes) {
-  static constexpr char digits[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    out += "\\x";
-    out += digits[b >> 4];
-    out += digits[b & 15];
-  }
-  return out;
-}
-
 // The length of a valid sequence starting at s[i], or 0.
 std::size_t sequence(std::string_view s, std::size_t i) {
   const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -103,7 +91,7 @@ std::optional<BadBytes> invalid_utf8(std::string_view s) {
     std::size_t end = i + 1;
     while (end < s.size() && end < i + 4 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
       ++end;
-    return BadBytes{i, hex(s.substr(i, end - i))};
+    return BadBytes{i, hex_bytes(s.substr(i, end - i))};
   }
   return std::nullopt;
 }
@@ -126,6 +114,18 @@ std::optional<std::string> from_gbk(std::string_view gbk) {
   Iconv conv("UTF-8", "GBK");
   if (!conv.ok()) return std::nullopt;
   return conv.convert(gbk, nullptr);
+}
+
+std::string hex_bytes(std::string_view bytes) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
 }
 
 }  // namespace zh

@@ -18,6 +18,9 @@ struct BadBytes {
 // where it goes wrong and the bytes of the broken sequence.
 std::optional<BadBytes> invalid_utf8(std::string_view s);
 
+// Bytes as a sentence quotes them when they are no text: "\xFF\xFE".
+std::string hex_bytes(std::string_view bytes);
+
 // The text in GBK (code page 936, as the engineers' Chinese systems write
 // files); on a character GBK cannot hold, no value and that character in
 // `unencodable` (UTF-8).

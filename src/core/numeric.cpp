@@ -154,9 +154,17 @@ Decimal decimal(T x, int digits) {
     Decimal d = read_scientific(buf, shortest.ptr);
     if (d.count <= digits) return d;
   }
-  const auto rounded =
-      std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
-  return read_scientific(buf, rounded.ptr);
+  auto rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
+  // Rounded up, the largest values pass the range ("1.79769313486232E+308"
+  // reads as no number): those are cut to their digits instead.
+  T back;
+  if (std::from_chars(buf, rounded.ptr, back).ec != std::errc::result_out_of_range)
+    return read_scientific(buf, rounded.ptr);
+  rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits + 2);
+  Decimal d = read_scientific(buf, rounded.ptr);
+  d.count = std::min(d.count, digits);
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
 }
 
 template <typename T>

@@ -108,6 +108,10 @@ TEST(CaseFile, RefusesWhatItCannotReplayAndSaysWhy) {
        "算例的第 1 步不是文字"},
       {"not UTF-8", "{\"format\": 1, \"window\": \"form_lt\", \"steps\": [\"text1=\xff\"]}",
        "JSON 格式有误"},
+      {"a NUL in a step", R"({"format": 1, "window": "form_lt", "steps": ["text1=1\u00002"]})",
+       "算例的第 1 步含有空字符（NUL）"},
+      {"a number past the double range", R"({"format": 1e400, "window": "form_lt", "steps": []})",
+       "其中的数字超出了范围"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

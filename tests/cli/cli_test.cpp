@@ -1,5 +1,7 @@
 // zhuheng-cli as a script uses it: the output's shape, each step form, --get
 // and the exit codes.
+#include "app/cli.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,7 +12,9 @@
 #include <sstream>
 
 #include "core/encoding.hpp"
+#include "../support/save_faults.hpp"
 #include "core/report.hpp"
+#include "core/save.hpp"
 
 namespace {
 
@@ -134,6 +138,7 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
       {{"form_lt", "--save-report", ""}, "--save-report 需要一个文件名"},
       {{"Form_zjpl", "--bogus"}, "无法识别的参数“--bogus”"},
       {{"Form_zjpl", "Text2=\xff" "1"}, "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
+      {{"Form_zjpl", "Text2\n"}, "无法识别的步骤“Text2\\x0A”"},
       {{}, "请给出窗口名称"},
   };
   for (const auto& c : cases) {
@@ -302,7 +307,15 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
       {"Text2#\r\n1\r\n", "不是下拉列表"},
       {"", "是空的"},
       {"Text2\r\n\"open", "不是有效的 CSV 文件"},
+      {"Text2\r\n\"\"1,5\"\r\n200\r\n", "不是有效的 CSV 文件"},
       {std::string(1000, ',') + "\r\n", "列数超过了"},
+      // Bad bytes: a million columns, a NUL (as UTF-16 tables have), neither UTF-8 nor GBK.
+      {"Text2" + std::string(1000000, ',') + "\r\n", "列数超过了"},
+      {std::string("Text2\r\n1\0"
+                   "2\r\n",
+                   10),
+       "第 9 个字节是空字符（NUL）"},
+      {"Text2\r\n\xff\xff\r\n", "既不是 UTF-8 也不是 GBK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
@@ -310,6 +323,88 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// Files that never end or never start and an argument longer than any
+// program is given: refused in a sentence before anything is read.
+TEST(Cli, RefusesInputsNoPersonMeant) {
+  const TempDir dir;
+  const std::string big = dir.file("big.zhc", "");
+  std::filesystem::resize_file(big, (16u << 20) + 1);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--case", "/dev/zero"}, "无法读取算例“/dev/zero”：这不是普通文件"},
+      {{"--case", dir.path.string()}, "这不是普通文件"},
+      {{"--case", big}, "有 16777217 字节，超过了 16 MB 的上限"},
+      {{"--case", (dir.path / "none.zhc").string()}, "文件不存在"},
+      {{"Form_zjpl", "--cases", "/dev/zero"}, "无法读取表格“/dev/zero”：这不是普通文件"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // The system passes no argument this long to a program: given in-process.
+  const std::string step = "Text2=" + std::string(10u << 20, '1');
+  const char* argv[] = {"zhuheng-cli", "Form_zjpl", step.c_str()};
+  std::ostringstream out, err;
+  EXPECT_EQ(zh::run_cli(3, argv, out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "zhuheng-cli: 第 2 个参数长 10485766 字节，超过了 131072 字节的上限\n");
+}
+
+// A save that fails (a full disk, a failure between write and rename, a
+// folder where nothing can be made, injected so they bite as root too; a
+// device, a path through a file, a missing folder) fails the call with exit
+// status 1 and the sentence, and the earlier file stays byte for byte with
+// nothing left beside it: a report, and a batch's results as CSV or workbook.
+TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
+  const TempDir dir;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;  // the target is added after them
+    const char* file;
+  } saves[] = {
+      {"report", {"form_lt", "command1!", "--save-report"}, "stair.doc"},
+      {"CSV results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.csv"},
+      {"workbook results", {"Form_zjpl", "--cases", "", "Command1!", "--out"}, "beams.xlsx"},
+  };
+  const std::string table = dir.file("table.csv", "Text2\r\n250\r\n");
+  const std::filesystem::path folder = dir.path / "out";
+  for (const auto& save : saves) {
+    const std::string earlier = (folder / save.file).string();
+    // Saves to `target` with the earlier file in place; what the call said.
+    const auto attempt = [&](const std::string& target, const char* says) {
+      std::filesystem::create_directories(folder);
+      std::ofstream(earlier, std::ios::binary) << "earlier";
+      std::vector<std::string> args = save.args;
+      for (std::string& a : args)
+        if (a.empty()) a = table;
+      args.push_back(target);
+      std::vector<const char*> argv{"zhuheng-cli"};
+      for (const std::string& a : args) argv.push_back(a.c_str());
+      std::ostringstream out, err;
+      EXPECT_EQ(zh::run_cli(static_cast<int>(argv.size()), argv.data(), out, err), 1);
+      zh::set_save_fault({});
+      EXPECT_NE((out.str() + err.str()).find(says), std::string::npos) << out.str() << err.str();
+      EXPECT_EQ(slurp(earlier), "earlier");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+      std::filesystem::remove_all(folder);
+    };
+    for (const auto& f : zh::test::kSaveFaults) {
+      SCOPED_TRACE(std::string(save.name) + " failing at " + f.step);
+      zh::set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
+      attempt(earlier, f.says);
+    }
+    SCOPED_TRACE(save.name);
+    attempt("/dev/full", "这是一个设备");
+    attempt(earlier + "/x", "路径中有一部分不是文件夹");
+    attempt((folder / "nope" / save.file).string(), "文件夹不存在");
   }
 }
 

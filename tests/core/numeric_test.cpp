@@ -106,10 +106,15 @@ TEST(Text, FifteenDigitsForDoubles) {
       {2.676e11, "267600000000"},
       {1.5e-300, "1.5E-300"},
       {-12.5, "-12.5"},
+      // Rounded up they would pass the range and read as no number: cut instead.
+      {1.7976931348623157e308, "1.79769313486231E+308"},
+      {-1.7976931348623155e308, "-1.79769313486231E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(text(c.value), c.text);
+    EXPECT_EQ(text(*strict(c.text)), c.text);
   }
 }
 

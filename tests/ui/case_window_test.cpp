@@ -3,6 +3,7 @@
 // about before a window with unsaved changes closes.
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <memory>
 
+#include "../support/save_faults.hpp"
+#include "core/save.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "ui/window_manager.hpp"
@@ -27,6 +30,7 @@ class CaseWindowTest : public QObject {
     folder_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {
+    set_save_fault({});
     windows_.reset();
     test::settle();
     dialogs_.reset();
@@ -94,6 +98,35 @@ class CaseWindowTest : public QObject {
     QCOMPARE(dialogs_->questions.size(), std::size_t{2});
   }
 
+  // A case save that fails at any step tells it, keeps the earlier case byte
+  // for byte with nothing beside it and leaves the changes unsaved: closing
+  // with "save" then keeps the window open rather than lose them.
+  void a_failed_case_save_loses_nothing() {
+    auto* w = stair();
+    const QString path = folder_->filePath("stair.zhc");
+    answer_file_dialog(path);
+    w->findChild<QAction*>("save_case")->trigger();
+    const QByteArray earlier = file_bytes(path);
+    QVERIFY(!earlier.isEmpty());
+    for (const auto& f : test::kSaveFaults) {
+      QTest::keyClicks(w->findChild<QLineEdit*>("text1"), "1");
+      set_save_fault([&f](std::string_view step) { return step == f.step ? f.err : 0; });
+      dialogs_->messages.clear();
+      w->findChild<QAction*>("save_case")->trigger();
+      dialogs_->choose = QMessageBox::Save;
+      QVERIFY(!w->close());
+      set_save_fault({});
+      QCOMPARE(dialogs_->messages.size(), std::size_t{2});
+      QCOMPARE(dialogs_->messages[0].title, QString("算例未保存"));
+      QVERIFY2(dialogs_->messages[0].text.contains(f.says), qPrintable(dialogs_->messages[0].text));
+      QCOMPARE(file_bytes(path), earlier);
+      QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+               QStringList{"stair.zhc"});
+      QVERIFY(w->windowTitle().endsWith(" *"));
+      QCOMPARE(windows_->window("form_lt"), w);
+    }
+  }
+
   // Opening a case for another window opens that window.
   void a_case_opens_its_own_window() {
     QFile file(folder_->filePath("beam.zhc"));
@@ -111,6 +144,11 @@ class CaseWindowTest : public QObject {
 
  private:
   FormWindow* stair() { return qobject_cast<FormWindow*>(windows_->open("form_lt")); }
+
+  static QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
 
   void answer_file_dialog(const QString& path) {
     dialogs_->file = [path](QFileDialog& d) {

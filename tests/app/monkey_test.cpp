@@ -1,0 +1,56 @@
+// A monkey at every registered window: seeded random steps (hostile and
+// ordinary numbers typed, items picked, buttons and boxes clicked, in any
+// order from the moment the window opens), and after each one no number that
+// is not finite on the window and no exception out of an action a person
+// could take. ZH_MONKEY_STEPS sets the steps per window (scripts/monkey.sh
+// makes the long runs); the seed comes from the window's name, so a failure
+// repeats and adding a window changes no other window's run.
+#include "monkey.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "core/case_file.hpp"
+#include "windows/registry.hpp"
+
+namespace zh {
+namespace {
+
+std::size_t steps_per_window() {
+  const char* n = std::getenv("ZH_MONKEY_STEPS");
+  return n && *n ? std::strtoull(n, nullptr, 10) : 10000;
+}
+
+// By the window's name, which the test's name shows.
+std::vector<std::string> window_names() {
+  std::vector<std::string> names;
+  for (const WindowEntry& w : windows()) names.push_back(w.name);
+  return names;
+}
+
+class EveryWindow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
+  const std::string& name = GetParam();
+  const auto window = std::find_if(windows().begin(), windows().end(),
+                                   [&](const WindowEntry& w) { return w.name == name; });
+  monkey::SeededChoices choices(monkey::seed_for(name));
+  monkey::Monkey m(*window, choices);
+  const std::size_t n = steps_per_window();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (const auto fault = m.step()) {
+      FAIL() << name << " step " << i + 1 << ": " << *fault << "\nreplay with --case:\n"
+             << case_bytes(name, m.form().journal());
+    }
+  }
+  std::printf("%s: %zu steps, %zu stopped on their input, window opened again %zu times\n",
+              name.c_str(), m.steps(), m.stopped(), m.reopened());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, EveryWindow, ::testing::ValuesIn(window_names()));
+
+}  // namespace
+}  // namespace zh
