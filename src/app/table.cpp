@@ -59,18 +59,27 @@ bool is_number(const std::string& text, double& value) {
 
 std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes) {
   const std::string named = std::string(what) + "“" + path + "”";
+  const std::string limit = "超过了 " + std::to_string(max_bytes >> 20) + " MB 的上限";
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  if (!S_ISREG(st.st_mode)) throw UsageError("无法读取" + named + "：这不是普通文件");
-  if (static_cast<std::size_t>(st.st_size) > max_bytes)
-    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，超过了 " +
-                     std::to_string(max_bytes >> 20) + " MB 的上限");
+  // A pipe (`<(…)`, /dev/stdin) is read up to the limit like a file; a
+  // folder or a disk is no file of cases.
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+    throw UsageError("无法读取" + named + "：这不是普通文件");
+  if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > max_bytes)
+    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，" + limit);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  // Read to one byte past the limit, so a device that never ends is
+  // refused once that much has come.
+  std::string bytes;
+  char buf[1 << 16];
+  while (bytes.size() <= max_bytes && in.read(buf, sizeof buf).gcount() > 0)
+    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) throw UsageError("无法读取" + named + "：读取时出错");
+  if (bytes.size() > max_bytes) throw UsageError(named + limit);
+  return bytes;
 }
 
 std::string table_text(std::string_view bytes) {

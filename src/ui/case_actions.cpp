@@ -49,11 +49,12 @@ std::optional<Case> load_case(QWidget* parent, const QString& path) {
   }
   // No case is anywhere near this large; a bigger file is no case.
   constexpr qint64 kLargest = 16 << 20;
-  if (file.size() > kLargest) {
+  // Read to one byte past it, so a device or pipe that never ends stops too.
+  const QByteArray bytes = file.read(kLargest + 1);
+  if (file.size() > kLargest || bytes.size() > kLargest) {
     tell(parent, title, QStringLiteral("“%1”不是算例文件：文件太大。").arg(path));
     return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
   try {
     return read_case(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                      make_form);

@@ -245,6 +245,9 @@ TEST(Cli, RunsACaseFileWithStepsAfterIt) {
       "stair.zhc", R"({"format": 1, "window": "form_lt", "steps": ["command1!", "Text14=150"]})");
   EXPECT_EQ(cli({"--case", c, "--get", "Text15"}).out, "I级 523\n");
   EXPECT_EQ(cli({"--case", c, "Text14=120", "--get", "Text15"}).out, "I级 654\n");
+  // A case from a pipe reads as from its file.
+  EXPECT_EQ(cli_command("cat " + quoted(c) + " | " ZH_CLI " --case /dev/stdin --get Text15").out,
+            "I级 523\n");
   const CliRun other = cli({"Form_zjpl", "--case", c});
   EXPECT_EQ(other.status, 2);
   EXPECT_NE(other.err.find("属于窗口 form_lt，不是 Form_zjpl"), std::string::npos) << other.err;
@@ -326,8 +329,9 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
   }
 }
 
-// Files that never end or never start and an argument longer than any
-// program is given: refused in a sentence before anything is read.
+// Files that never end, that are no file or are far too large, and an
+// argument longer than any program is given: refused in a sentence, having
+// read no more than the limit.
 TEST(Cli, RefusesInputsNoPersonMeant) {
   const TempDir dir;
   const std::string big = dir.file("big.zhc", "");
@@ -336,11 +340,11 @@ TEST(Cli, RefusesInputsNoPersonMeant) {
     std::vector<std::string> args;
     const char* says;
   } cases[] = {
-      {{"--case", "/dev/zero"}, "无法读取算例“/dev/zero”：这不是普通文件"},
+      {{"--case", "/dev/zero"}, "算例“/dev/zero”超过了 16 MB 的上限"},
       {{"--case", dir.path.string()}, "这不是普通文件"},
       {{"--case", big}, "有 16777217 字节，超过了 16 MB 的上限"},
       {{"--case", (dir.path / "none.zhc").string()}, "文件不存在"},
-      {{"Form_zjpl", "--cases", "/dev/zero"}, "无法读取表格“/dev/zero”：这不是普通文件"},
+      {{"Form_zjpl", "--cases", "/dev/zero"}, "表格“/dev/zero”超过了 256 MB 的上限"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);

@@ -79,6 +79,10 @@ class CaseWindowTest : public QObject {
     QVERIFY(dialogs_->messages[0].text.contains("JSON 格式有误"));
     QCOMPARE(windows_->window("form_lt"), w);
     QCOMPARE(w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText(), before);
+    // A device that never ends is read no further than a case can be long.
+    QVERIFY(!windows_->open_case("/dev/zero", w));
+    QCOMPARE(dialogs_->messages.size(), std::size_t{2});
+    QVERIFY(dialogs_->messages[1].text.contains("文件太大"));
   }
 
   // Unsaved changes: Cancel keeps the window, Discard closes it; a window
