@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/encoding.hpp"
+#include "../support/files.hpp"
 #include "../support/save_faults.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
@@ -29,31 +30,10 @@ std::string quoted(const std::string& s) {
   return q + "'";
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using zh::test::file_bytes;
+using zh::test::TempDir;
 
-CliRun cli(const std::vector<std::string>& args) {
-  const std::string err_path =
-      std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
-  std::string cmd = ZH_CLI;
-  for (const std::string& a : args) cmd += " " + quoted(a);
-  cmd += " 2>" + err_path;
-  CliRun r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int raw = ::pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = slurp(err_path);
-  std::filesystem::remove(err_path);
-  return r;
-}
-
-// Another program's output, such as unzip's.
+// A command's standard output and exit status.
 CliRun cli_command(const std::string& cmd) {
   CliRun r;
   FILE* p = ::popen(cmd.c_str(), "r");
@@ -61,6 +41,17 @@ CliRun cli_command(const std::string& cmd) {
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
   const int raw = ::pclose(p);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+CliRun cli(const std::vector<std::string>& args) {
+  const std::string err_path =
+      std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
+  std::string cmd = ZH_CLI;
+  for (const std::string& a : args) cmd += " " + quoted(a);
+  CliRun r = cli_command(cmd + " 2>" + err_path);
+  r.err = file_bytes(err_path);
+  std::filesystem::remove(err_path);
   return r;
 }
 
@@ -158,9 +149,9 @@ TEST(Cli, SavesTheStairReportAsTheSaveButtonDoes) {
                         "--get", "Text15", "--get", "Text6"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "I级 436\n07/15/2003\n");
-  const auto expected = zh::report_bytes(slurp(ZH_TEST_DATA "/stair/default_report.txt"));
+  const auto expected = zh::report_bytes(file_bytes(ZH_TEST_DATA "/stair/default_report.txt"));
   ASSERT_TRUE(expected);
-  EXPECT_EQ(slurp(path), *expected);
+  EXPECT_EQ(file_bytes(path), *expected);
   std::filesystem::remove(path);
 
   const CliRun failed = cli({"form_lt", "command1!", "--save-report", "/nonexistent-dir/r.doc"});
@@ -177,7 +168,7 @@ TEST(Cli, SavesTheStairReportAsTheSaveButtonDoes) {
 TEST(Cli, SavesOnlyAReportThatBelongsToTheInputs) {
   const std::string path = std::filesystem::temp_directory_path() /
                            ("zh-cli-kept-" + std::to_string(::getpid()) + ".doc");
-  std::ofstream(path, std::ios::binary) << "good";
+  zh::test::write_bytes(path, "good");
   const struct {
     std::vector<std::string> steps;
     const char* says;
@@ -195,7 +186,7 @@ TEST(Cli, SavesOnlyAReportThatBelongsToTheInputs) {
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_NE(j["errors"].back()["text"].get<std::string>().find(c.says), std::string::npos)
         << r.out;
-    EXPECT_EQ(slurp(path), "good");
+    EXPECT_EQ(file_bytes(path), "good");
   }
   std::filesystem::remove(path);
 }
@@ -218,26 +209,10 @@ TEST(Cli, SavesTheFloorLoadReportAsTheSaveButtonDoes) {
                            ("zh-cli-loads-" + std::to_string(::getpid()) + ".doc");
   const CliRun r = cli({"form_lmhz", "Command1!", "--save-report", path});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(slurp(path), slurp(ZH_TEST_DATA "/loads/default_report.gbk"));
+  EXPECT_EQ(file_bytes(path), file_bytes(ZH_TEST_DATA "/loads/default_report.gbk"));
   std::filesystem::remove(path);
 }
 
-}  // namespace
-
-namespace {
-
-struct TempDir {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("zh-cli-" + std::to_string(::getpid()) + "-" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  TempDir() { std::filesystem::create_directories(path); }
-  ~TempDir() { std::filesystem::remove_all(path); }
-  std::string file(const std::string& name, const std::string& bytes) const {
-    const auto p = path / name;
-    std::ofstream(p, std::ios::binary) << bytes;
-    return p.string();
-  }
-};
 
 TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   const TempDir dir;
@@ -287,7 +262,7 @@ TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
   const std::string table = dir.file("gbk.csv", *gbk);
   const std::string csv = (dir.path / "out.csv").string();
   ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--get", "Text3", "--out", csv}).status, 0);
-  EXPECT_EQ(slurp(csv), "\xEF\xBB\xBF" "Text2,Combo1,面钢筋单排最多条数(Text3),messages,stopped,ignored\r\n"
+  EXPECT_EQ(file_bytes(csv), "\xEF\xBB\xBF" "Text2,Combo1,面钢筋单排最多条数(Text3),messages,stopped,ignored\r\n"
                         "250,20,4,,,\r\n");
 
   const std::string book = (dir.path / "out.xlsx").string();
@@ -385,7 +360,7 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
     // Saves to `target` with the earlier file in place; what the call said.
     const auto attempt = [&](const std::string& target, const char* says) {
       std::filesystem::create_directories(folder);
-      std::ofstream(earlier, std::ios::binary) << "earlier";
+      zh::test::write_bytes(earlier, "earlier");
       std::vector<std::string> args = save.args;
       for (std::string& a : args)
         if (a.empty()) a = table;
@@ -396,7 +371,7 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
       EXPECT_EQ(zh::run_cli(static_cast<int>(argv.size()), argv.data(), out, err), 1);
       zh::set_save_fault({});
       EXPECT_NE((out.str() + err.str()).find(says), std::string::npos) << out.str() << err.str();
-      EXPECT_EQ(slurp(earlier), "earlier");
+      EXPECT_EQ(file_bytes(earlier), "earlier");
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
       std::filesystem::remove_all(folder);
     };

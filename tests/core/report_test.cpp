@@ -6,39 +6,26 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "../support/files.hpp"
 
 namespace zh {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::file_bytes;
 
 class ReportFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zh-report-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
-  fs::path dir;
+  test::TempDir temp;
+  const fs::path dir = temp.path;
 };
 
 TEST_F(ReportFile, WritesGbkWithTheTextsLineEndsAndOneMore) {
   const fs::path p = dir / "楼梯";  // a name without extension is used as typed
   ASSERT_TRUE(save_report(p.string(), "\r\n  楼梯计算书\r\n[END]").ok);
-  EXPECT_EQ(read_file(p), "\r\n  \xC2\xA5\xCC\xDD\xBC\xC6\xCB\xE3\xCA\xE9\r\n[END]\r\n");
+  EXPECT_EQ(file_bytes(p), "\r\n  \xC2\xA5\xCC\xDD\xBC\xC6\xCB\xE3\xCA\xE9\r\n[END]\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
       << "no temporary file is left beside the report";
 }
@@ -47,7 +34,7 @@ TEST_F(ReportFile, ASecondSaveReplacesTheFirst) {
   const fs::path p = dir / "r.doc";
   ASSERT_TRUE(save_report(p.string(), "first, longer text").ok);
   ASSERT_TRUE(save_report(p.string(), "二").ok);
-  EXPECT_EQ(read_file(p), "\xB6\xFE\r\n");
+  EXPECT_EQ(file_bytes(p), "\xB6\xFE\r\n");
 }
 
 TEST_F(ReportFile, AFailedSaveLeavesTheExistingFileAndSaysWhy) {
@@ -63,7 +50,7 @@ TEST_F(ReportFile, AFailedSaveLeavesTheExistingFileAndSaysWhy) {
   const SaveResult missing = save_report((dir / "no-such-folder" / "r.txt").string(), "x");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("no-such-folder"), std::string::npos) << missing.error;
-  EXPECT_EQ(read_file(p), "good\r\n");
+  EXPECT_EQ(file_bytes(p), "good\r\n");
 }
 
 TEST_F(ReportFile, ACharacterGbkCannotHoldIsRefusedAndNamed) {
@@ -72,7 +59,7 @@ TEST_F(ReportFile, ACharacterGbkCannotHoldIsRefusedAndNamed) {
   const SaveResult r = save_report(p.string(), "钢筋 😀 面积");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "计算书中的字符“😀”无法用 GBK 编码保存，文件未写入。");
-  EXPECT_EQ(read_file(p), "good\r\n");
+  EXPECT_EQ(file_bytes(p), "good\r\n");
 }
 
 }  // namespace

@@ -11,39 +11,20 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "../support/files.hpp"
 
 namespace zh {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary) << bytes;
-}
+using test::file_bytes;
+using test::write_bytes;
 
 class SaveTarget : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("zh-save-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    set_save_fault({});
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-      if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
-    fs::permissions(dir, fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { set_save_fault({}); }
   // Everything in the folder, so a stray temporary file shows.
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
@@ -51,15 +32,16 @@ class SaveTarget : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir;
+  test::TempDir temp;
+  const fs::path dir = temp.path;
 };
 
 TEST_F(SaveTarget, ReplacesAPlainFileKeepingItsModeAndLeavesNothingBeside) {
   const fs::path p = dir / "r.doc";
-  write_file(p, "old");
+  write_bytes(p, "old");
   fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(save_file(p, "new", "计算书").ok);
-  EXPECT_EQ(read_file(p), "new");
+  EXPECT_EQ(file_bytes(p), "new");
   EXPECT_EQ(fs::status(p).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(entries(), std::vector<std::string>{"r.doc"});
@@ -69,23 +51,23 @@ TEST_F(SaveTarget, ReplacesAPlainFileKeepingItsModeAndLeavesNothingBeside) {
 
 TEST_F(SaveTarget, ASymbolicLinkSavesToTheFileItNamesAndStays) {
   fs::create_directories(dir / "real");
-  write_file(dir / "real" / "r.txt", "old");
+  write_bytes(dir / "real" / "r.txt", "old");
   fs::create_symlink("real/r.txt", dir / "link.txt");
   ASSERT_TRUE(save_file(dir / "link.txt", "new", "计算书").ok);
   EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
-  EXPECT_EQ(read_file(dir / "real" / "r.txt"), "new");
+  EXPECT_EQ(file_bytes(dir / "real" / "r.txt"), "new");
   // A link to a file not there yet makes that file.
   fs::create_symlink("real/later.txt", dir / "dangling");
   ASSERT_TRUE(save_file(dir / "dangling", "made", "计算书").ok);
-  EXPECT_EQ(read_file(dir / "real" / "later.txt"), "made");
+  EXPECT_EQ(file_bytes(dir / "real" / "later.txt"), "made");
   EXPECT_TRUE(fs::is_symlink(dir / "dangling"));
 }
 
 TEST_F(SaveTarget, AFileWithSeveralNamesIsWrittenInPlaceForAllOfThem) {
-  write_file(dir / "a.txt", "a much longer old report");
+  write_bytes(dir / "a.txt", "a much longer old report");
   fs::create_hard_link(dir / "a.txt", dir / "b.txt");
   ASSERT_TRUE(save_file(dir / "a.txt", "new", "计算书").ok);
-  EXPECT_EQ(read_file(dir / "b.txt"), "new");
+  EXPECT_EQ(file_bytes(dir / "b.txt"), "new");
   EXPECT_EQ(fs::hard_link_count(dir / "a.txt"), 2u);
 }
 
@@ -138,7 +120,7 @@ TEST_F(SaveTarget, FailuresAreToldInChineseAndLeaveTheEarlierFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write_file(p, "good");
+    write_bytes(p, "good");
     set_save_fault([&c](std::string_view step) { return c.step && step == c.step ? c.err : 0; });
     // In a folder nothing can be made in, the file itself is written instead:
     // the in-place failure needs the temporary file to fail first.
@@ -149,26 +131,26 @@ TEST_F(SaveTarget, FailuresAreToldInChineseAndLeaveTheEarlierFile) {
     EXPECT_NE(r.error.find("计算书未能保存到“" + c.target.string() + "”："), std::string::npos)
         << r.error;
     EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
-    EXPECT_EQ(read_file(p), "good");
+    EXPECT_EQ(file_bytes(p), "good");
     EXPECT_EQ(entries(), std::vector<std::string>{"r.txt"});
   }
 }
 
 TEST_F(SaveTarget, ReadOnlyFilesAreRefusedAndReadOnlyFoldersWrittenInPlace) {
   const fs::path p = dir / "r.txt";
-  write_file(p, "good");
+  write_bytes(p, "good");
   fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
   const SaveResult r = save_file(p, "bad", "计算书");
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "计算书未能保存到“" + p.string() + "”：这是只读文件，文件未写入。");
-  EXPECT_EQ(read_file(p), "good");
+  EXPECT_EQ(file_bytes(p), "good");
   // A writable report in a folder where no file can be made beside it: as
   // root the folder's permissions do not bite, so the refusal is injected.
   fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write);
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   set_save_fault([](std::string_view step) { return step == "temp" ? EACCES : 0; });
   ASSERT_TRUE(save_file(p, "new", "计算书").ok);
-  EXPECT_EQ(read_file(p), "new");
+  EXPECT_EQ(file_bytes(p), "new");
 }
 
 }  // namespace

@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/form.hpp"
+#include "files.hpp"
 #include "core/step.hpp"
 
 namespace zh::test {
@@ -20,11 +19,8 @@ namespace zh::test {
 // A golden file of tests/data/<family>, byte for byte.
 inline std::string golden(const std::string& family, const std::string& name) {
   const auto path = std::filesystem::path(ZH_TEST_DATA) / family / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ADD_FAILURE() << "missing fixture " << path;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  if (!std::filesystem::exists(path)) ADD_FAILURE() << "missing fixture " << path;
+  return file_bytes(path);
 }
 
 // A report's lines: CR LF between them, none after the last.
