@@ -21,7 +21,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json control_json(const Control& c) {
-  Json j = {{"kind", kind_name(c.kind)}};
+  Json j = Json::object();
+  j["kind"] = kind_name(c.kind);
   switch (c.kind) {
     case Kind::Text:
     case Kind::TextArea:
@@ -101,21 +102,26 @@ void save_if_current(HeadlessRun& run, const std::string& path) {
   if (!saved.ok) refuse(saved.error);
 }
 
+// Built by moving each part into place: an initializer list would copy
+// every control's object once more.
 Json result_json(const HeadlessRun& run) {
   const Form& form = *run.form;
-  Json controls = Json::object();
+  Json result = Json::object();
+  result["window"] = form.name();
+  result["caption"] = form.caption();
+  Json& controls = result["controls"] = Json::object();
   for (const Control& c : form.controls()) controls[c.name] = control_json(c);
-  Json messages = Json::array();
+  Json& messages = result["messages"] = Json::array();
   for (const Message& m : form.messages()) messages.push_back({{"title", m.title}, {"text", m.text}});
-  Json errors = Json::array();
+  Json& errors = result["errors"] = Json::array();
   for (const StepError& e : run.errors)
     errors.push_back({{"step", e.step}, {"control", e.control}, {"text", e.text}});
-  Json ignored = Json::array();
+  Json& ignored = result["ignored"] = Json::array();
   for (const IgnoredStep& i : run.ignored)
     ignored.push_back({{"step", i.step}, {"control", i.control}, {"why", i.why}});
-  return {{"window", form.name()}, {"caption", form.caption()}, {"controls", controls},
-          {"messages", messages},  {"errors", errors},          {"ignored", ignored},
-          {"current", form.current()}, {"closed", form.closed()}};
+  result["current"] = form.current();
+  result["closed"] = form.closed();
+  return result;
 }
 
 // A case is a few steps; anything this large is no case.
