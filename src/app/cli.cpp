@@ -213,7 +213,9 @@ void describe(CLI::App& app, Options& o) {
   formatter->label("TEXT", "文字");
   formatter->label("Positionals", "位置参数");
   app.option_defaults()->group("选项");
-  app.set_help_flag("-h,--help", "显示本帮助后退出");
+  // The parser's own -h,--help, described in Chinese: making a new one would
+  // build it a second time at every start.
+  app.get_help_ptr()->description("显示本帮助后退出")->group("选项");
   app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
   app.add_option("WINDOW", o.window, "窗口名称，如 Form_zjpl")->type_name("");
   app.add_option("STEP", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击")
