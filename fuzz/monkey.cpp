@@ -1,6 +1,7 @@
 #include "monkey.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "core/encoding.hpp"
@@ -42,6 +43,8 @@ bool holds_not_finite(std::string_view s) {
 std::uint32_t seed_for(std::string_view window) {
   std::uint32_t h = 2166136261u;  // FNV-1a
   for (const char c : window) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  if (const char* extra = std::getenv("ZH_MONKEY_SEED"); extra && *extra)
+    h ^= static_cast<std::uint32_t>(std::strtoul(extra, nullptr, 10)) * 2654435761u;
   return h;
 }
 

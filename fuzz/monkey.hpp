@@ -105,7 +105,8 @@ class Monkey {
 };
 
 // A window's seed, from its name: the same on every platform, and adding a
-// window changes no other window's run.
+// window changes no other window's run. ZH_MONKEY_SEED, when set, is mixed
+// in, so a long run can try other sequences than the tests do.
 std::uint32_t seed_for(std::string_view window);
 
 // The date every monkey's window opens with.

@@ -4,7 +4,7 @@
 # few windows side by side (ZH_MONKEY_JOBS, 4). Prints per window the steps,
 # the actions that stopped on their input and the times the window was opened
 # again, and ends non-zero when a window showed a fault.
-#   scripts/monkey.sh [STEPS]
+#   scripts/monkey.sh [STEPS]       ZH_MONKEY_SEED=N tries other sequences
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ZH_MONKEY_STEPS=${1:-1000000}

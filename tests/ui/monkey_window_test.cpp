@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "monkey.hpp"
@@ -28,7 +29,11 @@
 namespace zh {
 namespace {
 
-constexpr int kEventsPerWindow = 2000;
+// ZH_MONKEY_EVENTS sets the events per window for a longer run.
+int events_per_window() {
+  const char* n = std::getenv("ZH_MONKEY_EVENTS");
+  return n && *n ? std::atoi(n) : 2000;
+}
 
 // The first control whose widget shows something else than the control
 // holds, as a sentence; empty when they all agree.
@@ -215,7 +220,7 @@ class MonkeyWindowTest : public QObject {
     test::AnsweredDialogs dialogs;
     QTemporaryDir folder;
     ScreenMonkey monkey(entry, dialogs, folder.path());
-    for (int i = 0; i < kEventsPerWindow; ++i) {
+    for (int i = 0, n = events_per_window(); i < n; ++i) {
       monkey.event();
       if (!monkey.window()) continue;
       const Form& form = monkey.window()->form();
