@@ -319,6 +319,10 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
 // The view's boundary: whatever a person does, an exception ends here as a
 // sentence in the status line, never as the end of the program.
 bool FormWindow::act(const std::function<bool()>& action, std::string_view control) {
+  // Acting anywhere else ends the typing in a field, as leaving it would (a
+  // shortcut or a click that takes no focus does not leave it): whatever the
+  // action writes there is then shown.
+  if (!editing_.empty() && control != editing_) finish_editing(std::string(editing_));
   bool ran = false;
   try {
     ran = action();

@@ -108,6 +108,19 @@ class StairWindowTest : public QObject {
     QVERIFY(w.status().isEmpty());
   }
 
+  // A press while a field is still being typed in (by a shortcut, or a
+  // click that takes no focus) ends the typing first: the field then shows
+  // what the calculation wrote into it.
+  void a_press_ends_the_typing_in_a_field() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.show();
+    QLineEdit* result = child<QLineEdit>(w, "Text15");
+    QTest::keyClicks(result, "12");
+    w.click("command1");
+    QCOMPARE(result->text(), QString("I级 436"));
+    QCOMPARE(result->text(), QString::fromStdString(w.form().text_of("Text15")));
+  }
+
   void tab_leaves_the_report_view() {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
     w.show();
