@@ -238,5 +238,16 @@ class MonkeyWindowTest : public QObject {
 
 }  // namespace zh
 
-QTEST_MAIN(zh::MonkeyWindowTest)
+// The run is bounded by its events, not by a clock: Qt Test's five-minute
+// watchdog, which spans every window of the data-driven function, would stop
+// a long run or a slow machine's for nothing but the time it took.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+    qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  zh::MonkeyWindowTest test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "monkey_window_test.moc"
