@@ -129,6 +129,10 @@ class ScreenMonkey {
   void open() {
     w_ = new FormWindow(window_.make(), monkey::kMonkeyToday);
     w_->show();
+    // Mostly the active window, where clicks move the focus and leaving a
+    // field ends its typing; at times not, so that actions reach the window
+    // while a field is still being typed in, as with a shortcut.
+    if (choices_.below(4) != 0) QApplication::setActiveWindow(w_);
     messages_seen = 0;
   }
 
