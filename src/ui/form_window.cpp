@@ -320,7 +320,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
 // sentence in the status line, never as the end of the program.
 bool FormWindow::act(const std::function<bool()>& action, std::string_view control) {
   // Acting anywhere else ends the typing in a field, as leaving it would (a
-  // shortcut or a click that takes no focus does not leave it): whatever the
+  // click on a label that acts takes no focus from it): whatever the
   // action writes there is then shown.
   if (!editing_.empty() && control != editing_) finish_editing(std::string(editing_));
   bool ran = false;

@@ -131,7 +131,7 @@ class ScreenMonkey {
     w_->show();
     // Mostly the active window, where clicks move the focus and leaving a
     // field ends its typing; at times not, so that actions reach the window
-    // while a field is still being typed in, as with a shortcut.
+    // while a field is still being typed in, as a label's click leaves it.
     if (choices_.below(4) != 0) QApplication::setActiveWindow(w_);
     messages_seen = 0;
   }

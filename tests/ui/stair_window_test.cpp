@@ -108,8 +108,8 @@ class StairWindowTest : public QObject {
     QVERIFY(w.status().isEmpty());
   }
 
-  // A press while a field is still being typed in (by a shortcut, or a
-  // click that takes no focus) ends the typing first: the field then shows
+  // A press while a field is still being typed in (a click that takes no
+  // focus from it, as a label's) ends the typing first: the field then shows
   // what the calculation wrote into it.
   void a_press_ends_the_typing_in_a_field() {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
