@@ -35,8 +35,7 @@ const zh::WindowEntry* only_window() {
   static const zh::WindowEntry* only = []() -> const zh::WindowEntry* {
     const char* name = std::getenv("ZH_FUZZ_WINDOW");
     if (!name || !*name) return nullptr;
-    for (const zh::WindowEntry& w : zh::windows())
-      if (w.name == name) return &w;
+    if (const zh::WindowEntry* w = zh::find_window(name)) return w;
     std::fprintf(stderr, "ZH_FUZZ_WINDOW: no window %s\n", name);
     std::exit(2);
   }();

@@ -60,12 +60,6 @@ std::string header_of(const Form& fresh, const std::string& name) {
   return c.caption.empty() ? name : c.caption + "(" + name + ")";
 }
 
-std::string text_of(const Control& c) {
-  if (c.kind == Kind::Check || c.kind == Kind::Option) return c.checked ? "true" : "false";
-  if (c.kind == Kind::Button || c.kind == Kind::Label) return c.caption;
-  return c.text;
-}
-
 std::string joined(const std::vector<std::string>& parts) {
   std::string out;
   for (const std::string& p : parts) out += (out.empty() ? "" : " | ") + p;
@@ -174,7 +168,7 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
     line.reserve(line.size() + results.size() + 3);
     for (const StepError& e : run.errors) stops.push_back(e.text);
     for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
-    for (const std::string& name : results) line.push_back(text_of(run.form->control(name)));
+    for (const std::string& name : results) line.push_back(control_text(run.form->control(name)));
     std::vector<std::string> messages;
     for (const Message& m : run.form->messages()) messages.push_back(m.text);
     line.insert(line.end(), {joined(messages), joined(stops), joined(ignored)});

@@ -48,19 +48,6 @@ Json control_json(const Control& c) {
   return j;
 }
 
-std::string control_text(const Control& c) {
-  switch (c.kind) {
-    case Kind::Check:
-    case Kind::Option:
-      return c.checked ? "true" : "false";
-    case Kind::Button:
-    case Kind::Label:
-      return c.caption;
-    default:
-      return c.text;
-  }
-}
-
 struct Options {
   bool list = false;
   std::string window;
@@ -124,14 +111,11 @@ Json result_json(const HeadlessRun& run) {
   return result;
 }
 
-// A case is a few steps; anything this large is no case.
-constexpr std::size_t kMaxCaseBytes = 16u << 20;
-
 // The case's window and steps; the steps given after it follow them.
 std::vector<Step> case_steps(Options& o) {
   Case c;
   try {
-    c = read_case(read_named_file(*o.case_file, "算例", kMaxCaseBytes), make_form);
+    c = read_case(read_named_file(*o.case_file, "算例", kLargestCase), make_form);
   } catch (const CaseError& e) {
     throw UsageError("算例“" + *o.case_file + "”无法打开：" + e.what());
   }

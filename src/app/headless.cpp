@@ -69,4 +69,17 @@ const char* kind_name(Kind kind) {
   return "text";
 }
 
+std::string control_text(const Control& c) {
+  switch (c.kind) {
+    case Kind::Check:
+    case Kind::Option:
+      return c.checked ? "true" : "false";
+    case Kind::Button:
+    case Kind::Label:
+      return c.caption;
+    default:
+      return c.text;
+  }
+}
+
 }  // namespace zh

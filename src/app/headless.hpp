@@ -47,4 +47,8 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);
 
+// What a script reads of a control: its text, a button's or label's caption,
+// "true" or "false" for a box or option.
+std::string control_text(const Control& c);
+
 }  // namespace zh

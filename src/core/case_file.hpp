@@ -29,6 +29,10 @@ struct CaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A case is a few steps; a file larger than this is no case, and no reader
+// takes more of it.
+constexpr std::size_t kLargestCase = 16u << 20;
+
 // The file's bytes for a window's journal.
 std::string case_bytes(const std::string& window, const std::vector<Step>& steps);
 

@@ -47,8 +47,7 @@ std::optional<Case> load_case(QWidget* parent, const QString& path) {
     tell(parent, title, QStringLiteral("无法读取“%1”：%2。").arg(path, file.errorString()));
     return std::nullopt;
   }
-  // No case is anywhere near this large; a bigger file is no case.
-  constexpr qint64 kLargest = 16 << 20;
+  constexpr auto kLargest = static_cast<qint64>(kLargestCase);
   // Read to one byte past it, so a device or pipe that never ends stops too.
   const QByteArray bytes = file.read(kLargest + 1);
   if (file.size() > kLargest || bytes.size() > kLargest) {

@@ -24,9 +24,7 @@ WindowManager::~WindowManager() {
 bool WindowManager::knows(std::string_view name) {
   if (name == kLauncherName || name == kHelpName || name == kPassName || name == kGuideName)
     return true;
-  for (const WindowEntry& w : windows())
-    if (w.name == name) return true;
-  return false;
+  return find_window(name) != nullptr;
 }
 
 Window* WindowManager::window(std::string_view name) const {

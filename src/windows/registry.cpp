@@ -47,10 +47,15 @@ const std::vector<WindowEntry>& windows() {
   return all;
 }
 
-std::unique_ptr<Form> make_form(std::string_view name) {
+const WindowEntry* find_window(std::string_view name) {
   for (const WindowEntry& w : windows())
-    if (w.name == name) return w.make();
+    if (w.name == name) return &w;
   return nullptr;
+}
+
+std::unique_ptr<Form> make_form(std::string_view name) {
+  const WindowEntry* w = find_window(name);
+  return w ? w->make() : nullptr;
 }
 
 }  // namespace zh

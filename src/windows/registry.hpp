@@ -23,6 +23,9 @@ struct WindowEntry {
 // In the order of the launcher's rows.
 const std::vector<WindowEntry>& windows();
 
+// The window of that name, or nullptr.
+const WindowEntry* find_window(std::string_view name);
+
 // A new window with its defaults, or nullptr for an unknown name.
 std::unique_ptr<Form> make_form(std::string_view name);
 

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -35,8 +34,7 @@ class EveryWindow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
   const std::string& name = GetParam();
-  const auto window = std::find_if(windows().begin(), windows().end(),
-                                   [&](const WindowEntry& w) { return w.name == name; });
+  const WindowEntry* window = find_window(name);
   monkey::SeededChoices choices(monkey::seed_for(name));
   monkey::Monkey m(*window, choices);
   const std::size_t n = steps_per_window();
