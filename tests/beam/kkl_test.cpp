@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {

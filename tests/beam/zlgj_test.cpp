@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "window.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {

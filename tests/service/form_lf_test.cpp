@@ -6,10 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "steps.hpp"
 
 namespace zh {
@@ -17,14 +13,7 @@ namespace {
 
 using Window = test::Opened<Form_lf>;
 
-std::string golden(const std::string& name) {
-  const auto path = std::filesystem::path(ZH_TEST_DATA) / "service" / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ADD_FAILURE() << "missing fixture " << path;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string golden(const std::string& name) { return test::golden("service", name); }
 
 TEST(Form_lf, CrackWidth) {
   const struct {
@@ -67,7 +56,7 @@ TEST(Form_lf, NoteOfPermissibleWidthsFollowsEveryComputation) {
   const std::string note = golden("permissible_widths.txt");
   EXPECT_EQ(w["txt_jss"], note);
   EXPECT_NE(note, banner);
-  ASSERT_TRUE(test::run(w.form, {"txt_jss=", "txt_ms=100", "Command1!"}));
+  ASSERT_TRUE(test::run_steps(w.form, {"txt_jss=", "txt_ms=100", "Command1!"}));
   EXPECT_EQ(w["txt_jss"], note);
 }
 
@@ -100,7 +89,7 @@ TEST(Form_lf, TypesNotComputedAreToldAndEndOnlyThePress) {
         ASSERT_TRUE(f.click("Command1"));
       }
       const std::string w = f.text_of("Text1"), note = f.text_of("txt_jss");
-      ASSERT_TRUE(test::run(f, {c.step}));
+      ASSERT_TRUE(test::run_steps(f, {c.step}));
       EXPECT_TRUE(f.messages().empty());  // choosing alone says nothing
       EXPECT_TRUE(f.click("Command1"));
       ASSERT_EQ(f.messages().size(), 1u);
@@ -111,7 +100,7 @@ TEST(Form_lf, TypesNotComputedAreToldAndEndOnlyThePress) {
       EXPECT_FALSE(f.last_stop());
       EXPECT_FALSE(f.closed());
       EXPECT_EQ(host.closed, 0);
-      ASSERT_TRUE(test::run(f, {"cmb_gj#2", "txt_ms=100", "Command1!"}));
+      ASSERT_TRUE(test::run_steps(f, {"cmb_gj#2", "txt_ms=100", "Command1!"}));
       EXPECT_EQ(f.text_of("Text1"), ".17");  // 0.17097 at Ms = 100 kN m
       EXPECT_EQ(f.messages().size(), 1u);
     }
@@ -125,7 +114,7 @@ TEST(Form_lf, UnusedInputsAreDisabledWithTheirLabel) {
   for (const char* name :
        {"cmb_gj", "cmb_sl", "txt_dl", "txt_nl", "cmb_gjpl", "txt_ms", "Command1"})
     EXPECT_TRUE(w.form.control(name).enabled) << name;
-  ASSERT_TRUE(test::run(w.form, {"txt_l=9000", "Command1!"}));
+  ASSERT_TRUE(test::run_steps(w.form, {"txt_l=9000", "Command1!"}));
   EXPECT_EQ(w["txt_l"], "3600");
 }
 
@@ -142,7 +131,7 @@ TEST(Form_lf, ZeroDivisorsStopOnTheirInput) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
     Window w({}, test::Then::Calculate);
-    ASSERT_TRUE(test::run(w.form, c.steps));
+    ASSERT_TRUE(test::run_steps(w.form, c.steps));
     EXPECT_EQ(w.stopped_press().control, c.control);
     EXPECT_EQ(w["Text1"], "");
     EXPECT_EQ(w["txt_jss"], golden("permissible_widths.txt"));

@@ -138,7 +138,7 @@ TEST(Form_nd, OptionsAndTheirLabelsSwitchTheMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w({"txt_ms=200"});
-    ASSERT_TRUE(test::run(w.form, c.steps));
+    ASSERT_TRUE(test::run_steps(w.form, c.steps));
     EXPECT_EQ(w.form.control("Option1").checked, c.load);
     EXPECT_EQ(w.form.control("Option2").checked, !c.load);
     for (const char* f : {"txt_g", "txt_q", "txt_vv"})
@@ -184,7 +184,7 @@ TEST(Form_nd, ZeroDivisorsStopOnTheirInput) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w({}, test::Then::Calculate);
-    ASSERT_TRUE(test::run(w.form, c.steps));
+    ASSERT_TRUE(test::run_steps(w.form, c.steps));
     EXPECT_EQ(w.stopped_press().control, c.control);
     EXPECT_EQ(w["Text1"], c.f);
     EXPECT_EQ(w["Text2"], "");
@@ -215,7 +215,7 @@ TEST(Form_nd, StopSentencesNameTheInput) {
 TEST(Form_nd, ATypedGradeThatIsNoItemStopsAfterTheMoments) {
   Window w;
   ASSERT_TRUE(w.form.click("Command1"));
-  ASSERT_TRUE(test::run(w.form, {"Option1!", "Cmb_Hnt=C60"}));
+  ASSERT_TRUE(test::run_steps(w.form, {"Option1!", "Cmb_Hnt=C60"}));
   const Stop stop = w.stopped_press();
   EXPECT_EQ(stop.control, "Cmb_Hnt");
   EXPECT_EQ(stop.sentence, "“砼强度”中的“C60”不在列表中，请从列表中选择。");

@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/window.hpp"
 #include "core/form.hpp"
-#include "core/step.hpp"
 
 namespace zh::test {
-
-// False at the first step that stops; the steps after it are not applied.
-inline bool run(Form& form, const std::vector<std::string>& steps) {
-  for (const std::string& s : steps)
-    if (!apply_step(form, parse_step(s))) return false;
-  return true;
-}
 
 enum class Then { Nothing, Calculate };
 
@@ -28,7 +21,7 @@ struct Opened {
   F form;
   explicit Opened(const std::vector<std::string>& steps = {}, Then then = Then::Nothing) {
     form.open(Today{2003, 7, 15, "/"});
-    EXPECT_TRUE(run(form, steps));
+    EXPECT_TRUE(run_steps(form, steps));
     if (then == Then::Calculate) {
       EXPECT_TRUE(form.click("Command1")) << "the press stopped";
     }

@@ -45,6 +45,41 @@ inline void expect_lines(const std::string& report, const std::vector<std::strin
   }
 }
 
+// Applies the steps in order; false at the first one that stops, and the
+// later ones do not run.
+inline bool run_steps(Form& form, const std::vector<std::string>& steps) {
+  for (const std::string& s : steps)
+    if (!apply_step(form, parse_step(s))) return false;
+  return true;
+}
+
+// The texts of the named controls, in order, for one comparison.
+inline std::vector<std::string> texts(const Form& form, const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(form.text_of(n));
+  return out;
+}
+
+inline void expect_texts(const Form& form, const std::map<std::string, std::string>& expected) {
+  for (const auto& [name, text] : expected) EXPECT_EQ(form.text_of(name), text) << name;
+}
+
+// The last action stopped at `control`, saying `sentence`.
+inline void expect_stopped(const Form& form, const std::string& control,
+                           const std::string& sentence) {
+  ASSERT_TRUE(form.last_stop());
+  EXPECT_EQ(form.last_stop()->control, control);
+  EXPECT_EQ(form.last_stop()->sentence, sentence);
+}
+
+// The last action stopped at `control` with a sentence that begins with
+// `sentence` (a guard adds which results it wrote or emptied).
+inline void expect_stop(const Form& form, const std::string& control, const std::string& sentence) {
+  ASSERT_TRUE(form.last_stop());
+  EXPECT_EQ(form.last_stop()->control, control);
+  EXPECT_EQ(form.last_stop()->sentence.substr(0, sentence.size()), sentence);
+}
+
 struct RecordingHost : FormHost {
   std::vector<std::string> calls;
   void save_report(const std::string& view) override { calls.push_back("save " + view); }
