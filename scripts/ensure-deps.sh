@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the toolbox needs to build, test, package and
-# run, when any is missing. Quiet and quick when everything is there already; while it
-# installs, apt's own progress shows, so a slow download does not look like a hang.
+# Installs the Debian packages a task needs, when any is missing: without an
+# argument what building and running the toolbox need (run.sh); --test adds
+# what the tests, the package check and the guide's pictures need (test.sh);
+# --bench and --fuzz add the benchmark library and clang with its fuzzer.
+# Quiet and quick when everything is there already; before apt installs, it
+# says how much is about to be downloaded, and apt's own progress shows, so a
+# slow download does not look like a hang.
 set -euo pipefail
 
 packages=(
@@ -9,12 +13,17 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev
-  xdg-utils poppler-utils locales unzip
-  librsvg2-bin dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db
+  xdg-utils librsvg2-bin
 )
-[ "${1:-}" = "--bench" ] && packages+=(libbenchmark-dev)
-[ "${1:-}" = "--fuzz" ] && packages+=(clang-14 libclang-rt-14-dev)
+case "${1:-}" in
+  --test)
+    packages+=(libgtest-dev libgmock-dev poppler-utils locales unzip
+               dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db) ;;
+  --bench) packages+=(libbenchmark-dev) ;;
+  --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+  "") ;;
+  *) echo "用法：scripts/ensure-deps.sh [--test|--bench|--fuzz]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,8 +31,9 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-by_hand="请用管理员身份手工安装：apt-get install ${missing[*]}"
-echo "正在安装缺少的软件包：${missing[*]}"
+install_options=(--no-install-recommends)
+by_hand="请用管理员身份手工安装：apt-get install ${install_options[*]} ${missing[*]}"
+echo "缺少软件包：${missing[*]}"
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "找不到 apt-get，无法自动安装。$by_hand" >&2
   exit 1
@@ -42,11 +52,17 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+echo "正在更新软件源列表……"
 if ! "${as_root[@]}" apt-get update; then
   echo "apt-get update 未能完成：请检查网络和软件源（/etc/apt/sources.list）后重新运行。" >&2
   exit 1
 fi
-if ! "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+# apt's own estimate: the size of every archive it would fetch, dependencies
+# included, read without installing anything.
+bytes=$(LC_ALL=C apt-get install --print-uris -qq "${install_options[@]}" "${missing[@]}" 2>/dev/null |
+        awk -v q="'" 'substr($0, 1, 1) == q { s += $3 } END { printf "%d", s }') || bytes=0
+echo "正在安装 ${#missing[@]} 个软件包及其依赖，约需下载 $(( (bytes + 524288) / 1048576 )) MB（apt 的估计）……"
+if ! "${as_root[@]}" apt-get install -y "${install_options[@]}" "${missing[@]}"; then
   echo "apt-get 未能安装 ${missing[*]}：请检查网络和软件源后重新运行，或$by_hand" >&2
   exit 1
 fi

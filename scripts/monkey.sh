@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export ZH_MONKEY_STEPS=${1:-1000000}
-bash scripts/ensure-deps.sh
+bash scripts/ensure-deps.sh --test
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j8 --target monkey_tests >/dev/null
 program=$PWD/build/asan/tests/monkey_tests

@@ -10,6 +10,7 @@
 #include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
+#include "core/product.hpp"
 #include "core/report.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
@@ -200,6 +201,8 @@ void describe(CLI::App& app, Options& o) {
   // The parser's own -h,--help, described in Chinese: making a new one would
   // build it a second time at every start.
   app.get_help_ptr()->description("显示本帮助后退出")->group("选项");
+  app.set_version_flag("--version", std::string("zhuheng-cli ") + product::kVersion, "显示版本后退出")
+      ->group("选项");
   app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
   app.add_option("WINDOW", o.window, "窗口名称，如 Form_zjpl")->type_name("");
   app.add_option("STEP", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击")
@@ -247,7 +250,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     check_arguments(argc, argv);
     try {
       app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
       return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
       throw UsageError(parse_failure(e));

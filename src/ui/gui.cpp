@@ -24,7 +24,7 @@
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/look.hpp"
-#include "ui/product.hpp"
+#include "core/product.hpp"
 #include "ui/window_manager.hpp"
 
 namespace zh {

@@ -5,7 +5,7 @@
 
 #include "core/maker.hpp"
 #include "ui/look.hpp"
-#include "ui/product.hpp"
+#include "core/product.hpp"
 
 namespace zh {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/help_window.hpp"
 #include "ui/look.hpp"
 #include "ui/pass_window.hpp"
-#include "ui/product.hpp"
+#include "core/product.hpp"
 #include "ui/window_manager.hpp"
 
 namespace zh {

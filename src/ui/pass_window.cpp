@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/look.hpp"
-#include "ui/product.hpp"
+#include "core/product.hpp"
 #include "ui/window_manager.hpp"
 
 namespace zh {

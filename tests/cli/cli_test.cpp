@@ -62,6 +62,16 @@ TEST(Cli, ListsEveryWindowWithItsCaption) {
   EXPECT_NE(r.out.find("form_lt\t板式楼梯-2.1b版(2003.7)\n"), std::string::npos) << r.out;
 }
 
+TEST(Cli, TellsItsVersionAndListsTheFlagInItsHelp) {
+  const CliRun v = cli({"--version"});
+  EXPECT_EQ(v.status, 0) << v.err;
+  EXPECT_EQ(v.out, "zhuheng-cli 2.0\n");
+  EXPECT_EQ(v.err, "");
+  const CliRun help = cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+}
+
 TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   const CliRun r = cli({"Form_zjpl", "Command1!"});
   ASSERT_EQ(r.status, 0) << r.err;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "../support/files.hpp"
+#include "core/save.hpp"
 
 namespace zh {
 namespace {
@@ -18,6 +20,7 @@ using test::file_bytes;
 
 class ReportFile : public ::testing::Test {
  protected:
+  void TearDown() override { set_save_fault({}); }
   test::TempDir temp;
   const fs::path dir = temp.path;
 };
@@ -40,17 +43,29 @@ TEST_F(ReportFile, ASecondSaveReplacesTheFirst) {
 TEST_F(ReportFile, AFailedSaveLeavesTheExistingFileAndSaysWhy) {
   const fs::path p = dir / "r.txt";
   ASSERT_TRUE(save_report(p.string(), "good").ok);
-  if (::geteuid() != 0) {
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    const SaveResult r = save_report(p.string(), "bad");
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.error.find("计算书未能保存"), std::string::npos) << r.error;
-    fs::permissions(dir, fs::perms::owner_all);
-  }
+  // A full disk at the write, injected so the save fails for root as for a user.
+  set_save_fault([](std::string_view step) { return step == "write" ? ENOSPC : 0; });
+  const SaveResult full = save_report(p.string(), "bad");
+  set_save_fault({});
+  EXPECT_FALSE(full.ok);
+  EXPECT_NE(full.error.find("计算书未能保存"), std::string::npos) << full.error;
+  EXPECT_NE(full.error.find("磁盘已满"), std::string::npos) << full.error;
   const SaveResult missing = save_report((dir / "no-such-folder" / "r.txt").string(), "x");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("no-such-folder"), std::string::npos) << missing.error;
   EXPECT_EQ(file_bytes(p), "good\r\n");
+}
+
+// In a folder where nothing can be made beside it, a writable report is
+// written in place; the refusal is injected, since a folder's permissions
+// do not bite for root.
+TEST_F(ReportFile, AWritableReportInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  const fs::path p = dir / "r.txt";
+  ASSERT_TRUE(save_report(p.string(), "good").ok);
+  set_save_fault([](std::string_view step) { return step == "temp" ? EACCES : 0; });
+  const SaveResult r = save_report(p.string(), "new");
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(file_bytes(p), "new\r\n");
 }
 
 TEST_F(ReportFile, ACharacterGbkCannotHoldIsRefusedAndNamed) {
