@@ -1,6 +1,6 @@
 // Additional stirrups and hanger bars at a concentrated load, through the
 // window as a person uses it.
-#include "beam/fjgj.hpp"
+#include "beam/form_fjgj.hpp"
 
 #include <gtest/gtest.h>
 

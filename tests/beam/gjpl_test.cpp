@@ -1,5 +1,5 @@
 // Bar selection, through the window as a person uses it.
-#include "beam/gjpl.hpp"
+#include "beam/form_gjpl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reinforcement round a circular web opening, through the window as a person
 // uses it.
-#include "beam/kkl.hpp"
+#include "beam/form_kkl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Stirrups along the beam, through the window as a person uses it.
-#include "beam/lpgl.hpp"
+#include "beam/form_lpgl.hpp"
 
 #include <gtest/gtest.h>
 

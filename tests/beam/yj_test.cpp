@@ -1,5 +1,5 @@
 // Side bars, through the window as a person uses it.
-#include "beam/yj.hpp"
+#include "beam/form_yj.hpp"
 
 #include <gtest/gtest.h>
 

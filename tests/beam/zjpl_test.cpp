@@ -1,5 +1,5 @@
 // Bars per layer, through the window as a person uses it.
-#include "beam/zjpl.hpp"
+#include "beam/form_zjpl.hpp"
 
 #include <gtest/gtest.h>
 

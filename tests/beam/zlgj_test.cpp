@@ -1,5 +1,5 @@
 // Additional stirrups of a folded beam, through the window as a person uses it.
-#include "beam/zlgj.hpp"
+#include "beam/form_zlgj.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "beam/fjgj.hpp"
+#include "beam/form_fjgj.hpp"
 
 #include <cmath>
 

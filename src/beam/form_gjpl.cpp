@@ -1,9 +1,9 @@
-#include "beam/gjpl.hpp"
+#include "beam/form_gjpl.hpp"
 
 #include <cmath>
 #include <vector>
 
-#include "beam/zjpl.hpp"
+#include "beam/form_zjpl.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {

@@ -1,4 +1,4 @@
-#include "beam/zlgj.hpp"
+#include "beam/form_zlgj.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "beam/zjpl.hpp"
+#include "beam/form_zjpl.hpp"
 
 #include "core/numeric.hpp"
 

@@ -1,4 +1,4 @@
-#include "beam/yj.hpp"
+#include "beam/form_yj.hpp"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "beam/lpgl.hpp"
+#include "beam/form_lpgl.hpp"
 
 #include <array>
 #include <cmath>

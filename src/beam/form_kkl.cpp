@@ -1,4 +1,4 @@
-#include "beam/kkl.hpp"
+#include "beam/form_kkl.hpp"
 
 #include <cmath>
 
