@@ -13,7 +13,7 @@
 #include "service/form_nd.hpp"
 #include "stair/form_lt.hpp"
 #include "strengthen/form_jg.hpp"
-#include "wall/ysgj.hpp"
+#include "wall/form_ysgj.hpp"
 
 namespace zh {
 namespace {

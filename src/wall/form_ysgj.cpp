@@ -1,4 +1,4 @@
-#include "wall/ysgj.hpp"
+#include "wall/form_ysgj.hpp"
 
 #include <cmath>
 

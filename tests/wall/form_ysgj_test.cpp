@@ -1,7 +1,7 @@
 // The boundary element window driven as a person drives it. Expected texts
 // were worked out from the formulas by hand and in a separate script, and
 // agree with the worked figures of the wall types.
-#include "wall/ysgj.hpp"
+#include "wall/form_ysgj.hpp"
 
 #include <gtest/gtest.h>
 
