@@ -10,7 +10,7 @@
 
 #include "core/step.hpp"
 #include "support.hpp"
-#include "ui/drawings/ysgj.hpp"
+#include "ui/drawings/form_ysgj.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "core/numeric.hpp"
 #include "ui/drawings/form_tyl.hpp"
-#include "ui/drawings/kkl.hpp"
-#include "ui/drawings/ysgj.hpp"
+#include "ui/drawings/form_kkl.hpp"
+#include "ui/drawings/form_ysgj.hpp"
 
 namespace zh {
 namespace {

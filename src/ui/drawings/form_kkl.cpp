@@ -1,4 +1,4 @@
-#include "ui/drawings/kkl.hpp"
+#include "ui/drawings/form_kkl.hpp"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/drawings/ysgj_plan.hpp"
+#include "ui/drawings/form_ysgj_plan.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // plan, with its confined zone, stirrup legs, bars and dimensions.
 
 #include "ui/drawings/drawing.hpp"
-#include "ui/drawings/ysgj_plan.hpp"
+#include "ui/drawings/form_ysgj_plan.hpp"
 
 namespace zh {
 

@@ -1,4 +1,4 @@
-#include "ui/drawings/ysgj.hpp"
+#include "ui/drawings/form_ysgj.hpp"
 
 #include <QFontMetricsF>
 #include <QPainter>
