@@ -121,54 +121,61 @@ class Progress {
   Clock::time_point start_ = Clock::now(), last_ = start_;
 };
 
-bool ends_with(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
+// The window, its table and the steps, checked against a fresh window
+// before any row runs: a wrong name anywhere is a usage error.
+struct Batch {
+  std::unique_ptr<Form> fresh;
+  std::vector<Row> table;  // the header first
+  std::vector<Column> columns;
+  std::vector<Step> steps;
+  std::vector<std::string> results;  // the controls each output row holds
+};
 
-}  // namespace
-
-int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
-  const std::unique_ptr<Form> fresh = make_form(r.window);
-  if (!fresh) throw UsageError("没有名为“" + r.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
+Batch prepare(const BatchRequest& r) {
+  Batch b;
+  b.fresh = make_form(r.window);
+  if (!b.fresh) throw UsageError(unknown_window(r.window));
   const std::string bytes = read_named_file(r.table, "表格", kMaxTableBytes);
-  std::vector<Row> table;
   try {
     // No window has more than two columns per control (NAME and NAME#).
-    table = read_csv(table_text(bytes), 2 * fresh->controls().size() + 1);
+    b.table = read_csv(table_text(bytes), 2 * b.fresh->controls().size() + 1);
   } catch (const UsageError& e) {
     throw UsageError("表格“" + r.table + "”：" + e.what());
   }
-  if (table.empty()) throw UsageError("表格“" + r.table + "”是空的，没有表头");
-  const std::vector<Column> columns = columns_of(table.front(), *fresh);
-  std::vector<Step> steps;
-  for (const std::string& s : r.steps) steps.push_back(parse_step(s));
-  for (const Step& s : steps) check_step(*fresh, s);
-  const std::vector<std::string> results = asked(r, *fresh);
-  const bool workbook = r.out && ends_with(*r.out, ".xlsx");
+  if (b.table.empty()) throw UsageError("表格“" + r.table + "”是空的，没有表头");
+  b.columns = columns_of(b.table.front(), *b.fresh);
+  for (const std::string& s : r.steps) b.steps.push_back(parse_step(s));
+  for (const Step& s : b.steps) check_step(*b.fresh, s);
+  b.results = asked(r, *b.fresh);
+  return b;
+}
 
-  Row header = table.front();
-  for (const std::string& name : results) header.push_back(header_of(*fresh, name));
+// One output row a table row, after the output's header; `stopped` tells
+// whether any row stopped.
+std::vector<Row> run_rows(Batch& b, const BatchRequest& r, std::ostream& err, bool& stopped) {
+  Row header = b.table.front();
+  for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
   header.insert(header.end(), {"messages", "stopped", "ignored"});
   std::vector<Row> output{header};
-  bool stopped = false;
-  Progress progress(err, table.size() - 1);
-  for (std::size_t i = 1; i < table.size(); ++i) {
+  Progress progress(err, b.table.size() - 1);
+  for (std::size_t i = 1; i < b.table.size(); ++i) {
     HeadlessRun run = open_headless(make_form(r.window), r.today);
     std::vector<std::string> stops, ignored;
     try {
       // The header and the steps were checked against the window before any row.
-      run.apply(cell_steps(table[i], columns, *fresh), true);
-      run.apply(steps, true);
+      run.apply(cell_steps(b.table[i], b.columns, *b.fresh), true);
+      run.apply(b.steps, true);
     } catch (const UsageError& e) {
       stops.push_back(e.what());
     }
     // The row's own cells begin its output row.
-    Row line = std::move(table[i]);
-    line.resize(std::max(line.size(), columns.size()));
-    line.reserve(line.size() + results.size() + 3);
+    Row line = std::move(b.table[i]);
+    line.resize(std::max(line.size(), b.columns.size()));
+    line.reserve(line.size() + b.results.size() + 3);
     for (const StepError& e : run.errors) stops.push_back(e.text);
     for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
-    for (const std::string& name : results) line.push_back(control_text(run.form->control(name)));
+    for (const std::string& name : b.results)
+      line.push_back(control_text(run.form->control(name)));
     std::vector<std::string> messages;
     for (const Message& m : run.form->messages()) messages.push_back(m.text);
     line.insert(line.end(), {joined(messages), joined(stops), joined(ignored)});
@@ -176,19 +183,27 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
     output.push_back(std::move(line));
     progress.row_done(i);
   }
+  return output;
+}
 
-  SaveResult saved{true, {}};
-  if (workbook) {
-    saved = save_workbook(*r.out, output);
-  } else {
-    std::string csv = r.out ? "\xEF\xBB\xBF" : "";  // so spreadsheet programs read the Chinese
-    csv.reserve(output.size() * 64);
-    for (const Row& row : output) csv += csv_line(row);
-    if (r.out)
-      saved = save_file(*r.out, csv, "结果表");
-    else
-      out << csv;
-  }
+// A workbook or a CSV file by the name's extension, or CSV on `out`.
+SaveResult write_output(const BatchRequest& r, const std::vector<Row>& output, std::ostream& out) {
+  if (r.out && r.out->ends_with(".xlsx")) return save_workbook(*r.out, output);
+  std::string csv = r.out ? "\xEF\xBB\xBF" : "";  // so spreadsheet programs read the Chinese
+  csv.reserve(output.size() * 64);
+  for (const Row& row : output) csv += csv_line(row);
+  if (r.out) return save_file(*r.out, csv, "结果表");
+  out << csv;
+  return {true, {}};
+}
+
+}  // namespace
+
+int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
+  Batch batch = prepare(r);
+  bool stopped = false;
+  const std::vector<Row> output = run_rows(batch, r, err, stopped);
+  const SaveResult saved = write_output(r, output, out);
   if (!saved.ok) err << "zhuheng-cli: " << saved.error << '\n';
   return stopped || !saved.ok ? 1 : 0;
 }

@@ -69,9 +69,7 @@ int list_windows(std::ostream& out) {
 Today today_of(const Options& o) {
   Today today = system_today();
   if (o.today.empty()) return today;
-  if (const std::string why = why_not_a_day(o.today); !why.empty())
-    throw UsageError("--today 的日期“" + o.today + "”有误：" + why);
-  return *parse_day(o.today, today.separator);
+  return day_given("--today", o.today, today.separator);
 }
 
 // Saves the report as the save button would, but only a report that belongs
@@ -134,8 +132,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
   std::unique_ptr<Form> form = make_form(o.window);
-  if (!form)
-    throw UsageError("没有名为“" + o.window + "”的窗口（zhuheng-cli --list 列出全部窗口）");
+  if (!form) throw UsageError(unknown_window(o.window));
   const Today today = today_of(o);
   for (const std::string& s : o.steps) steps.push_back(parse_step(s));
   // Every step and --get name is checked before anything runs, so a mistyped

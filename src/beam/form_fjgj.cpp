@@ -4,6 +4,7 @@
 
 #include "beam/detailing.hpp"
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -16,44 +17,7 @@ constexpr double kStirrupFyv[] = {210, 300};
 // Hanger steel I级, II级, III级 (N/mm2); a list still at its opening text is II级.
 constexpr double kHangerFy[] = {210, 300, 360};
 
-// Hanger diameters on offer (mm), smallest first.
-constexpr double kHangerSizes[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36};
-
-// The share of F the stirrups take (kN), by the share list's item: "100kN",
-// "10% F" … "50% F", "100%F"; a list still at its opening text is 100 kN.
-double stirrup_share(int index, double F) {
-  constexpr double kPart[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5};
-  if (index <= 0) return 100;
-  if (index == 6) return F;
-  return F * kPart[index];
-}
-
 }  // namespace
-
-// The stirrups are shared equally by the two sides; the count is one more
-// than the whole part, so an exact fit still gets one stirrup more.
-AddedStirrups added_stirrups(double F_s, double d, double n_leg, double fyv) {
-  const double As = F_s * 1000 / fyv;
-  const double n_side = whole(As / 0.785 / d / d / n_leg / 2 + 1);
-  return {.n_side = n_side, .F_gj = whole(n_side * 2 * 0.785 * n_leg * (d * d) * fyv / 100) / 10};
-}
-
-// Each hanger bar has two inclined legs; the first size strictly larger than
-// the need is taken, and a need of 36 mm or more is used as it is.
-HangerBars hanger_bars(double R, double n_leg, double fy, double sin_alpha) {
-  const double Asb = 1000 * R / fy / sin_alpha / 2;
-  HangerBars h;
-  h.d_req = std::sqrt(std::abs(Asb / 0.785 / n_leg));
-  h.d_h = h.d_req;
-  for (const double size : kHangerSizes) {
-    if (size > h.d_req) {
-      h.d_h = size;
-      break;
-    }
-  }
-  h.F_dj = whole(2 * n_leg * 0.785 * fy * (h.d_h * h.d_h) * sin_alpha / 100) / 10;
-  return h;
-}
 
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
@@ -119,7 +83,7 @@ double Form_fjgj::stirrup_design(double F_s, double d, double n_leg) {
   // One side's stirrups stand at 50 mm clear plus a diameter within the
   // secondary beam's width and the height difference, less 25 mm.
   nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50 ");
-  const double n_fit = whole((b_c_ + double(h1_) - 25) / (d + 50));
+  const double n_fit = stirrups_that_fit(b_c_, double(h1_), d);
   in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数 ");
   write("Txt_gjfw",
         s.n_side <= n_fit ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
@@ -146,7 +110,7 @@ void Form_fjgj::hanger_design(double R, double n_leg, double alpha) {
   write("txt_fdj", shown("txt_fdj", h.F_dj) + "kN");
   // The rise of the inclined legs over the secondary beam's width and the
   // height difference, plus 100 mm, must reach the main beam's height.
-  const double v = 100 + std::tan(radians) * (b_c_ + double(h1_));
+  const double v = hanger_reach(b_c_, double(h1_), radians);
   write("txt_djfw", h_m_ <= v ? "合理" : "超限,请加大角度或主次梁高差");
 }
 

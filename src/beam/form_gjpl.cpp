@@ -3,8 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "beam/form_zjpl.hpp"
-#include "core/numeric.hpp"
+#include "beam/detailing.hpp"
 
 namespace zh {
 
@@ -34,11 +33,6 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
         {.warning = true});
 }
 
-// One more bar than the whole part: an area of exactly k bars gets k + 1.
-double Form_gjpl::count(double A) const {
-  return whole((A / 0.785) / (d_ * d_)) + 1;
-}
-
 void Form_gjpl::calculate() {
   // The area is shown first but read last.
   d_ = strict("Combo1");
@@ -52,44 +46,33 @@ void Form_gjpl::calculate() {
   const BarsPerLayer per_layer = bars_per_layer(d_, b_, c);
   As_ = strict("Txt_asl") * 100;
   in_range(As_, {"Txt_asl"}, "钢筋面积 As ");
-  n_ = count(As_);
+  n_ = bar_count(As_, d_);
   // The bottom may raise n for more layers; the top starts from that n.
   select({"Text4", "txt_asd", "txt_pd", true}, per_layer.bottom);
   select({"Text3", "txt_asm", "txt_pm", false}, per_layer.top);
 }
 
-// Places n bars in as many layers as the count before enlarging asks for,
-// then recounts with the enlarged area; "error" when three layers cannot take them.
+// Places n bars in as many layers as the count before enlarging asks for;
+// "error" when three layers cannot take them. The area is written before the
+// ratio is taken from it, as its field shows it, so both go in that order.
 void Form_gjpl::select(const Face& face, double per_layer) {
-  int layers = 0;
-  if (n_ <= per_layer) {
-    layers = 1;
-  } else if (n_ <= 2 * per_layer) {
-    layers = 2;
-    n_ = count(As_ * 1.05);
-  } else if (n_ <= 2 * per_layer + whole(per_layer / 2)) {
-    layers = 3;
-    n_ = count(As_ * 1.1);
-    // A third layer never holds a single bar.
-    if (n_ - 2 * per_layer == 1) n_ = n_ + 1;
-  } else {
+  const LayeredBars placed = layered_bars(n_, As_, d_, per_layer);
+  n_ = placed.n;
+  if (placed.layers == 0) {
     for (const char* field : {face.bars, face.area, face.ratio}) write(field, "error");
     return;
   }
-  write(face.bars, arrangement(face, per_layer, layers));
-  const double As_act = whole((n_ * 0.785) * (d_ * d_));
+  write(face.bars, arrangement(face, per_layer, placed.layers));
+  const double As_act = bars_area(n_, d_);
   in_range(As_act, {"Txt_asl"}, "实配钢筋面积 As ");
   write(face.area, As_act);
-  // The ratio is taken from the area as its field shows it.
   const double shown_area = strict(face.area);
   nonzero(b_, "Text2", "梁宽度 b ");
   nonzero(h_, "txt_h", "梁高度 h ");
-  // On the gross section b h, cut to 0.1 %.
-  const double rho = whole(((shown_area / b_) / h_) * 1000) / 10;
+  const double rho = gross_ratio(shown_area, b_, h_);
   if (!std::isfinite(rho)) {
     const char* cause = std::fabs(b_) < std::fabs(h_) ? "Text2" : "txt_h";
-    stop(cause, "“" + label_of(cause) + "”的输入“" + quoted_text(cause) +
-                    "”过小，配筋率超出数值范围，无法计算。");
+    too_small(cause, "配筋率");
   }
   write(face.ratio, rho);
 }

@@ -28,7 +28,6 @@ class Form_gjpl : public Form {
   void calculate();
   void select(const Face& face, double per_layer);
   std::string arrangement(const Face& face, double per_layer, int layers) const;
-  double count(double A) const;
 
   // The press's values, shared by both faces like the working count n.
   double d_ = 0, b_ = 0, h_ = 0, As_ = 0;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "beam/detailing.hpp"
+#include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
 
-constexpr const char* kTitle = "筑衡结构";
 
 // Concrete C10 … C40, fc (N/mm2); a list still at its opening text is C20.
 constexpr double kConcreteFc[] = {5, 7.2, 9.6, 11.9, 14.3, 16.7, 19.1};
@@ -24,29 +24,6 @@ constexpr const char* kDetailStirrups = "构造D10@50(I级)";
 constexpr const char* kDetailBars = "构造2D12";
 
 }  // namespace
-
-// The concrete takes its share of the section less 1.61 d0 / h; each side of
-// the opening takes half of the rest, its inclined bars twice the vertical
-// stirrups' share resolved at 45 degrees (sin 45 taken with pi as 3.14159).
-OpeningBars opening_bars(const Opening& o, double fyv, double fy_d) {
-  OpeningBars r;
-  r.Vc = (1 - 1.61 * o.d0 / o.h) * (0.2 * o.b * o.h0 * o.fc) / (o.lambda + 1.5);
-  const double Vs = (o.V * 1000 - r.Vc) / 2;
-  r.Av = Vs / (fyv + 2 * fyv * std::sin(45 * 3.14159 / 180));
-  r.C = o.d0 / 2 + o.hc;
-  r.Ad = 2 * fyv * r.Av / fy_d;
-  return r;
-}
-
-// The chord shear 0.8 V less the chord's concrete and the inclined bars'
-// vertical part (sin 45 here taken with pi as 3.1415926).
-double chord_stirrups(const Opening& o, const OpeningBars& bars, double s_c, double fyv,
-                      double fy_d) {
-  const double V_chord = 0.8 * o.V;
-  const double rest =
-      V_chord * 1000 - 0.1 * o.b * o.hc0 * o.fc - bars.Ad * fy_d * std::sin(45.0 / 180 * 3.1415926);
-  return s_c * (rest / 1.25 / o.hc0) / fyv;
-}
 
 Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
   declare_inputs();
@@ -65,7 +42,7 @@ void Form_kkl::declare_inputs() {
   // The shear span ratio's caption is a button that does nothing: it stood in
   // a disabled frame of its own.
   button("Command1", "剪跨比", nullptr, {.disabled = true});
-  text("txt_jkb", "", "2.5", {.centred = true, .same_row = true});
+  text("txt_jkb", "", "2.5", {.called = "剪跨比", .centred = true, .same_row = true});
   label("heading_opening", "孔洞参数:", {.bold = true});
   text("txt_d0", "直径(d0)", "150", {.centred = true});
   list("cmb_kwz", "孔洞位置：", "梁跨中1/3区域", {"梁跨中1/3区域", "梁端部1/3区域"},
@@ -118,13 +95,12 @@ void Form_kkl::read_inputs() {
   o_.h0 = o_.h - o_.c;
 }
 
-// Read like the other fields; its caption is the button beside it, so a
-// refusal names that caption.
+// Read like the other fields, but its refusal has always left out the range.
 double Form_kkl::shear_span_ratio() const {
   const double lambda = zh::lenient(text_of("txt_jkb"));
   if (!std::isfinite(lambda))
     throw StopAction({"txt_jkb", text_of("txt_jkb"),
-                      "“" + label_of("Command1") + "”中的“" + quoted_text("txt_jkb") +
+                      "“" + label_of("txt_jkb") + "”中的“" + quoted_text("txt_jkb") +
                           "”超出数值范围，计算未能完成。",
                       Stop::Cause::Read});
   return lambda;
@@ -134,16 +110,15 @@ bool Form_kkl::jmys() {
   const Opening& o = o_;
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
-  // V / (fc b (h0 - d0)) with V in kN, cut to two decimals before the test.
-  const double ratio = whole(100000 * (o.V / (o.b * (o.h0 - o.d0) * o.fc))) / 100;
+  const double ratio = opening_shear_ratio(o);
   in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
   if (ratio > 0.25) {
-    message("注意!!!：d0太大,请调整截面", kTitle);
+    message("注意!!!：d0太大,请调整截面", maker::kTitle);
     return false;
   }
   s_c_ = single(lenient("txt_gja"));
   if (double(s_c_) >= o.hc0 / 2) {
-    message("注意!!!：箍筋间距太大,请调整", kTitle);
+    message("注意!!!：箍筋间距太大,请调整", maker::kTitle);
     return false;
   }
   // A small opening needs no bars, a middling one the detailing bars; the
@@ -170,8 +145,7 @@ void Form_kkl::jsgj() {
   fy_d_ = row(kInclinedFy, index("cmb_sx"), 1);
   nonzero(o.h, "txt_h", "梁高 h ");
   if (o.lambda + 1.5 == 0)
-    stop("txt_jkb", "按“" + label_of("Command1") + "”的输入“" + quoted_text("txt_jkb") +
-                        "”，剪跨比加1.5为零，无法计算。");
+    stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
   const OpeningBars bars = opening_bars(o, fyv_, fy_d_);
   in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
   write("txt_av", bars.Av < 157 ? std::string(kDetailStirrups)
@@ -218,7 +192,7 @@ void Form_kkl::position_check() {
     else
       write("Text1", "受压弦杆小于0.35h");
   }
-  message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", k * o.d0), kTitle);
+  message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", k * o.d0), maker::kTitle);
 }
 
 }  // namespace zh

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/maker.hpp"
 #include "core/numeric.hpp"
 #include "core/table.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 struct GradeOption {
   const char* name;
   const char* caption;
-  Form_lpgl::Grade grade;
+  StirrupGrade grade;
 };
 
 const std::array<GradeOption, 6> kGrades = {{
@@ -30,7 +31,6 @@ constexpr double kFt[] = {1.1, 1.27, 1.43, 1.57, 1.71, 1.8, 1.89};
 // fyv (N/mm2) of HPB235 and HRB335; a typed grade counts as HPB235.
 constexpr double kFyv[] = {210, 300};
 
-constexpr const char* kTitle = "筑衡结构";
 
 }  // namespace
 
@@ -104,7 +104,7 @@ void Form_lpgl::calculate() {
   // The legs stand across the width less 50 mm of cover.
   nonzero(double(n_leg) - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
   if ((b - 50) / (double(n_leg) - 1) > grade_.s_leg_max)
-    message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", kTitle);
+    message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);
 
   // Per metre of beam: "pkpm" prints cm2 within one spacing, "tbsa" cm2 per metre.
   const bool pkpm = control("Option7").checked;
@@ -122,7 +122,7 @@ void Form_lpgl::calculate() {
   per_metre_in_range(q_d, pkpm, s, "txt_mg", "加密区配箍值 q_d ");
   per_metre_in_range(q_n, pkpm, s, "txt_g", "非加密区配箍值 q_n ");
 
-  const double rho_min = 100 * ((grade_.k * ft) / fyv);  // percent
+  const double rho_min = least_stirrup_ratio(grade_, ft, fyv);  // percent
   nonzero(s, "Txt_sg", "非加密区间距 s ");
   const double q_min = (rho_min * b * 1000) / s;
   per_metre_in_range(q_min, true, s, "txt_lb", "最低配箍值 q_min ");
@@ -158,22 +158,19 @@ void Form_lpgl::per_metre_in_range(double value, bool over_s, double s, const ch
                                    const char* quantity) const {
   if (std::isfinite(value)) return;
   if (over_s && std::fabs(s) < 1)
-    stop("Txt_sg", "“" + label_of("Txt_sg") + "”的输入“" + quoted_text("Txt_sg") + "”过小，" +
-                       quantity + "超出数值范围，无法计算。");
+    too_small("Txt_sg", quantity);
   in_range(value, {area_input}, quantity);
 }
 
-// The bar whose area 0.785 d2 carries one leg's share of a (mm2 per spacing),
-// plus 1 mm, cut to whole, and an odd one raised to the next even diameter.
-// q is the area per metre a comes from, to blame the right input.
+// The bar whose area 0.785 d2 carries one leg's share of a (mm2 per
+// spacing); q is the area per metre a comes from, to blame the right input.
 double Form_lpgl::diameter(double a, float n_leg, double q, const char* area_cause) const {
-  const double per_leg = (a / double(n_leg)) / 0.785;
+  const double per_leg = leg_share(a, double(n_leg));
   if (per_leg < 0) {
     const char* cause = n_leg < 0 ? "cmb_ngj" : q < 0 ? area_cause : "Txt_sg";
-    stop(cause, "按“" + label_of(cause) + "”的输入“" + quoted_text(cause) +
-                    "”，每肢箍筋面积为负，无法求箍筋直径，请修改“" + label_of(cause) + "”。");
+    stop_by(cause, "每肢箍筋面积为负，无法求箍筋直径，请修改“" + label_of(cause) + "”。");
   }
-  return 2 * whole(whole(std::sqrt(per_leg) + 1) / 2 + 0.5);
+  return stirrup_diameter(per_leg);
 }
 
 }  // namespace zh

@@ -3,6 +3,7 @@
 // zone from the areas a frame-analysis program printed, with the minimum
 // ratio, the minimum diameter and the largest leg spacing of a seismic grade.
 
+#include "beam/detailing.hpp"
 #include "core/form.hpp"
 
 namespace zh {
@@ -11,13 +12,6 @@ class Form_lpgl : public Form {
  public:
   static constexpr const char* kName = "Form_lpgl";
   Form_lpgl();
-
-  // What a seismic grade asks of the stirrups.
-  struct Grade {
-    double d_min = 0;      // smallest diameter, mm
-    double s_leg_max = 0;  // largest distance between legs, mm
-    double k = 0;          // minimum ratio k ft / fyv
-  };
 
  protected:
   void on_open(const Today& today) override;
@@ -34,7 +28,7 @@ class Form_lpgl : public Form {
   double diameter(double a, float n_leg, double q, const char* area_cause) const;
 
   // Set only by a grade's Click; the first grade's runs when the window opens.
-  Grade grade_;
+  StirrupGrade grade_;
 };
 
 }  // namespace zh

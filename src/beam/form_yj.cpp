@@ -3,27 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "beam/detailing.hpp"
+#include "core/maker.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
-
-double side_bar_diameter(double d_req) {
-  if (d_req / 2 == whole(d_req / 2)) return d_req == 24 ? 25 : d_req;
-  const double d = whole(d_req + 1);
-  return d / 2 == whole(d / 2) ? d : d + 1;
-}
-
-SideBars side_bars(const SideBarInput& in) {
-  SideBars out;
-  out.A_side = ((0.1 * in.b) * in.hw) / 100;
-  out.A_code = out.A_side;
-  // One bar for the first 450 mm of web, one more for every further 200 mm.
-  out.n = whole((in.hw - 450) / 200) + (in.one_more_bar ? 2 : 1);
-  // The side bars take at least a third of the torsion longitudinal steel.
-  if (in.torsion && out.A_side <= in.Ast / 3) out.A_side = in.Ast / 3;
-  out.d = side_bar_diameter(std::pow((out.A_side / out.n) / 0.785, 0.5));
-  return out;
-}
 
 Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   frame("heading_frame", "", {.boxed = false});
@@ -36,7 +20,8 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   text("txt_as", "梁保护层厚度（as）", "35");
   text("txt_hb", "板厚度", "100");
   check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = [this] { torsion_shown(); };
-  text("Text1", "", "10", {.hidden = true, .same_row = true});
+  text("Text1", "", "10",
+       {.called = "输入实际计算抗扭纵筋面积", .hidden = true, .same_row = true});
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
   frame("Frame1", "结果输出");
@@ -60,20 +45,11 @@ void Form_yj::torsion_shown() {
   }
 }
 
-// Ast in mm2. Its field stands beside the check box whose caption names it, so
-// a sentence about it names the box.
+// Ast in mm2. Its field stands beside the check box whose caption names it.
 double Form_yj::torsion_area() const {
-  try {
-    const double Ast = strict("Text1") * 100;
-    in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast ");
-    return Ast;
-  } catch (StopAction& e) {
-    std::string& sentence = e.stop.sentence;
-    const std::string unnamed = "“Text1”";
-    if (const auto at = sentence.find(unnamed); at != std::string::npos)
-      sentence.replace(at, unnamed.size(), "“" + label_of("Chk_200") + "”");
-    throw;
-  }
+  const double Ast = strict("Text1") * 100;
+  in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast ");
+  return Ast;
 }
 
 void Form_yj::calculate() {
@@ -85,7 +61,7 @@ void Form_yj::calculate() {
   in.hw = (h - as) - hb;
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
   if (in.hw < 450) {
-    message("注意!!!：hw<450,本梁不需要配腰筋", "筑衡结构");
+    message("注意!!!：hw<450,本梁不需要配腰筋", maker::kTitle);
     ends_unfinished();
     return;
   }
@@ -98,7 +74,7 @@ void Form_yj::calculate() {
     stop("Txt_b", "梁宽度 b = " + zh::text(in.b) +
                       " mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“" + label_of("Txt_b") +
                       "”。");
-  const double provided = whole((bars.n * 0.785) * (bars.d * bars.d));
+  const double provided = bars_area(bars.n, bars.d);
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
   write("Text3", shown("Text3", bars.n) + "D" + shown("Text3", bars.d));
   write("Text4", whole(bars.A_code));

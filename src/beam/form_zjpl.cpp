@@ -1,15 +1,8 @@
 #include "beam/form_zjpl.hpp"
 
-#include "core/numeric.hpp"
+#include "beam/detailing.hpp"
 
 namespace zh {
-
-// n bars and n - 1 clear gaps s fit in b - 2c when n <= (b - 2c + s) / (d + s);
-// a row that fits exactly counts. The sums are divided in this order on purpose:
-// first by 2 (or 2.5), then by d.
-BarsPerLayer bars_per_layer(double d, double b, double c) {
-  return {.top = whole((b - 2 * c + 1.5 * d) / 2.5 / d), .bottom = whole((b - 2 * c + d) / 2 / d)};
-}
 
 Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
   frame("Frame2", "输入条件(mm)");

@@ -4,6 +4,7 @@
 
 #include "beam/detailing.hpp"
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -17,25 +18,6 @@ constexpr float kStirrupFyv[] = {210, 300};
 constexpr float kBarFy[] = {210, 300, 360};
 
 }  // namespace
-
-// The bars ending at the corner count twice at full strength (two bar forces
-// meet there), those carried on into the compression zone at 0.7.
-double corner_pull(double fy, double A_free, double A_anch, double theta) {
-  return 2 * fy * A_free * std::cos(theta) + 0.7 * fy * A_anch * std::cos(theta);
-}
-
-double corner_stirrups(double Asv, double n_leg, double d) {
-  double n = whole(Asv / n_leg / 0.785 / (d * d) + 1);
-  if (n / 2 - whole(n / 2) == 0.5) n = n + 1;
-  return n;
-}
-
-// Equal to (hb / 2)(tan(3 alpha / 8) - cos(alpha / 2)), but computed this way:
-// with the defaults it comes out just under 150 (149.99998…), and the
-// spacing is cut from it.
-double spread_length(double L, double theta) {
-  return (L * std::tan(0.75 * theta) / 2 - L / 2 * std::cos(theta)) * std::sin(theta);
-}
 
 Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");

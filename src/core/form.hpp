@@ -253,6 +253,13 @@ class Form {
                 std::string_view quantity) const;
   // Stops the action with a guard's sentence, naming the input to change.
   [[noreturn]] void stop(std::string_view cause, std::string sentence) const;
+  // Stops on what the input `cause` holds: "按“梁宽度”的输入“-5”，" and `why`.
+  [[noreturn]] void stop_by(std::string_view cause, std::string_view why) const;
+  // Stops on an input so small that `quantity` ("配筋率") divided by it left
+  // the range of numbers.
+  [[noreturn]] void too_small(std::string_view cause, std::string_view quantity) const;
+  // An input as sentences quote it, with what it holds: "“梁宽度”的输入“-5”".
+  std::string said(std::string_view name) const;
   // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
   // and its text quoted, shortened when long.
   std::string label_of(std::string_view name) const;

@@ -14,18 +14,14 @@ constexpr const char* kOutOfRange =
 // A typed text quoted in a sentence keeps its first 20 characters.
 constexpr std::size_t kQuotedChars = 20;
 
-bool ends_with(const std::string& s, std::string_view end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 // A caption as a sentence names it: "水平步级数:" is "水平步级数",
 // "填土重度γ=" is "填土重度γ", and "梯砼等级(C20~C40):" is "梯砼等级" (the
 // bracket holds a range or a unit).
 std::string sentence_label(std::string s) {
   for (const std::string_view colon : {":", "：", "=", "＝"})
-    if (ends_with(s, colon)) s.erase(s.size() - colon.size());
+    if (s.ends_with(colon)) s.erase(s.size() - colon.size());
   for (const auto& [open, close] : {std::pair{"(", ")"}, std::pair{"（", "）"}}) {
-    if (!ends_with(s, close)) continue;
+    if (!s.ends_with(close)) continue;
     const auto at = s.rfind(open);
     if (at != std::string::npos && at > 0) s.erase(at);
   }
@@ -153,8 +149,7 @@ void Form::message(std::string text, std::string title) {
 
 void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
   if (divisor != 0 && std::isfinite(divisor)) return;
-  stop(cause, "按“" + label_of(cause) + "”的输入“" + quoted_text(cause) + "”，" +
-                  std::string(quantity) + "为零或超出范围，无法计算。");
+  stop_by(cause, std::string(quantity) + "为零或超出范围，无法计算。");
 }
 
 void Form::in_range(double value, std::initializer_list<std::string_view> inputs,
@@ -169,13 +164,24 @@ void Form::in_range(double value, std::initializer_list<std::string_view> inputs
       magnitude = v;
     }
   }
-  stop(largest, "“" + label_of(largest) + "”的输入“" + quoted_text(largest) + "”过大，" +
-                    std::string(quantity) + "超出数值范围，无法计算。");
+  stop(largest, said(largest) + "过大，" + std::string(quantity) + "超出数值范围，无法计算。");
 }
 
 void Form::stop(std::string_view cause, std::string sentence) const {
   const Control* c = cause.empty() ? nullptr : lookup(cause);
   throw StopAction({std::string(cause), c ? c->text : "", std::move(sentence), Stop::Cause::Guard});
+}
+
+std::string Form::said(std::string_view name) const {
+  return "“" + label_of(name) + "”的输入“" + quoted_text(name) + "”";
+}
+
+void Form::stop_by(std::string_view cause, std::string_view why) const {
+  stop(cause, "按" + said(cause) + "，" + std::string(why));
+}
+
+void Form::too_small(std::string_view cause, std::string_view quantity) const {
+  stop(cause, said(cause) + "过小，" + std::string(quantity) + "超出数值范围，无法计算。");
 }
 
 void Form::close_window() {

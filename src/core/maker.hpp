@@ -11,6 +11,8 @@ inline constexpr const char* kWebAddress = "https://zhuheng.example.org";
 inline constexpr const char* kEmail = "support@zhuheng.example.org";
 inline constexpr const char* kAuthor = "筑衡结构工具箱开发组";
 inline constexpr const char* kNotice = "筑衡结构工具箱，免费使用，欢迎交流";
+// The maker's name as the windows' notices and the thank-you window carry it.
+inline constexpr const char* kTitle = "筑衡结构";
 
 // The caption of the launcher's link label: the notice, the address and the forum's name.
 inline std::string link_caption() {

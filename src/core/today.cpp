@@ -112,6 +112,12 @@ std::string why_not_a_day(std::string_view iso) {
   return {};
 }
 
+Today day_given(std::string_view option, std::string_view iso, std::string separator) {
+  if (const std::string why = why_not_a_day(iso); !why.empty())
+    throw UsageError(std::string(option) + " 的日期“" + std::string(iso) + "”有误：" + why);
+  return *parse_day(iso, std::move(separator));
+}
+
 std::optional<Today> parse_day(std::string_view iso, std::string separator) {
   if (!why_not_a_day(iso).empty()) return std::nullopt;
   const Ymd t = read_ymd(iso);

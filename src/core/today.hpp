@@ -22,4 +22,8 @@ std::optional<Today> parse_day(std::string_view iso, std::string separator = "/"
 // empty when it is one.
 std::string why_not_a_day(std::string_view iso);
 
+// The day a command-line option names ("--today"); a text that is no such
+// date is a UsageError that says why: "--today 的日期“2003-02-29”有误：…".
+Today day_given(std::string_view option, std::string_view iso, std::string separator);
+
 }  // namespace zh

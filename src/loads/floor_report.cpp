@@ -1,5 +1,5 @@
 #include "core/report_text.hpp"
-#include "loads/form_lmhz.hpp"
+#include "loads/floor.hpp"
 
 namespace zh {
 

@@ -5,6 +5,7 @@
 
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -20,13 +21,6 @@ std::vector<std::string> items_of(const LoadRow (&table)[N]) {
   std::vector<std::string> items;
   for (const LoadRow& r : table) items.emplace_back(r.item);
   return items;
-}
-
-// The load of the picked row; a list still showing its opening text (index
-// -1) takes the first row, the table's default.
-template <std::size_t N>
-double load_of(const LoadRow (&table)[N], int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < N ? table[index].load : table[0].load;
 }
 
 // Floor finishes (kN/m2, used directly as an area load); a list still showing
@@ -149,16 +143,16 @@ void form_lmhz::calculate() {
   } else {
     write("Text1", "");
   }
-  total_dead_load();
+  sum_dead_loads();
   FloorLoads& F = loads_;
   if (control("Check3").checked)
     write("Text3", "板面覆土（其中覆土厚度" + shown("Text3", F.hs) + "mm 覆陶粒厚度" +
                        shown("Text3", F.hc) + "mm）荷载=" + shown("Text3", F.cover) + "kN/m2");
   else
     write("Text3", "");
-  F.L = load_of(kLive, index("cmb_hhz"));
+  F.L = row(kLive, index("cmb_hhz"), 0).load;
   F.Lt = F.L;
-  F.P = (1.2 * F.D + 1.4 * F.Lt) / 1.25;
+  F.P = design_load(F.D, F.Lt);
   write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
                                          .equipment_note = text_of("Text1"),
                                          .cover_note = text_of("Text3"),
@@ -172,14 +166,14 @@ void form_lmhz::dead_loads() {
   F.tm = single(strict("txt_mc"));
   in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
   F.tp = strict("txt_dc");
-  F.slab = F.t * 25 / 1000;
+  F.slab = layer_load(F.t, 25);
   in_range(F.slab, {"txt_h"}, "楼板自重 ");
   // A supplementary finish replaces the list's, whatever the list shows.
   const bool supplement = control("Check5").checked;
-  F.finish = supplement ? strict("txt_rz") : load_of(kFinish, index("cmb_mc"));
+  F.finish = supplement ? strict("txt_rz") : row(kFinish, index("cmb_mc"), 0).load;
   write("Text4", text_of(supplement ? "txt_cl" : "cmb_mc"));
-  F.mortar = single(20 * double(F.tm) / 1000);
-  F.plaster = F.tp * 17 / 1000;
+  F.mortar = single(layer_load(double(F.tm), 20));
+  F.plaster = layer_load(F.tp, 17);
   in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
   F.equipment = 0;
 }
@@ -192,15 +186,13 @@ void form_lmhz::cover_loads() {
   }
   F.hs = strict("txt_ft");
   F.hc = strict("txt_ftl");
-  F.cover = F.hc * 5 / 1000 + F.hs * 20 / 1000;
+  F.cover = cover_load(F.hs, F.hc);
   in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
 }
 
-// The sum is taken in this order, with the mortar load widened from single
-// precision, and cut (not rounded) to 0.01 kN/m2: 60, 6 and 10 mm give 2.94.
-void form_lmhz::total_dead_load() {
+void form_lmhz::sum_dead_loads() {
   FloorLoads& F = loads_;
-  F.D = cut(((((F.slab + F.finish) + double(F.mortar)) + F.plaster) + F.equipment) + F.cover, 2);
+  F.D = zh::total_dead_load(F);
   // Each load computed from a thickness stayed finite times its unit weight,
   // so it is below 2e305 and a hundred of them fit; only a typed finish load
   // can carry the sum past the range.

@@ -7,45 +7,12 @@
 namespace zh {
 namespace {
 
-double radians(double degrees) {
-  return degrees / 180 * 3.1415926;
-}
-
 // Of a unit weight times height that vanishes, the factor nearer zero.
 const char* gh_cause(const EarthPressureInput& in) {
   return std::fabs(in.gamma) <= std::fabs(in.h) ? "txt_r" : "txt_h";
 }
 
 }  // namespace
-
-// Formula 6.4.4 as the code writes it, step by step; only an exactly zero
-// sine stops it (180 degrees gives 5.4e-8 with this pi, and a finite Ka).
-EarthPressure active_earth_pressure(const EarthPressureInput& in) {
-  using Fault = EarthPressure::Fault;
-  EarthPressure r;
-  const double a = radians(in.alpha), b = radians(in.beta);
-  const double v = radians(in.psi), d = radians(in.delta);
-  const double gh = in.gamma * in.h;
-  if (gh == 0) return r.fault = Fault::ZeroGammaH, r;
-  const double s_ab = std::sin(a + b);
-  if (s_ab == 0) return r.fault = Fault::ZeroSinAlphaBeta, r;
-  r.Kq = 1 + 2 * in.q / gh * std::sin(a) * std::cos(b) / s_ab;
-  r.eta = 2 * in.c / gh;
-  const double sa = std::sin(a), s_sum = std::sin(a + b - v - d);
-  const double divisor = std::pow(sa * s_sum, 2);
-  if (divisor == 0)
-    return r.fault = std::fabs(sa) <= std::fabs(s_sum) ? Fault::ZeroSinAlpha : Fault::ZeroSinSum, r;
-  const double cohesion = r.eta * sa * std::cos(v);
-  r.root_fill = r.Kq * s_ab * std::sin(v - b) + cohesion;
-  r.root_wall = r.Kq * std::sin(a - d) * std::sin(v + d) + cohesion;
-  const double product = r.root_fill * r.root_wall;
-  if (product < 0) return r.fault = Fault::NegativeRoot, r;
-  r.Ka = s_ab / divisor *
-         (r.Kq * (s_ab * std::sin(a - d) + std::sin(v + d) * std::sin(v - b)) +
-          2 * r.eta * sa * std::cos(v) * std::cos(a + b - v - d) - 2 * std::sqrt(product));
-  r.Ea = r.Ka * (in.h * in.h) * in.gamma / 2;
-  return r;
-}
 
 Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   label("title", "主动土压力计算", {.centred = true, .bold = true});
@@ -81,8 +48,7 @@ void Form_tyl::calculate() {
   // they came from before the coefficient's own faults; over a vanishing γh
   // that is γ or h, otherwise the largest number.
   if ((!std::isfinite(r.Kq) || !std::isfinite(r.eta)) && std::fabs(in.gamma * in.h) < 1)
-    stop(gh_cause(in), "按“" + label_of(gh_cause(in)) + "”的输入“" + quoted_text(gh_cause(in)) +
-                           "”，重度与墙高之积 γh 过小，系数超出数值范围，无法计算。");
+    stop_by(gh_cause(in), "重度与墙高之积 γh 过小，系数超出数值范围，无法计算。");
   in_range(r.Kq, {"txt_q", "txt_r", "txt_h"}, "超载系数 Kq ");
   in_range(r.eta, {"txt_c", "txt_r", "txt_h"}, "粘聚力系数 η ");
   refuse(in, r);
@@ -115,8 +81,7 @@ void Form_tyl::refuse(const EarthPressureInput& in, const EarthPressure& r) cons
       break;
     case Fault::NegativeRoot: {
       const char* cause = r.root_fill < 0 ? "txt_B" : "txt_d";
-      stop(cause, "按“" + label_of(cause) + "”的输入“" + quoted_text(cause) +
-                      "”，式中根号下的数值为负，主动土压力无解，请修改该输入。");
+      stop_by(cause, "式中根号下的数值为负，主动土压力无解，请修改该输入。");
     }
   }
 }

@@ -30,9 +30,8 @@ void Form_jg::crack_check(std::string_view plate_cause) {
   // One bar with the area of the bars and 0.9 of the plate.
   const double deq_squared = (s.As_b + 0.9 * Aa_) / 0.785;
   if (deq_squared < 0)
-    stop(area_cause, "按“" + label_of(area_cause) + "”的输入“" + quoted_text(area_cause) +
-                         "”，梁底钢筋与0.9倍钢板的面积之和为负，无法求等效直径 deq，请改正“" +
-                         label_of(area_cause) + "”。");
+    stop_by(area_cause, "梁底钢筋与0.9倍钢板的面积之和为负，无法求等效直径 deq，请改正“" +
+                            label_of(area_cause) + "”。");
   const double deq = std::sqrt(deq_squared);
   // cover - 10 is the cover to the bars' surface.
   const double wmax =

@@ -26,6 +26,7 @@
 #include "ui/look.hpp"
 #include "core/product.hpp"
 #include "ui/window_manager.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 namespace {
@@ -67,13 +68,11 @@ Request read_request(const QCommandLineParser& parser) {
   r.cases = parser.positionalArguments();
   if (r.windows.empty()) r.windows.emplace_back(kLauncherName);
   for (const std::string& w : r.windows)
-    if (!WindowManager::knows(w)) throw UsageError("没有名为“" + w + "”的窗口");
+    if (!WindowManager::knows(w)) throw UsageError(unknown_window(w));
   for (const QString& s : parser.values("step")) r.steps.push_back(parse_step(s.toStdString()));
   r.screenshot = parser.value("screenshot");
   if (parser.isSet("today")) {
-    const std::string day = parser.value("today").toStdString();
-    r.today = parse_day(day, system_today().separator);
-    if (!r.today) throw UsageError("--today 的日期“" + day + "”应写作 YYYY-MM-DD");
+    r.today = day_given("--today", parser.value("today").toStdString(), system_today().separator);
   }
   return r;
 }

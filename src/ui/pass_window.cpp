@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/look.hpp"
+#include "core/maker.hpp"
 #include "core/product.hpp"
+#include "ui/look.hpp"
 #include "ui/window_manager.hpp"
 
 namespace zh {
 namespace {
 
-constexpr const char* kCaption = "筑衡结构";
 constexpr const char* kThanks = "感谢使用";
 constexpr const char* kOk = "确定";
 constexpr double kThanksPoints = 12;
@@ -23,7 +23,7 @@ constexpr int kPictureSize = 64;
 }  // namespace
 
 Form_pass::Form_pass(WindowManager& windows)
-    : Window(kPassName, QString::fromUtf8(kCaption)), windows_(windows) {
+    : Window(kPassName, QString::fromUtf8(maker::kTitle)), windows_(windows) {
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->setContentsMargins(48, 24, 48, 20);

@@ -4,6 +4,8 @@
 // sums of the volumetric stirrup ratio, for the four shapes of wall end.
 // Lengths in mm, strengths in N/mm2, ratios as fractions.
 
+#include <string>
+
 namespace zh {
 
 enum class WallEnd { Rectangular = 1, Tee = 2, Corner = 3, EndColumn = 4 };
@@ -60,6 +62,19 @@ double rectangular_legs(const WallZone& z, double nL);        // first segment: 
 double rectangular_second_legs(const WallZone& z, double n);  // second segment: n along, 2 across
 double tee_legs(const WallZone& z, double bf, double nf);
 double corner_legs(const WallZone& z, double nw, double nf);
+
+// What the window's sketch draws: the wall end of the last press that
+// reached its lengths, and the legs and bars the latest press found.
+struct WallEndSketch {
+  // A press has got as far as the lengths, and none since was stopped by a guard.
+  bool drawn = false;
+  WallEnd type = WallEnd::Rectangular;
+  double bw = 0, bf = 0, bc = 0, dv = 0;        // as the press read them
+  double l1 = 0, lc = 0, l1f = 0, lcf = 0;      // the zone's lengths, as shown
+  double nw = -1, nf = -1, nwa = -1, nfa = -1;  // leg counts; negative where none is shown
+  double bars = 0;                              // least bars of the first segment
+  std::string bars_text;                        // as their field shows them: "6D20", "14", ""
+};
 
 // The least count of legs along an added length x (x > 0) of core width
 // `core` that, with two closing legs across it, exceeds rho_v2 (before the

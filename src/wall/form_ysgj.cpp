@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/maker.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
 namespace {
 
-constexpr const char* kTitle = "筑衡结构";
 
 constexpr const char* kNoFlange = "注意!!!：翼缘bf必须大于等于0,请调整后输入";
 constexpr const char* kColumnTooSmall = "注意!!!：端柱bc必须大于等于2*bw,请调整后输入";
@@ -29,8 +29,6 @@ constexpr double kLegLimit = 1e6;
 
 // The fields every press empties before the wall type's steps.
 constexpr const char* kLegFields[] = {"Text3", "Text7", "Text12", "Text13", "Text15", "Text16"};
-// The hidden leg counts the sketch draws, emptied with them.
-constexpr const char* kSketchLegs[] = {"txt_nw", "txt_nf", "txt_nwa", "txt_nfa"};
 
 bool odd(double n) {
   return std::fmod(n, 2) != 0;
@@ -83,18 +81,6 @@ void Form_ysgj::declare_results() {
   text("Text13", "加强区实配体积配箍率", "", percent);
   text("Text16", "非加强区规范算体积配箍率", "", percent);
   text("Text15", "非加强区实配体积配箍率", "", percent);
-
-  // What the sketch draws: the wall end of the last press and its legs.
-  const ControlOptions hidden = {.hidden = true, .result = true};
-  text("txt_type", "墙体类型号", "", hidden);
-  text("txt_bw", "bw", "", hidden);
-  text("txt_bf", "bf", "", hidden);
-  text("txt_bc", "bc", "", hidden);
-  text("txt_dv", "dv", "", hidden);
-  text("txt_nw", "腹板方向箍筋肢数", "", hidden);
-  text("txt_nf", "翼缘方向箍筋肢数", "", hidden);
-  text("txt_nwa", "腹板另加肢数", "", hidden);
-  text("txt_nfa", "翼缘另加肢数", "", hidden);
 }
 
 // ---- the press ----------------------------------------------------------------
@@ -102,6 +88,17 @@ void Form_ysgj::declare_results() {
 // come after some of them: a leg search's limit, a bar diameter of zero.
 
 void Form_ysgj::calculate() {
+  try {
+    press();
+  } catch (const StopAction& e) {
+    // A guard empties the results it had not reached, and the sketch's wall
+    // with them; a refusal keeps it, like the lengths it stands on.
+    if (e.stop.cause == Stop::Cause::Guard) sketch_.drawn = false;
+    throw;
+  }
+}
+
+void Form_ysgj::press() {
   const WallInputs in = read_inputs();
   clear_legs();
   const WallZone z = wall_zone(in);
@@ -155,7 +152,7 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   if (odd(nL)) nL += 1;
   write("Text3",
         "L方向箍筋肢数=" + shown("Text3", nL) + "  " + "bw段箍筋肢数=" + shown("Text3", nb));
-  write("txt_nw", nL);
+  sketch_.nw = nL;
   write("Text12", 100 * s.rho_v1);
   write("Text13", 100 * provided(rectangular_legs(z, nL), s.Asv1, first));
 
@@ -167,12 +164,12 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   // The legs shown, and the ratio they give, are one fewer than the count.
   write("Text7", "Lc段另加箍拉筋肢数=" + shown("Text7", nsec - 1) + "  " +
                      "bw段箍筋肢数=" + shown("Text7", nb));
-  write("txt_nwa", nsec - 1);
+  sketch_.nwa = nsec - 1;
   write("Text16", 100 * s.rho_v2);
   write("Text15", 100 * rectangular_second_legs(z, nsec - 1) * s.Asv1 / second);
 
   const double nbar = bar_count(in.seismic.rho_l_min * z.l1 * in.bw, in.dl);
-  write("Text18", shown("Text18", nbar) + "D" + shown("Text18", in.dl));
+  show_bars(nbar, shown("Text18", nbar) + "D" + shown("Text18", in.dl));
   write("Text19", 100 * nbar * 0.785 * (in.dl * in.dl) / (in.bw * z.l1));
 }
 
@@ -186,7 +183,7 @@ bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) 
       2, [&](double n) { return provided(tee_legs(z, in.bf, n), s.Asv1, den) < s.rho_v1; });
   if (odd(nf)) nf += 1;
   write("Text3", "翼缘bf段另加箍筋肢数=" + shown("Text3", nf) + " " + "bw段箍筋肢数=1");
-  write("txt_nf", nf);
+  sketch_.nf = nf;
   write("Text12", whole(10000 * s.rho_v1) / 100);
   write("Text13", whole(10000 * provided(tee_legs(z, in.bf, nf), s.Asv1, den)) / 100);
 
@@ -222,8 +219,8 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
   if (nf < 2) nf = 2;
   write("Text3",
         "翼缘bf段箍筋肢数=" + shown("Text3", nf) + "  " + "bw段箍筋肢数=" + shown("Text3", nw));
-  write("txt_nw", nw);
-  write("txt_nf", nf);
+  sketch_.nw = nw;
+  sketch_.nf = nf;
   write("Text12", 100 * s.rho_v1);
   write("Text13", 100 * provided(corner_legs(z, nw, nf), s.Asv1, den));
 
@@ -243,15 +240,15 @@ void Form_ysgj::show_added(const WallInputs& in, const Stirrups& s, const WallZo
   double nwa = added(in, s, z.bcor, x.web, "Text1");
   if (nwa < 0) nwa = 0;
   write("Text7", words.flange + shown("Text7", nfa) + "  " + words.web + shown("Text7", nwa));
-  write("txt_nfa", nfa);
-  write("txt_nwa", nwa);
+  sketch_.nfa = nfa;
+  sketch_.nwa = nwa;
 }
 
 // The flanged ends' least bars over the area Acol, the ratio cut to hundredths.
 void Form_ysgj::show_flanged_bars(const WallInputs& in, double Acol) {
   in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
   const double nbar = bar_count(in.seismic.rho_l_min * Acol, in.dl);
-  write("Text18", nbar);
+  show_bars(nbar, shown("Text18", nbar));
   write("Text19", whole(10000 * nbar * 0.785 * (in.dl * in.dl) / Acol) / 100);
 }
 
@@ -260,7 +257,7 @@ bool Form_ysgj::end_column(const WallInputs& in, const WallZone& z) {
   if (in.bc < 2 * in.bw) return notice(kColumnTooSmall);
   check_sizes(z, in.type);
   write("Text3", "端柱按柱构造要求");
-  write("Text18", "");
+  show_bars(0, "");
   write("Text19", "");
   return true;
 }
@@ -272,11 +269,16 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
   write("Text6", z.lc);
   write("Text10", shown("Text10", z.l1f) + type);
   write("Text14", (flanged ? shown("Text14", z.lcf) : std::string()) + type);
-  write("txt_type", static_cast<double>(in.type));
-  write("txt_bw", in.bw);
-  write("txt_bf", in.bf);
-  write("txt_bc", in.bc);
-  write("txt_dv", in.dv);
+  sketch_.type = in.type;
+  sketch_.bw = in.bw;
+  sketch_.bf = in.bf;
+  sketch_.bc = in.bc;
+  sketch_.dv = in.dv;
+  sketch_.l1 = z.l1;
+  sketch_.lc = z.lc;
+  sketch_.l1f = z.l1f;
+  sketch_.lcf = z.lcf;
+  sketch_.drawn = true;
 }
 
 // ---- checks and searches ------------------------------------------------------
@@ -328,8 +330,7 @@ double Form_ysgj::provided(double legs, double Asv1, double denominator) const {
   // Shown in percent and cut to hundredths, so 10^4 times it must stay in range;
   // with a finite volume only a spacing near zero gets there.
   if (!std::isfinite(ratio * 1e4))
-    stop("Text11", "“" + label_of("Text11") + "”的输入“" + quoted_text("Text11") +
-                       "”过小，体积配箍率超出数值范围，无法计算。");
+    too_small("Text11", "体积配箍率");
   return ratio;
 }
 
@@ -348,8 +349,7 @@ double Form_ysgj::bar_count(double area_times_rho, double dl) {
   nonzero(bar, "Text17", "纵筋面积 0.785*dl^2 ");
   const double n = whole(1 + area_times_rho / bar);
   if (!std::isfinite(n))
-    stop("Text17", "“" + label_of("Text17") + "”的输入“" + quoted_text("Text17") +
-                       "”过小，纵向钢筋数超出数值范围，无法计算。");
+    too_small("Text17", "纵向钢筋数");
   return n;
 }
 
@@ -358,7 +358,7 @@ double Form_ysgj::bar_count(double area_times_rho, double dl) {
 // The window's own notices end the press there: not an error, but the lengths
 // and bars shown stay from the last press and are out of date.
 bool Form_ysgj::notice(const char* text) {
-  message(text, kTitle);
+  message(text, maker::kTitle);
   ends_unfinished();
   return false;
 }
@@ -369,7 +369,7 @@ bool Form_ysgj::notice(const char* text) {
 
 void Form_ysgj::refuse(std::string_view cause, const std::string& text) {
   clear_legs();
-  message(text, kTitle);
+  message(text, maker::kTitle);
   // Not a guard's stop, which would empty every result it had not reached:
   // as after the window's own notices, the lengths and bars of the last press
   // stay (out of date) and only the leg results are emptied.
@@ -378,7 +378,13 @@ void Form_ysgj::refuse(std::string_view cause, const std::string& text) {
 
 void Form_ysgj::clear_legs() {
   for (const char* name : kLegFields) write(name, "");
-  for (const char* name : kSketchLegs) write(name, "");
+  sketch_.nw = sketch_.nf = sketch_.nwa = sketch_.nfa = -1;
+}
+
+void Form_ysgj::show_bars(double n, std::string text) {
+  write("Text18", text);
+  sketch_.bars = n;
+  sketch_.bars_text = std::move(text);
 }
 
 }  // namespace zh

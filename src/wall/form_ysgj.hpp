@@ -19,11 +19,15 @@ class Form_ysgj : public Form {
   static constexpr const char* kName = "Form_ysgj";
   Form_ysgj();
 
+  // What the sketch draws, kept as the press writes the fields it comes from.
+  const WallEndSketch& sketch() const { return sketch_; }
+
  private:
   void declare_inputs();
   void declare_results();
 
   void calculate();  // Command1
+  void press();
   WallInputs read_inputs();
   void rectangular(const WallInputs& in, const WallZone& z, const Stirrups& s);
   // False when the press ended at one of the window's notices.
@@ -67,6 +71,9 @@ class Form_ysgj : public Form {
   // and the rest kept; the press ends as stopped on that input.
   [[noreturn]] void refuse(std::string_view cause, const std::string& text);
   void clear_legs();
+  void show_bars(double n, std::string text);
+
+  WallEndSketch sketch_;
 };
 
 }  // namespace zh

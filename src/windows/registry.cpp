@@ -53,6 +53,10 @@ const WindowEntry* find_window(std::string_view name) {
   return nullptr;
 }
 
+std::string unknown_window(std::string_view name) {
+  return "没有名为“" + std::string(name) + "”的窗口（zhuheng-cli --list 列出全部窗口）";
+}
+
 std::unique_ptr<Form> make_form(std::string_view name) {
   const WindowEntry* w = find_window(name);
   return w ? w->make() : nullptr;

@@ -29,4 +29,7 @@ const WindowEntry* find_window(std::string_view name);
 // A new window with its defaults, or nullptr for an unknown name.
 std::unique_ptr<Form> make_form(std::string_view name);
 
+// What the programs say of a window name they do not know.
+std::string unknown_window(std::string_view name);
+
 }  // namespace zh

@@ -1,6 +1,8 @@
 // Side bars, through the window as a person uses it.
 #include "beam/form_yj.hpp"
 
+#include "beam/detailing.hpp"
+
 #include <gtest/gtest.h>
 
 #include "form_steps.hpp"

@@ -102,4 +102,4 @@ class KklDrawingTest : public QObject {
 }  // namespace zh
 
 QTEST_MAIN(zh::KklDrawingTest)
-#include "kkl_drawing_test.moc"
+#include "form_kkl_drawing_test.moc"

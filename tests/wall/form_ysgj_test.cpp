@@ -208,7 +208,7 @@ void expect_notice(const Window& w, const std::string& notice) {
   for (const char* name : kLegFields) EXPECT_EQ(w.get(name), "") << name;
   for (const char* name : kKeptFields) EXPECT_EQ(w.get(name), kDefaults.at(name)) << name;
   EXPECT_FALSE(w.form.current("Text5"));
-  EXPECT_EQ(w.get("txt_nw"), "");
+  EXPECT_EQ(w.form.sketch().nw, -1) << "the sketch shows no legs";
 }
 
 // A refusal also stops the press on the input named.

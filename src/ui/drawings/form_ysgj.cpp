@@ -84,49 +84,13 @@ void draw(QPainter& p, const WallPlan& plan, const Mapping& map) {
 
 }  // namespace
 
-// The text before the wall type in parentheses: "1000(T型)" is 1000.
-QString WallEndDrawing::number_part(const char* control) const {
-  const QString all = QString::fromStdString(text_of(control));
-  return all.left(all.indexOf('('));
-}
-
-WallEndValues WallEndDrawing::values() const {
-  WallEndValues v;
-  v.type = static_cast<int>(value("txt_type"));
-  v.bw = value("txt_bw");
-  v.bf = value("txt_bf");
-  v.bc = value("txt_bc");
-  v.dv = value("txt_dv");
-  v.l1 = value("Text5");
-  v.lc = value("Text6");
-  v.l1f = value("Text10");
-  v.lcf = value("Text14");
-  const auto legs = [&](const char* control) {
-    return text_of(control).empty() ? -1.0 : value(control);
-  };
-  v.nw = legs("txt_nw");
-  v.nf = legs("txt_nf");
-  v.nwa = legs("txt_nwa");
-  v.nfa = legs("txt_nfa");
-  v.bars = value("Text18");
-  v.bw_text = QString::fromStdString(text_of("txt_bw"));
-  v.bf_text = QString::fromStdString(text_of("txt_bf"));
-  v.bc_text = QString::fromStdString(text_of("txt_bc"));
-  v.l1_text = QString::fromStdString(text_of("Text5"));
-  v.lc_text = QString::fromStdString(text_of("Text6"));
-  v.l1f_text = number_part("Text10");
-  v.lcf_text = number_part("Text14");
-  v.bars_text = QString::fromStdString(text_of("Text18"));
-  return v;
-}
-
 void WallEndDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   sketch::begin(p, 9);
   p.fillRect(rect(), Qt::white);
   const QRectF whole = QRectF(rect()).adjusted(6, 6, -6, -6);
-  const WallEndValues v = values();
-  if (text_of("txt_type").empty()) return centred_note(p, whole, "计算完成后在此绘出墙端平面");
+  const WallEndSketch& v = window_.sketch();
+  if (!v.drawn) return centred_note(p, whole, "计算完成后在此绘出墙端平面");
   if (!drawable(v)) return centred_note(p, whole, "本次尺寸不能按比例绘出");
   const WallPlan plan = wall_plan(v);
   // Inputs changed since, or the last press stopped: the picture is of the
@@ -145,7 +109,7 @@ void WallEndDrawing::paintEvent(QPaintEvent*) {
   if (room.width() < kThinnest || room.height() < kThinnest) return;
   // Every plan runs the web along x, so its thickness is across y; a
   // flange's thickness is across x.
-  const bool flanged = v.type == 2 || v.type == 3;
+  const bool flanged = v.type == WallEnd::Tee || v.type == WallEnd::Corner;
   draw(p, plan, Mapping(plan.outline.boundingRect(), room, v.bw, flanged ? v.bf : 0));
 
   QPointF foot(whole.left() + 4, whole.bottom() - foot_height + line / 2);

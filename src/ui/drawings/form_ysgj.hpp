@@ -4,12 +4,14 @@
 
 #include "ui/drawings/drawing.hpp"
 #include "ui/drawings/form_ysgj_plan.hpp"
+#include "wall/form_ysgj.hpp"
 
 namespace zh {
 
 class WallEndDrawing : public Drawing {
  public:
-  using Drawing::Drawing;
+  WallEndDrawing(const Form& form, QWidget* parent)
+      : Drawing(form, parent), window_(dynamic_cast<const Form_ysgj&>(form)) {}
   QSize sizeHint() const override { return {440, 430}; }
   QSize minimumSizeHint() const override { return {320, 300}; }
 
@@ -17,8 +19,7 @@ class WallEndDrawing : public Drawing {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  WallEndValues values() const;
-  QString number_part(const char* control) const;
+  const Form_ysgj& window_;
 };
 
 }  // namespace zh

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric.hpp"
+
 namespace zh {
 namespace {
 
@@ -24,6 +26,11 @@ Dimension left_of(double x, double top, double bottom, const QString& label, int
 // Read from below, as the left-hand ones are.
 Dimension right_of(double x, double top, double bottom, const QString& label, int tier) {
   return {{x, bottom}, {x, top}, label, -tier};
+}
+
+// A length as its field shows it.
+QString shown(double mm) {
+  return QString::fromStdString(zh::text(mm));
 }
 
 QString named(const char* symbol, const QString& value) {
@@ -66,7 +73,7 @@ void added_along_y(WallPlan& plan, double n, double y0, double y1, double x0, do
 }
 
 // The wall drawn on beyond the confined length, before it is cut short.
-double run_on(const WallEndValues& v) {
+double run_on(const WallEndSketch& v) {
   return std::max(0.35 * v.lc, 1.2 * v.bw);
 }
 
@@ -75,7 +82,7 @@ QString count(double n) {
 }
 
 // The stirrup's centre line stands a cover of 25 mm and half a bar in.
-double cover(const WallEndValues& v) {
+double cover(const WallEndSketch& v) {
   return 25 + v.dv / 2;
 }
 
@@ -85,7 +92,7 @@ std::pair<int, int> tiers(double a, double b) {
 }
 
 // Plain end: the wall along x from its end at x = 0, bw thick.
-WallPlan rectangular(const WallEndValues& v) {
+WallPlan rectangular(const WallEndSketch& v) {
   WallPlan plan;
   const double L = v.lc + run_on(v), t = v.bw, c = cover(v);
   plan.outline = QPolygonF(QRectF(0, 0, L, t));
@@ -103,15 +110,15 @@ WallPlan rectangular(const WallEndValues& v) {
     plan.second_legend = "第二段：另加" + count(v.nwa) + "肢，bw段2肢";
   }
   plan.core = QPolygonF(QRectF(QPointF(c, c), QPointF(v.l1 - c, t - c)));
-  plan.dimensions = {left_of(0, 0, t, named("bw", v.bw_text), 1),
-                     below(0, v.l1, t, named("l1", v.l1_text), 1),
-                     below(0, v.lc, t, named("lc", v.lc_text), 2)};
+  plan.dimensions = {left_of(0, 0, t, named("bw", shown(v.bw)), 1),
+                     below(0, v.l1, t, named("l1", shown(v.l1)), 1),
+                     below(0, v.lc, t, named("lc", shown(v.lc)), 2)};
   return plan;
 }
 
 // T end: the flange across the wall end (x from 0 to bf, centred on the web),
 // the web along x, bw thick about y = 0.
-WallPlan tee(const WallEndValues& v) {
+WallPlan tee(const WallEndSketch& v) {
   WallPlan plan;
   const double L = v.lc + run_on(v), w = v.bw / 2, f = v.bf, c = cover(v);
   const double h1 = v.l1f / 2, hc = v.lcf / 2;
@@ -143,19 +150,19 @@ WallPlan tee(const WallEndValues& v) {
                          {f - c, h1 - c},
                          {c, h1 - c}});
   const auto [t1f, tcf] = tiers(v.l1f, v.lcf);
-  plan.dimensions = {above(0, f, -F, named("bf", v.bf_text), 1),
-                     left_of(0, -h1, h1, named("l1f", v.l1f_text), t1f),
-                     left_of(0, -hc, hc, named("lcf", v.lcf_text), tcf),
-                     below(0, v.l1, F, named("l1", v.l1_text), 1),
-                     below(0, v.lc, F, named("lc", v.lc_text), 2),
-                     right_of(L, -w, w, named("bw", v.bw_text), 1)};
+  plan.dimensions = {above(0, f, -F, named("bf", shown(v.bf)), 1),
+                     left_of(0, -h1, h1, named("l1f", shown(v.l1f)), t1f),
+                     left_of(0, -hc, hc, named("lcf", shown(v.lcf)), tcf),
+                     below(0, v.l1, F, named("l1", shown(v.l1)), 1),
+                     below(0, v.lc, F, named("lc", shown(v.lc)), 2),
+                     right_of(L, -w, w, named("bw", shown(v.bw)), 1)};
   plan.extensions = {{v.l1, w, v.l1, F}, {v.lc, w, v.lc, F}};
   return plan;
 }
 
 // L corner: the outer corner at the origin, the web along x with its outer
 // face on y = 0, the flange up (towards -y) with its outer face on x = 0.
-WallPlan corner(const WallEndValues& v) {
+WallPlan corner(const WallEndSketch& v) {
   WallPlan plan;
   const double L = v.lc + run_on(v), t = v.bw, f = v.bf, c = cover(v);
   const double H = std::max(v.l1f, v.lcf) + std::max(0.3 * std::max(v.l1f, v.lcf), t);
@@ -183,17 +190,17 @@ WallPlan corner(const WallEndValues& v) {
                          {f - c, -(v.l1f - c)},
                          {c, -(v.l1f - c)}});
   const auto [t1f, tcf] = tiers(v.l1f, v.lcf);
-  plan.dimensions = {above(0, f, -H, named("bf", v.bf_text), 1),
-                     left_of(0, -v.l1f, 0, named("l1f", v.l1f_text), t1f),
-                     left_of(0, -v.lcf, 0, named("lcf", v.lcf_text), tcf),
-                     below(0, v.l1, 0, named("l1", v.l1_text), 1),
-                     below(0, v.lc, 0, named("lc", v.lc_text), 2),
-                     right_of(L, -t, 0, named("bw", v.bw_text), 1)};
+  plan.dimensions = {above(0, f, -H, named("bf", shown(v.bf)), 1),
+                     left_of(0, -v.l1f, 0, named("l1f", shown(v.l1f)), t1f),
+                     left_of(0, -v.lcf, 0, named("lcf", shown(v.lcf)), tcf),
+                     below(0, v.l1, 0, named("l1", shown(v.l1)), 1),
+                     below(0, v.lc, 0, named("lc", shown(v.lc)), 2),
+                     right_of(L, -t, 0, named("bw", shown(v.bw)), 1)};
   return plan;
 }
 
 // End column: bc square at the wall end, the web along x, bw thick about y = 0.
-WallPlan end_column(const WallEndValues& v) {
+WallPlan end_column(const WallEndSketch& v) {
   WallPlan plan;
   const double L = v.lc + run_on(v), w = v.bw / 2, b = v.bc, h = v.bc / 2;
   plan.outline = QPolygonF({{0, -h}, {b, -h}, {b, -w}, {L, -w}, {L, w}, {b, w}, {b, h}, {0, h}});
@@ -204,8 +211,8 @@ WallPlan end_column(const WallEndValues& v) {
   plan.note = "端柱";
   plan.note_at = {b / 2, 0};
   plan.dimensions = {
-      above(0, b, -h, named("bc", v.bc_text), 1), below(0, v.l1, h, named("l1", v.l1_text), 1),
-      below(0, v.lc, h, named("lc", v.lc_text), 2), right_of(L, -w, w, named("bw", v.bw_text), 1)};
+      above(0, b, -h, named("bc", shown(v.bc)), 1), below(0, v.l1, h, named("l1", shown(v.l1)), 1),
+      below(0, v.lc, h, named("lc", shown(v.lc)), 2), right_of(L, -w, w, named("bw", shown(v.bw)), 1)};
   return plan;
 }
 
@@ -215,43 +222,41 @@ bool positive(double x) {
 
 }  // namespace
 
-bool drawable(const WallEndValues& v) {
+bool drawable(const WallEndSketch& v) {
   if (!positive(v.bw) || !positive(v.l1) || !positive(v.lc) || !std::isfinite(v.dv)) return false;
   switch (v.type) {
-    case 1:
+    case WallEnd::Rectangular:
       return true;
-    case 2:
-    case 3:
+    case WallEnd::Tee:
+    case WallEnd::Corner:
       return positive(v.bf) && positive(v.l1f) && positive(v.lcf);
-    case 4:
+    case WallEnd::EndColumn:
       return positive(v.bc);
-    default:
-      return false;
   }
+  return false;
 }
 
-WallPlan wall_plan(const WallEndValues& v) {
+WallPlan wall_plan(const WallEndSketch& v) {
   WallPlan plan;
   switch (v.type) {
-    case 1:
+    case WallEnd::Rectangular:
       plan = rectangular(v);
       break;
-    case 2:
+    case WallEnd::Tee:
       plan = tee(v);
       break;
-    case 3:
+    case WallEnd::Corner:
       plan = corner(v);
       break;
-    case 4:
+    case WallEnd::EndColumn:
       plan = end_column(v);
       break;
-    default:
-      return plan;
   }
   plan.bars = v.bars;
   // "6D20" names its bars; a count alone is a number of bars.
-  if (!v.bars_text.isEmpty()) {
-    const QString bars = "纵筋：" + v.bars_text + (v.bars_text.contains('D') ? "" : "根");
+  if (!v.bars_text.empty()) {
+    const QString text = QString::fromStdString(v.bars_text);
+    const QString bars = "纵筋：" + text + (text.contains('D') ? "" : "根");
     plan.first_legend =
         plan.first_legend.isEmpty() ? "第一段" + bars : plan.first_legend + "，" + bars;
   }

@@ -9,18 +9,9 @@
 #include <QString>
 #include <vector>
 
-namespace zh {
+#include "wall/boundary.hpp"
 
-// What the last press found, as its fields show it (lengths in mm).
-struct WallEndValues {
-  int type = 0;  // 1 plain end, 2 T, 3 L, 4 end column
-  double bw = 0, bf = 0, bc = 0, dv = 0;
-  double l1 = 0, lc = 0, l1f = 0, lcf = 0;
-  // Leg counts; negative where the press showed none.
-  double nw = -1, nf = -1, nwa = -1, nfa = -1;
-  double bars = 0;
-  QString bw_text, bf_text, bc_text, l1_text, lc_text, l1f_text, lcf_text, bars_text;
-};
+namespace zh {
 
 struct WallPlan {
   // A dimension from a to b, `tier` steps away from the member: positive to
@@ -45,7 +36,7 @@ struct WallPlan {
 
 // False when the values cannot be drawn (no press yet, or a size that is
 // not positive).
-bool drawable(const WallEndValues& v);
-WallPlan wall_plan(const WallEndValues& v);
+bool drawable(const WallEndSketch& v);
+WallPlan wall_plan(const WallEndSketch& v);
 
 }  // namespace zh
