@@ -43,8 +43,8 @@ Table stair_rows() {
 Table beam_rows() {
   Table t{"Form_zjpl", "Command1", {"Text2", "Text5", "Combo1#"}, {}};
   for (int i = 0; i < kRows; ++i)
-    t.rows.push_back({std::to_string(200 + i % 300), std::to_string(20 + i % 15),
-                      std::to_string(i % 9)});
+    t.rows.push_back(
+        {std::to_string(200 + i % 300), std::to_string(20 + i % 15), std::to_string(i % 9)});
   return t;
 }
 
@@ -90,13 +90,13 @@ void bare(benchmark::State& state, const Table& t) {
 }
 
 void batch(benchmark::State& state, const Table& t, const char* out_suffix) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("zh-batch-bench-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("zh-batch-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string table = (dir / "cases.csv").string();
   std::ofstream(table, std::ios::binary) << csv_of(t);
-  zh::BatchRequest request{t.window, table, {std::string(t.press) + "!"}, {},
-                           zh::Today{2003, 7, 15, "/"}, std::nullopt};
+  zh::BatchRequest request{
+      t.window, table, {std::string(t.press) + "!"}, {}, zh::Today{2003, 7, 15, "/"}, std::nullopt};
   if (*out_suffix) request.out = (dir / (std::string("out") + out_suffix)).string();
   for (auto _ : state) {
     std::ostringstream out, err;
@@ -115,12 +115,24 @@ const Table& beams() {
   return t;
 }
 
-void bare_form_lt(benchmark::State& s) { bare(s, stairs()); }
-void batch_csv_form_lt(benchmark::State& s) { batch(s, stairs(), ""); }
-void batch_xlsx_form_lt(benchmark::State& s) { batch(s, stairs(), ".xlsx"); }
-void bare_Form_zjpl(benchmark::State& s) { bare(s, beams()); }
-void batch_csv_Form_zjpl(benchmark::State& s) { batch(s, beams(), ""); }
-void batch_xlsx_Form_zjpl(benchmark::State& s) { batch(s, beams(), ".xlsx"); }
+void bare_form_lt(benchmark::State& s) {
+  bare(s, stairs());
+}
+void batch_csv_form_lt(benchmark::State& s) {
+  batch(s, stairs(), "");
+}
+void batch_xlsx_form_lt(benchmark::State& s) {
+  batch(s, stairs(), ".xlsx");
+}
+void bare_Form_zjpl(benchmark::State& s) {
+  bare(s, beams());
+}
+void batch_csv_Form_zjpl(benchmark::State& s) {
+  batch(s, beams(), "");
+}
+void batch_xlsx_Form_zjpl(benchmark::State& s) {
+  batch(s, beams(), ".xlsx");
+}
 
 BENCHMARK(bare_form_lt)->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_csv_form_lt)->Unit(benchmark::kMillisecond);

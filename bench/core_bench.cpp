@@ -2,8 +2,8 @@
 // watched field and expects every result and the report to follow each keystroke.
 #include <benchmark/benchmark.h>
 
-#include "windows/registry.hpp"
 #include "core/numeric.hpp"
+#include "windows/registry.hpp"
 
 namespace {
 

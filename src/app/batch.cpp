@@ -30,11 +30,9 @@ std::vector<Column> columns_of(const Row& header, const Form& fresh) {
     const bool pick = !name.empty() && name.back() == '#';
     if (pick) name.pop_back();
     const std::string where = "表格第 " + std::to_string(i + 1) + " 列的表头“" + header[i] + "”";
-    if (!fresh.has(name))
-      throw UsageError(where + "不是窗口 " + fresh.name() + " 的控件");
+    if (!fresh.has(name)) throw UsageError(where + "不是窗口 " + fresh.name() + " 的控件");
     try {
-      check_step(fresh, pick ? Step{Step::Op::Pick, name, {}, 0}
-                             : Step{Step::Op::Type, name});
+      check_step(fresh, pick ? Step{Step::Op::Pick, name, {}, 0} : Step{Step::Op::Type, name});
     } catch (const UsageError& e) {
       throw UsageError(where + "：" + e.what());
     }
@@ -73,8 +71,7 @@ std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& column
   steps.reserve(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].empty()) continue;
-    if (i >= columns.size())
-      throw UsageError("第 " + std::to_string(i + 1) + " 格在表头之外");
+    if (i >= columns.size()) throw UsageError("第 " + std::to_string(i + 1) + " 格在表头之外");
     const Column& col = columns[i];
     if (!col.pick) {
       steps.push_back({Step::Op::Type, col.control, cells[i]});
@@ -174,8 +171,7 @@ std::vector<Row> run_rows(Batch& b, const BatchRequest& r, std::ostream& err, bo
     line.reserve(line.size() + b.results.size() + 3);
     for (const StepError& e : run.errors) stops.push_back(e.text);
     for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
-    for (const std::string& name : b.results)
-      line.push_back(control_text(run.form->control(name)));
+    for (const std::string& name : b.results) line.push_back(control_text(run.form->control(name)));
     std::vector<std::string> messages;
     for (const Message& m : run.form->messages()) messages.push_back(m.text);
     line.insert(line.end(), {joined(messages), joined(stops), joined(ignored)});

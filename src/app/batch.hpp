@@ -16,11 +16,11 @@ namespace zh {
 
 struct BatchRequest {
   std::string window;
-  std::string table;                  // the CSV file of cases
-  std::vector<std::string> steps;     // applied to every row after its cells
-  std::vector<std::string> get;       // empty: every visible result field
+  std::string table;               // the CSV file of cases
+  std::vector<std::string> steps;  // applied to every row after its cells
+  std::vector<std::string> get;    // empty: every visible result field
   Today today;
-  std::optional<std::string> out;     // .csv or .xlsx; none: CSV on `out`
+  std::optional<std::string> out;  // .csv or .xlsx; none: CSV on `out`
 };
 
 // 0 every row ran to its end, 1 a row stopped or the results could not be

@@ -1,8 +1,8 @@
 #include "app/cli.hpp"
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/batch.hpp"
@@ -98,7 +98,8 @@ Json result_json(const HeadlessRun& run) {
   Json& controls = result["controls"] = Json::object();
   for (const Control& c : form.controls()) controls[c.name] = control_json(c);
   Json& messages = result["messages"] = Json::array();
-  for (const Message& m : form.messages()) messages.push_back({{"title", m.title}, {"text", m.text}});
+  for (const Message& m : form.messages())
+    messages.push_back({{"title", m.title}, {"text", m.text}});
   Json& errors = result["errors"] = Json::array();
   for (const StepError& e : run.errors)
     errors.push_back({{"step", e.step}, {"control", e.control}, {"text", e.text}});
@@ -198,7 +199,8 @@ void describe(CLI::App& app, Options& o) {
   // The parser's own -h,--help, described in Chinese: making a new one would
   // build it a second time at every start.
   app.get_help_ptr()->description("显示本帮助后退出")->group("选项");
-  app.set_version_flag("--version", std::string("zhuheng-cli ") + product::kVersion, "显示版本后退出")
+  app.set_version_flag("--version", std::string("zhuheng-cli ") + product::kVersion,
+                       "显示版本后退出")
       ->group("选项");
   app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
   app.add_option("WINDOW", o.window, "窗口名称，如 Form_zjpl")->type_name("");
@@ -256,8 +258,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
     for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
-                                        {&o.case_file, "--case"}, {&o.cases, "--cases"},
-                                        {&o.out, "--out"}})
+                                       {&o.case_file, "--case"},
+                                       {&o.cases, "--cases"},
+                                       {&o.out, "--out"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
     if (o.cases) {

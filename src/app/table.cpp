@@ -115,8 +115,7 @@ std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
   if (error == CSV_SUCCESS) error = csv_error(&parser);
   csv_free(&parser);
   if (reader.too_wide)
-    throw UsageError("表格的列数超过了 " + std::to_string(max_columns) +
-                     " 列，多于窗口的控件数");
+    throw UsageError("表格的列数超过了 " + std::to_string(max_columns) + " 列，多于窗口的控件数");
   if (!ok || error != CSV_SUCCESS)
     throw UsageError(std::string("表格不是有效的 CSV 文件：") + csv_strerror(error));
   return reader.rows;
@@ -190,7 +189,8 @@ SaveResult save_workbook(const std::string& path, const std::vector<Row>& rows) 
   const WorkbookLibrary* x = WorkbookLibrary::get();
   if (!x)
     return {false, "结果表未能保存到“" + path + "”：本机缺少工作簿库 " +
-                       std::string(kLibxlsxwriter) + "，请安装 libxlsxwriter 后再试，或改存 .csv。"};
+                       std::string(kLibxlsxwriter) +
+                       "，请安装 libxlsxwriter 后再试，或改存 .csv。"};
   // The library writes a file of its own; it is made in a private folder and
   // then saved to `path` as every file is saved, so a failure damages nothing.
   char folder[] = "/tmp/zhuheng-book-XXXXXX";

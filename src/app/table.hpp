@@ -17,8 +17,7 @@ using Row = std::vector<std::string>;
 // the sentence). UsageError, without reading, for one that is missing or
 // unreadable, is no plain file (a folder, a device, a pipe would never end or
 // never start) or is larger than `max_bytes`.
-std::string read_named_file(const std::string& path, std::string_view what,
-                            std::size_t max_bytes);
+std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes);
 
 // The text of a table file as UTF-8: a byte-order mark is dropped, bytes that
 // are not UTF-8 are read as GBK. UsageError when they are neither, or hold a

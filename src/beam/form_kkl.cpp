@@ -9,7 +9,6 @@
 namespace zh {
 namespace {
 
-
 // Concrete C10 … C40, fc (N/mm2); a list still at its opening text is C20.
 constexpr double kConcreteFc[] = {5, 7.2, 9.6, 11.9, 14.3, 16.7, 19.1};
 
@@ -144,8 +143,7 @@ void Form_kkl::jsgj() {
   fyv_ = row(kStirrupFyv, index("cmb_sg"), 0);
   fy_d_ = row(kInclinedFy, index("cmb_sx"), 1);
   nonzero(o.h, "txt_h", "梁高 h ");
-  if (o.lambda + 1.5 == 0)
-    stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
+  if (o.lambda + 1.5 == 0) stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
   const OpeningBars bars = opening_bars(o, fyv_, fy_d_);
   in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
   write("txt_av", bars.Av < 157 ? std::string(kDetailStirrups)

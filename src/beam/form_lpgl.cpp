@@ -31,7 +31,6 @@ constexpr double kFt[] = {1.1, 1.27, 1.43, 1.57, 1.71, 1.8, 1.89};
 // fyv (N/mm2) of HPB235 and HRB335; a typed grade counts as HPB235.
 constexpr double kFyv[] = {210, 300};
 
-
 }  // namespace
 
 Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）") {
@@ -157,8 +156,7 @@ void Form_lpgl::calculate() {
 void Form_lpgl::per_metre_in_range(double value, bool over_s, double s, const char* area_input,
                                    const char* quantity) const {
   if (std::isfinite(value)) return;
-  if (over_s && std::fabs(s) < 1)
-    too_small("Txt_sg", quantity);
+  if (over_s && std::fabs(s) < 1) too_small("Txt_sg", quantity);
   in_range(value, {area_input}, quantity);
 }
 

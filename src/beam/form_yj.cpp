@@ -20,8 +20,7 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   text("txt_as", "梁保护层厚度（as）", "35");
   text("txt_hb", "板厚度", "100");
   check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = [this] { torsion_shown(); };
-  text("Text1", "", "10",
-       {.called = "输入实际计算抗扭纵筋面积", .hidden = true, .same_row = true});
+  text("Text1", "", "10", {.called = "输入实际计算抗扭纵筋面积", .hidden = true, .same_row = true});
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
   frame("Frame1", "结果输出");

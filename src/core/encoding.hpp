@@ -10,8 +10,8 @@
 namespace zh {
 
 struct BadBytes {
-  std::size_t at = 0;    // offset of the first byte that is wrong
-  std::string bytes;     // those bytes as "\xFF\xFE"
+  std::size_t at = 0;  // offset of the first byte that is wrong
+  std::string bytes;   // those bytes as "\xFF\xFE"
 };
 
 // Nothing when `s` is valid UTF-8 (no overlong forms, no surrogates); else

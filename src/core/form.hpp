@@ -6,11 +6,11 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
-#include <unordered_map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zh {
@@ -33,8 +33,8 @@ struct Frame {
 // Flags and extras of one control declaration; every caption, default and
 // tooltip of a window is written here once.
 struct ControlOptions {
-  std::string unit;       // text after the field ("mm", "mm2")
-  std::string tooltip;    // shown on the label and the field
+  std::string unit;     // text after the field ("mm", "mm2")
+  std::string tooltip;  // shown on the label and the field
   // How sentences name a control whose caption stands in a label of its own
   // ("钢板厚度"); empty: its caption, or else its name.
   std::string called;
@@ -313,7 +313,7 @@ class Form {
   std::size_t messages_before_ = 0;
   std::vector<Step> journal_;
   std::size_t journal_revision_ = 0;
-  std::vector<bool> written_;   // by control: written during the running action
+  std::vector<bool> written_;  // by control: written during the running action
 };
 
 }  // namespace zh

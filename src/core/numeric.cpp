@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <type_traits>
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace zh {
 namespace {

@@ -168,7 +168,8 @@ int link_into_place(TempFile& t, const std::string& target, bool exists) {
   if (t.name.empty()) {
     if (const int err = fault("link")) return err;
     const std::string proc = "/proc/self/fd/" + std::to_string(t.fd);
-    if (!exists && ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (!exists &&
+        ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
       return 0;
     if (!exists && errno != EEXIST) return errno;
     const std::string name = random_name(folder_of(target));
@@ -247,15 +248,13 @@ SaveResult save_file(const std::string& path, std::string_view bytes, std::strin
     }
   } else {
     struct stat folder {};
-    if (::stat(folder_of(target).c_str(), &folder) != 0)
-      return {false, failed(what, path, errno)};
+    if (::stat(folder_of(target).c_str(), &folder) != 0) return {false, failed(what, path, errno)};
     if (!S_ISDIR(folder.st_mode)) return {false, failed(what, path, ENOTDIR)};
   }
   TempFile temp;
   int err = replace_atomically(target, bytes, exists ? &st : nullptr, temp);
   // No file can be made beside a writable report: write the report itself.
-  if (exists && temp.fd < 0 && (err == EACCES || err == EPERM))
-    err = write_in_place(target, bytes);
+  if (exists && temp.fd < 0 && (err == EACCES || err == EPERM)) err = write_in_place(target, bytes);
   return err ? SaveResult{false, failed(what, path, err)} : SaveResult{true, {}};
 }
 

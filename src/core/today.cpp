@@ -23,8 +23,7 @@ std::string locale_date_format() {
   // The C locale's pattern, known without loading a locale (a script's
   // environment often names none).
   const std::string_view name = time_locale_name();
-  if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C."))
-    return "%m/%d/%y";
+  if (name.empty() || name == "C" || name == "POSIX" || name.starts_with("C.")) return "%m/%d/%y";
   const locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(nullptr));
   if (loc == static_cast<locale_t>(nullptr)) return "%m/%d/%y";
   std::string pattern = nl_langinfo_l(D_FMT, loc);

@@ -16,8 +16,8 @@ std::string floor_report(const FloorLoads& F, const FloorReportTexts& t) {
   r.line() << "    " << F.t << "厚楼板自重 = " << F.slab << " kN/m2";
   r.line() << "    " << F.tm << "厚水泥沙浆面层 = " << F.mortar << " kN/m2";
   r.line() << "    " << F.tp << "厚纸筋灰底层 = 0" << F.plaster << " kN/m2";
-  r.line() << "    面层(" << t.finish_name << ")自重 = " << F.finish << " kN/m2" << "  "
-           << t.equipment_note << "    " << t.cover_note;
+  r.line() << "    面层(" << t.finish_name << ")自重 = " << F.finish << " kN/m2"
+           << "  " << t.equipment_note << "    " << t.cover_note;
   r.line();
   r.line() << "        恒载总标准值 = " << F.D << " kN/m2";
   r.line();

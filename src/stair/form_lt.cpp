@@ -337,8 +337,8 @@ void form_lt::too_thin() const {
   const std::string h = zh::text(geo_.h), h0 = zh::text(sec_.h0);
   if (sec_.h0 < 0 && geo_.h > 15 && geo_.h == geo_.h_calc)
     stop("text10", "斜板厚度 h = " + h + " mm 减去保护层和半个钢筋直径后有效高度 h0 = " + h0 +
-                       " mm 不为正，请减小“" + label_of("text10") + "”或在“" +
-                       label_of("text11") + "”中加大厚度。");
+                       " mm 不为正，请减小“" + label_of("text10") + "”或在“" + label_of("text11") +
+                       "”中加大厚度。");
   stop("text11", "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
                      zh::text(whole(sec_.M / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
                      " mm），请在“" + label_of("text11") + "”中加大厚度。");

@@ -42,8 +42,8 @@ void load_lines(ReportText& r, const StairGeometry& geo, const StairLoads& load,
   r.line() << "    恒载总标准值 = " << cut(load.g, 2) << " kN/m";
   r.line() << "    活载(" << t.live_load << ")标准值 = " << load.q << " kN/m2";
   r.line() << "    活载准永久值系数 = 0" << load.psi_q;
-  r.line() << "    总荷载(设计值) = " << load.pd << " kN/m" << "(控制组合方式:" << t.combination
-           << ")";
+  r.line() << "    总荷载(设计值) = " << load.pd << " kN/m"
+           << "(控制组合方式:" << t.combination << ")";
 }
 
 void result_lines(ReportText& r, const StairGeometry& geo, const StairSection& sec,
@@ -59,7 +59,8 @@ void result_lines(ReportText& r, const StairGeometry& geo, const StairSection& s
   r.line() << "    计算选用钢筋 : " << t.computed_bars << "(" << t.computed_area << ")";
   r.line() << "    实际选用钢筋 : D" << sec.d << "@" << t.chosen_spacing << "(" << t.chosen_area
            << ")";
-  r.line() << "    计算挠度:" << chk.f << " mm" << " 计算裂缝:0" << chk.w << " mm";
+  r.line() << "    计算挠度:" << chk.f << " mm"
+           << " 计算裂缝:0" << chk.w << " mm";
   r.line() << "    挠度/L = 1/" << chk.nf;
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kCaseFilter = "算例文件(*.zhc)";
 constexpr const char* kAllFilter = "All Files(*.*)";
 
-std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suggested) {
+std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode,
+                           const QString& suggested) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -58,7 +59,8 @@ std::optional<Case> load_case(QWidget* parent, const QString& path) {
     return read_case(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                      make_form);
   } catch (const CaseError& e) {
-    tell(parent, title, QStringLiteral("“%1”无法打开：%2。").arg(path, QString::fromUtf8(e.what())));
+    tell(parent, title,
+         QStringLiteral("“%1”无法打开：%2。").arg(path, QString::fromUtf8(e.what())));
     return std::nullopt;
   }
 }

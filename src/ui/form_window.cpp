@@ -3,12 +3,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMenuBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -176,8 +176,7 @@ QWidget* FormWindow::make_menu_bar() {
   auto* bar = new QMenuBar(this);
   QMenu* file = bar->addMenu(QStringLiteral("文件"));
   file->setObjectName("case_menu");
-  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys,
-                       auto slot) {
+  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
     QAction* a = file->addAction(text, keys, this, slot);
     a->setObjectName(name);
   };

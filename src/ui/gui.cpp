@@ -1,16 +1,16 @@
 #include "ui/gui.hpp"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPrintDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
-#include <QCommandLineParser>
-#include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "core/product.hpp"
 #include "core/step.hpp"
-#include "ui/dialogs.hpp"
 #include "core/today.hpp"
+#include "ui/dialogs.hpp"
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/look.hpp"
-#include "core/product.hpp"
 #include "ui/window_manager.hpp"
 #include "windows/registry.hpp"
 
@@ -138,8 +138,9 @@ int read_options(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(product::kName));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addOption(
-      {"open", "打开窗口 NAME（可重复）：Form1、Form_help、Form_pass、Form_guide 或计算窗口。", "NAME"});
+  parser.addOption({"open",
+                    "打开窗口 NAME（可重复）：Form1、Form_help、Form_pass、Form_guide 或计算窗口。",
+                    "NAME"});
   parser.addOption(
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
   parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
@@ -185,7 +186,8 @@ void on_qt_message(QtMsgType type, const QMessageLogContext& context, const QStr
                  "截图可设 QT_QPA_PLATFORM=offscreen。\n";
     std::_Exit(1);
   }
-  const bool platform_note = context.category && std::string_view(context.category).starts_with("qt.qpa");
+  const bool platform_note =
+      context.category && std::string_view(context.category).starts_with("qt.qpa");
   if (g_starting && platform_note) return;
   if (text.startsWith(QLatin1String("This plugin does not support")) ||
       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "core/maker.hpp"
-#include "ui/look.hpp"
 #include "core/product.hpp"
+#include "ui/look.hpp"
 
 namespace zh {
 namespace {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/maker.hpp"
+#include "core/product.hpp"
 #include "ui/click_label.hpp"
 #include "ui/guide_window.hpp"
 #include "ui/help_window.hpp"
 #include "ui/look.hpp"
 #include "ui/pass_window.hpp"
-#include "core/product.hpp"
 #include "ui/window_manager.hpp"
 
 namespace zh {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "windows/registry.hpp"
 #include "core/today.hpp"
 #include "ui/case_actions.hpp"
 #include "ui/form_window.hpp"
@@ -10,6 +9,7 @@
 #include "ui/help_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/pass_window.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 

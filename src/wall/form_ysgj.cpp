@@ -8,7 +8,6 @@
 namespace zh {
 namespace {
 
-
 constexpr const char* kNoFlange = "注意!!!：翼缘bf必须大于等于0,请调整后输入";
 constexpr const char* kColumnTooSmall = "注意!!!：端柱bc必须大于等于2*bw,请调整后输入";
 constexpr const char* kNoStirrup = "注意!!!：箍筋直径必须大于0,请调整后输入";
@@ -329,8 +328,7 @@ double Form_ysgj::provided(double legs, double Asv1, double denominator) const {
   const double ratio = volume / denominator;
   // Shown in percent and cut to hundredths, so 10^4 times it must stay in range;
   // with a finite volume only a spacing near zero gets there.
-  if (!std::isfinite(ratio * 1e4))
-    too_small("Text11", "体积配箍率");
+  if (!std::isfinite(ratio * 1e4)) too_small("Text11", "体积配箍率");
   return ratio;
 }
 
@@ -348,8 +346,7 @@ double Form_ysgj::bar_count(double area_times_rho, double dl) {
   const double bar = 0.785 * (dl * dl);
   nonzero(bar, "Text17", "纵筋面积 0.785*dl^2 ");
   const double n = whole(1 + area_times_rho / bar);
-  if (!std::isfinite(n))
-    too_small("Text17", "纵向钢筋数");
+  if (!std::isfinite(n)) too_small("Text17", "纵向钢筋数");
   return n;
 }
 

@@ -28,6 +28,7 @@ WindowEntry entry() {
 }  // namespace
 
 const std::vector<WindowEntry>& windows() {
+  // clang-format off
   static const std::vector<WindowEntry> all = {
       entry<Form_zjpl>(),
       entry<Form_gjpl>(),
@@ -44,6 +45,7 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_nd>(),
       entry<Form_lf>(),
   };
+  // clang-format on
   return all;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/numeric.hpp"
-#include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/form_kkl.hpp"
+#include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/form_ysgj.hpp"
 
 namespace zh {

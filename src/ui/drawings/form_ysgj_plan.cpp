@@ -210,9 +210,10 @@ WallPlan end_column(const WallEndSketch& v) {
   plan.first_legend = "第一段：端柱按柱构造要求";
   plan.note = "端柱";
   plan.note_at = {b / 2, 0};
-  plan.dimensions = {
-      above(0, b, -h, named("bc", shown(v.bc)), 1), below(0, v.l1, h, named("l1", shown(v.l1)), 1),
-      below(0, v.lc, h, named("lc", shown(v.lc)), 2), right_of(L, -w, w, named("bw", shown(v.bw)), 1)};
+  plan.dimensions = {above(0, b, -h, named("bc", shown(v.bc)), 1),
+                     below(0, v.l1, h, named("l1", shown(v.l1)), 1),
+                     below(0, v.lc, h, named("lc", shown(v.lc)), 2),
+                     right_of(L, -w, w, named("bw", shown(v.bw)), 1)};
   return plan;
 }
 
