@@ -41,17 +41,16 @@ void expect_same_state(const Form& a, const Form& b) {
 TEST(Journal, KeepsWhatActedWithEditsOfOneFieldMerged) {
   const std::unique_ptr<Form> f = opened("form_lt");
   for (const char* t : {"1", "12", "120"}) f->type("text2", t);  // typed key by key
-  f->type("text11", "90");   // disabled before the first calculation: nothing happens
+  f->type("text11", "90");  // disabled before the first calculation: nothing happens
   f->pick("cmb_mc", 1);
   f->click("command1");
-  f->click("Command4");      // the save button changes nothing a case brings back
+  f->click("Command4");  // the save button changes nothing a case brings back
   f->type("Text14", "15");
   f->type("Text14", "150");
-  f->type("text1", "x");     // a step that stops is still what the person did
+  f->type("text1", "x");  // a step that stops is still what the person did
   f->click("command1");
-  EXPECT_EQ(texts(f->journal()),
-            (std::vector<std::string>{"text2=120", "cmb_mc#1", "command1!", "Text14=150",
-                                      "text1=x", "command1!"}));
+  EXPECT_EQ(texts(f->journal()), (std::vector<std::string>{"text2=120", "cmb_mc#1", "command1!",
+                                                           "Text14=150", "text1=x", "command1!"}));
 }
 
 // A fresh window that replays a case shows the same texts in every control:
@@ -89,8 +88,7 @@ TEST(CaseFile, RefusesWhatItCannotReplayAndSaysWhy) {
     const char* bytes;
     const char* says;
   } cases[] = {
-      {"truncated", R"({"format": 1, "window": "form_lt", "steps": ["text1=1)",
-       "JSON 格式有误"},
+      {"truncated", R"({"format": 1, "window": "form_lt", "steps": ["text1=1)", "JSON 格式有误"},
       {"not an object", R"(["form_lt"])", "不是一个 JSON 对象"},
       {"newer format", R"({"format": 2, "window": "form_lt", "steps": []})",
        "由更新版本的程序保存（格式 2）"},
@@ -102,8 +100,8 @@ TEST(CaseFile, RefusesWhatItCannotReplayAndSaysWhy) {
       {"a step no person could make",
        R"({"format": 1, "window": "form_lt", "steps": ["text1=8", "command1#0"]})",
        "算例的第 2 步“command1#0”无法执行"},
-      {"an item out of range",
-       R"({"format": 1, "window": "form_lt", "steps": ["cmb_mc#7"]})", "没有第 7 项"},
+      {"an item out of range", R"({"format": 1, "window": "form_lt", "steps": ["cmb_mc#7"]})",
+       "没有第 7 项"},
       {"a step that is no text", R"({"format": 1, "window": "form_lt", "steps": [3]})",
        "算例的第 1 步不是文字"},
       {"not UTF-8", "{\"format\": 1, \"window\": \"form_lt\", \"steps\": [\"text1=\xff\"]}",

@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/encoding.hpp"
 #include "../support/files.hpp"
 #include "../support/save_faults.hpp"
+#include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
 
@@ -85,12 +85,10 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
   EXPECT_EQ(names,
             (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3", "Text4"}));
-  EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
-            (nlohmann::json{{"kind", "list"},
-                            {"text", "20"},
-                            {"index", -1},
-                            {"enabled", true},
-                            {"visible", true}}));
+  EXPECT_EQ(
+      nlohmann::json::parse(r.out)["controls"]["Combo1"],
+      (nlohmann::json{
+          {"kind", "list"}, {"text", "20"}, {"index", -1}, {"enabled", true}, {"visible", true}}));
   EXPECT_EQ(j["controls"]["Command1"]["kind"], "button");
   EXPECT_EQ(j["controls"]["Text3"]["kind"], "text");
   EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");
@@ -138,7 +136,10 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
       {{"Form_zjpl", "--save-report", "/tmp/x.doc"}, "没有计算书"},
       {{"form_lt", "--save-report", ""}, "--save-report 需要一个文件名"},
       {{"Form_zjpl", "--bogus"}, "无法识别的参数“--bogus”"},
-      {{"Form_zjpl", "Text2=\xff" "1"}, "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
+      {{"Form_zjpl",
+        "Text2=\xff"
+        "1"},
+       "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
       {{"Form_zjpl", "Text2\n"}, "无法识别的步骤“Text2\\x0A”"},
       {{}, "请给出窗口名称"},
   };
@@ -223,7 +224,6 @@ TEST(Cli, SavesTheFloorLoadReportAsTheSaveButtonDoes) {
   std::filesystem::remove(path);
 }
 
-
 TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   const TempDir dir;
   const std::string c = dir.file(
@@ -271,9 +271,12 @@ TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
   ASSERT_TRUE(gbk);
   const std::string table = dir.file("gbk.csv", *gbk);
   const std::string csv = (dir.path / "out.csv").string();
-  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--get", "Text3", "--out", csv}).status, 0);
-  EXPECT_EQ(file_bytes(csv), "\xEF\xBB\xBF" "Text2,Combo1,面钢筋单排最多条数(Text3),messages,stopped,ignored\r\n"
-                        "250,20,4,,,\r\n");
+  ASSERT_EQ(
+      cli({"Form_zjpl", "--cases", table, "Command1!", "--get", "Text3", "--out", csv}).status, 0);
+  EXPECT_EQ(file_bytes(csv),
+            "\xEF\xBB\xBF"
+            "Text2,Combo1,面钢筋单排最多条数(Text3),messages,stopped,ignored\r\n"
+            "250,20,4,,,\r\n");
 
   const std::string book = (dir.path / "out.xlsx").string();
   ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--out", book}).status, 0);

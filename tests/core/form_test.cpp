@@ -198,10 +198,12 @@ class Results : public Form {
     text("spacing", "实配间距", "", {.result = true, .calculates = true, .computes = {"count"}})
         .on_change = [this] { count(strict("spacing")); };
     button("save", "保存", [] {});
-    button("early", "提前结束", [this] {
-      message("注意!!!：不需计算", "筑衡结构");
-      ends_unfinished();
-    }, {.calculates = true});
+    button("early", "提前结束",
+           [this] {
+             message("注意!!!：不需计算", "筑衡结构");
+             ends_unfinished();
+           },
+           {.calculates = true});
   }
 
   int picked = -2;
@@ -321,7 +323,8 @@ TEST_F(ResultsTest, AnOverflowIsBlamedOnTheInputItCameFrom) {
   form.type("b", "1e200");
   EXPECT_FALSE(form.click("calc"));
   EXPECT_EQ(form.last_stop()->control, "b");
-  EXPECT_EQ(form.last_stop()->sentence, "“梁宽度b”的输入“1e200”过大，面积 超出数值范围，无法计算。");
+  EXPECT_EQ(form.last_stop()->sentence,
+            "“梁宽度b”的输入“1e200”过大，面积 超出数值范围，无法计算。");
   form.type("b", "200");
   form.type("lenient", "&H" + std::string(300, 'F'));
   EXPECT_FALSE(form.click("calc"));

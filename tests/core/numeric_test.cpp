@@ -16,12 +16,25 @@ TEST(Lenient, ReadsAsFarAsTheNumberGoes) {
     const char* text;
     double value;
   } cases[] = {
-      {"12abc", 12},  {"1 2", 12},  {"1,500", 1}, {"1.2.3", 1.2}, {"-.5", -0.5},
-      {"2.5e2", 250}, {"abc", 0},   {"", 0},      {"3m", 3},      {" \t\n42", 42},
-      {"&HFF", 255},  {"&O17", 15}, {"1e", 1},    {"+7", 7},      {"1 e 2", 100},
+      {"12abc", 12},
+      {"1 2", 12},
+      {"1,500", 1},
+      {"1.2.3", 1.2},
+      {"-.5", -0.5},
+      {"2.5e2", 250},
+      {"abc", 0},
+      {"", 0},
+      {"3m", 3},
+      {" \t\n42", 42},
+      {"&HFF", 255},
+      {"&O17", 15},
+      {"1e", 1},
+      {"+7", 7},
+      {"1 e 2", 100},
       // Below the smallest double is zero, however it is written; past the
       // largest is an infinity, which the form refuses.
-      {"1e-400", 0},  {"-1e-400", -0.0},
+      {"1e-400", 0},
+      {"-1e-400", -0.0},
       {"1e400", std::numeric_limits<double>::infinity()},
       {"1e99999999999999999999", std::numeric_limits<double>::infinity()},
   };

@@ -85,10 +85,8 @@ TEST_F(SaveTarget, WhatIsNoPlainFileIsRefusedWithoutOpeningIt) {
     const char* says;
   } cases[] = {
       {dir / "pipe", "这是一个命名管道"},  // opening it would wait for a reader
-      {dir / "folder", "这是一个文件夹"},
-      {dir / "sock", "这是一个套接字"},
-      {"/dev/null", "这是一个设备"},
-      {"/dev/full", "这是一个设备"},
+      {dir / "folder", "这是一个文件夹"}, {dir / "sock", "这是一个套接字"},
+      {"/dev/null", "这是一个设备"},      {"/dev/full", "这是一个设备"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -125,7 +123,8 @@ TEST_F(SaveTarget, FailuresAreToldInChineseAndLeaveTheEarlierFile) {
     // In a folder nothing can be made in, the file itself is written instead:
     // the in-place failure needs the temporary file to fail first.
     if (std::string_view(c.step ? c.step : "") == "inplace")
-      set_save_fault([](std::string_view step) { return step == "temp" || step == "inplace" ? EACCES : 0; });
+      set_save_fault(
+          [](std::string_view step) { return step == "temp" || step == "inplace" ? EACCES : 0; });
     const SaveResult r = save_file(c.target, "bad", "计算书");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("计算书未能保存到“" + c.target.string() + "”："), std::string::npos)

@@ -3,7 +3,6 @@
 #include "core/today.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,17 +20,15 @@ TEST(DateSeparator, IsTheOneAsciiMarkBetweenDayMonthAndYear) {
     const char* pattern;
     const char* separator;
   } cases[] = {
-      {"%m/%d/%y", "/"},          // C, en_US
-      {"%d.%m.%Y", "."},          // de_DE
-      {"%Y-%m-%d", "-"},          // ISO, sv_SE
-      {"%d/%m/%Y", "/"},          // en_GB
-      {"%Y年%m月%d日", "-"},      // zh_CN, ja_JP, zh_TW: no single mark
-      {"%Y/%m/%d %A", "/"},       // a trailing part does not count
-      {"%Od.%Om.%EY", "."},       // modifiers of the conversions
-      {"%d-%m/%Y", "-"},          // two different marks
-      {"%D", "/"},
-      {"%F", "-"},
-      {"%d %b %Y", "-"},          // a blank is no punctuation
+      {"%m/%d/%y", "/"},                                      // C, en_US
+      {"%d.%m.%Y", "."},                                      // de_DE
+      {"%Y-%m-%d", "-"},                                      // ISO, sv_SE
+      {"%d/%m/%Y", "/"},                                      // en_GB
+      {"%Y年%m月%d日", "-"},                                  // zh_CN, ja_JP, zh_TW: no single mark
+      {"%Y/%m/%d %A", "/"},                                   // a trailing part does not count
+      {"%Od.%Om.%EY", "."},                                   // modifiers of the conversions
+      {"%d-%m/%Y", "-"},                                      // two different marks
+      {"%D", "/"},           {"%F", "-"}, {"%d %b %Y", "-"},  // a blank is no punctuation
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
@@ -67,8 +64,8 @@ TEST(DateSeparator, AChineseLocaleGivesADateAReportCanHold) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("zh-locale-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::string make = "localedef -i zh_CN -f UTF-8 " + (dir / "zh_CN.UTF-8").string() +
-                           " >/dev/null 2>&1";
+  const std::string make =
+      "localedef -i zh_CN -f UTF-8 " + (dir / "zh_CN.UTF-8").string() + " >/dev/null 2>&1";
   if (std::system(make.c_str()) != 0) {
     std::filesystem::remove_all(dir);
     GTEST_SKIP() << "zh_CN.UTF-8 cannot be generated here";

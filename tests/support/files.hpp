@@ -37,8 +37,10 @@ struct TempDir {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    for (auto e = fs::recursive_directory_iterator(path, ec); !ec && e != fs::end(e); e.increment(ec))
-      if (e->is_directory(ec)) fs::permissions(e->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto e = fs::recursive_directory_iterator(path, ec); !ec && e != fs::end(e);
+         e.increment(ec))
+      if (e->is_directory(ec))
+        fs::permissions(e->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(path, ec);
   }
   TempDir(const TempDir&) = delete;

@@ -135,7 +135,8 @@ class CaseWindowTest : public QObject {
   void a_case_opens_its_own_window() {
     QFile file(folder_->filePath("beam.zhc"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": 1, \"window\": \"Form_zjpl\", \"steps\": [\"Text2=250\", \"Command1!\"]}");
+    file.write(
+        "{\"format\": 1, \"window\": \"Form_zjpl\", \"steps\": [\"Text2=250\", \"Command1!\"]}");
     file.close();
     auto* w = stair();
     answer_file_dialog(file.fileName());

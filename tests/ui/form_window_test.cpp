@@ -17,8 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "windows/registry.hpp"
 #include "support.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 

@@ -115,13 +115,18 @@ void GuiTest::without_a_display_it_points_to_the_command_line_data() {
   QTest::addColumn<QStringList>("args");
   QTest::addColumn<int>("status");
   QTest::addColumn<QString>("said");
-  QTest::newRow("none set") << "" << "" << QStringList{} << 1 << "zhuheng-cli";
+  QTest::newRow("none set") << ""
+                            << "" << QStringList{} << 1 << "zhuheng-cli";
   QTest::newRow("an X display nobody serves")
-      << ":99" << "" << QStringList{} << 1 << "无法连接到图形显示（DISPLAY=“:99”";
+      << ":99"
+      << "" << QStringList{} << 1 << "无法连接到图形显示（DISPLAY=“:99”";
   QTest::newRow("a Wayland display nobody serves")
-      << "" << "zh-test-wayland-0" << QStringList{} << 1 << "无法连接到图形显示";
-  QTest::newRow("help") << "" << "" << QStringList{"--help"} << 0 << "";
-  QTest::newRow("version") << "" << "" << QStringList{"--version"} << 0 << "";
+      << ""
+      << "zh-test-wayland-0" << QStringList{} << 1 << "无法连接到图形显示";
+  QTest::newRow("help") << ""
+                        << "" << QStringList{"--help"} << 0 << "";
+  QTest::newRow("version") << ""
+                           << "" << QStringList{"--version"} << 0 << "";
 }
 
 void GuiTest::without_a_display_it_points_to_the_command_line() {

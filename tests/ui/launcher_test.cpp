@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QGroupBox>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -286,9 +286,9 @@ void LauncherTest::link_label_opens_the_web_address() {
   QVERIFY(link->font().underline());
   QCOMPARE(link->font().pointSizeF(), 9.0);
   // 宋体 where the machine has it, else the Ming-style Noto face.
-  QCOMPARE(link->font().families().front(),
-           QFontDatabase::families().contains("SimSun") ? QString("SimSun")
-                                                        : QString("Noto Serif CJK SC"));
+  QCOMPARE(link->font().families().front(), QFontDatabase::families().contains("SimSun")
+                                                ? QString("SimSun")
+                                                : QString("Noto Serif CJK SC"));
   QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
   UrlCatcher catcher;
   const QUrl address(maker::kWebAddress);

@@ -16,11 +16,11 @@
 #include <QTest>
 #include <memory>
 
-#include "windows/registry.hpp"
 #include "core/report.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "ui/gui.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 
@@ -272,9 +272,7 @@ void ReportActionsTest::a_printed_report_can_be_searched() {
   extract.start("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
   QVERIFY(extract.waitForFinished(30000));
   const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
-  const auto words = [](const QString& text) {
-    return text.simplified().remove(' ');
-  };
+  const auto words = [](const QString& text) { return text.simplified().remove(' '); };
   // The page number stands after the report on its one page.
   QString got = words(printed);
   if (got.endsWith("1")) got.chop(1);

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "windows/registry.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 
@@ -80,9 +80,12 @@ class StairWindowTest : public QObject {
   void typing_key_by_key_equals_typing_at_once_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("decimal thickness") << "text11" << "90.5";
-    QTest::newRow("thickness typed anew") << "text11" << "120";
-    QTest::newRow("spacing typed anew") << "Text14" << "150";
+    QTest::newRow("decimal thickness") << "text11"
+                                       << "90.5";
+    QTest::newRow("thickness typed anew") << "text11"
+                                          << "120";
+    QTest::newRow("spacing typed anew") << "Text14"
+                                        << "150";
   }
   void typing_key_by_key_equals_typing_at_once() {
     QFETCH(QString, field);
@@ -102,7 +105,8 @@ class StairWindowTest : public QObject {
     FormWindow at_once(make_form("form_lt"), Today{2003, 7, 15, "/"});
     at_once.click("command1");
     at_once.type(field.toStdString(), typed.toStdString());
-    for (const char* name : {"text11", "text12", "text13", "Text14", "Text15", "Text17", "RichTextBox1"})
+    for (const char* name :
+         {"text11", "text12", "text13", "Text14", "Text15", "Text17", "RichTextBox1"})
       QCOMPARE(w.form().text_of(name), at_once.form().text_of(name));
     QCOMPARE(edit->text(), QString::fromStdString(w.form().text_of(field.toStdString())));
     QVERIFY(w.status().isEmpty());
