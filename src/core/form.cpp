@@ -33,12 +33,19 @@ std::size_t Form::slot(std::string_view name) const {
   return at->second;
 }
 
+// What a handler looks up it reads: the results it writes depend on it.
 const Control& Form::control(std::string_view name) const {
-  return controls_[slot(name)];
+  const std::size_t i = slot(name);
+  if (acting_ > 0) track_[i].read = true;
+  return controls_[i];
 }
 
 Control& Form::find(std::string_view name) {
-  return const_cast<Control&>(control(name));
+  return controls_[slot(name)];
+}
+
+void Form::input_changed(std::size_t i) {
+  if (is_input(controls_[i])) track_[i].changed = true;
 }
 
 std::string Form::report_view() const {
@@ -61,8 +68,7 @@ Control& Form::declare(Control c) {
   c.initial = c.text;
   controls_.push_back(std::move(c));
   by_name_.emplace(controls_.back().name, controls_.size() - 1);
-  written_.push_back(false);
-  stale_.push_back(false);
+  track_.emplace_back();
   return controls_.back();
 }
 
@@ -143,13 +149,15 @@ bool Form::type(std::string_view name, std::string_view text) {
   if (!c.enabled || !c.visible) return true;
   note({Step::Op::Type, c.name, std::string(text)});
   return run(&c, [&] {
-    const bool changed_text = c.text != text;
+    const std::string was_text = c.text;
     const int was = c.index;
     c.text = std::string(text);
     // Typing a list's item selects it, exactly as picking it would.
     const bool item = c.kind == Kind::List && select_typed_item(c);
+    const bool changed_text = c.text != was_text;
     if (!changed_text && c.index == was) return;
     input_changed_ = true;
+    input_changed(slot(c.name));
     changed(c);
     if (changed_text) run_handler(c.on_change);
     if (item) run_handler(c.on_click);
@@ -165,6 +173,7 @@ bool Form::pick(std::string_view name, int index) {
   return run(&c, [&] {
     const bool changed_text = c.text != c.items[static_cast<std::size_t>(index)];
     input_changed_ = changed_text || c.index != index;
+    if (input_changed_) input_changed(slot(c.name));
     c.index = index;
     c.text = c.items[static_cast<std::size_t>(index)];
     changed(c);
@@ -183,16 +192,20 @@ bool Form::click(std::string_view name) {
     if (c.kind == Kind::Check) {
       c.checked = !c.checked;
       input_changed_ = true;
+      input_changed(slot(c.name));
       changed(c);
     } else if (c.kind == Kind::Option && !c.checked) {
-      for (Control& other : controls_) {
+      for (std::size_t i = 0; i < controls_.size(); ++i) {
+        Control& other = controls_[i];
         if (other.kind == Kind::Option && other.group == c.group && other.checked) {
           other.checked = false;
+          input_changed(i);
           changed(other);
         }
       }
       c.checked = true;
       input_changed_ = true;
+      input_changed(slot(c.name));
       changed(c);
     } else if (c.kind == Kind::Label && c.on_click) {
       input_changed_ = true;
@@ -214,14 +227,16 @@ void Form::note(Step step) {
 }
 
 bool Form::run(const Control* actor, const std::function<void()>& action) {
-  std::fill(written_.begin(), written_.end(), false);
+  for (Track& t : track_) t.written = t.read = t.changed = false;
   input_changed_ = false;
   unfinished_ = false;
   changes_ = 0;
   messages_before_ = messages_.size();
   try {
+    ++acting_;
     action();
     end_of_action();
+    --acting_;
     last_stop_.reset();
     after_run(actor);
     // A button that computes nothing and changed nothing (save, print) is no
@@ -242,11 +257,13 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
     } catch (const StopAction&) {
     }
     depth_ = 0;
+    --acting_;
     after_stop(actor, stop);
     last_stop_ = std::move(stop);
     return false;
   } catch (...) {
     depth_ = 0;
+    --acting_;
     throw;
   }
 }

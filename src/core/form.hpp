@@ -57,6 +57,10 @@ struct ControlOptions {
   // A calculating control that computes only some of the results names them;
   // empty means every result of the window.
   std::vector<std::string> computes = {};
+  // A calculating control that works on from the values another one's last
+  // run left (a spacing typed after the press): what it computes depends on
+  // the inputs that run read as well as on its own.
+  std::string builds_on = {};
 };
 
 struct Control {
@@ -76,6 +80,13 @@ struct Control {
   std::function<void()> on_change;  // fields and lists: their text changed
   std::function<void()> on_click;   // buttons, checks, options, labels; lists: an item picked
 };
+
+// An input is what a person sets: a field, list, check box, option or label,
+// not a result, a report view, a button or a picture.
+inline bool is_input(const Control& c) {
+  return c.kind != Kind::Button && c.kind != Kind::Picture && !c.options.result &&
+         !c.options.report;
+}
 
 struct Message {
   std::string title;
@@ -157,6 +168,10 @@ class Form {
   bool current() const;
   // The same for one result (or report view); other controls are always current.
   bool current(std::string_view name) const;
+  // The results out of date only because the last calculation, ended early
+  // as the window's rules end it, did not write them: pressing again with
+  // these inputs leaves them as they are.
+  std::vector<std::string> left_from_earlier() const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
 
@@ -279,6 +294,8 @@ class Form {
     ++changes_;
     host_->control_changed(c);
   }
+  // An input's text, item or check state changed in the running action.
+  void input_changed(std::size_t slot);
   // Runs one thing a person did to `actor` (none: the opening events).
   bool run(const Control* actor, const std::function<void()>& action);
   void run_handler(const std::function<void()>& handler);
@@ -291,6 +308,8 @@ class Form {
   bool owned_by(const Control* actor, const Control& result) const;
   void note(Step step);
   void mark_results(const Control* actor, bool stale);
+  void mark_dependents(const Control* actor, bool computed);
+  std::vector<bool> reads_of(const Control& actor) const;
   std::string written_results() const;
 
   std::string name_, caption_;
@@ -304,8 +323,21 @@ class Form {
   FormHost no_host_;
   FormHost* host_ = &no_host_;
   int depth_ = 0;
+  int acting_ = 0;  // handlers are running: what they read is noted
   bool closed_ = false;
-  std::vector<bool> stale_;     // by control: a result left from other inputs
+  // What the form notes of each control as actions run, by slot.
+  struct Track {
+    bool written = false;  // written during the running action
+    bool read = false;     // read by the running action's handlers
+    bool changed = false;  // an input whose state the running action changed
+    bool stale = false;    // a result left from other inputs
+    bool left = false;     // stale only because the last calculation's rules left it
+    // A result: the inputs (by slot) the calculation that wrote it read.
+    std::vector<bool> depends;
+  };
+  mutable std::vector<Track> track_;
+  // A calculating control's last run: the inputs it read, by slot.
+  std::unordered_map<std::size_t, std::vector<bool>> last_reads_;
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
@@ -313,7 +345,6 @@ class Form {
   std::size_t messages_before_ = 0;
   std::vector<Step> journal_;
   std::size_t journal_revision_ = 0;
-  std::vector<bool> written_;  // by control: written during the running action
 };
 
 }  // namespace zh

@@ -1,5 +1,6 @@
 // What a window's handlers use: reading fields, writing results, guarding
 // divisors and telling the person why an action stopped.
+#include <algorithm>
 #include <cmath>
 
 #include "core/form.hpp"
@@ -40,6 +41,10 @@ std::string shortened(const std::string& s) {
   return at < s.size() ? s.substr(0, at) + "…" : s;
 }
 
+bool blank(std::string_view s) {
+  return s.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 }  // namespace
 
 std::string Form::label_of(std::string_view name) const {
@@ -60,7 +65,7 @@ double Form::strict(std::string_view name) const {
   const Control& c = control(name);
   if (const auto value = zh::strict(c.text)) return *value;
   const std::string label = "“" + label_of(name) + "”";
-  if (c.text.find_first_not_of(" \t") == std::string::npos)
+  if (blank(c.text))
     refuse_read(name, label + "未填写数值，计算未能完成。");
   if (!std::isfinite(zh::lenient(c.text)))
     refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
@@ -82,14 +87,22 @@ bool Form::foreign_text(const Control& c) const {
 
 int Form::index(std::string_view name) const {
   const Control& c = control(name);
+  if (foreign_text(c) && blank(c.text))
+    refuse_read(name, "“" + label_of(name) + "”未填写，请从列表中选择。");
   if (foreign_text(c))
     refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) +
                           "”不在列表中，请从列表中选择。");
   return c.index;
 }
 
+// An item typed with blanks before or after it is that item; the text stays
+// as it was typed.
 bool Form::select_typed_item(Control& c) {
-  const auto item = std::find(c.items.begin(), c.items.end(), c.text);
+  const std::size_t from = c.text.find_first_not_of(" \t");
+  const std::size_t to = c.text.find_last_not_of(" \t");
+  const std::string_view typed =
+      from == std::string::npos ? std::string_view() : std::string_view(c.text).substr(from, to - from + 1);
+  const auto item = std::find(c.items.begin(), c.items.end(), typed);
   c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
   return c.index >= 0;
 }
@@ -97,10 +110,11 @@ bool Form::select_typed_item(Control& c) {
 void Form::write(std::string_view name, std::string_view text) {
   const std::size_t i = slot(name);
   Control& c = controls_[i];
-  written_[i] = true;
+  track_[i].written = true;
   if (c.text == text) return;
   c.text = std::string(text);
   if (c.kind == Kind::List) select_typed_item(c);
+  input_changed(i);
   changed(c);
   run_handler(c.on_change);
 }
@@ -135,10 +149,14 @@ void Form::set_visible(std::string_view name, bool visible) {
   changed(c);
 }
 
+// Whether an input is in use is part of it: a window that tells its mode by
+// which fields are enabled reads that.
 void Form::set_enabled(std::string_view name, bool enabled) {
-  Control& c = find(name);
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
   if (c.enabled == enabled) return;
   c.enabled = enabled;
+  input_changed(i);
   changed(c);
 }
 
@@ -176,12 +194,16 @@ std::string Form::said(std::string_view name) const {
   return "“" + label_of(name) + "”的输入“" + quoted_text(name) + "”";
 }
 
+// An input left empty is said to be so, not quoted as “”.
 void Form::stop_by(std::string_view cause, std::string_view why) const {
+  if (blank(control(cause).text)) stop(cause, "“" + label_of(cause) + "”未填写，" + std::string(why));
   stop(cause, "按" + said(cause) + "，" + std::string(why));
 }
 
 void Form::too_small(std::string_view cause, std::string_view quantity) const {
-  stop(cause, said(cause) + "过小，" + std::string(quantity) + "超出数值范围，无法计算。");
+  const std::string tail = std::string(quantity) + "超出数值范围，无法计算。";
+  if (blank(control(cause).text)) stop(cause, "“" + label_of(cause) + "”未填写，" + tail);
+  stop(cause, said(cause) + "过小，" + tail);
 }
 
 void Form::close_window() {

@@ -86,7 +86,8 @@ void form_lt::declare_results() {
         .tooltip = "可手工调整斜板厚",
         .disabled = true,
         .result = true,
-        .calculates = true})
+        .calculates = true,
+        .builds_on = "command1"})
       .on_change = [this] {
     if (!showing_ || zh::strict(text_of("text11")) != geo_.h) thickness_override();
   };
@@ -98,7 +99,8 @@ void form_lt::declare_results() {
         .disabled = true,
         .result = true,
         .calculates = true,
-        .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"}})
+        .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"},
+        .builds_on = "command1"})
       .on_change = [this] {
     if (!showing_) chosen_bar_step();
   };

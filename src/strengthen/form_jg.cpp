@@ -72,7 +72,11 @@ void Form_jg::declare_results() {
   // The chosen width is a result the person may change: the crack check
   // follows it at once.
   text("Text9", "实选宽度", "",
-       {.centred = true, .result = true, .calculates = true, .computes = {"Text7"}})
+       {.centred = true,
+        .result = true,
+        .calculates = true,
+        .computes = {"Text7"},
+        .builds_on = "Command1"})
       .on_change = [this] { width_changed(); };
   text("Text1", "梁面钢板", "", result);
   text("Text11", "实选宽度", "", result);
@@ -87,7 +91,7 @@ void Form_jg::declare_results() {
   };
   text("Text4", "实际锚固长度(mm)", "", {.centred = true, .hidden = true});
   button("Command2", "计算U型箍板", [this] { u_hoops(); },
-         {.hidden = true, .calculates = true, .computes = {"Text5"}});
+         {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "", {.centred = true, .hidden = true, .result = true});
 }
 
