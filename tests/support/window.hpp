@@ -45,14 +45,6 @@ inline void expect_lines(const std::string& report, const std::vector<std::strin
   }
 }
 
-// Applies the steps in order; false at the first one that stops, and the
-// later ones do not run.
-inline bool run_steps(Form& form, const std::vector<std::string>& steps) {
-  for (const std::string& s : steps)
-    if (!apply_step(form, parse_step(s))) return false;
-  return true;
-}
-
 // The texts of the named controls, in order, for one comparison.
 inline std::vector<std::string> texts(const Form& form, const std::vector<std::string>& names) {
   std::vector<std::string> out;
