@@ -9,8 +9,8 @@
 namespace zh {
 namespace {
 
-using test::run_steps;
 using test::texts;
+using Window = test::Window<Form_fjgj>;
 
 const std::vector<std::string> kResults = {"Txt_gj",  "txt_fgj",  "txt_dj",
                                            "txt_fdj", "Txt_gjfw", "txt_djfw"};
@@ -63,14 +63,12 @@ TEST(Form_fjgj, DesignsStirrupsAndHangers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_fjgj f;
-    f.open(Today{});
-    std::vector<std::string> steps = {"Command1!"};
-    steps.insert(steps.end(), c.steps.begin(), c.steps.end());
-    steps.push_back("Command1!");
-    ASSERT_TRUE(run_steps(f, steps));
-    EXPECT_EQ(texts(f, kResults), c.results);
-    EXPECT_TRUE(f.current());
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.press();
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    EXPECT_TRUE(w.form.current());
   }
 }
 
@@ -109,22 +107,20 @@ TEST(Form_fjgj, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
   };
   for (const Stopped& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_fjgj f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"Command1!"}));
-    ASSERT_TRUE(run_steps(f, c.steps));
-    EXPECT_FALSE(f.click("Command1"));
-    test::expect_stopped(f, c.control, c.sentence);
-    EXPECT_EQ(texts(f, kResults), c.results);
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.control, c.sentence);
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    EXPECT_FALSE(w.form.current());
   }
 }
 
 TEST(Form_fjgj, NoHangersNeedNoSine) {
-  Form_fjgj f;
-  f.open(Today{});
-  EXPECT_TRUE(run_steps(f, {"txt_F=80", "cmb_djj=0", "Command1!"}));
-  EXPECT_EQ(f.text_of("txt_dj"), "不用配吊筋");
+  Window w;
+  w.run({"txt_F=80", "cmb_djj=0", "Command1!"});
+  EXPECT_EQ(w.get("txt_dj"), "不用配吊筋");
 }
 
 // A text that is no number, or no item, stops where it is read and keeps
@@ -147,14 +143,13 @@ TEST(Form_fjgj, UnreadableInputsKeepWhatWasWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    Form_fjgj f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"Command1!"}));
-    f.type(c.field, c.text);
-    EXPECT_FALSE(f.click("Command1"));
-    test::expect_stopped(f, c.field, c.sentence);
-    EXPECT_EQ(texts(f, kResults), c.results);
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.form.type(c.field, c.text);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.field, c.sentence);
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    EXPECT_FALSE(w.form.current());
   }
 }
 

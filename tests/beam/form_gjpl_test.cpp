@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "form_steps.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
+
+using test::expect_stop;
+using Window = test::Window<Form_gjpl>;
 
 const char* const kResults[] = {"Text4", "txt_asd", "txt_pd", "Text3", "txt_asm", "txt_pm"};
 
@@ -60,12 +63,10 @@ TEST(Form_gjpl, SelectsBarsForBothFaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_gjpl> f;
-    ASSERT_TRUE(run_steps(f, c.steps));
-    ASSERT_TRUE(f.click("Command1"));
-    for (std::size_t k = 0; k < 6; ++k)
-      EXPECT_EQ(f.text_of(kResults[k]), c.expected[k]) << kResults[k];
-    EXPECT_TRUE(f.current());
+    Window w(c.steps);
+    w.press();
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(w.get(kResults[k]), c.expected[k]) << kResults[k];
+    EXPECT_TRUE(w.form.current());
   }
 }
 
@@ -84,14 +85,14 @@ TEST(Form_gjpl, BadTextStopsAtTheFirstFieldRead) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_gjpl> f;
-    ASSERT_TRUE(f.click("Command1"));
-    ASSERT_TRUE(run_steps(f, c.typed));
-    EXPECT_FALSE(f.click("Command1"));
-    expect_stop(f, c.control, "");
-    EXPECT_EQ(f.text_of("Text4"), "6D20(2/4)");
-    EXPECT_EQ(f.text_of("txt_pm"), "1.8");
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.run(c.typed);
+    w.stopped_press();
+    expect_stop(w.form, c.control, "");
+    EXPECT_EQ(w.get("Text4"), "6D20(2/4)");
+    EXPECT_EQ(w.get("txt_pm"), "1.8");
+    EXPECT_FALSE(w.form.current());
   }
 }
 
@@ -109,21 +110,21 @@ TEST(Form_gjpl, ZeroDivisorsStopWhereTheyAreReached) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_gjpl> f;
-    ASSERT_TRUE(f.click("Command1"));
-    ASSERT_TRUE(run_steps(f, c.steps));
-    EXPECT_FALSE(f.click("Command1"));
-    expect_stop(f, c.cause, "");
-    for (std::size_t k = 0; k < 6; ++k)
-      EXPECT_EQ(f.text_of(kResults[k]), c.expected[k]) << kResults[k];
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    expect_stop(w.form, c.cause, "");
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(w.get(kResults[k]), c.expected[k]) << kResults[k];
   }
 }
 
 TEST(Form_gjpl, HugeAreaIsRefusedByName) {
-  Opened<Form_gjpl> f;
-  f.type("Txt_asl", "1e307");
-  EXPECT_FALSE(f.click("Command1"));
-  expect_stop(f, "Txt_asl", "“梁钢筋面积”的输入“1e307”过大，钢筋面积 As 超出数值范围，无法计算。");
+  Window w;
+  w.form.type("Txt_asl", "1e307");
+  w.stopped_press();
+  expect_stop(w.form, "Txt_asl",
+              "“梁钢筋面积”的输入“1e307”过大，钢筋面积 As 超出数值范围，无法计算。");
 }
 
 }  // namespace

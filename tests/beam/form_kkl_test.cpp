@@ -9,8 +9,8 @@
 namespace zh {
 namespace {
 
-using test::run_steps;
 using test::texts;
+using Window = test::Window<Form_kkl>;
 
 const std::vector<std::string> kResults = {"txt_av",  "txt_c",    "txt_ad",
                                            "txt_asv", "txt_as23", "Text1"};
@@ -100,15 +100,12 @@ TEST(Form_kkl, CalculatesTheReinforcement) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_kkl f;
-    f.open(Today{});
-    std::vector<std::string> steps = c.steps;
-    steps.push_back("cmd_js!");
-    ASSERT_TRUE(run_steps(f, steps));
-    EXPECT_EQ(texts(f, kResults), c.results);
-    ASSERT_EQ(f.messages().size(), 1u);
-    EXPECT_EQ(f.messages()[0].title, "筑衡结构");
-    EXPECT_EQ(f.messages()[0].text, kS3 + c.s3);
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    ASSERT_EQ(w.form.messages().size(), 1u);
+    EXPECT_EQ(w.form.messages()[0].title, "筑衡结构");
+    EXPECT_EQ(w.form.messages()[0].text, kS3 + c.s3);
   }
 }
 
@@ -142,14 +139,14 @@ TEST(Form_kkl, EarlyEndingsKeepTheOtherFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_kkl f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"cmd_js!"}));
-    ASSERT_TRUE(run_steps(f, c.steps));
-    ASSERT_TRUE(f.click("cmd_js"));
-    EXPECT_EQ(texts(f, kResults), c.results);
-    ASSERT_EQ(f.messages().size(), std::string(c.message).empty() ? 1u : 2u);
-    EXPECT_EQ(f.messages().back().text, std::string(c.message).empty() ? kS3 + "300" : c.message);
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.press();
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    ASSERT_EQ(w.form.messages().size(), std::string(c.message).empty() ? 1u : 2u);
+    EXPECT_EQ(w.form.messages().back().text,
+              std::string(c.message).empty() ? kS3 + "300" : c.message);
   }
 }
 
@@ -188,14 +185,13 @@ TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
   };
   for (const Stopped& c : cases) {
     SCOPED_TRACE(c.control);
-    Form_kkl f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"cmd_js!"}));
-    ASSERT_TRUE(run_steps(f, c.steps));
-    EXPECT_FALSE(f.click("cmd_js"));
-    test::expect_stopped(f, c.control, c.sentence);
-    EXPECT_EQ(texts(f, kResults), c.results);
-    EXPECT_EQ(f.messages().size(), 1u);  // only the first press's
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.control, c.sentence);
+    EXPECT_EQ(texts(w.form, kResults), c.results);
+    EXPECT_EQ(w.form.messages().size(), 1u);  // only the first press's
   }
 }
 
@@ -210,28 +206,26 @@ TEST(Form_kkl, UnreadableInputsNameTheirCaption) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    Form_kkl f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"cmd_js!"}));
-    f.type(c.field, c.text);
-    EXPECT_FALSE(f.click("cmd_js"));
-    test::expect_stopped(f, c.field, c.sentence);
-    EXPECT_EQ(f.text_of("txt_av"), "163mm2(间距宜同弦杆箍筋)");  // kept, out of date
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.form.type(c.field, c.text);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.field, c.sentence);
+    EXPECT_EQ(w.get("txt_av"), "163mm2(间距宜同弦杆箍筋)");  // kept, out of date
+    EXPECT_FALSE(w.form.current());
   }
 }
 
 // The shear span ratio's caption is a button that cannot be pressed; the
 // stirrup list opens on its own text, which is no item, and means I级.
 TEST(Form_kkl, OpensAsTheWindowStood) {
-  Form_kkl f;
-  f.open(Today{});
-  EXPECT_EQ(f.control("Command1").caption, "剪跨比");
-  EXPECT_FALSE(f.control("Command1").enabled);
-  EXPECT_EQ(f.text_of("cmb_sg"), "I 级(HPB235)");
-  EXPECT_EQ(f.control("cmb_sg").index, -1);
-  EXPECT_EQ(f.control("Picture1").kind, Kind::Picture);
-  EXPECT_EQ(f.control("Picture2").kind, Kind::Picture);
+  Window w;
+  EXPECT_EQ(w.form.control("Command1").caption, "剪跨比");
+  EXPECT_FALSE(w.form.control("Command1").enabled);
+  EXPECT_EQ(w.get("cmb_sg"), "I 级(HPB235)");
+  EXPECT_EQ(w.form.control("cmb_sg").index, -1);
+  EXPECT_EQ(w.form.control("Picture1").kind, Kind::Picture);
+  EXPECT_EQ(w.form.control("Picture2").kind, Kind::Picture);
 }
 
 }  // namespace

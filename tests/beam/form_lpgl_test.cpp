@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "form_steps.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
+
+using test::expect_stop;
+using test::expect_texts;
+using Window = test::Window<Form_lpgl>;
 
 constexpr const char* kLegMessage = "注意!!!：箍筋净距大于规范要求，请加大箍筋肢数";
 
@@ -76,45 +80,45 @@ TEST(Form_lpgl, ChoosesTheStirrup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_lpgl> f;
-    ASSERT_TRUE(run_steps(f, c.steps));
-    ASSERT_TRUE(f.click("Command1"));
+    Window w(c.steps);
+    w.press();
     expect_texts(
-        f, {{"Text4", c.stirrup}, {"Text5", c.provided}, {"Text7", c.q_min}, {"Text6", c.rho_min}});
-    ASSERT_EQ(f.messages().size(), c.leg_message ? 1u : 0u);
+        w.form,
+        {{"Text4", c.stirrup}, {"Text5", c.provided}, {"Text7", c.q_min}, {"Text6", c.rho_min}});
+    ASSERT_EQ(w.form.messages().size(), c.leg_message ? 1u : 0u);
     if (c.leg_message) {
-      EXPECT_EQ(f.messages()[0].text, kLegMessage);
-      EXPECT_EQ(f.messages()[0].title, "筑衡结构");
+      EXPECT_EQ(w.form.messages()[0].text, kLegMessage);
+      EXPECT_EQ(w.form.messages()[0].title, "筑衡结构");
     }
   }
 }
 
 TEST(Form_lpgl, OpensOnTheFirstGradeAndTbsa) {
-  Opened<Form_lpgl> f;
-  EXPECT_TRUE(f.control("Option1").checked);
-  EXPECT_TRUE(f.control("Option8").checked);
-  EXPECT_FALSE(f.control("Option7").checked);
+  Window w;
+  EXPECT_TRUE(w.form.control("Option1").checked);
+  EXPECT_TRUE(w.form.control("Option8").checked);
+  EXPECT_FALSE(w.form.control("Option7").checked);
   // "tbsa" is selected without its Click: the opening texts stand.
-  expect_texts(f, {{"txt_mg", "5.6"}, {"txt_g", "5.0"}});
+  expect_texts(w.form, {{"txt_mg", "5.6"}, {"txt_g", "5.0"}});
   // The program group is its own: choosing one leaves the grade selected.
-  f.click("Option7");
-  expect_texts(f, {{"txt_mg", "1.2"}, {"txt_g", "1"}});
-  EXPECT_TRUE(f.control("Option1").checked);
-  EXPECT_FALSE(f.control("Option8").checked);
-  f.type("txt_g", "3");
-  f.click("Option8");
-  expect_texts(f, {{"txt_mg", "5.6"}, {"txt_g", "5"}});
+  w.form.click("Option7");
+  expect_texts(w.form, {{"txt_mg", "1.2"}, {"txt_g", "1"}});
+  EXPECT_TRUE(w.form.control("Option1").checked);
+  EXPECT_FALSE(w.form.control("Option8").checked);
+  w.form.type("txt_g", "3");
+  w.form.click("Option8");
+  expect_texts(w.form, {{"txt_mg", "5.6"}, {"txt_g", "5"}});
 }
 
 // The leg message comes before the areas are read: a bad area fails after it.
 TEST(Form_lpgl, BadAreaIsReadAfterTheLegMessage) {
-  Opened<Form_lpgl> f;
-  ASSERT_TRUE(run_steps(f, {"txt_lb=600", "txt_mg=5.6cm2"}));
-  EXPECT_FALSE(f.click("Command1"));
-  ASSERT_EQ(f.messages().size(), 1u);
-  EXPECT_EQ(f.messages()[0].text, kLegMessage);
-  expect_stop(f, "txt_mg", "");
-  EXPECT_EQ(f.text_of("Text4"), "");
+  Window w;
+  w.run({"txt_lb=600", "txt_mg=5.6cm2"});
+  w.stopped_press();
+  ASSERT_EQ(w.form.messages().size(), 1u);
+  EXPECT_EQ(w.form.messages()[0].text, kLegMessage);
+  expect_stop(w.form, "txt_mg", "");
+  EXPECT_EQ(w.get("Text4"), "");
 }
 
 // Every divisor and every root of steps 7 and 8: the press stops at it,
@@ -175,18 +179,18 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_lpgl> f;
-    ASSERT_TRUE(f.click("Command1"));
-    ASSERT_TRUE(run_steps(f, c.steps));
-    EXPECT_FALSE(f.click("Command1"));
-    expect_stop(f, c.control, c.sentence);
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    expect_stop(w.form, c.control, c.sentence);
+    EXPECT_FALSE(w.form.current());
     // A list read keeps the last results, out of date; a guard empties them.
-    ASSERT_TRUE(f.last_stop());
-    const bool read = f.last_stop()->cause == Stop::Cause::Read;
+    ASSERT_TRUE(w.form.last_stop());
+    const bool read = w.form.last_stop()->cause == Stop::Cause::Read;
     EXPECT_EQ(read, std::string(c.control) == "Cmb_Hnt");
-    EXPECT_EQ(f.text_of("Text4"), read ? "10@100/200(2)构造" : "");
-    EXPECT_EQ(f.text_of("Text6"), read ? ".199%" : "");
+    EXPECT_EQ(w.get("Text4"), read ? "10@100/200(2)构造" : "");
+    EXPECT_EQ(w.get("Text6"), read ? ".199%" : "");
   }
 }
 

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "form_steps.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
+
+using test::expect_stop;
+using test::expect_texts;
+using Window = test::Window<Form_yj>;
 
 constexpr const char* kNoSideBars = "注意!!!：hw<450,本梁不需要配腰筋";
 
@@ -47,15 +51,14 @@ TEST(Form_yj, ChoosesSideBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_yj> f;
-    ASSERT_TRUE(run_steps(f, c.steps));
-    ASSERT_TRUE(f.click("Command1"));
-    expect_texts(f, {{"Text3", c.bars},
-                     {"Text4", c.code_area},
-                     {"Text7", c.provided},
-                     {"Text8", c.hw},
-                     {"Text2", c.torsion_share}});
-    EXPECT_TRUE(f.messages().empty());
+    Window w(c.steps);
+    w.press();
+    expect_texts(w.form, {{"Text3", c.bars},
+                          {"Text4", c.code_area},
+                          {"Text7", c.provided},
+                          {"Text8", c.hw},
+                          {"Text2", c.torsion_share}});
+    EXPECT_TRUE(w.form.messages().empty());
   }
 }
 
@@ -70,52 +73,52 @@ TEST(Form_yj, DiameterIsTheNextEvenOneBut24) {
 // A web under 450 mm needs no side bars: the message ends the press and the
 // fields keep what the last press showed.
 TEST(Form_yj, ShallowWebEndsThePress) {
-  Opened<Form_yj> f;
-  ASSERT_TRUE(f.click("Command1"));
-  f.type("txt_h", "500");
-  ASSERT_TRUE(f.click("Command1"));
-  ASSERT_EQ(f.messages().size(), 1u);
-  EXPECT_EQ(f.messages()[0].text, kNoSideBars);
-  EXPECT_EQ(f.messages()[0].title, "筑衡结构");
-  expect_texts(f, {{"Text3", "1D12"}, {"Text8", "465"}});
+  Window w;
+  w.press();
+  w.form.type("txt_h", "500");
+  w.press();
+  ASSERT_EQ(w.form.messages().size(), 1u);
+  EXPECT_EQ(w.form.messages()[0].text, kNoSideBars);
+  EXPECT_EQ(w.form.messages()[0].title, "筑衡结构");
+  expect_texts(w.form, {{"Text3", "1D12"}, {"Text8", "465"}});
 }
 
 // The torsion area is read only while its box is ticked, after the message.
 TEST(Form_yj, TorsionAreaIsReadOnlyWhenTicked) {
-  Opened<Form_yj> f;
-  ASSERT_TRUE(run_steps(f, {"Chk_200!", "Text1=x", "Chk_200!"}));
-  EXPECT_TRUE(f.click("Command1"));
-  f.click("Chk_200");
-  f.type("txt_h", "500");
-  EXPECT_TRUE(f.click("Command1"));
-  EXPECT_EQ(f.messages().size(), 1u);
-  f.type("txt_h", "600");
-  EXPECT_FALSE(f.click("Command1"));
-  expect_stop(f, "Text1", "“输入实际计算抗扭纵筋面积”中的“x”不是有效的数值，计算未能完成。");
+  Window w;
+  w.run({"Chk_200!", "Text1=x", "Chk_200!"});
+  w.press();
+  w.form.click("Chk_200");
+  w.form.type("txt_h", "500");
+  w.press();
+  EXPECT_EQ(w.form.messages().size(), 1u);
+  w.form.type("txt_h", "600");
+  w.stopped_press();
+  expect_stop(w.form, "Text1", "“输入实际计算抗扭纵筋面积”中的“x”不是有效的数值，计算未能完成。");
 }
 
 TEST(Form_yj, TorsionBoxShowsAndHidesItsFields) {
-  Opened<Form_yj> f;
+  Window w;
   const char* const torsion[] = {"Text1", "Text2"};
-  for (const char* name : torsion) EXPECT_FALSE(f.control(name).visible) << name;
-  f.click("Chk_200");
-  for (const char* name : torsion) EXPECT_TRUE(f.control(name).visible) << name;
-  ASSERT_TRUE(run_steps(f, {"Text1=3", "Command1!", "Chk_200!"}));
-  for (const char* name : torsion) EXPECT_FALSE(f.control(name).visible) << name;
-  expect_texts(f, {{"Text1", "3"}, {"Text2", "50"}});
+  for (const char* name : torsion) EXPECT_FALSE(w.form.control(name).visible) << name;
+  w.form.click("Chk_200");
+  for (const char* name : torsion) EXPECT_TRUE(w.form.control(name).visible) << name;
+  w.run({"Text1=3", "Command1!", "Chk_200!"});
+  for (const char* name : torsion) EXPECT_FALSE(w.form.control(name).visible) << name;
+  expect_texts(w.form, {{"Text1", "3"}, {"Text2", "50"}});
   // A hidden field takes no typing.
-  f.type("Text1", "9");
-  EXPECT_EQ(f.text_of("Text1"), "3");
+  w.form.type("Text1", "9");
+  EXPECT_EQ(w.get("Text1"), "3");
 }
 
 // The one-more-bar box has no handler: it counts at the next press.
 TEST(Form_yj, OneMoreBarIsReadAtThePress) {
-  Opened<Form_yj> f;
-  ASSERT_TRUE(run_steps(f, {"txt_h=800", "Command1!", "chk_20!"}));
-  EXPECT_EQ(f.text_of("Text3"), "2D10");
-  EXPECT_FALSE(f.current());
-  ASSERT_TRUE(f.click("Command1"));
-  EXPECT_EQ(f.text_of("Text3"), "3D8");
+  Window w;
+  w.run({"txt_h=800", "Command1!", "chk_20!"});
+  EXPECT_EQ(w.get("Text3"), "2D10");
+  EXPECT_FALSE(w.form.current());
+  w.press();
+  EXPECT_EQ(w.get("Text3"), "3D8");
 }
 
 TEST(Form_yj, BadInputNamesTheField) {
@@ -141,11 +144,10 @@ TEST(Form_yj, BadInputNamesTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Opened<Form_yj> f;
-    ASSERT_TRUE(run_steps(f, c.typed));
-    EXPECT_FALSE(f.click("Command1"));
-    expect_stop(f, c.control, c.sentence);
-    EXPECT_EQ(f.text_of("Text3"), "");
+    Window w(c.typed);
+    w.stopped_press();
+    expect_stop(w.form, c.control, c.sentence);
+    EXPECT_EQ(w.get("Text3"), "");
   }
 }
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/window.hpp"
+
 namespace zh {
 namespace {
+
+using Window = test::Window<Form_zjpl>;
 
 struct Case {
   const char* name;
@@ -25,22 +29,20 @@ TEST(Form_zjpl, CountsBarsThatFitInOneLayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_zjpl f;
-    f.open(Today{});
-    for (const auto& [name, text] : c.typed) f.type(name, text);
-    ASSERT_TRUE(f.click("Command1"));
-    EXPECT_EQ(f.text_of("Text3"), c.top);
-    EXPECT_EQ(f.text_of("Text4"), c.bottom);
+    Window w;
+    for (const auto& [name, text] : c.typed) w.form.type(name, text);
+    w.press();
+    EXPECT_EQ(w.get("Text3"), c.top);
+    EXPECT_EQ(w.get("Text4"), c.bottom);
   }
 }
 
 TEST(Form_zjpl, PickingAnItemReadsItsText) {
-  Form_zjpl f;
-  f.open(Today{});
-  f.pick("Combo1", 0);  // 14
-  f.click("Command1");
-  EXPECT_EQ(f.text_of("Text3"), "4");  // (150 + 21) / 2.5 / 14 = 4.88
-  EXPECT_EQ(f.text_of("Text4"), "5");  // (150 + 14) / 2 / 14 = 5.86
+  Window w;
+  w.form.pick("Combo1", 0);  // 14
+  w.form.click("Command1");
+  EXPECT_EQ(w.get("Text3"), "4");  // (150 + 21) / 2.5 / 14 = 4.88
+  EXPECT_EQ(w.get("Text4"), "5");  // (150 + 14) / 2 / 14 = 5.86
 }
 
 TEST(Form_zjpl, BadInputWritesNoResult) {
@@ -55,15 +57,14 @@ TEST(Form_zjpl, BadInputWritesNoResult) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    Form_zjpl f;
-    f.open(Today{});
-    f.type(c.field, c.text);
-    EXPECT_FALSE(f.click("Command1"));
-    EXPECT_EQ(f.text_of("Text3"), "");
-    EXPECT_EQ(f.text_of("Text4"), "");
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.field);
-    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+    Window w;
+    w.form.type(c.field, c.text);
+    w.stopped_press();
+    EXPECT_EQ(w.get("Text3"), "");
+    EXPECT_EQ(w.get("Text4"), "");
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.field);
+    EXPECT_EQ(w.form.last_stop()->sentence, c.sentence);
   }
 }
 

@@ -8,8 +8,8 @@
 namespace zh {
 namespace {
 
-using test::run_steps;
 using test::texts;
+using Window = test::Window<Form_zlgj>;
 
 TEST(Form_zlgj, CountsStirrupsAndTheirSpacing) {
   const struct {
@@ -34,25 +34,22 @@ TEST(Form_zlgj, CountsStirrupsAndTheirSpacing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Form_zlgj f;
-    f.open(Today{});
-    std::vector<std::string> steps = c.steps;
-    steps.push_back("Command1!");
-    ASSERT_TRUE(run_steps(f, steps));
-    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{c.count, c.spacing}));
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(texts(w.form, {"Txt_gj", "Txt_gjfw"}),
+              (std::vector<std::string>{c.count, c.spacing}));
   }
 }
 
 // One stirrup per side leaves no spacing: the count stays, the earlier
 // spacing goes, and the status says why.
 TEST(Form_zlgj, OneStirrupPerSideShowsNoSpacing) {
-  Form_zlgj f;
-  f.open(Today{});
-  ASSERT_TRUE(run_steps(f, {"Command1!", "txt_nl=1", "txt_dl=12"}));
-  EXPECT_FALSE(f.click("Command1"));
-  EXPECT_EQ(f.text_of("Txt_gj"), "1D8(I级2肢)");
-  EXPECT_EQ(f.text_of("Txt_gjfw"), "");
-  test::expect_stopped(f, "cmb_dgj",
+  Window w;
+  w.run({"Command1!", "txt_nl=1", "txt_dl=12"});
+  w.stopped_press();
+  EXPECT_EQ(w.get("Txt_gj"), "1D8(I级2肢)");
+  EXPECT_EQ(w.get("Txt_gjfw"), "");
+  test::expect_stopped(w.form, "cmb_dgj",
                        "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”。"
                        "只写入了“每侧箍筋条数”，其余结果已清空。");
 }
@@ -72,13 +69,12 @@ TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
-    Form_zlgj f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"Command1!"}));
-    f.type(c.field, c.text);
-    EXPECT_FALSE(f.click("Command1"));
-    test::expect_stopped(f, c.field, c.sentence);
-    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"", ""}));
+    Window w;
+    w.press();
+    w.form.type(c.field, c.text);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.field, c.sentence);
+    EXPECT_EQ(texts(w.form, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"", ""}));
   }
 }
 
@@ -96,15 +92,15 @@ TEST(Form_zlgj, StrictReadsFollowTheirOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stops_at);
-    Form_zlgj f;
-    f.open(Today{});
-    ASSERT_TRUE(run_steps(f, {"Command1!"}));
-    ASSERT_TRUE(run_steps(f, c.bad));
-    EXPECT_FALSE(f.click("Command1"));
-    ASSERT_TRUE(f.last_stop());
-    EXPECT_EQ(f.last_stop()->control, c.stops_at);
-    EXPECT_EQ(texts(f, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"6D8(I级2肢)", "@29"}));
-    EXPECT_FALSE(f.current());
+    Window w;
+    w.press();
+    w.run(c.bad);
+    w.stopped_press();
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.stops_at);
+    EXPECT_EQ(texts(w.form, {"Txt_gj", "Txt_gjfw"}),
+              (std::vector<std::string>{"6D8(I级2肢)", "@29"}));
+    EXPECT_FALSE(w.form.current());
   }
 }
 

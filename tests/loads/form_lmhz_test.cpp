@@ -21,6 +21,7 @@ std::string golden(const std::string& name) {
 }
 
 struct Window : test::Window<form_lmhz> {
+  using test::Window<form_lmhz>::Window;
   bool visible(const char* name) const { return form.control(name).visible; }
 };
 
@@ -66,8 +67,7 @@ TEST(FloorLoads, TheWorkedCasesGiveTheirReports) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
+    Window w(c.steps);
     EXPECT_EQ(w.report(), golden(c.report));
     EXPECT_TRUE(w.form.current());
   }
@@ -138,9 +138,8 @@ TEST(FloorLoads, ReportLinesFollowTheInputs) {
   ASSERT_EQ(defaults.size(), 17u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
-    w.run({"Command1!"});
+    Window w(c.steps);
+    w.press();
     test::expect_lines(w.report(), defaults, c.changed);
   }
 }
@@ -187,7 +186,7 @@ TEST(FloorLoads, FieldsAreReadOnlyWhileTheirBoxIsTicked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    w.run({"Command1!"});
+    w.press();
     w.run(c.steps);
     const bool ran = w.step("Command1!");
     EXPECT_EQ(ran, c.stopped_at == nullptr);
@@ -213,7 +212,7 @@ TEST(FloorLoads, AListTextThatIsNoItemIsRefused) {
     SCOPED_TRACE(c.list);
     Window w;
     w.run({"Command1!", std::string(c.list) + "=" + c.typed});
-    EXPECT_FALSE(w.step("Command1!"));
+    w.stopped_press();
     ASSERT_TRUE(w.form.last_stop());
     EXPECT_EQ(w.form.last_stop()->control, c.list);
     EXPECT_EQ(w.form.last_stop()->sentence, c.sentence);
@@ -242,7 +241,7 @@ TEST(FloorLoads, OverflowingLoadsNameTheirInput) {
     Window w;
     w.run({"Check1!", "Command1!"});
     w.run(c.steps);
-    EXPECT_FALSE(w.step("Command1!"));
+    w.stopped_press();
     ASSERT_TRUE(w.form.last_stop());
     EXPECT_EQ(w.form.last_stop()->control, c.control);
     EXPECT_NE(w.form.last_stop()->sentence.find("超出数值范围"), std::string::npos);

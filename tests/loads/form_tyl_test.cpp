@@ -5,55 +5,46 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
 
-using Typed = std::vector<std::pair<const char*, const char*>>;
-
-struct Window {
-  Form_tyl form;
-  Window() { form.open(Today{}); }
-  bool calculate(const Typed& typed) {
-    for (const auto& [name, text] : typed) form.type(name, text);
-    return form.click("Command1");
-  }
-  const std::string& get(const char* name) const { return form.text_of(name); }
-};
+using Window = test::Window<Form_tyl>;
 
 // The worked cases of formula 6.4.4; both results are cut, never rounded.
 TEST(Form_tyl, ShowsKaAndEaCutAfterALiteralZero) {
   const struct {
     const char* name;
-    Typed typed;
+    std::vector<std::string> steps;
     const char* Ka;
     const char* Ea;
   } cases[] = {
       {"defaults: Ka 0.19937, Ea 44.858", {}, "0.199", "44.85"},
-      {"no cohesion: 0.61748, 138.933", {{"txt_c", "0"}}, "0.617", "138.93"},
-      {"surcharge of 10: 0.31902, 71.780", {{"txt_q", "10"}}, "0.319", "71.78"},
+      {"no cohesion: 0.61748, 138.933", {"txt_c=0"}, "0.617", "138.93"},
+      {"surcharge of 10: 0.31902, 71.780", {"txt_q=10"}, "0.319", "71.78"},
       // With pi as 3.1415926 Rankine's 1/3 comes out 0.33333335, and Ea 75.000004.
       {"vertical smooth back, level fill",
-       {{"txt_a", "90"}, {"txt_B", "0"}, {"txt_d", "0"}, {"txt_c", "0"}},
+       {"txt_a=90", "txt_B=0", "txt_d=0", "txt_c=0"},
        "0.333",
        "75"},
-      {"wall of 10 m: 0.39904, 359.136", {{"txt_h", "10"}}, "0.399", "359.13"},
-      {"large surcharge: Ka 1.42197 keeps its 0", {{"txt_q", "100"}}, "01.421", "319.94"},
-      {"strong cohesion: Ka -0.17696 cut downward", {{"txt_c", "30"}}, "0-.177", "-39.82"},
+      {"wall of 10 m: 0.39904, 359.136", {"txt_h=10"}, "0.399", "359.13"},
+      {"large surcharge: Ka 1.42197 keeps its 0", {"txt_q=100"}, "01.421", "319.94"},
+      {"strong cohesion: Ka -0.17696 cut downward", {"txt_c=30"}, "0-.177", "-39.82"},
       // The angle sum of 180 degrees has sine 5.4e-8 with this pi, not 0: Kq
       // is about 1.04e6 and Ka stays finite.
-      {"angle sum of 180 degrees", {{"txt_a", "165"}, {"txt_q", "10"}}, "0.302", "68.17"},
+      {"angle sum of 180 degrees", {"txt_a=165", "txt_q=10"}, "0.302", "68.17"},
       {"lenient reads: units and words after the number",
-       {{"txt_c", "15 kN/m2"}, {"txt_r", "18kN"}, {"txt_q", "无"}},
+       {"txt_c=15 kN/m2", "txt_r=18kN", "txt_q=无"},
        "0.199",
        "44.85"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    ASSERT_TRUE(w.calculate(c.typed));
+    Window w(c.steps);
+    w.press();
     EXPECT_EQ(w.get("txt_Ka"), c.Ka);
     EXPECT_EQ(w.get("txt_Ea"), c.Ea);
   }
@@ -90,40 +81,35 @@ TEST(Form_tyl, FactorsOfTheFormula) {
 TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
   const struct {
     const char* name;
-    Typed typed;
+    std::vector<std::string> steps;
     const char* control;
     const char* sentence;
   } cases[] = {
-      {"no unit weight",
-       {{"txt_r", "0"}},
-       "txt_r",
-       "按“填土重度γ”的输入“0”，重度与墙高之积 γh 为零"},
-      {"no wall", {{"txt_h", "abc"}}, "txt_h", "重度与墙高之积 γh 为零"},
-      {"horizontal back and level fill",
-       {{"txt_a", "0"}, {"txt_B", "0"}},
-       "txt_a",
-       "sin(α+β) 为零"},
-      {"fill sloping back against the back", {{"txt_a", "-15"}}, "txt_B", "sin(α+β) 为零"},
-      {"horizontal back", {{"txt_a", "0"}}, "txt_a", "sinα 为零"},
-      {"angles summing to zero", {{"txt_a", "30"}}, "txt_d", "sin(α+β-ψ-δ) 为零"},
+      {"no unit weight", {"txt_r=0"}, "txt_r", "按“填土重度γ”的输入“0”，重度与墙高之积 γh 为零"},
+      {"no wall", {"txt_h=abc"}, "txt_h", "重度与墙高之积 γh 为零"},
+      {"horizontal back and level fill", {"txt_a=0", "txt_B=0"}, "txt_a", "sin(α+β) 为零"},
+      {"fill sloping back against the back", {"txt_a=-15"}, "txt_B", "sin(α+β) 为零"},
+      {"horizontal back", {"txt_a=0"}, "txt_a", "sinα 为零"},
+      {"angles summing to zero", {"txt_a=30"}, "txt_d", "sin(α+β-ψ-δ) 为零"},
       {"fill steeper than its friction, no cohesion",
-       {{"txt_B", "40"}, {"txt_c", "0"}},
+       {"txt_B=40", "txt_c=0"},
        "txt_B",
        "按“土的坡度β”的输入“40”，式中根号下的数值为负，主动土压力无解，请修改该输入。"},
       {"wall friction past the back's inclination",
-       {{"txt_d", "80"}, {"txt_c", "0"}},
+       {"txt_d=80", "txt_c=0"},
        "txt_d",
        "根号下的数值为负"},
-      {"back leaning far over the wall", {{"txt_a", "180"}}, "txt_B", "根号下的数值为负"},
-      {"wall of no height to speak of", {{"txt_h", "1e-320"}}, "txt_h", "γh 过小"},
-      {"surcharge past the range", {{"txt_q", "1e308"}}, "txt_q", "超载系数 Kq 超出数值范围"},
-      {"wall too high for the range", {{"txt_h", "1e200"}}, "txt_h", "主动土压力 Ea 超出数值范围"},
+      {"back leaning far over the wall", {"txt_a=180"}, "txt_B", "根号下的数值为负"},
+      {"wall of no height to speak of", {"txt_h=1e-320"}, "txt_h", "γh 过小"},
+      {"surcharge past the range", {"txt_q=1e308"}, "txt_q", "超载系数 Kq 超出数值范围"},
+      {"wall too high for the range", {"txt_h=1e200"}, "txt_h", "主动土压力 Ea 超出数值范围"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    ASSERT_TRUE(w.calculate({}));
-    EXPECT_FALSE(w.calculate(c.typed));
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
     ASSERT_TRUE(w.form.last_stop());
     EXPECT_EQ(w.form.last_stop()->control, c.control);
     EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)

@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "steps.hpp"
+#include <algorithm>
+
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
 
-using Window = test::Opened<Form_lf>;
+// Opened on the day the serviceability tests count as today, with steps that
+// must run to their end.
+struct Window : test::Window<Form_lf> {
+  explicit Window(const std::vector<std::string>& steps = {})
+      : test::Window<Form_lf>(steps, Today{2003, 7, 15, "/"}) {}
+};
 
 std::string golden(const std::string& name) { return test::golden("service", name); }
 
@@ -41,29 +48,25 @@ TEST(Form_lf, CrackWidth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Window w(c.steps, test::Then::Calculate);
-    EXPECT_EQ(w["Text1"], c.w);
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(w.get("Text1"), c.w);
     EXPECT_TRUE(w.form.messages().empty());
   }
 }
 
 TEST(Form_lf, NoteOfPermissibleWidthsFollowsEveryComputation) {
   Window w;
-  const std::string banner = w["txt_jss"];
+  const std::string banner = w.get("txt_jss");
   EXPECT_NE(banner, "");
-  EXPECT_EQ(w["Text1"], "");
-  ASSERT_TRUE(w.form.click("Command1"));
+  EXPECT_EQ(w.get("Text1"), "");
+  w.press();
   const std::string note = golden("permissible_widths.txt");
-  EXPECT_EQ(w["txt_jss"], note);
+  EXPECT_EQ(w.get("txt_jss"), note);
   EXPECT_NE(note, banner);
-  ASSERT_TRUE(test::run_steps(w.form, {"txt_jss=", "txt_ms=100", "Command1!"}));
-  EXPECT_EQ(w["txt_jss"], note);
+  w.run({"txt_jss=", "txt_ms=100", "Command1!"});
+  EXPECT_EQ(w.get("txt_jss"), note);
 }
-
-struct ClosingHost : FormHost {
-  int closed = 0;
-  bool close_window() override { return ++closed > 0; }
-};
 
 // A member type the window does not compute: pressing 计算 tells so and
 // ends the press; nothing closes and nothing changes, and the next flexural
@@ -81,28 +84,25 @@ TEST(Form_lf, TypesNotComputedAreToldAndEndOnlyThePress) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     for (const bool computed_before : {false, true}) {
-      ClosingHost host;
-      Form_lf f;
-      f.set_host(&host);
-      f.open(Today{});
-      if (computed_before) {
-        ASSERT_TRUE(f.click("Command1"));
-      }
-      const std::string w = f.text_of("Text1"), note = f.text_of("txt_jss");
-      ASSERT_TRUE(test::run_steps(f, {c.step}));
-      EXPECT_TRUE(f.messages().empty());  // choosing alone says nothing
-      EXPECT_TRUE(f.click("Command1"));
-      ASSERT_EQ(f.messages().size(), 1u);
-      EXPECT_EQ(f.messages()[0].title, "筑衡裂缝软件");
-      EXPECT_NE(f.messages()[0].text.find(c.type), std::string::npos) << f.messages()[0].text;
-      EXPECT_EQ(f.text_of("Text1"), w);
-      EXPECT_EQ(f.text_of("txt_jss"), note);
-      EXPECT_FALSE(f.last_stop());
-      EXPECT_FALSE(f.closed());
-      EXPECT_EQ(host.closed, 0);
-      ASSERT_TRUE(test::run_steps(f, {"cmb_gj#2", "txt_ms=100", "Command1!"}));
-      EXPECT_EQ(f.text_of("Text1"), ".17");  // 0.17097 at Ms = 100 kN m
-      EXPECT_EQ(f.messages().size(), 1u);
+      // Opened on the default day, not on the day the other tests here use.
+      test::Window<Form_lf> w(Today{});
+      if (computed_before) w.press();
+      const std::string width = w.get("Text1"), note = w.get("txt_jss");
+      w.run({c.step});
+      EXPECT_TRUE(w.form.messages().empty());  // choosing alone says nothing
+      w.press();
+      ASSERT_EQ(w.form.messages().size(), 1u);
+      EXPECT_EQ(w.form.messages()[0].title, "筑衡裂缝软件");
+      EXPECT_NE(w.form.messages()[0].text.find(c.type), std::string::npos)
+          << w.form.messages()[0].text;
+      EXPECT_EQ(w.get("Text1"), width);
+      EXPECT_EQ(w.get("txt_jss"), note);
+      EXPECT_FALSE(w.form.last_stop());
+      EXPECT_FALSE(w.form.closed());
+      EXPECT_EQ(std::ranges::count(w.host.calls, "close"), 0);  // the host was not asked to close
+      w.run({"cmb_gj#2", "txt_ms=100", "Command1!"});
+      EXPECT_EQ(w.get("Text1"), ".17");  // 0.17097 at Ms = 100 kN m
+      EXPECT_EQ(w.form.messages().size(), 1u);
     }
   }
 }
@@ -114,8 +114,8 @@ TEST(Form_lf, UnusedInputsAreDisabledWithTheirLabel) {
   for (const char* name :
        {"cmb_gj", "cmb_sl", "txt_dl", "txt_nl", "cmb_gjpl", "txt_ms", "Command1"})
     EXPECT_TRUE(w.form.control(name).enabled) << name;
-  ASSERT_TRUE(test::run_steps(w.form, {"txt_l=9000", "Command1!"}));
-  EXPECT_EQ(w["txt_l"], "3600");
+  w.run({"txt_l=9000", "Command1!"});
+  EXPECT_EQ(w.get("txt_l"), "3600");
 }
 
 // After a first press, each zero divisor stops the next on the input to
@@ -130,11 +130,12 @@ TEST(Form_lf, ZeroDivisorsStopOnTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
-    Window w({}, test::Then::Calculate);
-    ASSERT_TRUE(test::run_steps(w.form, c.steps));
+    Window w;
+    w.press();
+    w.run(c.steps);
     EXPECT_EQ(w.stopped_press().control, c.control);
-    EXPECT_EQ(w["Text1"], "");
-    EXPECT_EQ(w["txt_jss"], golden("permissible_widths.txt"));
+    EXPECT_EQ(w.get("Text1"), "");
+    EXPECT_EQ(w.get("txt_jss"), golden("permissible_widths.txt"));
   }
 }
 

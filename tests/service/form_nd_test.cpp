@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "steps.hpp"
+#include "../support/window.hpp"
 
 namespace zh {
 namespace {
 
-using Window = test::Opened<Form_nd>;
+// Opened on the day the serviceability tests count as today, with steps that
+// must run to their end.
+struct Window : test::Window<Form_nd> {
+  explicit Window(const std::vector<std::string>& steps = {})
+      : test::Window<Form_nd>(steps, Today{2003, 7, 15, "/"}) {}
+};
 
 struct Case {
   const char* name;
@@ -66,10 +71,11 @@ TEST(Form_nd, DeflectionRatioAndLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Window w(c.steps, test::Then::Calculate);
-    EXPECT_EQ(w["Text1"], c.f);
-    EXPECT_EQ(w["Text2"], c.ratio);
-    EXPECT_EQ(w["Text3"], c.limit);
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(w.get("Text1"), c.f);
+    EXPECT_EQ(w.get("Text2"), c.ratio);
+    EXPECT_EQ(w.get("Text3"), c.limit);
     EXPECT_TRUE(w.form.current());
   }
 }
@@ -87,9 +93,10 @@ TEST(Form_nd, LoadModeMomentsStandInTheHiddenFields) {
       {{}, "", ""},
   };
   for (const auto& c : cases) {
-    const Window w(c.steps, test::Then::Calculate);
-    EXPECT_EQ(w["Text4"], c.Ms);
-    EXPECT_EQ(w["Text5"], c.Ml);
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(w.get("Text4"), c.Ms);
+    EXPECT_EQ(w.get("Text5"), c.Ml);
     EXPECT_FALSE(w.form.control("Text4").visible);
   }
 }
@@ -114,8 +121,9 @@ TEST(Form_nd, PermissibleRatioBySpanBandSupportAndRequirement) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
-    const Window w(c.steps, test::Then::Calculate);
-    EXPECT_EQ(w["Text3"], c.limit);
+    Window w(c.steps);
+    w.press();
+    EXPECT_EQ(w.get("Text3"), c.limit);
   }
 }
 
@@ -138,26 +146,26 @@ TEST(Form_nd, OptionsAndTheirLabelsSwitchTheMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w({"txt_ms=200"});
-    ASSERT_TRUE(test::run_steps(w.form, c.steps));
+    w.run(c.steps);
     EXPECT_EQ(w.form.control("Option1").checked, c.load);
     EXPECT_EQ(w.form.control("Option2").checked, !c.load);
     for (const char* f : {"txt_g", "txt_q", "txt_vv"})
       EXPECT_EQ(w.form.control(f).enabled, c.load) << f;
     for (const char* f : {"txt_ms", "txt_ml"}) EXPECT_EQ(w.form.control(f).enabled, !c.load) << f;
-    EXPECT_EQ(w["txt_ms"], "200");
-    EXPECT_EQ(w["txt_g"], "10");
+    EXPECT_EQ(w.get("txt_ms"), "200");
+    EXPECT_EQ(w.get("txt_g"), "10");
   }
 }
 
 TEST(Form_nd, SwitchingTheModeLeavesTheResultsOutOfDate) {
   Window w;
-  ASSERT_TRUE(w.form.click("Command1"));
-  ASSERT_TRUE(w.form.click("Label20"));
+  w.press();
+  w.run({"Label20!"});
   EXPECT_FALSE(w.form.current());
-  EXPECT_EQ(w["Text1"], "24.6");
-  ASSERT_TRUE(w.form.click("Command1"));
+  EXPECT_EQ(w.get("Text1"), "24.6");
+  w.press();
   EXPECT_TRUE(w.form.current());
-  EXPECT_EQ(w["Text1"], "2.2");
+  EXPECT_EQ(w.get("Text1"), "2.2");
 }
 
 // Each zero divisor stops the press on the input to change, after a first
@@ -183,12 +191,13 @@ TEST(Form_nd, ZeroDivisorsStopOnTheirInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w({}, test::Then::Calculate);
-    ASSERT_TRUE(test::run_steps(w.form, c.steps));
+    Window w;
+    w.press();
+    w.run(c.steps);
     EXPECT_EQ(w.stopped_press().control, c.control);
-    EXPECT_EQ(w["Text1"], c.f);
-    EXPECT_EQ(w["Text2"], "");
-    EXPECT_EQ(w["Text3"], "");
+    EXPECT_EQ(w.get("Text1"), c.f);
+    EXPECT_EQ(w.get("Text2"), "");
+    EXPECT_EQ(w.get("Text3"), "");
     EXPECT_FALSE(w.form.current());
   }
 }
@@ -214,13 +223,13 @@ TEST(Form_nd, StopSentencesNameTheInput) {
 // moments it had already written, out of date.
 TEST(Form_nd, ATypedGradeThatIsNoItemStopsAfterTheMoments) {
   Window w;
-  ASSERT_TRUE(w.form.click("Command1"));
-  ASSERT_TRUE(test::run_steps(w.form, {"Option1!", "Cmb_Hnt=C60"}));
+  w.press();
+  w.run({"Option1!", "Cmb_Hnt=C60"});
   const Stop stop = w.stopped_press();
   EXPECT_EQ(stop.control, "Cmb_Hnt");
   EXPECT_EQ(stop.sentence, "“砼强度”中的“C60”不在列表中，请从列表中选择。");
-  EXPECT_EQ(w["Text4"], "18630000");
-  EXPECT_EQ(w["Text1"], "24.6");
+  EXPECT_EQ(w.get("Text4"), "18630000");
+  EXPECT_EQ(w.get("Text1"), "24.6");
   EXPECT_FALSE(w.form.current());
 }
 

@@ -21,8 +21,11 @@ std::string golden(const std::string& name) {
   return test::golden("stair", name);
 }
 
+// Opened on the day the stair tests count as today, with steps that must run
+// to their end.
 struct Window : test::Window<form_lt> {
-  Window() : test::Window<form_lt>(Today{2003, 7, 15, "/"}) {}
+  explicit Window(const std::vector<std::string>& steps = {})
+      : test::Window<form_lt>(steps, Today{2003, 7, 15, "/"}) {}
 };
 
 const std::map<std::string, std::string> kDefaultFields = {
@@ -52,10 +55,10 @@ TEST(StairWindow, BeforeTheFirstCalculationOnlyTheDateIsSet) {
 
 TEST(StairWindow, OverridesStayEnabledOnceCalculated) {
   Window w;
-  w.run({"command1!"});
+  w.press();
   // A later calculation that stops on a bad input leaves them usable.
   w.run({"text1=八"});
-  EXPECT_FALSE(w.step("command1!"));
+  w.stopped_press();
   for (const char* name : {"text11", "Text14"}) EXPECT_TRUE(w.form.control(name).enabled) << name;
   // The spacing is emptied before the geometry is read, the rest stays.
   EXPECT_EQ(w.get("Text14"), "");
@@ -64,7 +67,7 @@ TEST(StairWindow, OverridesStayEnabledOnceCalculated) {
 
 TEST(StairWindow, DefaultCalculationGivesTheWorkedReport) {
   Window w;
-  w.run({"command1!"});
+  w.press();
   EXPECT_EQ(w.report(), golden("default_report.txt"));
   expect_fields(w, kDefaultFields);
   // What the checks leave behind: the governing combination, Mgk and Ms in
@@ -92,8 +95,7 @@ TEST(StairWindow, RecalculatingRestoresTheDefaultReport) {
   const std::string expected = golden("default_report.txt");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
+    Window w(c.steps);
     EXPECT_EQ(w.report(), expected);
     expect_fields(w, kDefaultFields);
   }
@@ -157,8 +159,7 @@ TEST(StairWindow, ReportLinesFollowInputsAndOverrides) {
   ASSERT_EQ(defaults.size(), 40u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
+    Window w(c.steps);
     test::expect_lines(w.report(), defaults, c.changed);
   }
 }
@@ -229,8 +230,7 @@ TEST(StairWindow, ResultFieldsFollowInputs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
+    Window w(c.steps);
     expect_fields(w, c.expected);
   }
 }
@@ -268,8 +268,7 @@ TEST(StairWindow, ReportLinesFollowTheFormulasAsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
+    Window w(c.steps);
     const std::vector<std::string> lines = lines_of(w.report());
     ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(lines[c.line - 1], c.expected);
@@ -373,10 +372,8 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window reference;
-    reference.run(c.same_as.empty() ? c.before : c.same_as);
-    Window w;
-    w.run(c.before);
+    Window reference(c.same_as.empty() ? c.before : c.same_as);
+    Window w(c.before);
 
     EXPECT_FALSE(w.step(c.failing));
     ASSERT_TRUE(w.form.last_stop());
@@ -398,7 +395,7 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
 // thickness and the computed bars, which belong to the last calculation.
 TEST(StairWindow, AZeroSpacingEmptiesOnlyWhatTheSpacingComputes) {
   Window w;
-  w.run({"command1!"});
+  w.press();
   EXPECT_FALSE(w.step("Text14=0"));
   expect_fields(w, {{"text11", "80"},
                     {"text12", "I级 434"},
@@ -416,7 +413,7 @@ TEST(StairWindow, AListTextThatIsNoItemIsRefused) {
   Window w;
   w.run({"command1!", "cmb_mc=花岗岩"});
   EXPECT_FALSE(w.form.current());
-  EXPECT_FALSE(w.step("command1!"));
+  w.stopped_press();
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, "cmb_mc");
   EXPECT_EQ(w.form.last_stop()->sentence, "“梯级面层材料”中的“花岗岩”不在列表中，请从列表中选择。");
@@ -430,7 +427,7 @@ TEST(StairWindow, AListTextThatIsNoItemIsRefused) {
 TEST(StairWindow, SpacingTypedAfterAnUnfinishedCalculationWritesNothing) {
   Window w;
   w.run({"Txt_bt=1500mm"});
-  ASSERT_FALSE(w.step("command1!"));
+  w.stopped_press();
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, "Txt_bt");
   w.run({"Txt_bt=1500"});

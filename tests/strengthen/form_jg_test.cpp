@@ -9,36 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/window.hpp"
 #include "core/maker.hpp"
-#include "core/step.hpp"
 
 namespace zh {
 namespace {
 
-struct RecordingHost : FormHost {
-  std::vector<std::string> calls;
-  void save_report(const std::string& view) override { calls.push_back("save " + view); }
-  void print_report(const std::string& view) override { calls.push_back("print " + view); }
-};
-
-struct Window {
-  RecordingHost host;
-  Form_jg form;
-
-  Window() {
-    form.set_host(&host);
-    form.open(Today{});
-  }
-
-  bool step(const std::string& s) { return apply_step(form, parse_step(s)); }
-
-  // Steps that must run to their end.
-  void run(const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
-  }
-
-  const std::string& get(const std::string& name) const { return form.text_of(name); }
-};
+using Window = test::Window<Form_jg>;
 
 using Fields = std::map<std::string, std::string>;
 
@@ -80,7 +57,7 @@ TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
     EXPECT_FALSE(w.form.control(name).visible) << name;
   for (const std::string& name : kResults) EXPECT_EQ(w.get(name), "") << name;
   // The press never writes the report.
-  w.run({"Command1!"});
+  w.press();
   EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner());
 }
 
@@ -159,9 +136,8 @@ TEST(Form_jg, PressComputesThePlates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
-    w.run({"Command1!"});
+    Window w(c.steps);
+    w.press();
     expect_fields(w, c.expected);
     EXPECT_TRUE(w.form.current());
   }

@@ -45,14 +45,6 @@ inline void expect_lines(const std::string& report, const std::vector<std::strin
   }
 }
 
-// Applies the steps in order; false at the first one that stops, and the
-// later ones do not run.
-inline bool run_steps(Form& form, const std::vector<std::string>& steps) {
-  for (const std::string& s : steps)
-    if (!apply_step(form, parse_step(s))) return false;
-  return true;
-}
-
 // The texts of the named controls, in order, for one comparison.
 inline std::vector<std::string> texts(const Form& form, const std::vector<std::string>& names) {
   std::vector<std::string> out;
@@ -90,8 +82,8 @@ struct RecordingHost : FormHost {
   }
 };
 
-// A window opened on `today`; a step is NAME=TEXT (types), NAME#K (picks
-// item K) or NAME! (clicks).
+// A window opened on `today` as the launcher opens it; a step is NAME=TEXT
+// (types), NAME#K (picks item K) or NAME! (clicks).
 template <typename F>
 struct Window {
   RecordingHost host;
@@ -102,11 +94,39 @@ struct Window {
     form.open(today);
   }
 
+  // Opened, and then the steps, which must run to their end.
+  explicit Window(const std::vector<std::string>& steps, const Today& today = {}) : Window(today) {
+    run(steps);
+  }
+
   bool step(const std::string& s) { return apply_step(form, parse_step(s)); }
 
   // Steps that must run to their end.
   void run(const std::vector<std::string>& steps) {
     for (const std::string& s : steps) ASSERT_TRUE(step(s)) << s;
+  }
+
+  // A press of the window's calculate button that must run to its end.
+  void press() {
+    const std::string button = calculate_button();
+    ASSERT_TRUE(form.click(button))
+        << button << " stopped: " << form.last_stop().value_or(Stop{}).sentence;
+  }
+
+  // A press of the calculate button that must stop; why it stopped.
+  Stop stopped_press() {
+    const std::string button = calculate_button();
+    EXPECT_FALSE(form.click(button)) << button << " ran to its end";
+    return form.last_stop().value_or(Stop{});
+  }
+
+  // The button a person presses to calculate: the first one declared to
+  // calculate, whatever the window calls it (Command1, command1, cmd_js).
+  std::string calculate_button() const {
+    for (const Control& c : form.controls())
+      if (c.kind == Kind::Button && c.options.calculates) return c.name;
+    ADD_FAILURE() << form.name() << " has no calculate button";
+    return "";
   }
 
   const std::string& get(const std::string& name) const { return form.text_of(name); }

@@ -18,6 +18,8 @@
 
 namespace zh {
 
+using test::child;
+
 class ServiceWindowTest : public QObject {
   Q_OBJECT
 
@@ -30,19 +32,13 @@ class ServiceWindowTest : public QObject {
   void a_type_not_computed_keeps_every_window_running();
 
  private:
-  template <typename W>
-  static W* child(QWidget* w, const char* name) {
-    W* found = w->findChild<W*>(name);
-    if (!found) qFatal("no widget %s", name);
-    return found;
-  }
-  static QString text(QWidget* w, const char* field) { return child<QLineEdit>(w, field)->text(); }
+  static QString text(QWidget* w, const char* field) { return child<QLineEdit>(*w, field)->text(); }
   static void press(QWidget* w, const char* name) {
-    QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(*w, name), Qt::LeftButton);
   }
   // Picks an item of a list as its drop-down does.
   static void pick(QWidget* w, const char* list, int item) {
-    auto* box = child<QComboBox>(w, list);
+    auto* box = child<QComboBox>(*w, list);
     box->setCurrentIndex(item);
     emit box->activated(item);
   }
@@ -65,7 +61,7 @@ void ServiceWindowTest::cleanup() {
 }
 
 QWidget* ServiceWindowTest::from_menu(const char* entry, const char* window) {
-  child<QAction>(windows_->window("Form1"), entry)->trigger();
+  child<QAction>(*windows_->window("Form1"), entry)->trigger();
   return windows_->window(window);
 }
 
@@ -87,18 +83,18 @@ void ServiceWindowTest::menu_entries_open_both_windows() {
 void ServiceWindowTest::option_labels_switch_the_deflection_mode() {
   QWidget* nd = from_menu("nd", "Form_nd");
   const auto load_mode = [nd] {
-    return child<QRadioButton>(nd, "Option1")->isChecked() &&
-           !child<QRadioButton>(nd, "Option2")->isChecked() &&
-           child<QLineEdit>(nd, "txt_g")->isEnabled() &&
-           child<QLineEdit>(nd, "txt_vv")->isEnabled() &&
-           !child<QLineEdit>(nd, "txt_ms")->isEnabled() &&
-           !child<QLineEdit>(nd, "txt_ml")->isEnabled();
+    return child<QRadioButton>(*nd, "Option1")->isChecked() &&
+           !child<QRadioButton>(*nd, "Option2")->isChecked() &&
+           child<QLineEdit>(*nd, "txt_g")->isEnabled() &&
+           child<QLineEdit>(*nd, "txt_vv")->isEnabled() &&
+           !child<QLineEdit>(*nd, "txt_ms")->isEnabled() &&
+           !child<QLineEdit>(*nd, "txt_ml")->isEnabled();
   };
   const auto moment_mode = [nd] {
-    return !child<QRadioButton>(nd, "Option1")->isChecked() &&
-           child<QRadioButton>(nd, "Option2")->isChecked() &&
-           !child<QLineEdit>(nd, "txt_g")->isEnabled() &&
-           child<QLineEdit>(nd, "txt_ms")->isEnabled();
+    return !child<QRadioButton>(*nd, "Option1")->isChecked() &&
+           child<QRadioButton>(*nd, "Option2")->isChecked() &&
+           !child<QLineEdit>(*nd, "txt_g")->isEnabled() &&
+           child<QLineEdit>(*nd, "txt_ms")->isEnabled();
   };
   QVERIFY(moment_mode());
   press(nd, "Label20");
@@ -123,7 +119,7 @@ void ServiceWindowTest::a_type_not_computed_keeps_every_window_running() {
   press(nd, "Command1");
   press(lf, "Command1");
   QCOMPARE(text(lf, "Text1"), QString(".275"));
-  const QString note = child<QPlainTextEdit>(lf, "txt_jss")->toPlainText();
+  const QString note = child<QPlainTextEdit>(*lf, "txt_jss")->toPlainText();
 
   pick(lf, "cmb_gj", 0);
   QVERIFY(dialogs_->messages.empty());
@@ -136,16 +132,16 @@ void ServiceWindowTest::a_type_not_computed_keeps_every_window_running() {
     QVERIFY2(windows_->window(name)->isVisible(), name);
   }
   QCOMPARE(text(lf, "Text1"), QString(".275"));
-  QCOMPARE(child<QPlainTextEdit>(lf, "txt_jss")->toPlainText(), note);
+  QCOMPARE(child<QPlainTextEdit>(*lf, "txt_jss")->toPlainText(), note);
   // The crack width left from the flexural member is no result of this one.
-  QVERIFY(child<QLineEdit>(lf, "Text1")->property("outOfDate").toBool());
+  QVERIFY(child<QLineEdit>(*lf, "Text1")->property("outOfDate").toBool());
   QVERIFY(qobject_cast<FormWindow*>(lf)->status().contains("灰色的结果"));
 
   press(nd, "Label20");
   press(nd, "Command1");
   QCOMPARE(text(nd, "Text1"), QString("2.2"));
   pick(lf, "cmb_gj", 2);
-  auto* moment = child<QLineEdit>(lf, "txt_ms");
+  auto* moment = child<QLineEdit>(*lf, "txt_ms");
   moment->selectAll();
   QTest::keyClicks(moment, "100");
   press(lf, "Command1");

@@ -175,9 +175,8 @@ TEST(Form_ysgj, ComputesEachWallEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window w;
-    w.run(c.steps);
-    w.run({"Command1!"});
+    Window w(c.steps);
+    w.press();
     expect_fields(w, c.expected);
     EXPECT_TRUE(w.form.messages().empty());
     EXPECT_TRUE(w.form.current());
@@ -231,10 +230,10 @@ void expect_each_refused(const std::vector<Refusal>& cases) {
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    w.run({"Command1!"});
+    w.press();
     w.run(c.steps);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(w.step("Command1!"));
+    w.stopped_press();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     expect_refused(w, c.control, c.notice);
   }
@@ -265,9 +264,9 @@ TEST(Form_ysgj, NoticesAMissingFlangeOrASmallEndColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    w.run({"Command1!"});
+    w.press();
     w.run(c.steps);
-    EXPECT_TRUE(w.step("Command1!"));
+    w.press();
     EXPECT_FALSE(w.form.last_stop());
     expect_notice(w, c.notice);
   }
@@ -324,7 +323,7 @@ TEST(Form_ysgj, RefusesWhatWouldKeepALegSearchRunning) {
 TEST(Form_ysgj, ASecondSearchAtItsLimitEmptiesTheFirst) {
   Window w;
   w.run({"Command1!", "Cmb_Hnt#0", "Text4=20000", "Text11=57791440"});
-  EXPECT_FALSE(w.step("Command1!"));
+  w.stopped_press();
   expect_refused(
       w, "Text11",
       "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入");
@@ -334,7 +333,7 @@ TEST(Form_ysgj, ASecondSearchAtItsLimitEmptiesTheFirst) {
 TEST(Form_ysgj, AWallTypeThatIsNoItemIsRefused) {
   Window w;
   w.run({"Command1!", "cmb_qnx=Z型"});
-  EXPECT_FALSE(w.step("Command1!"));
+  w.stopped_press();
   ASSERT_TRUE(w.form.last_stop());
   EXPECT_EQ(w.form.last_stop()->control, "cmb_qnx");
   EXPECT_EQ(w.form.last_stop()->sentence, "“墙体类型”中的“Z型”不在列表中，请从列表中选择。");
@@ -385,9 +384,9 @@ TEST(Form_ysgj, StopsOnANumberItCannotUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    w.run({"Command1!"});
+    w.press();
     w.run(c.steps);
-    EXPECT_FALSE(w.step("Command1!"));
+    w.stopped_press();
     ASSERT_TRUE(w.form.last_stop());
     EXPECT_EQ(w.form.last_stop()->control, c.control);
     if (c.sentence) {
