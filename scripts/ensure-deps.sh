@@ -17,7 +17,7 @@ packages=(
 )
 case "${1:-}" in
   --test)
-    packages+=(libgtest-dev libgmock-dev poppler-utils locales unzip
+    packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip
                dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db) ;;
   --bench) packages+=(libbenchmark-dev) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

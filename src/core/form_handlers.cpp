@@ -65,8 +65,7 @@ double Form::strict(std::string_view name) const {
   const Control& c = control(name);
   if (const auto value = zh::strict(c.text)) return *value;
   const std::string label = "“" + label_of(name) + "”";
-  if (blank(c.text))
-    refuse_read(name, label + "未填写数值，计算未能完成。");
+  if (blank(c.text)) refuse_read(name, label + "未填写数值，计算未能完成。");
   if (!std::isfinite(zh::lenient(c.text)))
     refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
   refuse_read(name, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。");
@@ -100,8 +99,9 @@ int Form::index(std::string_view name) const {
 bool Form::select_typed_item(Control& c) {
   const std::size_t from = c.text.find_first_not_of(" \t");
   const std::size_t to = c.text.find_last_not_of(" \t");
-  const std::string_view typed =
-      from == std::string::npos ? std::string_view() : std::string_view(c.text).substr(from, to - from + 1);
+  const std::string_view typed = from == std::string::npos
+                                     ? std::string_view()
+                                     : std::string_view(c.text).substr(from, to - from + 1);
   const auto item = std::find(c.items.begin(), c.items.end(), typed);
   c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
   return c.index >= 0;
@@ -196,7 +196,8 @@ std::string Form::said(std::string_view name) const {
 
 // An input left empty is said to be so, not quoted as “”.
 void Form::stop_by(std::string_view cause, std::string_view why) const {
-  if (blank(control(cause).text)) stop(cause, "“" + label_of(cause) + "”未填写，" + std::string(why));
+  if (blank(control(cause).text))
+    stop(cause, "“" + label_of(cause) + "”未填写，" + std::string(why));
   stop(cause, "按" + said(cause) + "，" + std::string(why));
 }
 

@@ -1,11 +1,10 @@
 // Side bars, through the window as a person uses it.
 #include "beam/form_yj.hpp"
 
-#include "beam/detailing.hpp"
-
 #include <gtest/gtest.h>
 
 #include "../support/window.hpp"
+#include "beam/detailing.hpp"
 
 namespace zh {
 namespace {

@@ -20,7 +20,9 @@ struct Window : test::Window<Form_lf> {
       : test::Window<Form_lf>(steps, Today{2003, 7, 15, "/"}) {}
 };
 
-std::string golden(const std::string& name) { return test::golden("service", name); }
+std::string golden(const std::string& name) {
+  return test::golden("service", name);
+}
 
 TEST(Form_lf, CrackWidth) {
   const struct {

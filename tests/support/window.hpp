@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/form.hpp"
-#include "files.hpp"
 #include "core/step.hpp"
+#include "files.hpp"
 
 namespace zh::test {
 
