@@ -47,6 +47,9 @@ struct ControlOptions {
   bool link = false;      // labels: dark blue, underlined
   bool report = false;    // text areas: the window's calculation report view
   int lines = 0;          // text areas: rows of text the view makes room for
+  // Fields and lists: room for this many characters of their text (a result's
+  // longest text of a realistic case); 0 for the view's own width.
+  int chars = 0;
   // A result: it belongs to the inputs of the last calculation that ran to its
   // end, is drawn out of date when the inputs have changed since, and a
   // calculation that a guard stops empties it when it had not reached it.

@@ -30,7 +30,10 @@ namespace {
 constexpr int kReportWidthChars = 44;
 constexpr int kPlainAreaLines = 5;
 constexpr int kPlainAreaChars = 30;
+// Room a field makes for its text, in digits: an input's number, a result's.
 constexpr int kFieldChars = 9;
+constexpr int kResultChars = 12;
+constexpr int kWidestListChars = 24;
 constexpr double kReportPoints = 9;
 constexpr QSize kPictureSize{96, 72};
 const QColor kWarningColour{200, 0, 0};
@@ -61,13 +64,15 @@ class AreaView : public QPlainTextEdit {
       : QPlainTextEdit(parent), lines_(lines), chars_(chars) {}
 
   // Measured once, for the text it opens with: a later text (a report, a long
-  // line typed) never makes the window ask for more room.
+  // line typed) never makes the window ask for more room. A view that wraps
+  // its lines asks only for its characters' width.
   QSize sizeHint() const override {
     if (hint_.isValid() && hint_font_ == font()) return hint_;
     const QFontMetrics fm(font());
     int widest = chars_ * fm.horizontalAdvance(QChar(0x4E2D));
-    for (const QString& line : toPlainText().split('\n'))
-      widest = std::max(widest, fm.horizontalAdvance(line));
+    if (lineWrapMode() == NoWrap)
+      for (const QString& line : toPlainText().split('\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin =
         2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
     hint_ = {widest + margin + verticalScrollBar()->sizeHint().width(),
@@ -129,17 +134,41 @@ QLabel* caption_label(const QString& text, QWidget* parent) {
   return l;
 }
 
+// A field as wide as its text needs (Qt's own asks for 17 characters);
+// wider when its column gives it room.
+class LineEdit : public QLineEdit {
+ public:
+  LineEdit(int chars, QWidget* parent) : QLineEdit(parent), chars_(chars) {}
+  QSize sizeHint() const override {
+    QSize hint = QLineEdit::sizeHint();
+    const QFontMetrics& fm = fontMetrics();
+    hint.rwidth() += chars_ * fm.horizontalAdvance(QChar('0')) - 17 * fm.horizontalAdvance(QChar('x'));
+    return hint;
+  }
+
+ private:
+  int chars_;
+};
+
+int field_chars(const Control& c) {
+  if (c.options.chars > 0) return c.options.chars;
+  return c.options.result ? kResultChars : kFieldChars;
+}
+
 QWidget* make_line(const Control& c, QWidget* parent) {
-  auto* e = new QLineEdit(parent);
+  auto* e = new LineEdit(field_chars(c), parent);
   if (c.options.centred) e->setAlignment(Qt::AlignCenter);
-  e->setMinimumWidth(kFieldChars * e->fontMetrics().horizontalAdvance(QChar('0')));
+  e->setMinimumWidth(e->sizeHint().width());
   return e;
 }
 
 QWidget* make_area(const Control& c, QWidget* parent) {
   const bool report = c.options.report;
   const int lines = c.options.lines > 0 ? c.options.lines : kPlainAreaLines;
-  auto* v = new AreaView(lines, report ? kReportWidthChars : kPlainAreaChars, parent);
+  const int chars = c.options.chars > 0 ? c.options.chars
+                    : report            ? kReportWidthChars
+                                        : kPlainAreaChars;
+  auto* v = new AreaView(lines, chars, parent);
   // Tab moves on to the next control; a report holds no tab characters.
   v->setTabChangesFocus(true);
   if (report) {
@@ -157,6 +186,15 @@ QWidget* make_list(const Control& c, QWidget* parent) {
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   for (const std::string& item : c.items) box->addItem(qstr(item));
+  // As wide as its longest item up to a limit; a longer one shows from its
+  // start (the open list shows every item whole).
+  int longest = 0;
+  for (int i = 0; i < box->count(); ++i)
+    longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+  const int digit = box->fontMetrics().horizontalAdvance(QChar('0'));
+  const int most = (c.options.chars > 0 ? c.options.chars : kWidestListChars) * digit;
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(std::max(4, (std::min(longest, most) + digit - 1) / digit));
   // Return, and leaving the field, would pick the item whose text was typed;
   // a typed text stays typed (index -1), so the list does not hear of either.
   QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);

@@ -66,6 +66,8 @@ class WindowScroll : public QScrollArea {
   explicit WindowScroll(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // The window is made wide enough; only a screen too low scrolls it.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();
@@ -335,6 +337,11 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   if (const auto w = widgets_.find(control); w != widgets_.end())
     show_state(w->second, form_->control(control), control == editing_);
   if (!replaying_) update_title();
+  // Rows shown, or a status line of more lines, make the window grow.
+  if (refit_) {
+    refit_ = false;
+    fit_to_contents();
+  }
   return ran;
 }
 
@@ -368,6 +375,7 @@ void FormWindow::finish_editing(const std::string& control) {
 }
 
 void FormWindow::show_failure(const QString& sentence) {
+  if (status_->text() != sentence) refit_ = true;
   status_->setText(sentence);
   mark(nullptr);
 }
@@ -392,8 +400,10 @@ void FormWindow::show_message(const Message& m) {
 }
 
 void FormWindow::control_changed(const Control& c) {
-  if (const auto w = widgets_.find(c.name); w != widgets_.end())
+  if (const auto w = widgets_.find(c.name); w != widgets_.end()) {
+    if (w->second.field->isHidden() == c.visible) refit_ = true;
     show_state(w->second, c, c.name == editing_);
+  }
   // A sketch reads the form when it paints; any change may move it.
   for (QWidget* d : drawings_) d->update();
 }

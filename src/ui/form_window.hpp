@@ -102,6 +102,7 @@ class FormWindow : public Window, private FormHost {
   QString case_file_;
   std::size_t saved_revision_ = 0;
   bool replaying_ = false;
+  bool refit_ = false;  // something was shown or the status line changed
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
 };

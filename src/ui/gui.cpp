@@ -110,8 +110,8 @@ void answer_dialogs_alone() {
   hooks.print = [](QPrintDialog&) { return false; };
 }
 
-// Each window at its natural size, so nothing stands beyond the screen's edge.
-// A window that a step closed (its 退出) has nothing left to show.
+// Each window as it stands on the screen, at the size it took there. A
+// window that a step closed (its 退出) has nothing left to show.
 int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request& r) {
   QApplication::processEvents();
   int status = 0;
@@ -122,8 +122,6 @@ int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request
       status = 1;
       continue;
     }
-    w->resize(w->sizeHint().expandedTo(w->size()));
-    QApplication::processEvents();
     const QString path = shot_file(r.screenshot, w->objectName(), opened.size() > 1);
     if (!w->grab().save(path, "PNG")) {
       std::cerr << "zhuheng: 截图未能写入“" << path.toStdString() << "”\n";

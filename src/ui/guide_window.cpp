@@ -65,6 +65,8 @@ QString heading_anchor(const QString& heading) {
 
 Form_guide::Form_guide(const QStringList& places)
     : Window(kGuideName, QString::fromUtf8(kCaption)), browser_(new QTextBrowser(this)) {
+  // A text to read: its window may be made larger.
+  set_resizable(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   browser_->setObjectName("guide");

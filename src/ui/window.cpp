@@ -44,6 +44,14 @@ QSize frame_allowance(const QWidget& w) {
   return {8, title + 8};
 }
 
+// A window too tall for the screen scrolls vertically: it is made wider by
+// the scroll bar's width so that nothing needs a horizontal one.
+QSize within(const QWidget& w, QSize natural, const QSize& room) {
+  if (natural.height() > room.height())
+    natural.rwidth() += w.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return natural.boundedTo(room);
+}
+
 }  // namespace
 
 // The natural size, as far as the screen allows, title bar included; views
@@ -56,14 +64,40 @@ void Window::place_centred() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
     const QSize frame = frame_allowance(*this);
-    resize(natural.boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+    take_size(within(*this, natural, room.size() - frame).expandedTo(minimumSizeHint()));
     // A window's position is its frame's.
     const QSize whole = size() + frame;
     move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
          room.top() + std::max(0, (room.height() - whole.height()) / 2));
   } else {
-    resize(natural);
+    take_size(natural);
   }
+}
+
+void Window::take_size(QSize size) {
+  if (resizable_) {
+    resize(size);
+    return;
+  }
+  setFixedSize(size);
+}
+
+void Window::fit_to_contents() {
+  if (!placed_ || !layout()) return;
+  layout()->activate();
+  QSize need = sizeHint().expandedTo(size());
+  if (layout()->hasHeightForWidth())
+    need.setHeight(std::max(need.height(), layout()->totalHeightForWidth(width())));
+  if (need == size()) return;
+  const QScreen* screen = this->screen();
+  if (!screen) return take_size(need);
+  const QRect room = screen->availableGeometry();
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
+  take_size(within(*this, need, room.size() - frame).expandedTo(size()));
+  // Grown past the screen's foot, it moves up as far as it must.
+  const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
+  if (outer.bottom() > room.bottom())
+    move(x(), std::max(room.top(), y() - (outer.bottom() - room.bottom())));
 }
 
 // Once shown the real frame is known: a window that still stands past the
@@ -79,7 +113,7 @@ void Window::showEvent(QShowEvent* event) {
     const QRect outer = frameGeometry();
     if (room.contains(outer)) return;
     const QSize frame = outer.size() - size();
-    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+    take_size(size().boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
     const QSize whole = size() + frame;
     move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
          room.top() + std::max(0, (room.height() - whole.height()) / 2));

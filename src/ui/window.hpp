@@ -1,7 +1,9 @@
 #pragma once
 // What every window of the toolbox has in common: an object name that is its
 // form name, a caption, the program's icon, a close box but no maximise
-// button, no owner, and a first showing centred on the screen.
+// button, no owner, and a first showing centred on the screen. A window is of
+// a fixed size (so no window manager offers to maximise it) that grows, as
+// far as the screen allows, when what it shows needs more room.
 
 #include <QWidget>
 
@@ -20,6 +22,14 @@ class Window : public QWidget {
   // Closes the window without asking anything, as ending the program does.
   void close_quietly();
 
+  // Grows the window to what its layout now asks for (rows shown, a status
+  // line of more lines), within the screen; it never shrinks, so nothing a
+  // person looks at moves. Before the first showing it does nothing.
+  void fit_to_contents();
+
+  // Whether windows may change size at all: the guide's text window may.
+  void set_resizable(bool resizable) { resizable_ = resizable; }
+
  signals:
   // The window accepted a close; it is deleted once control returns to the
   // event loop, so it no longer counts as open from here on.
@@ -32,7 +42,9 @@ class Window : public QWidget {
 
  private:
   void place_centred();
+  void take_size(QSize size);
   bool placed_ = false;
+  bool resizable_ = false;
   bool fitted_ = false;
   bool quietly_ = false;
 };
