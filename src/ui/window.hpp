@@ -17,7 +17,8 @@ class Window : public QWidget {
   // it to the front with whatever it holds.
   void present();
 
-  // Closes the window without asking anything, as ending the program does.
+  // Closes the window without asking anything, as ending the program does
+  // once it has asked about every window at once.
   void close_quietly();
 
  signals:
