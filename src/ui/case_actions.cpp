@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
+#include <initializer_list>
 
 #include "core/save.hpp"
 #include "ui/dialogs.hpp"
@@ -29,6 +31,24 @@ std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode,
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
   return chosen.front();
+}
+
+struct Answer {
+  QMessageBox::StandardButton button;
+  const char* caption = nullptr;  // none: the toolkit's own
+};
+
+// A question about unsaved changes, its first answer preselected.
+int ask_about_changes(QWidget* parent, const QString& text, std::initializer_list<Answer> answers) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("保存算例"), text, QMessageBox::NoButton,
+                  parent);
+  box.setTextFormat(Qt::PlainText);
+  for (const Answer& a : answers) {
+    QPushButton* button = box.addButton(a.button);
+    if (a.caption) button->setText(QString::fromUtf8(a.caption));
+  }
+  box.setDefaultButton(answers.begin()->button);
+  return dialog_hooks().choice(box);
 }
 
 }  // namespace
@@ -73,18 +93,32 @@ bool save_case(QWidget* parent, const QString& path, const Form& form) {
 }
 
 CloseChoice ask_before_closing(QWidget* parent, const QString& caption) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("保存算例"),
-                  QStringLiteral("“%1”中的改动还没有保存为算例。关闭前要保存吗？").arg(caption),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Save);
-  switch (dialog_hooks().choice(box)) {
+  const QString text =
+      QStringLiteral("“%1”中的改动还没有保存为算例。关闭前要保存吗？").arg(caption);
+  switch (ask_about_changes(parent, text,
+                            {{QMessageBox::Save}, {QMessageBox::Discard}, {QMessageBox::Cancel}})) {
     case QMessageBox::Save:
       return CloseChoice::Save;
     case QMessageBox::Discard:
       return CloseChoice::Discard;
     default:
       return CloseChoice::Cancel;
+  }
+}
+
+EndChoice ask_before_ending(QWidget* parent, const QStringList& titles) {
+  const QString text = QStringLiteral("下列窗口中的改动还没有保存为算例：\n%1\n退出前要保存吗？")
+                           .arg(titles.join(QLatin1Char('\n')));
+  switch (ask_about_changes(parent, text,
+                            {{QMessageBox::SaveAll, "全部保存"},
+                             {QMessageBox::Discard, "不保存"},
+                             {QMessageBox::Cancel, "取消"}})) {
+    case QMessageBox::SaveAll:
+      return EndChoice::SaveAll;
+    case QMessageBox::Discard:
+      return EndChoice::Discard;
+    default:
+      return EndChoice::Cancel;
   }
 }
 

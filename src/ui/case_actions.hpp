@@ -1,9 +1,11 @@
 #pragma once
 // Case files in the desktop program: the open and save dialogs, reading a
 // case with its refusals told, saving one safely, and asking before a window
-// with unsaved changes closes. Every dialog goes through the dialog hooks.
+// with unsaved changes closes or the program ends. Every dialog goes through
+// the dialog hooks.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/case_file.hpp"
@@ -30,5 +32,11 @@ enum class CloseChoice { Save, Discard, Cancel };
 
 // Asks what to do with unsaved changes before `caption`'s window closes.
 CloseChoice ask_before_closing(QWidget* parent, const QString& caption);
+
+enum class EndChoice { SaveAll, Discard, Cancel };
+
+// Asks once, before the program ends, what to do with the unsaved changes of
+// the windows whose titles are `titles`: 全部保存, 不保存 or 取消.
+EndChoice ask_before_ending(QWidget* parent, const QStringList& titles);
 
 }  // namespace zh

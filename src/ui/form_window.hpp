@@ -46,6 +46,9 @@ class FormWindow : public Window, private FormHost {
   const QString& case_file() const { return case_file_; }
   // Changes since the case was opened or saved (or since the window opened).
   bool modified() const;
+  // Changes a case file would keep: asked about before the window closes or
+  // the program ends.
+  bool unsaved() const;
 
   // How "打开算例…" opens a case: the window manager opens its window.
   void set_case_opener(std::function<void(const QString&)> opener) {

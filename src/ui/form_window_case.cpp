@@ -15,6 +15,11 @@ bool FormWindow::modified() const {
   return form_->journal_revision() != saved_revision_;
 }
 
+// A window whose journal holds nothing has no case to keep.
+bool FormWindow::unsaved() const {
+  return modified() && !form_->journal().empty();
+}
+
 // The caption, the case's file name, and a mark while there are unsaved changes.
 void FormWindow::update_title() {
   QString title = qstr(form_->caption());
@@ -57,9 +62,10 @@ void FormWindow::open_case() {
   if (path && open_case_) open_case_(*path);
 }
 
-// Closing with unsaved changes asks first; ending the program does not.
+// Closing with unsaved changes asks first; ending the program closes the
+// window quietly, once it has asked about every window at once.
 void FormWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_quietly() && modified() && !form_->journal().empty()) {
+  if (!closing_quietly() && unsaved()) {
     switch (ask_before_closing(this, qstr(form_->caption()))) {
       case CloseChoice::Save:
         if (!save_case()) return event->ignore();

@@ -43,7 +43,7 @@ struct MenuEntry {
   const char* name;
   const char* caption;
   const char* opens = nullptr;
-  bool ends = false;               // ends the program at once
+  bool ends = false;               // ends the program (asking about unsaved cases first)
   std::vector<MenuEntry> entries;  // a submenu
 };
 
@@ -125,19 +125,21 @@ std::string launcher_caption() {
   return std::string(product::kName) + product::kVersion + product::kRelease;
 }
 
-void add_entries(QMenu& menu, const std::vector<MenuEntry>& entries, WindowManager& windows) {
+void add_entries(QMenu& menu, const std::vector<MenuEntry>& entries, WindowManager& windows,
+                 QWidget* launcher) {
   for (const MenuEntry& e : entries) {
     if (!e.entries.empty()) {
       QMenu* sub = menu.addMenu(QString::fromUtf8(e.caption));
       sub->setObjectName(e.name);
       sub->menuAction()->setObjectName(e.name);
-      add_entries(*sub, e.entries, windows);
+      add_entries(*sub, e.entries, windows, launcher);
       continue;
     }
     QAction* action = menu.addAction(QString::fromUtf8(e.caption));
     action->setObjectName(e.name);
     if (e.ends) {
-      QObject::connect(action, &QAction::triggered, &menu, [&windows] { windows.end_program(); });
+      QObject::connect(action, &QAction::triggered, &menu,
+                       [&windows, launcher] { windows.end_program(launcher); });
     } else if (e.opens) {
       const std::string target = e.opens;
       QObject::connect(action, &QAction::triggered, &menu,
@@ -218,7 +220,7 @@ QMenuBar* Form1::make_menu_bar() {
     QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
     menu->setObjectName(m.name);
     menu->menuAction()->setObjectName(m.name);
-    add_entries(*menu, m.entries, windows_);
+    add_entries(*menu, m.entries, windows_, this);
   }
   return bar;
 }

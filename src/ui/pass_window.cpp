@@ -45,7 +45,7 @@ Form_pass::Form_pass(WindowManager& windows)
 
   auto* ok = new QPushButton(QString::fromUtf8(kOk), this);
   ok->setObjectName("Command1");
-  connect(ok, &QPushButton::clicked, this, [this] { windows_.end_program(); });
+  connect(ok, &QPushButton::clicked, this, [this] { windows_.end_program(this); });
   layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
@@ -68,10 +68,11 @@ void Form_pass::paintEvent(QPaintEvent*) {
   painter.drawRect(0, height() * 2 / 3 - 10, width(), 10);
 }
 
+// The launcher is hidden and cannot come back: closing this window ends the
+// program, and stays open when the person keeps the program running.
 void Form_pass::closeEvent(QCloseEvent* event) {
+  if (!closing_quietly() && !windows_.end_program(this)) return event->ignore();
   Window::closeEvent(event);
-  // The launcher is hidden and cannot come back: closing this window ends the program.
-  if (event->isAccepted()) windows_.end_program();
 }
 
 }  // namespace zh

@@ -1,6 +1,7 @@
 #pragma once
 // The thank-you window Form_pass, shown when the person leaves through the
-// launcher's 退出. Its 确定 and its close box both end the program.
+// launcher's 退出. Its 确定 and its close box both end the program, asking
+// first about unsaved cases.
 
 #include "ui/window.hpp"
 

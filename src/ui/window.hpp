@@ -19,7 +19,8 @@ class Window : public QWidget {
   // it to the front with whatever it holds.
   void present();
 
-  // Closes the window without asking anything, as ending the program does.
+  // Closes the window without asking anything, as ending the program does
+  // once it has asked about every window at once.
   void close_quietly();
 
   // Grows the window to what its layout now asks for (rows shown, a status

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/form.hpp"
@@ -41,16 +42,40 @@ class WindowManager : public QObject {
   // Shows the guide at the section of the window `name`.
   void open_guide(std::string_view name);
 
-  // Ends the program at once: every window closes, nothing is asked.
-  void end_program();
+  // Ends the program. When calculators hold unsaved case changes it first asks
+  // once, over `parent`, listing them: 全部保存 saves each case where it lives
+  // (a case never saved through a save dialog), 不保存 lets them go, 取消 keeps
+  // every window as it was. False when the program goes on: the person
+  // cancelled, or a save failed or was cancelled.
+  bool end_program(QWidget* parent = nullptr);
+
+  // The desktop session asks to end: true when it may. With unsaved case
+  // changes it asks as end_program() does, if `may_ask` (asked only then)
+  // allows it; without leave to ask it lets the session go on. Changes let go
+  // close quietly when the session then quits the program.
+  bool session_may_end(const std::function<bool()>& may_ask);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Window* create(std::string_view name);
+  // The open calculators with unsaved changes, in the order they were opened.
+  std::vector<QPointer<FormWindow>> unsaved_windows() const;
+  // Asks once about the unsaved changes and saves them when the person says
+  // so; true when the program may end. `let_go` gets the windows whose
+  // changes the person chose not to save.
+  bool settle_unsaved(QWidget* parent, std::vector<QPointer<FormWindow>>& let_go);
+  // Where a question about ending stands: the launcher, or the thank-you window.
+  QWidget* asking_window() const;
+  void close_all_quietly();
 
   std::function<Today()> today_;
   std::map<std::string, QPointer<Window>, std::less<>> open_;
   std::vector<QPointer<Window>> made_;  // also those closed but not yet deleted
   bool ending_ = false;
+  // The windows let go for the session's end, at the changes they then had.
+  std::vector<std::pair<QPointer<FormWindow>, std::size_t>> let_go_;
 };
 
 }  // namespace zh

@@ -2,12 +2,14 @@
 // What the view's tests share: dialogs answered without a person, and a way
 // to let closed windows finish going.
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -19,7 +21,15 @@ namespace zh::test {
 struct ShownMessage {
   QString title;
   QString text;
+  QStringList buttons;  // their captions, sorted
 };
+
+inline ShownMessage shown(const QMessageBox& b) {
+  ShownMessage m{b.windowTitle(), b.text(), {}};
+  for (const QAbstractButton* button : b.buttons()) m.buttons << button->text();
+  m.buttons.sort();
+  return m;
+}
 
 // While it lives, every dialog of the view is answered by it: messages are
 // recorded and acknowledged, file and print dialogs are cancelled unless a
@@ -27,17 +37,15 @@ struct ShownMessage {
 class AnsweredDialogs {
  public:
   AnsweredDialogs() : saved_(dialog_hooks()) {
-    dialog_hooks().message = [this](QMessageBox& b) {
-      messages.push_back({b.windowTitle(), b.text()});
-    };
+    dialog_hooks().message = [this](QMessageBox& b) { messages.push_back(shown(b)); };
     dialog_hooks().file = [this](QFileDialog& d) { return file(d); };
     dialog_hooks().print = [this](QPrintDialog& d) { return print(d); };
     dialog_hooks().question = [this](QMessageBox& b) {
-      questions.push_back({b.windowTitle(), b.text()});
+      questions.push_back(shown(b));
       return answer_yes;
     };
     dialog_hooks().choice = [this](QMessageBox& b) {
-      questions.push_back({b.windowTitle(), b.text()});
+      questions.push_back(shown(b));
       return choose;
     };
   }
