@@ -142,7 +142,8 @@ class LineEdit : public QLineEdit {
   QSize sizeHint() const override {
     QSize hint = QLineEdit::sizeHint();
     const QFontMetrics& fm = fontMetrics();
-    hint.rwidth() += chars_ * fm.horizontalAdvance(QChar('0')) - 17 * fm.horizontalAdvance(QChar('x'));
+    hint.rwidth() +=
+        chars_ * fm.horizontalAdvance(QChar('0')) - 17 * fm.horizontalAdvance(QChar('x'));
     return hint;
   }
 
