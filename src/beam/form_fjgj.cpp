@@ -29,7 +29,8 @@ Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
        {"100kN", "10% F", "20% F", "30% F", "40% F", "50% F", "100%F"});
   list("cmb_djj", "吊筋弯起角度", "60", {"45", "60"});
   list("cmb_sd", "吊筋级别", "II级", {"I级", "II级", "III级"});
-  frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)");
+  frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)",
+        {.inside = "Frame2"});
   text("txt_bcl", "次梁宽", "200", {.centred = true});
   text("txt_hcl", "次梁高", "400", {.centred = true});
   text("txt_hzl", "主梁高", "600", {.centred = true});

@@ -40,7 +40,7 @@ void Form_kkl::declare_inputs() {
   text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true});
   // The shear span ratio's caption is a button that does nothing: it stood in
   // a disabled frame of its own.
-  button("Command1", "剪跨比", nullptr, {.disabled = true});
+  button("Command1", "剪跨比", nullptr, {.disabled = true, .same_row = true});
   text("txt_jkb", "", "2.5", {.called = "剪跨比", .centred = true, .same_row = true});
   label("heading_opening", "孔洞参数:", {.bold = true});
   text("txt_d0", "直径(d0)", "150", {.centred = true});

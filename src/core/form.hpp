@@ -22,6 +22,8 @@ enum class Kind { Text, TextArea, List, Check, Option, Button, Label, Picture };
 struct FrameOptions {
   int column = 0;     // 0 = left, 1 = right, …
   bool boxed = true;  // false: the controls stand without a frame border
+  // A frame that stands inside another, below that one's own controls.
+  std::string inside = {};
 };
 
 struct Frame {
@@ -47,9 +49,6 @@ struct ControlOptions {
   bool link = false;      // labels: dark blue, underlined
   bool report = false;    // text areas: the window's calculation report view
   int lines = 0;          // text areas: rows of text the view makes room for
-  // Fields and lists: room for this many characters of their text (a result's
-  // longest text of a realistic case); 0 for the view's own width.
-  int chars = 0;
   // A result: it belongs to the inputs of the last calculation that ran to its
   // end, is drawn out of date when the inputs have changed since, and a
   // calculation that a guard stops empties it when it had not reached it.
@@ -64,6 +63,10 @@ struct ControlOptions {
   // run left (a spacing typed after the press): what it computes depends on
   // the inputs that run read as well as on its own.
   std::string builds_on = {};
+  // Fields, lists and text areas: room for this many characters (digits; a
+  // Chinese character takes two) of their text, such as a result's longest
+  // text of a realistic case; 0 for the view's own width.
+  int chars = 0;
 };
 
 struct Control {

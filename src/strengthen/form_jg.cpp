@@ -67,8 +67,10 @@ void Form_jg::declare_plates() {
 
 void Form_jg::declare_results() {
   frame("Frame7", "输出结果", {.column = 1});
+  // Room for the longest plate texts: "A3号钢:4(厚)X131(宽)", "3(厚)X24(宽bu)X150(高Lu)@100".
   const ControlOptions result = {.centred = true, .result = true};
-  text("Text3", "梁底钢板", "", result);
+  const ControlOptions plate = {.centred = true, .result = true, .chars = 22};
+  text("Text3", "梁底钢板", "", plate);
   // The chosen width is a result the person may change: the crack check
   // follows it at once.
   text("Text9", "实选宽度", "",
@@ -78,9 +80,9 @@ void Form_jg::declare_results() {
         .computes = {"Text7"},
         .builds_on = "Command1"})
       .on_change = [this] { width_changed(); };
-  text("Text1", "梁面钢板", "", result);
+  text("Text1", "梁面钢板", "", plate);
   text("Text11", "实选宽度", "", result);
-  text("Text6", "梁侧U型钢板", "", result);
+  text("Text6", "梁侧U型钢板", "", {.centred = true, .result = true, .chars = 29});
   text("Text7", "加固后裂缝验算(mm)", "", result);
   text("Text2", "计算锚固长度(mm)", "", result);
   button("Command1", "计算", [this] { calculate(); },
@@ -92,14 +94,16 @@ void Form_jg::declare_results() {
   text("Text4", "实际锚固长度(mm)", "", {.centred = true, .hidden = true});
   button("Command2", "计算U型箍板", [this] { u_hoops(); },
          {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
-  text("Text5", "钢板端部锚固区贴U型箍板", "", {.centred = true, .hidden = true, .result = true});
+  text("Text5", "钢板端部锚固区贴U型箍板", "",
+       {.centred = true, .hidden = true, .result = true, .chars = 32});
 }
 
 // The report frame stays disabled: no calculation of this window writes a
 // report, so its view only ever shows the banner.
 void Form_jg::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
-  area("RichTextBox1", maker::welcome_banner(), {.disabled = true, .report = true, .lines = 8});
+  area("RichTextBox1", maker::welcome_banner(),
+       {.disabled = true, .report = true, .lines = 8, .chars = 26});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
          {.disabled = true});
   button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -31,7 +32,7 @@ constexpr int kReportWidthChars = 44;
 constexpr int kPlainAreaLines = 5;
 constexpr int kPlainAreaChars = 30;
 // Room a field makes for its text, in digits: an input's number, a result's.
-constexpr int kFieldChars = 9;
+constexpr int kFieldChars = 6;
 constexpr int kResultChars = 12;
 constexpr int kWidestListChars = 24;
 constexpr double kReportPoints = 9;
@@ -138,16 +139,18 @@ QLabel* caption_label(const QString& text, QWidget* parent) {
 // wider when its column gives it room.
 class LineEdit : public QLineEdit {
  public:
-  LineEdit(int chars, QWidget* parent) : QLineEdit(parent), chars_(chars) {}
-  QSize sizeHint() const override {
-    QSize hint = QLineEdit::sizeHint();
-    const QFontMetrics& fm = fontMetrics();
-    hint.rwidth() +=
-        chars_ * fm.horizontalAdvance(QChar('0')) - 17 * fm.horizontalAdvance(QChar('x'));
-    return hint;
+  LineEdit(int chars, QWidget* parent) : QLineEdit(parent), chars_(chars) {
+    // It gives way to a narrow screen down to an input's width.
+    setMinimumWidth(width_for(std::min(chars, kFieldChars)));
   }
+  QSize sizeHint() const override { return {width_for(chars_), QLineEdit::sizeHint().height()}; }
 
  private:
+  int width_for(int chars) const {
+    const QFontMetrics& fm = fontMetrics();
+    return QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QChar('x')) +
+           chars * fm.horizontalAdvance(QChar('0'));
+  }
   int chars_;
 };
 
@@ -159,7 +162,6 @@ int field_chars(const Control& c) {
 QWidget* make_line(const Control& c, QWidget* parent) {
   auto* e = new LineEdit(field_chars(c), parent);
   if (c.options.centred) e->setAlignment(Qt::AlignCenter);
-  e->setMinimumWidth(e->sizeHint().width());
   return e;
 }
 
@@ -319,6 +321,26 @@ void show_current(const ControlWidgets& w, bool current) {
   const QPalette normal = w.field->style()->standardPalette();
   p.setColor(QPalette::Text, current ? normal.color(QPalette::Text) : kOutOfDateColour);
   w.field->setPalette(p);
+}
+
+// A caption longer than this many Chinese characters wraps onto a second
+// line rather than widen its whole column.
+constexpr int kCaptionChars = 10;
+
+void wrap_if_long(QLabel& caption) {
+  const QFontMetrics& fm = caption.fontMetrics();
+  const QString text = caption.text();
+  const int wide = fm.horizontalAdvance(text);
+  if (wide <= kCaptionChars * fm.horizontalAdvance(QChar(0x4E2D))) return;
+  // Broken where the first line reaches half the width, or before a bracket
+  // that holds a unit just past it; a line break, not word wrap, so the
+  // caption's height does not depend on its width.
+  qsizetype at = 1;
+  while (at < text.size() && fm.horizontalAdvance(text.left(at)) < wide / 2) ++at;
+  if (const qsizetype bracket = text.indexOf(QRegularExpression("[(（]"), at);
+      bracket > 0 && bracket - at <= 2)
+    at = bracket;
+  caption.setText(text.left(at) + '\n' + text.mid(at));
 }
 
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {

@@ -46,6 +46,10 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field = 
 // `keep_text` the field the person is typing in keeps what they typed.
 void show_state(const ControlWidgets& w, const Control& c, bool keep_text = false);
 
+// A long caption in a grid of several fields a row wraps onto two lines, so
+// it does not widen its column for every row.
+void wrap_if_long(QLabel& caption);
+
 // Draws a result as belonging to the inputs on screen, or (greyed) as left
 // from inputs that have changed since.
 void show_current(const ControlWidgets& w, bool current);

@@ -28,6 +28,9 @@ namespace {
 
 // Each control of a row with fields takes three grid columns: caption, field, unit.
 constexpr int kColumnsPerControl = 3;
+constexpr int kGridSpacing = 5;
+constexpr int kRowSpacing = 4;
+constexpr int kFrameMargin = 8;
 constexpr const char* kStoppedLook = "border: 2px solid rgb(200, 0, 0);";
 const QColor kStatusColour{160, 0, 0};
 
@@ -56,6 +59,17 @@ bool holds_field(const Row& row) {
   for (const Control* c : row)
     if (is_field(*c)) return true;
   return false;
+}
+
+bool holds_fields(const Row& row) {
+  return std::count_if(row.begin(), row.end(), [](const Control* c) { return is_field(*c); }) > 1;
+}
+
+// A button or label that stands right before a field without a caption is
+// that field's caption (the disabled button 剪跨比 before its field).
+bool captions_next(const Row& row, std::size_t i) {
+  return !is_field(*row[i]) && i + 1 < row.size() && is_field(*row[i + 1]) &&
+         row[i + 1]->caption.empty();
 }
 
 // The window's controls in a scroll area that asks for their whole size (a
@@ -132,6 +146,7 @@ void FormWindow::build() {
   auto* scroll = new WindowScroll(this);
   scroll->setWidget(build_columns());
   outer->addWidget(scroll, 1);
+  scroll_ = scroll;
   outer->addWidget(make_status_line());
   order_tabs();
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -156,14 +171,23 @@ QWidget* FormWindow::build_columns() {
   // area gives it the spare height, the others keep theirs at the top.
   std::map<int, QVBoxLayout*> column_of;
   std::map<int, bool> grows;
+  std::map<std::string, QWidget*, std::less<>> built;
   for (const Frame& f : form_->frames()) {
-    QVBoxLayout*& column = column_of[f.options.column];
-    if (!column) column = new QVBoxLayout;
     static const std::vector<Row> empty_frame;
     const auto in_frame = rows.find(f.name);
     const std::vector<Row>& frame_rows = in_frame == rows.end() ? empty_frame : in_frame->second;
+    QWidget* box = build_frame(f, frame_rows, content);
+    built[f.name] = box;
+    // A frame inside another takes the whole width below that one's rows.
+    if (const auto outer = built.find(f.options.inside); outer != built.end()) {
+      auto* grid = static_cast<QGridLayout*>(outer->second->layout());
+      grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+      continue;
+    }
+    QVBoxLayout*& column = column_of[f.options.column];
+    if (!column) column = new QVBoxLayout;
     const bool has_area = std::any_of(frame_rows.begin(), frame_rows.end(), holds_area);
-    column->addWidget(build_frame(f, frame_rows, content), has_area ? 1 : 0);
+    column->addWidget(box, has_area ? 1 : 0);
     grows[f.options.column] = grows[f.options.column] || has_area;
   }
   for (const auto& [k, column] : column_of) {
@@ -222,7 +246,14 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
       frame.options.boxed ? new QGroupBox(qstr(frame.caption), parent) : new QWidget(parent);
   box->setObjectName(qstr(frame.name));
   auto* grid = new QGridLayout(box);
-  if (!frame.options.boxed) grid->setContentsMargins(0, 0, 0, 0);
+  // A little closer than the style's default, so wide frames fit a small screen.
+  grid->setHorizontalSpacing(kGridSpacing);
+  grid->setVerticalSpacing(kRowSpacing);
+  if (frame.options.boxed)
+    grid->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
+  else
+    grid->setContentsMargins(0, 0, 0, 0);
+  wrap_captions_ = std::any_of(rows.begin(), rows.end(), holds_fields);
   for (std::size_t r = 0; r < rows.size(); ++r) place_row(*grid, static_cast<int>(r), rows[r]);
   return box;
 }
@@ -255,17 +286,26 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     grid.addLayout(line, row, 0, 1, -1);
     return;
   }
+  int base = 0;
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const int base = static_cast<int>(i) * kColumnsPerControl;
     const ControlWidgets w = make(*controls[i]);
-    if (!is_field(*controls[i])) {
-      grid.addWidget(w.field, row, base, 1, kColumnsPerControl, Qt::AlignLeft);
+    if (captions_next(controls, i)) {
+      grid.addWidget(w.field, row, base, Qt::AlignLeft);
       continue;
     }
-    if (w.label) grid.addWidget(w.label, row, base);
+    if (!is_field(*controls[i])) {
+      grid.addWidget(w.field, row, base, 1, kColumnsPerControl, Qt::AlignLeft);
+      base += kColumnsPerControl;
+      continue;
+    }
+    if (w.label) {
+      if (wrap_captions_) wrap_if_long(*w.label);
+      grid.addWidget(w.label, row, base);
+    }
     grid.addWidget(w.field, row, base + 1);
     if (w.unit) grid.addWidget(w.unit, row, base + 2);
     grid.setColumnStretch(base + 1, 1);
+    base += kColumnsPerControl;
   }
 }
 
@@ -340,6 +380,8 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   // Rows shown, or a status line of more lines, make the window grow.
   if (refit_) {
     refit_ = false;
+    // The scroll area does not pass on that what it holds has grown.
+    scroll_->updateGeometry();
     fit_to_contents();
   }
   return ran;
@@ -434,6 +476,13 @@ void FormWindow::print_report(const std::string& report_view) {
   if (replaying_) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("打印"))) ask_and_print_report(this, *view);
+}
+
+// The window's chrome (menu bar, status line) and the least its controls need.
+int FormWindow::least_height() const {
+  const auto* scroll = static_cast<const QScrollArea*>(scroll_);
+  return sizeHint().height() - scroll->sizeHint().height() +
+         scroll->widget()->minimumSizeHint().height();
 }
 
 bool FormWindow::close_window() {

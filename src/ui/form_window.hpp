@@ -64,6 +64,7 @@ class FormWindow : public Window, private FormHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  int least_height() const override;
 
  private:
   using Row = std::vector<const Control*>;
@@ -98,6 +99,7 @@ class FormWindow : public Window, private FormHost {
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
   std::vector<QWidget*> drawings_;  // the window's sketches, children of the window
   QLabel* status_ = nullptr;
+  QWidget* scroll_ = nullptr;
   QPointer<QWidget> marked_;
   // The field the person is typing in: the view leaves its text alone until
   // they leave it or press Enter, and then shows the form's text.
@@ -105,7 +107,8 @@ class FormWindow : public Window, private FormHost {
   QString case_file_;
   std::size_t saved_revision_ = 0;
   bool replaying_ = false;
-  bool refit_ = false;  // something was shown or the status line changed
+  bool refit_ = false;          // something was shown or the status line changed
+  bool wrap_captions_ = false;  // the frame being built has rows of several fields
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
 };

@@ -1,6 +1,7 @@
 #include "ui/window.hpp"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -44,15 +45,16 @@ QSize frame_allowance(const QWidget& w) {
   return {8, title + 8};
 }
 
-// A window too tall for the screen scrolls vertically: it is made wider by
-// the scroll bar's width so that nothing needs a horizontal one.
-QSize within(const QWidget& w, QSize natural, const QSize& room) {
-  if (natural.height() > room.height())
-    natural.rwidth() += w.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}  // namespace
+
+// A window taller than the screen first lets its drawings and report views
+// give up room; one that still does not fit scrolls vertically, and is made
+// wider by the scroll bar so that nothing needs a horizontal one.
+QSize Window::within(QSize natural, const QSize& room) const {
+  if (natural.height() > room.height() && least_height() > room.height())
+    natural.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   return natural.boundedTo(room);
 }
-
-}  // namespace
 
 // The natural size, as far as the screen allows, title bar included; views
 // that scroll give way first. (adjustSize() would cap a window at two thirds
@@ -64,7 +66,7 @@ void Window::place_centred() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
     const QSize frame = frame_allowance(*this);
-    take_size(within(*this, natural, room.size() - frame).expandedTo(minimumSizeHint()));
+    take_size(within(natural, room.size() - frame).expandedTo(minimumSizeHint()));
     // A window's position is its frame's.
     const QSize whole = size() + frame;
     move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
@@ -84,6 +86,9 @@ void Window::take_size(QSize size) {
 
 void Window::fit_to_contents() {
   if (!placed_ || !layout()) return;
+  // Rows shown or hidden have asked their layouts to be done again; done now,
+  // the size hints say what the window holds.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   layout()->activate();
   QSize need = sizeHint().expandedTo(size());
   if (layout()->hasHeightForWidth())
@@ -93,7 +98,7 @@ void Window::fit_to_contents() {
   if (!screen) return take_size(need);
   const QRect room = screen->availableGeometry();
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
-  take_size(within(*this, need, room.size() - frame).expandedTo(size()));
+  take_size(within(need, room.size() - frame).expandedTo(size()));
   // Grown past the screen's foot, it moves up as far as it must.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
   if (outer.bottom() > room.bottom())

@@ -39,11 +39,15 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The least height at which the window shows everything without scrolling
+  // (its drawings and report views giving up the room they can spare).
+  virtual int least_height() const { return minimumSizeHint().height(); }
   bool closing_quietly() const { return quietly_; }
 
  private:
   void place_centred();
   void take_size(QSize size);
+  QSize within(QSize natural, const QSize& room) const;
   bool placed_ = false;
   bool resizable_ = false;
   bool fitted_ = false;

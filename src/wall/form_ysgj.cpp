@@ -46,20 +46,22 @@ Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") 
 
 void Form_ysgj::declare_inputs() {
   frame("Frame2", "输入数据", {.column = 1});
+  // Two inputs a row, so the results below them fit the screen.
   const ControlOptions mm = {.unit = "mm", .centred = true};
+  const ControlOptions mm_beside = {.unit = "mm", .centred = true, .same_row = true};
   text("Text1", "墙厚(bw)：", "400", mm);
-  text("Text4", "墙长度(hw)：", "2000", mm);
+  text("Text4", "墙长度(hw)：", "2000", mm_beside);
   list("cmb_kzdj", "抗震等级", "二级", {"一级(9度)", "一级(8度)", "二级"});
-  list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true});
+  list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true, .same_row = true});
   list("cmb_qnx", "墙体类型：", "--字型", {"--字型", "T型", "L型", "带端柱"});
   text("Text2", "箍筋直径：", "12", mm);
-  text("Text11", "箍筋间距：", "150", {.unit = "mm", .centred = true, .same_row = true});
+  text("Text11", "箍筋间距：", "150", mm_beside);
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)");
   list("Cmb_Hnt", "砼强度等级：", "C40",
        {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"});
-  text("Text8", "翼墙厚(bf)：", "0", mm);
+  text("Text8", "翼墙厚(bf)：", "0", mm_beside);
   text("Text9", "端柱沿墙肢方向(bc)：", "0", mm);
-  text("Text17", "暗柱第一段纵筋直径", "20", mm);
+  text("Text17", "暗柱第一段纵筋直径", "20", mm_beside);
 }
 
 void Form_ysgj::declare_results() {
