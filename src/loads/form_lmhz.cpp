@@ -110,7 +110,7 @@ void form_lmhz::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
   // Room for the report and more, so the window need not grow when the
   // check boxes show their fields.
-  area("RichTextBox1", maker::welcome_banner(), {.report = true, .lines = 30});
+  area("RichTextBox1", maker::welcome_banner("计算"), {.report = true, .lines = 30});
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
          {.same_row = true});

@@ -122,7 +122,7 @@ void form_lt::declare_results() {
 
 void form_lt::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
-  area("RichTextBox1", maker::welcome_banner(), {.report = true, .lines = 40});
+  area("RichTextBox1", maker::welcome_banner("计 算"), {.report = true, .lines = 40});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); });
   button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
          {.same_row = true});

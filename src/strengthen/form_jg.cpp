@@ -102,7 +102,7 @@ void Form_jg::declare_results() {
 // report, so its view only ever shows the banner.
 void Form_jg::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
-  area("RichTextBox1", maker::welcome_banner(),
+  area("RichTextBox1", maker::welcome_banner("计算"),
        {.disabled = true, .report = true, .lines = 8, .chars = 26});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
          {.disabled = true});

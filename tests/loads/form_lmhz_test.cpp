@@ -30,7 +30,7 @@ const char* const kSupplementFields[] = {"txt_cl", "txt_rz"};
 
 TEST(FloorLoads, OpensWithTheBannerAndUsableReportButtons) {
   Window w;
-  EXPECT_EQ(w.report(), maker::welcome_banner());
+  EXPECT_EQ(w.report(), maker::welcome_banner("计算"));
   for (const char* name : kCoverFields) EXPECT_FALSE(w.visible(name)) << name;
   for (const char* name : kSupplementFields) EXPECT_FALSE(w.visible(name)) << name;
   const Control& uses = w.form.control("cmb_hhz");

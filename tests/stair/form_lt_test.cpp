@@ -40,7 +40,7 @@ void expect_fields(const Window& w, const std::map<std::string, std::string>& ex
 TEST(StairWindow, BeforeTheFirstCalculationOnlyTheDateIsSet) {
   Window w;
   EXPECT_EQ(w.get("Text6"), "07/15/2003");
-  EXPECT_EQ(w.report(), maker::welcome_banner());
+  EXPECT_EQ(w.report(), maker::welcome_banner("计 算"));
   for (const char* name : {"text11", "text12", "text13", "Text14", "Text15", "Text17"})
     EXPECT_EQ(w.get(name), "") << name;
   // The overrides need a calculated stair: typing into them is ignored.
@@ -436,7 +436,7 @@ TEST(StairWindow, SpacingTypedAfterAnUnfinishedCalculationWritesNothing) {
   EXPECT_EQ(w.form.last_stop()->control, "command1");
   EXPECT_EQ(w.form.last_stop()->sentence, "尚未完成梯板计算，请先按“计 算”。");
   for (const char* name : {"Text15", "Text17"}) EXPECT_EQ(w.get(name), "") << name;
-  EXPECT_EQ(w.report(), maker::welcome_banner());
+  EXPECT_EQ(w.report(), maker::welcome_banner("计 算"));
 }
 
 TEST(StairWindow, ReportButtonsAndExitGoToTheHost) {

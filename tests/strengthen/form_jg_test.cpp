@@ -43,7 +43,7 @@ TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
   Window w;
   EXPECT_EQ(w.form.caption(), "vadidu1.0");
   EXPECT_EQ(w.form.report_view(), "RichTextBox1");
-  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner());
+  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner("计算"));
   for (const char* name : {"RichTextBox1", "Command4", "Command5"})
     EXPECT_FALSE(w.form.control(name).enabled) << name;
   // Nobody can press them; their actions still go to the host's report view.
@@ -58,7 +58,7 @@ TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
   for (const std::string& name : kResults) EXPECT_EQ(w.get(name), "") << name;
   // The press never writes the report.
   w.press();
-  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner());
+  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner("计算"));
 }
 
 TEST(Form_jg, PressComputesThePlates) {
