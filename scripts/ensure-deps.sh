@@ -13,12 +13,12 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
-  xdg-utils librsvg2-bin
+  xdg-utils librsvg2-bin dpkg-dev
 )
 case "${1:-}" in
   --test)
     packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip
-               dpkg-dev lintian desktop-file-utils appstream shared-mime-info man-db) ;;
+               file lintian desktop-file-utils appstream shared-mime-info man-db) ;;
   --bench) packages+=(libbenchmark-dev) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
   "") ;;

@@ -17,7 +17,6 @@ namespace zh {
 namespace {
 
 constexpr const char* kCaption = "使用说明";
-constexpr const char* kGuideFile = "zhuheng/guide/guide.md";
 
 // Room for a line of text and a picture at most kPictureWidth wide.
 const QSize kNaturalSize{1000, 760};
@@ -33,17 +32,17 @@ QTextBlock heading_where(const QTextDocument& doc, Test matches) {
 
 }  // namespace
 
-QStringList guide_places() {
+QStringList guide_places(const QString& program_dir) {
   QStringList places;
-  const QDir bin(QCoreApplication::applicationDirPath());
-  places << QDir::cleanPath(bin.filePath(QStringLiteral("../share/") + kGuideFile));
-#ifdef ZH_SOURCE_GUIDE
+  places << QDir::cleanPath(
+      QDir(program_dir).filePath(QStringLiteral("../" ZH_GUIDE_DIR "/guide.md")));
   places << QStringLiteral(ZH_SOURCE_GUIDE);
-#endif
-#ifdef ZH_INSTALL_DATADIR
-  places << QStringLiteral(ZH_INSTALL_DATADIR "/") + kGuideFile;
-#endif
+  places << QStringLiteral(ZH_INSTALL_GUIDE_DIR "/guide.md");
   return places;
+}
+
+QStringList guide_places() {
+  return guide_places(QCoreApplication::applicationDirPath());
 }
 
 QString find_guide(const QStringList& places) {

@@ -16,9 +16,12 @@ namespace zh {
 
 inline constexpr const char* kGuideName = "Form_guide";
 
-// Where the guide may stand, first choice first: installed beside the program
-// (share/zhuheng/guide under the folder above bin/); in the source tree, for
-// a program run from its build tree; under the install prefix it was built for.
+// Where the guide may stand, first choice first: installed with the program,
+// where Debian keeps documentation (share/doc/zhuheng/guide under the folder
+// above the program's own, `program_dir`); in the source tree, for a program
+// run from its build tree; under the install prefix it was built for.
+QStringList guide_places(const QString& program_dir);
+// The places for this program, run from where it stands.
 QStringList guide_places();
 
 // The first of `places` that exists, or an empty string.

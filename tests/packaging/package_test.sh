@@ -2,18 +2,36 @@
 # What the Debian package carries and what a desktop makes of it: the files
 # installed under /usr, the menu entry, the AppStream metadata, the case
 # files' MIME type, the man pages, the icons and the guide; then the package
-# itself, its dependencies computed from the binaries, and lintian's verdict.
-#   package_test.sh BUILD_DIR
+# itself, its dependencies computed from the binaries, its binaries stripped
+# and hardened as Debian's are, and lintian's verdict at its pedantic level;
+# last, an install into a prefix, which registers the case files' type, the
+# menu entry and the icons, and the uninstall, which leaves the prefix as it was.
+#   package_test.sh BUILD_DIR DEBIAN_FLAGS
+# DEBIAN_FLAGS is ON when the tree is compiled with dpkg-buildflags' flags
+# (ZH_DEBIAN_FLAGS: the release and ci trees).
 set -euo pipefail
 build=$1
+debian_flags=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 root=$work/root
 failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
+# Nothing the person running the test has set about their desktop counts.
+export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+
+# The tags lintian may show at -I --pedantic, each with the reason it stays;
+# the README's section on the package names the same. Any other tag fails.
+declare -A accepted=()
+if [ "$debian_flags" != ON ]; then
+  why="this tree is not compiled with dpkg-buildflags' flags (a sanitizer or debug tree); the release and ci trees are, and there the tag fails the test"
+  accepted[hardening-no-bindnow]=$why
+  accepted[hardening-no-fortify-functions]=$why
+fi
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 share=$root/usr/share
@@ -28,13 +46,13 @@ expected=$work/expected
     usr/share/man/man1/zhuheng.1.gz usr/share/man/man1/zhuheng-cli.1.gz \
     usr/share/metainfo/org.example.zhuheng.metainfo.xml \
     usr/share/mime/packages/zhuheng.xml \
-    usr/share/zhuheng/guide/guide.md
+    usr/share/doc/zhuheng/guide/guide.md
   for size in 16 22 24 32 48 64 128 256; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/zhuheng.png"
   done
   # The launcher and every calculator have their picture.
-  echo usr/share/zhuheng/guide/images/Form1.png
-  "$root/usr/bin/zhuheng-cli" --list | cut -f1 | sed 's|.*|usr/share/zhuheng/guide/images/&.png|'
+  echo usr/share/doc/zhuheng/guide/images/Form1.png
+  "$root/usr/bin/zhuheng-cli" --list | cut -f1 | sed 's|.*|usr/share/doc/zhuheng/guide/images/&.png|'
 } | sort > "$expected"
 (cd "$root" && find . -type f | sed 's|^\./||' | sort) > "$work/installed"
 diff -u "$expected" "$work/installed" || fail "the installed files differ from the list (- missing, + extra)"
@@ -77,7 +95,7 @@ for png in "$share"/icons/hicolor/*x*/apps/zhuheng.png; do
 done
 
 # ---- the guide: every picture it shows is installed beside it ---------------
-guide=$share/zhuheng/guide
+guide=$share/doc/zhuheng/guide
 for picture in $(grep -o '](images/[^)]*)' "$guide/guide.md" | sed 's/^](//; s/)$//'); do
   [ -f "$guide/$picture" ] || fail "the guide shows $picture, which is not installed"
 done
@@ -96,8 +114,105 @@ else
   done
   dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort > "$work/packaged"
   diff -u "$expected" "$work/packaged" || fail "the package's files differ from the list"
-  lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || { cat "$work/lintian" >&2; fail "lintian finds errors"; }
+
+  # As dh_strip leaves a program: no symbols, no debug information, no
+  # .comment or .note section; and, built with Debian's flags, position
+  # independent, its relocations read-only and bound at start, the stack
+  # protector and the fortified libc functions in use.
+  dpkg-deb -x "$deb" "$work/unpacked"
+  for binary in "$work"/unpacked/usr/bin/*; do
+    name=${binary#"$work/unpacked/"}
+    [[ "$(file -b "$binary")" == *", stripped"* ]] || fail "$name is not stripped: $(file -b "$binary")"
+    sections=$(readelf -SW "$binary" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p')
+    for section in .comment .note; do
+      grep -qxF -- "$section" <<<"$sections" && fail "$name keeps its $section section"
+    done
+    [ "$debian_flags" = ON ] || continue
+    # Each listing is read whole before it is searched: grep -q at the end of a
+    # pipe would stop readelf half-way, and the pipe would fail.
+    header=$(readelf -hW "$binary") segments=$(readelf -lW "$binary")
+    dynamic=$(readelf -dW "$binary") symbols=$(readelf --dyn-syms -W "$binary")
+    grep -q 'Type: *DYN' <<<"$header" || fail "$name is not position independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "$name has no read-only relocations"
+    grep -q 'FLAGS_1.*NOW' <<<"$dynamic" || fail "$name does not bind its symbols at start"
+    grep -q ' __stack_chk_fail' <<<"$symbols" || fail "$name is not compiled with the stack protector"
+    # __memcpy_chk, __snprintf_chk …: the checked forms of the libc functions.
+    grep -qE ' __[a-z_]+_chk(@|$)' <<<"$symbols" || fail "$name uses no fortified libc function"
+  done
+
+  if ! lintian -I --pedantic --fail-on none "$deb" >"$work/lintian" 2>"$work/lintian.err"; then
+    cat "$work/lintian.err" >&2
+    fail "lintian could not check the package"
+  fi
+  while read -r level _ tag rest; do
+    [[ "$level" =~ ^[EWIPX]:$ ]] || continue
+    if [ -n "${accepted[$tag]:-}" ]; then
+      echo "lintian, accepted: $tag $rest: ${accepted[$tag]}"
+    else
+      fail "lintian: $level $tag $rest"
+    fi
+  done <"$work/lintian"
 fi
+
+# ---- an install into a prefix, and its uninstall ----------------------------
+# The prefix as Debian's /usr/local comes, bin/ and share/man/ already there,
+# and with an application installed before, whose menu entry opens text/x-other.
+prefix=$work/prefix
+mkdir -p "$prefix/bin" "$prefix/share/man" "$prefix/share/applications"
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other %%f\nMimeType=text/x-other;\n' \
+  >"$prefix/share/applications/other.desktop"
+update-desktop-database -q "$prefix/share/applications"
+(cd "$prefix" && find . | sort) >"$work/before"
+# The install records what it did in $records, not in the build tree, where a
+# person's own install from it is recorded.
+records=$work/records
+install_prefix() {
+  ZH_INSTALL_RECORDS=$records XDG_DATA_DIRS=$prefix/share \
+    cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install --prefix failed"; }
+  grep -qi 'warning\|error' "$work/install.log" && { cat "$work/install.log" >&2; fail "the install warns"; }
+  return 0
+}
+install_prefix
+grep -q '^50:application/x-zhuheng-case:\*\.zhc$' "$prefix/share/mime/globs2" 2>/dev/null ||
+  fail "the install does not register *.zhc as application/x-zhuheng-case"
+default=$(XDG_DATA_DIRS=$prefix/share xdg-mime query default application/x-zhuheng-case)
+[ "$default" = zhuheng.desktop ] || fail "cases open with '$default', not zhuheng.desktop"
+if command -v gtk-update-icon-cache >/dev/null; then
+  [ -s "$prefix/share/icons/hicolor/icon-theme.cache" ] || fail "the install does not index the icons"
+fi
+# A second install into the same prefix: the folders are still the first one's.
+install_prefix
+
+# Without the rights the install had, the uninstall says what it could not
+# remove and keeps its record. Root runs it as nobody; a user finds bin/ read-only.
+chmod a-w "$prefix/bin"
+chmod a+rx "$work"
+if [ "$(id -u)" -eq 0 ]; then
+  as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+else
+  as_other=()
+fi
+if "${as_other[@]}" cmake -DZH_RECORDS="$records" -DZH_DATADIR=share \
+     -P "$source_dir/cmake/install/uninstall.cmake" >"$work/refused.log" 2>&1; then
+  fail "an uninstall without the rights succeeds"
+fi
+grep -q 'Could not remove (the uninstall needs the rights the install had):' "$work/refused.log" &&
+  grep -qF "  $prefix/bin/zhuheng" "$work/refused.log" ||
+  { cat "$work/refused.log" >&2; fail "the refused uninstall does not name $prefix/bin/zhuheng"; }
+[ -f "$prefix/bin/zhuheng" ] || fail "the refused uninstall removed bin/zhuheng"
+[ -n "$(ls "$records" 2>/dev/null)" ] || fail "the refused uninstall dropped its record"
+chmod u+w "$prefix/bin"
+
+ZH_INSTALL_RECORDS=$records cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
+(cd "$prefix" && find . | sort) >"$work/after"
+diff -u "$work/before" "$work/after" || fail "the uninstall leaves (+) or takes (-) these"
+grep -q zhuheng "$prefix/share/applications/mimeinfo.cache" &&
+  fail "the menu entries' cache still names zhuheng.desktop"
+grep -qx 'text/x-other=other.desktop;' "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the uninstall lost the other application's entry in the cache"
+[ -e "$records" ] && fail "the uninstall leaves its records"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package: every check passed"

@@ -5,8 +5,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -33,6 +37,7 @@ class GuideWindowTest : public QObject {
   void f1_from_another_calculator_moves_the_open_guide();
   void every_picture_and_link_of_the_guide_resolves();
   void a_missing_guide_says_where_it_was_looked_for();
+  void an_installed_program_finds_the_guide_with_the_documentation();
 
  private:
   Form_guide* guide() { return qobject_cast<Form_guide*>(windows_->window(kGuideName)); }
@@ -141,6 +146,25 @@ void GuideWindowTest::a_missing_guide_says_where_it_was_looked_for() {
   const QString text = lost.browser().toPlainText();
   QVERIFY(text.contains("找不到使用说明"));
   QVERIFY(text.contains("/nowhere/zhuheng/guide.md"));
+}
+
+// Installed under a prefix, the program finds the guide where the package and
+// the install put it: PREFIX/share/doc/zhuheng/guide, from PREFIX/bin.
+void GuideWindowTest::an_installed_program_finds_the_guide_with_the_documentation() {
+  QTemporaryDir prefix;
+  QVERIFY(prefix.isValid());
+  const QString guide = prefix.filePath("share/doc/zhuheng/guide/guide.md");
+  QVERIFY(QDir().mkpath(prefix.filePath("bin")) && QDir().mkpath(QFileInfo(guide).path()));
+  QFile file(guide);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("# 筑衡结构工具箱\n\n安装在文档目录里的说明。\n");
+  file.close();
+
+  const QStringList places = guide_places(prefix.filePath("bin"));
+  QCOMPARE(find_guide(places), guide);
+  Form_guide installed(places);
+  QVERIFY2(installed.browser().toPlainText().contains("安装在文档目录里的说明"),
+           qPrintable(installed.browser().toPlainText()));
 }
 
 }  // namespace zh
