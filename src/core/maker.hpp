@@ -24,9 +24,8 @@ inline std::string link_caption() {
 inline std::string welcome_banner(const std::string& button) {
   return std::string("欢迎使用筑衡结构工具箱！\r\n") +
          "----------------------------------------------\r\n" + "在左侧填好条件后按“" + button +
-         "”，计算书就显示在这里。\r\n" +
-         "使用中的意见和建议，欢迎告诉我们：\r\n" + "    网址：" + kWebAddress + "\r\n" +
-         "    邮箱：" + kEmail + "\r\n" + "                ◆ ◇ ◆";
+         "”，计算书就显示在这里。\r\n" + "使用中的意见和建议，欢迎告诉我们：\r\n" + "    网址：" +
+         kWebAddress + "\r\n" + "    邮箱：" + kEmail + "\r\n" + "                ◆ ◇ ◆";
 }
 
 }  // namespace zh::maker
