@@ -206,7 +206,7 @@ QWidget* make_list(const Control& c, QWidget* parent) {
 }
 
 QWidget* make_option(const Control& c, QWidget* parent) {
-  auto* r = new QRadioButton(qstr(c.caption), parent);
+  auto* r = new OptionButton(qstr(c.caption), parent);
   // Groups are the form's: option buttons of two groups may share a frame.
   r->setAutoExclusive(false);
   return r;
@@ -277,11 +277,22 @@ void show_list(QComboBox& box, const Control& c) {
   if (same_text) edit->setCursorPosition(cursor);
 }
 
+// A result shows its text from the start, and stands whole in the tooltip
+// (after the field's own tip) for when it is longer than its field.
+void show_result(QLineEdit& e, const Control& c) {
+  e.setCursorPosition(0);
+  QString tip = qstr(c.options.tooltip);
+  if (!c.text.empty()) tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + e.text();
+  e.setToolTip(tip);
+}
+
 void show_value(QWidget& w, const Control& c) {
   switch (c.kind) {
     case Kind::Text:
-      if (auto* e = static_cast<QLineEdit*>(&w); e->text() != qstr(c.text))
+      if (auto* e = static_cast<QLineEdit*>(&w); e->text() != qstr(c.text)) {
         e->setText(qstr(c.text));
+        if (c.options.result) show_result(*e, c);
+      }
       break;
     case Kind::TextArea:
       show_area(static_cast<QPlainTextEdit&>(w), c);
@@ -290,8 +301,12 @@ void show_value(QWidget& w, const Control& c) {
       show_list(static_cast<QComboBox&>(w), c);
       break;
     case Kind::Check:
+      static_cast<QAbstractButton&>(w).setChecked(c.checked);
+      break;
     case Kind::Option:
       static_cast<QAbstractButton&>(w).setChecked(c.checked);
+      // A group is one stop of the Tab key, at its chosen option.
+      w.setFocusPolicy(c.checked ? Qt::StrongFocus : Qt::ClickFocus);
       break;
     case Kind::Button:
       static_cast<QAbstractButton&>(w).setText(qstr(c.caption));
@@ -305,6 +320,15 @@ void show_value(QWidget& w, const Control& c) {
 }
 
 }  // namespace
+
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+  const int key = e->key();
+  const int delta = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                    : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                : 0;
+  if (delta == 0 || !step) return QRadioButton::keyPressEvent(e);
+  step(delta);
+}
 
 QString view_text(std::string_view form_text) {
   return qstr(form_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -343,6 +367,33 @@ void wrap_if_long(QLabel& caption) {
   caption.setText(text.left(at) + '\n' + text.mid(at));
 }
 
+// A caption as a screen reader says it: without the colon or equals sign it
+// ends with ("水平步级数:" is "水平步级数"); a unit without its brackets.
+QString spoken(std::string_view caption) {
+  QString s = qstr(caption).trimmed();
+  while (!s.isEmpty() && QStringLiteral(":：=＝").contains(s.back())) s.chop(1);
+  if (s.size() > 2 && QStringLiteral("(（").contains(s.front()) &&
+      QStringLiteral(")）").contains(s.back()))
+    s = s.mid(1, s.size() - 2);
+  return s;
+}
+
+void set_accessible_name(const ControlWidgets& w, const QString& name) {
+  w.field->setAccessibleName(name);
+  if (auto* box = qobject_cast<QComboBox*>(w.field)) box->lineEdit()->setAccessibleName(name);
+}
+
+// What a screen reader says of a control: its caption (or the name its
+// sentences give it), and its unit as the description.
+void name_for_readers(const ControlWidgets& w, const Control& c) {
+  const QString name = spoken(c.options.called.empty() ? c.caption : c.options.called);
+  if (!name.isEmpty()) set_accessible_name(w, name);
+  if (c.options.unit.empty()) return;
+  w.field->setAccessibleDescription(spoken(c.options.unit));
+  if (auto* box = qobject_cast<QComboBox*>(w.field))
+    box->lineEdit()->setAccessibleDescription(spoken(c.options.unit));
+}
+
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
   ControlWidgets w;
   w.field = field ? field : make_field(c, parent);
@@ -360,6 +411,7 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
     w.field->setToolTip(qstr(c.options.tooltip));
     if (w.label) w.label->setToolTip(qstr(c.options.tooltip));
   }
+  name_for_readers(w, c);
   show_state(w, c);
   return w;
 }

@@ -2,7 +2,9 @@
 // The widgets that stand for one control of a form, and how they take the
 // control's state. The window (ui/form_window) lays them out and binds them.
 
+#include <QRadioButton>
 #include <QString>
+#include <functional>
 #include <string_view>
 
 #include "core/form.hpp"
@@ -30,6 +32,17 @@ struct ControlWidgets {
   QLabel* unit = nullptr;
 };
 
+// An option button; the arrow keys move to the next or the previous option of
+// its group (through `step`, which the window gives it), as in a dialog.
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+  std::function<void(int)> step;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
 // Companion widgets are named after their control: "Text2.label", "Text2.unit".
 inline QString label_name(std::string_view control) {
   return qstr(control) + ".label";
@@ -45,6 +58,11 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field = 
 // enabled and visible flags, without emitting any signal of theirs. With
 // `keep_text` the field the person is typing in keeps what they typed.
 void show_state(const ControlWidgets& w, const Control& c, bool keep_text = false);
+
+// The name a screen reader gives a control that has no caption of its own
+// (an option whose caption is the label beside it, a report view by its frame).
+void set_accessible_name(const ControlWidgets& w, const QString& name);
+QString spoken(std::string_view caption);
 
 // A long caption in a grid of several fields a row wraps onto two lines, so
 // it does not widen its column for every row.

@@ -90,8 +90,27 @@ class WindowScroll : public QScrollArea {
   QSize minimumSizeHint() const override { return {120, 80}; }
 };
 
-// What the status line says while the results are left from other inputs.
+// What the status line says while the results are left from other inputs. A
+// calculation its rules end early leaves some results as they were: pressing
+// again would not change them, so the line says where they come from.
 QString out_of_date_sentence(const Form& form) {
+  const std::vector<std::string> left = form.left_from_earlier();
+  const auto stale = std::count_if(form.controls().begin(), form.controls().end(),
+                                   [&](const Control& c) { return !form.current(c.name); });
+  if (!left.empty() && static_cast<std::size_t>(stale) == left.size()) {
+    QString names;
+    for (const std::string& name : left) {
+      const Control& c = form.control(name);
+      if (!c.visible) continue;
+      names += (names.isEmpty() ? QString() : QStringLiteral("、")) + QStringLiteral("“") +
+               spoken(c.options.called.empty() ? c.caption : c.options.called) +
+               QStringLiteral("”");
+    }
+    if (!names.isEmpty())
+      return QStringLiteral("灰色的") + names +
+             QStringLiteral("是此前一次计算的结果：按这些输入计算时不改写它们。");
+    return {};
+  }
   for (const Control& c : form.controls()) {
     if (c.kind == Kind::Button && c.options.calculates)
       return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
@@ -108,6 +127,20 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, const Today& today)
   form_->set_host(this);
   act([&] { return form_->open(today); }, {});
   saved_revision_ = form_->journal_revision();
+  focus_first_input();
+}
+
+// The window opens with the focus on its first input, as a dialog does.
+void FormWindow::focus_first_input() {
+  for (const Control& c : form_->controls()) {
+    const auto w = widgets_.find(c.name);
+    if (w == widgets_.end() || !is_input(c) || c.kind == Kind::Label) continue;
+    QWidget* field = w->second.field;
+    if (field->isEnabled() && !field->isHidden() && (field->focusPolicy() & Qt::TabFocus)) {
+      field->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
 }
 
 // The widgets outlive the form by a moment: a closing window still moves the
@@ -254,6 +287,7 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
   else
     grid->setContentsMargins(0, 0, 0, 0);
   wrap_captions_ = std::any_of(rows.begin(), rows.end(), holds_fields);
+  frame_caption_ = frame.caption;
   for (std::size_t r = 0; r < rows.size(); ++r) place_row(*grid, static_cast<int>(r), rows[r]);
   return box;
 }
@@ -263,16 +297,17 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
 // area alone on its row takes the frame's width and the spare height.
 void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   QWidget* parent = grid.parentWidget();
-  const auto make = [&](const Control& c) {
-    QWidget* sketch = c.kind == Kind::Picture ? make_drawing(*form_, c, parent) : nullptr;
+  std::vector<ControlWidgets> made;
+  for (const Control* c : controls) {
+    QWidget* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
     if (sketch) drawings_.push_back(sketch);
-    const ControlWidgets w = make_widgets(c, parent, sketch);
-    widgets_[c.name] = w;
-    bind(c, w);
-    return w;
-  };
+    made.push_back(make_widgets(*c, parent, sketch));
+    widgets_[c->name] = made.back();
+    bind(*c, made.back());
+  }
+  name_from_neighbours(controls, made);
   if (controls.size() == 1 && controls.front()->kind == Kind::TextArea) {
-    grid.addWidget(make(*controls.front()).field, row, 0, 1, -1);
+    grid.addWidget(made.front().field, row, 0, 1, -1);
     grid.setRowStretch(row, 1);
     return;
   }
@@ -281,14 +316,14 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     // A centred label (a title line) stands in the middle of its row.
     const bool centred = controls.front()->kind == Kind::Label && controls.front()->options.centred;
     if (centred) line->addStretch(1);
-    for (const Control* c : controls) line->addWidget(make(*c).field);
+    for (const ControlWidgets& w : made) line->addWidget(w.field);
     line->addStretch(1);
     grid.addLayout(line, row, 0, 1, -1);
     return;
   }
   int base = 0;
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlWidgets w = make(*controls[i]);
+    const ControlWidgets& w = made[i];
     if (captions_next(controls, i)) {
       grid.addWidget(w.field, row, base, Qt::AlignLeft);
       continue;
@@ -306,6 +341,27 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     if (w.unit) grid.addWidget(w.unit, row, base + 2);
     grid.setColumnStretch(base + 1, 1);
     base += kColumnsPerControl;
+  }
+}
+
+// A control with no caption of its own is read out by the label or button
+// beside it (an option and the label a click on which chooses it, the
+// disabled button 剪跨比 before its field), a text area by its frame.
+void FormWindow::name_from_neighbours(const Row& controls,
+                                      const std::vector<ControlWidgets>& made) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!made[i].field->accessibleName().isEmpty() || controls[i]->kind == Kind::Picture) continue;
+    const auto captioned = [&](std::size_t k) {
+      return k < controls.size() &&
+             (controls[k]->kind == Kind::Label || controls[k]->kind == Kind::Button) &&
+             !controls[k]->caption.empty();
+    };
+    if (captioned(i + 1) && !is_field(*controls[i]))
+      set_accessible_name(made[i], spoken(controls[i + 1]->caption));
+    else if (i > 0 && captioned(i - 1))
+      set_accessible_name(made[i], spoken(controls[i - 1]->caption));
+    else if (controls[i]->kind == Kind::TextArea)
+      set_accessible_name(made[i], spoken(frame_caption_));
   }
 }
 
@@ -340,8 +396,12 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
       connect(box, &QComboBox::activated, this, [this, name](int i) { pick(name, i); });
       break;
     }
-    case Kind::Check:
     case Kind::Option:
+      static_cast<OptionButton*>(w.field)->step = [this, name](int delta) {
+        step_option(name, delta);
+      };
+      [[fallthrough]];
+    case Kind::Check:
     case Kind::Button:
       connect(static_cast<QAbstractButton*>(w.field), &QAbstractButton::clicked, this,
               [this, name] { click(name); });
@@ -353,6 +413,23 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::Picture:
       break;
   }
+}
+
+// An arrow key in an option group chooses the next (or the previous) option
+// a person can choose there, and the focus follows.
+void FormWindow::step_option(const std::string& from, int delta) {
+  const Control& at = form_->control(from);
+  std::vector<const Control*> group;
+  for (const Control& c : form_->controls())
+    if (c.kind == Kind::Option && c.group == at.group && c.enabled && c.visible)
+      group.push_back(&c);
+  const auto here = std::find(group.begin(), group.end(), &at);
+  if (here == group.end() || group.size() < 2) return;
+  const auto count = static_cast<std::ptrdiff_t>(group.size());
+  const std::ptrdiff_t next = ((here - group.begin()) + delta + count) % count;
+  const std::string name = group[static_cast<std::size_t>(next)]->name;
+  click(name);
+  if (const auto w = widgets_.find(name); w != widgets_.end()) w->second.field->setFocus();
 }
 
 // ---- acting ----------------------------------------------------------------
@@ -388,6 +465,9 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
 }
 
 void FormWindow::show_outcome(bool ran_to_end) {
+  // The red frame goes first: taking it off gives a field back the look it
+  // had when it was put on, which must not undo the grey set after it.
+  mark(nullptr);
   show_currency();
   const std::optional<Stop>& stop = form_->last_stop();
   if (ran_to_end || !stop) {

@@ -77,6 +77,9 @@ class FormWindow : public Window, private FormHost {
   void order_tabs();
   QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows, QWidget* parent);
   void place_row(QGridLayout& grid, int row, const Row& controls);
+  void name_from_neighbours(const Row& controls, const std::vector<ControlWidgets>& made);
+  void focus_first_input();
+  void step_option(const std::string& from, int delta);
   void bind(const Control& c, const ControlWidgets& w);
 
   bool act(const std::function<bool()>& action, std::string_view control);
@@ -109,6 +112,7 @@ class FormWindow : public Window, private FormHost {
   bool replaying_ = false;
   bool refit_ = false;          // something was shown or the status line changed
   bool wrap_captions_ = false;  // the frame being built has rows of several fields
+  std::string frame_caption_;   // the caption of the frame being built
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
 };

@@ -2,6 +2,7 @@
 // saving one, and the question before a window with unsaved changes closes.
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/case_file.hpp"
 #include "core/step.hpp"
@@ -20,12 +21,15 @@ bool FormWindow::unsaved() const {
   return modified() && !form_->journal().empty();
 }
 
-// The caption, the case's file name, and a mark while there are unsaved changes.
+// The case's file name first, so a narrow title bar still shows it, a mark
+// while there are unsaved changes, then the caption: "case1.zhc * — 梁纵筋单排最大条数".
 void FormWindow::update_title() {
-  QString title = qstr(form_->caption());
-  if (!case_file_.isEmpty()) title += QStringLiteral(" - ") + QFileInfo(case_file_).fileName();
-  if (modified()) title += QStringLiteral(" *");
-  setWindowTitle(title);
+  const QString caption = qstr(form_->caption());
+  const QString mark = modified() ? QStringLiteral(" *") : QString();
+  if (case_file_.isEmpty())
+    setWindowTitle(caption + mark);
+  else
+    setWindowTitle(QFileInfo(case_file_).fileName() + mark + QStringLiteral(" — ") + caption);
 }
 
 void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
@@ -49,8 +53,11 @@ bool FormWindow::save_case() {
 }
 
 bool FormWindow::save_case_as() {
+  // The case's own file, or else one named after the window's caption.
+  QString caption = qstr(form_->caption());
+  caption.replace(QRegularExpression(R"([/\\:*?"<>|])"), QStringLiteral("-"));
   const QString suggested =
-      case_file_.isEmpty() ? qstr(form_->name()) + QString::fromUtf8(kCaseExtension) : case_file_;
+      case_file_.isEmpty() ? caption + QString::fromUtf8(kCaseExtension) : case_file_;
   const std::optional<QString> path = ask_case_to_save(this, suggested);
   if (!path) return false;
   case_file_ = *path;

@@ -44,13 +44,14 @@ class CaseWindowTest : public QObject {
     QLineEdit* spacing = w->findChild<QLineEdit*>("Text14");
     spacing->selectAll();
     QTest::keyClicks(spacing, "150");
-    QVERIFY(w->windowTitle().endsWith(" *"));
+    QCOMPARE(w->windowTitle(), QString("板式楼梯-2.1b版(2003.7) *"));
     const QString report = w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText();
     const QString path = folder_->filePath("stair");  // ".zhc" is added
     answer_file_dialog(path);
     w->findChild<QAction*>("save_case")->trigger();
     QVERIFY(QFile::exists(path + ".zhc"));
-    QCOMPARE(w->windowTitle(), QString("板式楼梯-2.1b版(2003.7) - stair.zhc"));
+    // The file first, so a narrow title bar still names it.
+    QCOMPARE(w->windowTitle(), QString("stair.zhc — 板式楼梯-2.1b版(2003.7)"));
     w->close();
     test::settle();
     QVERIFY(dialogs_->questions.empty());  // saved: nothing to ask
@@ -126,7 +127,7 @@ class CaseWindowTest : public QObject {
       QCOMPARE(file_bytes(path), earlier);
       QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                QStringList{"stair.zhc"});
-      QVERIFY(w->windowTitle().endsWith(" *"));
+      QCOMPARE(w->windowTitle(), QString("stair.zhc * — 板式楼梯-2.1b版(2003.7)"));
       QCOMPARE(windows_->window("form_lt"), w);
     }
   }
@@ -144,7 +145,7 @@ class CaseWindowTest : public QObject {
     auto* beam = qobject_cast<FormWindow*>(windows_->window("Form_zjpl"));
     QVERIFY(beam);
     QCOMPARE(beam->findChild<QLineEdit*>("Text4")->text(), QString("5"));  // (250-50+20)/2/20
-    QVERIFY(beam->windowTitle().endsWith("beam.zhc"));
+    QCOMPARE(beam->windowTitle(), QString("beam.zhc — 梁纵筋单排最大条数"));
   }
 
  private:

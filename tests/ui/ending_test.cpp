@@ -76,7 +76,8 @@ const AnswerCase kAnswers[] = {
 };
 
 const char* const kAllWindows[] = {"Form1", "Form_pass", "form_lt", "Form_zjpl"};
-constexpr const char* kStairTitle = "板式楼梯-2.1b版(2003.7) - stair.zhc";
+constexpr const char* kStairTitle = "stair.zhc — 板式楼梯-2.1b版(2003.7)";
+constexpr const char* kStairChanged = "stair.zhc * — 板式楼梯-2.1b版(2003.7)";
 constexpr const char* kBeamTitle = "梁纵筋单排最大条数";
 
 }  // namespace
@@ -244,13 +245,14 @@ void EndingTest::every_way_of_ending_asks_once() {
     QCOMPARE(dialogs_->questions.size(), std::size_t{1});
     const test::ShownMessage& q = dialogs_->questions[0];
     QCOMPARE(q.title, QString("保存算例"));
-    QCOMPARE(q.text, QString("下列窗口中的改动还没有保存为算例：\n") + kStairTitle + " *\n" +
+    QCOMPARE(q.text, QString("下列窗口中的改动还没有保存为算例：\n") + kStairChanged + "\n" +
                          kBeamTitle + " *\n退出前要保存吗？");
     QCOMPARE(q.buttons, QStringList({"不保存", "全部保存", "取消"}));
   }
   // The saved case's file is saved over; only the never-saved one asks where.
   const bool saves_beam = c.changed && c.answer == QMessageBox::SaveAll && !c.save_fails;
-  QCOMPARE(suggested, saves_beam ? QStringList{"Form_zjpl.zhc"} : QStringList{});
+  // A case never saved is offered the window's caption as its name.
+  QCOMPARE(suggested, saves_beam ? QStringList{"梁纵筋单排最大条数.zhc"} : QStringList{});
   if (c.save_fails) {
     QCOMPARE(dialogs_->messages.size(), std::size_t{1});
     QCOMPARE(dialogs_->messages[0].title, QString("算例未保存"));
@@ -272,7 +274,7 @@ void EndingTest::every_way_of_ending_asks_once() {
   QCOMPARE(open_windows(), open_before);
   QCOMPARE(shown_windows(), shown_before);
   QCOMPARE(calculator("form_lt")->windowTitle(),
-           QString(kStairTitle) + (c.stair_saved ? "" : " *"));
+           QString(c.stair_saved ? kStairTitle : kStairChanged));
   QCOMPARE(calculator("Form_zjpl")->windowTitle(), QString(kBeamTitle) + " *");
   QCOMPARE(calculator("Form_zjpl")->form().text_of("Text2"), std::string("300"));
 }

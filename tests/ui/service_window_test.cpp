@@ -135,7 +135,9 @@ void ServiceWindowTest::a_type_not_computed_keeps_every_window_running() {
   QCOMPARE(child<QPlainTextEdit>(*lf, "txt_jss")->toPlainText(), note);
   // The crack width left from the flexural member is no result of this one.
   QVERIFY(child<QLineEdit>(*lf, "Text1")->property("outOfDate").toBool());
-  QVERIFY(qobject_cast<FormWindow*>(lf)->status().contains("灰色的结果"));
+  // Pressing again would leave it as it is: the status line says where it comes from.
+  QCOMPARE(qobject_cast<FormWindow*>(lf)->status(),
+           QString("灰色的“计算裂缝宽度(mm)”是此前一次计算的结果：按这些输入计算时不改写它们。"));
 
   press(nd, "Label20");
   press(nd, "Command1");
