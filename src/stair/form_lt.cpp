@@ -144,14 +144,14 @@ void form_lt::calculate() {
   enable("Text14");
   // Emptied before anything is read, so a stop on a bad input leaves no spacing
   // of an earlier stair standing.
-  write("Text14", "");
+  empty_spacing();
   read_geometry();
   design_and_check();
   show_results();
 }
 
 void form_lt::thickness_override() {
-  write("Text14", "");
+  empty_spacing();
   // An emptied field keeps the thickness in use.
   if (!text_of("text11").empty()) geo_.h = strict("text11");
   design_and_check();
@@ -169,6 +169,21 @@ void form_lt::design_and_check() {
   area_cause_ = depth_cause();
   ndjs();
   lfys();
+}
+
+// Emptying the spacing is no spacing typed: the chosen-bar step does not run
+// on the design before this one, so a calculation that stops after it shows
+// none of that design's bars as its own.
+void form_lt::empty_spacing() {
+  const bool was = showing_;
+  showing_ = true;
+  try {
+    write("Text14", "");
+  } catch (...) {
+    showing_ = was;
+    throw;
+  }
+  showing_ = was;
 }
 
 // Writing the thickness and the spacing here would run their change handlers

@@ -41,7 +41,8 @@ class form_lt : public Form {
   void ndjs();          // deflection
   void lfys();          // crack width
   void show_results();  // the fields, the chosen bars, the stiffness and the report
-  void jss();           // the report as things stand now, written at the end of the action
+  void empty_spacing();
+  void jss();  // the report as things stand now, written at the end of the action
 
   std::string grade_text() const;
   const char* span_cause() const;

@@ -288,18 +288,13 @@ TEST(StairWindow, DiameterChangedBeforeASpacingOverrideShowsInTheReport) {
 // A guard empties them, a read that fails keeps them; the report is kept.
 const char* const kDownstream[] = {"Text15", "Text17", "Text7", "Text8"};
 
-// A thickness override first empties the spacing, which rebuilds the report
-// from the last calculation; that much is the override's own doing.
-const std::vector<std::string> kCalculatedThenSpacingEmptied = {"command1!", "Text14="};
-
 TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
   const struct Case {
     const char* name;
     std::vector<std::string> before;  // run to their end
     std::string failing;
-    const char* control;                    // the input the stop names
-    const char* sentence;                   // part of the sentence that says what came out zero
-    std::vector<std::string> same_as = {};  // steps leaving the same results; `before` if empty
+    const char* control;   // the input the stop names
+    const char* sentence;  // part of the sentence that says what came out zero
   } cases[] = {
       {"minus one tread leaves no riser", {"text1=-1"}, "command1!", "text1", "n2"},
       // The landings are read before the riser count is used.
@@ -322,8 +317,7 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
        {"command1!"},
        "text11=45",
        "text11",
-       "斜板厚度 h = 45 mm 太薄",
-       kCalculatedThenSpacingEmptied},
+       "斜板厚度 h = 45 mm 太薄"},
       {"bar too thick for the computed slab",
        {"text10=200"},
        "command1!",
@@ -337,32 +331,16 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
        "text10",
        "计算钢筋面积"},
       {"bar too thin for any spacing", {"text10=0.001"}, "command1!", "text10", "间距"},
-      {"thickness leaving no effective depth",
-       {"command1!"},
-       "text11=19.99999",
-       "text11",
-       "h0",
-       kCalculatedThenSpacingEmptied},
-      {"thickness 0", {"command1!"}, "text11=0", "text11", "太薄", kCalculatedThenSpacingEmptied},
-      {"thickness past the single range of B",
-       {"command1!"},
-       "text11=1e16",
-       "text11",
-       "B",
-       kCalculatedThenSpacingEmptied},
+      {"thickness leaving no effective depth", {"command1!"}, "text11=19.99999", "text11", "h0"},
+      {"thickness 0", {"command1!"}, "text11=0", "text11", "太薄"},
+      {"thickness past the single range of B", {"command1!"}, "text11=1e16", "text11", "B"},
       {"thickness with no measurable deflection",
        {"command1!"},
        "text11=100000",
        "text11",
-       "挠度 f",
-       kCalculatedThenSpacingEmptied},
+       "挠度 f"},
       {"spacing with its unit typed", {"command1!"}, "Text14=150mm", "Text14", "不是有效的数值"},
-      {"thickness with its unit typed",
-       {"command1!"},
-       "text11=100mm",
-       "text11",
-       "不是有效的数值",
-       kCalculatedThenSpacingEmptied},
+      {"thickness with its unit typed", {"command1!"}, "text11=100mm", "text11", "不是有效的数值"},
       {"spacing 0", {"command1!"}, "Text14=0", "Text14", "间距"},
       {"spacing wider than one bar a metre",
        {"command1!"},
@@ -372,7 +350,9 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Window reference(c.same_as.empty() ? c.before : c.same_as);
+    // A stop leaves the report of the last calculation as it was: emptying
+    // the spacing for a new thickness shows none of the old design's bars as new.
+    Window reference(c.before);
     Window w(c.before);
 
     EXPECT_FALSE(w.step(c.failing));
