@@ -26,7 +26,9 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   text("txt_pm", "实际配筋率(%)", "", beside);
   text("Text4", "底钢筋", "", result);
   text("txt_asd", "底钢筋As", "", beside);
-  text("txt_pd", "", "", beside);
+  ControlOptions ratio = beside;
+  ratio.called = "底钢筋实际配筋率";
+  text("txt_pd", "", "", ratio);
 
   frame("note_frame", "", {.boxed = false});
   label("note", "注意：《抗震规范》要求：配筋率大于2%时梁箍筋最小直径要求加 2 ！",

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -31,8 +32,42 @@ constexpr int kColumnsPerControl = 3;
 constexpr int kGridSpacing = 5;
 constexpr int kRowSpacing = 4;
 constexpr int kFrameMargin = 8;
-constexpr const char* kStoppedLook = "border: 2px solid rgb(200, 0, 0);";
+const QColor kStoppedColour{200, 0, 0};
 const QColor kStatusColour{160, 0, 0};
+
+// The red frame round the field an action stopped on: drawn over the field,
+// not by restyling it, so no field changes its size or place.
+class StopMark : public QWidget {
+ public:
+  explicit StopMark(QWidget* field) : QWidget(field->parentWidget()), field_(field) {
+    setObjectName("stop_mark");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    field->installEventFilter(this);
+    follow();
+    show();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Move || e->type() == QEvent::Resize) follow();
+    if (e->type() == QEvent::Show) show();
+    if (e->type() == QEvent::Hide) hide();
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(kStoppedColour, 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+
+ private:
+  void follow() {
+    setGeometry(field_->geometry().adjusted(-1, -1, 1, 1));
+    raise();
+  }
+  QWidget* field_;
+};
 
 using Row = std::vector<const Control*>;
 
@@ -177,6 +212,7 @@ void FormWindow::build() {
   // On a screen too small for the window it scrolls as a whole; the report
   // view gives up rows before that.
   auto* scroll = new WindowScroll(this);
+  scroll->setObjectName("window_scroll");
   scroll->setWidget(build_columns());
   outer->addWidget(scroll, 1);
   scroll_ = scroll;
@@ -503,14 +539,13 @@ void FormWindow::show_failure(const QString& sentence) {
 }
 
 void FormWindow::mark(QWidget* field) {
-  if (marked_) {
-    marked_->setProperty("stopped", false);
-    marked_->setStyleSheet({});
-  }
+  if (marked_) marked_->setProperty("stopped", false);
+  delete stop_mark_;
+  stop_mark_ = nullptr;
   marked_ = field;
   if (field) {
     field->setProperty("stopped", true);
-    field->setStyleSheet(kStoppedLook);
+    stop_mark_ = new StopMark(field);
   }
 }
 
@@ -556,6 +591,16 @@ void FormWindow::print_report(const std::string& report_view) {
   if (replaying_) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("打印"))) ask_and_print_report(this, *view);
+}
+
+// Grown by what the controls need beyond the room they have, and by the lines
+// the status sentence needs beyond its own: the fields keep their places.
+QSize FormWindow::wanted_size() const {
+  const auto* scroll = static_cast<const QScrollArea*>(scroll_);
+  const int controls = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
+  const int status = status_->heightForWidth(status_->width()) - status_->height();
+  return {std::max(width(), sizeHint().width()),
+          height() + std::max(0, controls) + std::max(0, status)};
 }
 
 // The window's chrome (menu bar, status line) and the least its controls need.

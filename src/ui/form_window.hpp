@@ -65,6 +65,7 @@ class FormWindow : public Window, private FormHost {
  protected:
   void closeEvent(QCloseEvent* event) override;
   int least_height() const override;
+  QSize wanted_size() const override;
 
  private:
   using Row = std::vector<const Control*>;
@@ -104,6 +105,7 @@ class FormWindow : public Window, private FormHost {
   QLabel* status_ = nullptr;
   QWidget* scroll_ = nullptr;
   QPointer<QWidget> marked_;
+  QPointer<QWidget> stop_mark_;  // the red frame drawn over it
   // The field the person is typing in: the view leaves its text alone until
   // they leave it or press Enter, and then shows the form's text.
   std::string editing_;

@@ -84,15 +84,20 @@ void Window::take_size(QSize size) {
   setFixedSize(size);
 }
 
+QSize Window::wanted_size() const {
+  QSize need = sizeHint().expandedTo(size());
+  if (layout()->hasHeightForWidth())
+    need.setHeight(std::max(need.height(), layout()->totalHeightForWidth(width())));
+  return need;
+}
+
 void Window::fit_to_contents() {
   if (!placed_ || !layout()) return;
   // Rows shown or hidden have asked their layouts to be done again; done now,
   // the size hints say what the window holds.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   layout()->activate();
-  QSize need = sizeHint().expandedTo(size());
-  if (layout()->hasHeightForWidth())
-    need.setHeight(std::max(need.height(), layout()->totalHeightForWidth(width())));
+  const QSize need = wanted_size();
   if (need == size()) return;
   const QScreen* screen = this->screen();
   if (!screen) return take_size(need);

@@ -42,6 +42,8 @@ class Window : public QWidget {
   // The least height at which the window shows everything without scrolling
   // (its drawings and report views giving up the room they can spare).
   virtual int least_height() const { return minimumSizeHint().height(); }
+  // The size the window now wants to show everything (at least its size).
+  virtual QSize wanted_size() const;
   bool closing_quietly() const { return quietly_; }
 
  private:

@@ -382,14 +382,17 @@ void FormWindowTest::status_line_names_the_field_that_stopped() {
   for (const QString& word : named)
     QVERIFY2(zjpl.status().contains(word), qPrintable(zjpl.status()));
   QVERIFY(width->property("stopped").toBool());
-  QVERIFY(!width->styleSheet().isEmpty());
+  // The red frame stands over the field it names.
+  const QWidget* mark = zjpl.findChild<QWidget*>("stop_mark");
+  QVERIFY(mark);
+  QVERIFY(mark->geometry().contains(width->geometry()));
   QCOMPARE(zjpl.findChild<QLineEdit*>("Text3")->text(), QString());
   width->selectAll();
   QTest::keyClicks(width, "300");
   QTest::mouseClick(calculate, Qt::LeftButton);
   QCOMPARE(zjpl.status(), QString());
   QVERIFY(!width->property("stopped").toBool());
-  QVERIFY(width->styleSheet().isEmpty());
+  QVERIFY(!zjpl.findChild<QWidget*>("stop_mark"));
   QCOMPARE(zjpl.findChild<QLineEdit*>("Text4")->text(), QString("6"));
 }
 

@@ -1,0 +1,271 @@
+// Every window on a 1024×768 screen, as an engineer opens it: it fits with no
+// scroll bar of its own, its results stand whole, the status line moves no
+// field, rows shown later make it grow, every control is named for a screen
+// reader, and grey marks only what a person should recompute.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "support.hpp"
+#include "ui/form_window.hpp"
+#include "windows/registry.hpp"
+
+namespace zh {
+namespace {
+
+// The calculate button: the first button declared to calculate.
+std::string calculate_button(const Form& form) {
+  for (const Control& c : form.controls())
+    if (c.kind == Kind::Button && c.options.calculates) return c.name;
+  return {};
+}
+
+// A window as the launcher shows it.
+std::unique_ptr<FormWindow> opened(const std::string& name) {
+  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
+  w->present();
+  QApplication::processEvents();
+  return w;
+}
+
+QScrollArea* window_scroll(FormWindow& w) {
+  return w.findChild<QScrollArea*>("window_scroll");
+}
+
+bool scrolls(FormWindow& w) {
+  QScrollArea* s = window_scroll(w);
+  return s->verticalScrollBar()->isVisible() || s->horizontalScrollBar()->isVisible();
+}
+
+QPoint place(FormWindow& w, const char* control) {
+  QWidget* field = test::child<QWidget>(w, control);
+  return field->mapTo(&w, QPoint(0, 0));
+}
+
+// The first text field a person types into.
+std::string first_text_input(const Form& form) {
+  for (const Control& c : form.controls())
+    if (c.kind == Kind::Text && is_input(c) && c.enabled && c.visible) return c.name;
+  return {};
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { dialogs_ = std::make_unique<test::AnsweredDialogs>(); }
+  void cleanup() {
+    dialogs_.reset();
+    test::settle();
+  }
+
+  void the_screen_is_a_small_one() {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(room.width(), 1024);
+    QVERIFY(room.height() <= 740);
+  }
+
+  // After opening, after a press, with an input changed since (the status
+  // line saying so): everything shown, nothing scrolled, results whole.
+  void every_window_fits_data() {
+    QTest::addColumn<QString>("window");
+    for (const WindowEntry& e : windows()) QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
+  }
+  void every_window_fits() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    const QRect room = w->screen()->availableGeometry();
+    QVERIFY2(room.contains(w->frameGeometry()), qPrintable(window));
+    QVERIFY2(!scrolls(*w), "open");
+    QVERIFY(w->click(calculate_button(w->form())));
+    QApplication::processEvents();
+    QVERIFY2(!scrolls(*w), "after the press");
+    // Every result of the press stands whole in its field.
+    for (const Control& c : w->form().controls()) {
+      if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+      auto* field = test::child<QLineEdit>(*w, c.name.c_str());
+      const int text = field->fontMetrics().horizontalAdvance(field->text());
+      QVERIFY2(text <= field->contentsRect().width() - 4, qPrintable(QString::fromStdString(c.name)));
+      QCOMPARE(field->cursorPosition(), 0);
+    }
+    const std::string input = first_text_input(w->form());
+    QVERIFY(!input.empty());
+    w->type(input, "12");
+    QApplication::processEvents();
+    QVERIFY2(!scrolls(*w), "with the status line");
+    QVERIFY(room.contains(w->frameGeometry()));
+  }
+
+  // The status line stands below the fields: a sentence of several lines
+  // makes the window grow and leaves every field where it was.
+  void the_status_line_never_moves_the_fields() {
+    auto w = opened("Form_zlgj");
+    const QPoint hb = place(*w, "txt_hb"), spacing = place(*w, "Txt_gjfw");
+    const int height = w->height();
+    QVERIFY(w->type("txt_hb", "x"));
+    QVERIFY(!w->click("Command1"));
+    QApplication::processEvents();
+    QVERIFY(w->status().size() > 20);
+    QCOMPARE(place(*w, "txt_hb"), hb);
+    QCOMPARE(place(*w, "Txt_gjfw"), spacing);
+    QVERIFY(w->height() >= height);
+    QVERIFY(!scrolls(*w));
+    QVERIFY(!test::child<QWidget>(*w, "Txt_gjfw")->visibleRegion().isEmpty());
+  }
+
+  // Ticking a box that shows rows makes room for them.
+  void rows_shown_later_grow_the_window() {
+    auto w = opened("Form_yj");
+    const int height = w->height();
+    QVERIFY(w->click("Command1"));
+    QVERIFY(w->click("Chk_200"));
+    QApplication::processEvents();
+    QVERIFY(w->height() > height);
+    QVERIFY(!scrolls(*w));
+    for (const char* name : {"Text1", "Text2", "Text3"})
+      QVERIFY2(!test::child<QWidget>(*w, name)->visibleRegion().isEmpty(), name);
+  }
+
+  // A window keeps its size: no window manager offers to maximise it.
+  void windows_are_of_a_fixed_size() {
+    for (const char* name : {"Form_zjpl", "form_lt", "Form_kkl"}) {
+      auto w = opened(name);
+      QCOMPARE(w->minimumSize(), w->maximumSize());
+    }
+  }
+
+  // Long results show their first characters, the whole text in the tooltip.
+  void a_long_result_shows_its_start() {
+    auto w = opened("Form_kkl");
+    QVERIFY(w->click("cmd_js"));
+    auto* bars = test::child<QLineEdit>(*w, "txt_as23");
+    QCOMPARE(bars->cursorPosition(), 0);
+    QCOMPARE(bars->toolTip(), bars->text());
+  }
+
+  // What a screen reader says of each control is its caption, with the unit
+  // as the description; a control without a caption is named by the label
+  // or button beside it.
+  void every_control_is_named_data() {
+    every_window_fits_data();
+  }
+  void every_control_is_named() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    for (const Control& c : w->form().controls()) {
+      if (c.kind != Kind::Text && c.kind != Kind::List && c.kind != Kind::Check &&
+          c.kind != Kind::Option && c.kind != Kind::TextArea)
+        continue;
+      if (!c.visible) continue;  // no reader is told of what nobody sees
+      auto* field = test::child<QWidget>(*w, c.name.c_str());
+      QVERIFY2(!field->accessibleName().isEmpty(), c.name.c_str());
+      if (!c.options.unit.empty())
+        QVERIFY2(!field->accessibleDescription().isEmpty(), c.name.c_str());
+    }
+  }
+  void names_are_the_captions() {
+    auto w = opened("form_lt");
+    QCOMPARE(test::child<QWidget>(*w, "text1")->accessibleName(), QString("水平步级数"));
+    QCOMPARE(test::child<QWidget>(*w, "Cmb_Hnt")->accessibleName(), QString("梯砼等级(C20~C40)"));
+    QCOMPARE(test::child<QComboBox>(*w, "Cmb_Hnt")->lineEdit()->accessibleName(),
+             QString("梯砼等级(C20~C40)"));
+    QCOMPARE(test::child<QWidget>(*w, "text11")->accessibleDescription(), QString("mm"));
+    auto nd = opened("Form_nd");
+    QCOMPARE(test::child<QWidget>(*nd, "Option2")->accessibleName(), QString("直接输入弯矩(kN/m2)"));
+    auto kkl = opened("Form_kkl");
+    QCOMPARE(test::child<QWidget>(*kkl, "txt_jkb")->accessibleName(), QString("剪跨比"));
+  }
+
+  // A window opens with the focus on its first input; an option group is one
+  // stop of the Tab key, and the arrows choose within it.
+  void the_first_input_has_the_focus() {
+    auto lpgl = opened("Form_lpgl");
+    QCOMPARE(lpgl->focusWidget(), test::child<QWidget>(*lpgl, "Option1"));
+    auto zjpl = opened("Form_zjpl");
+    QCOMPARE(zjpl->focusWidget(), test::child<QWidget>(*zjpl, "Combo1"));
+  }
+  void an_option_group_is_one_tab_stop() {
+    auto w = opened("Form_lpgl");
+    int stops = 0;
+    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"})
+      stops += (test::child<QWidget>(*w, name)->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+    QCOMPARE(stops, 1);
+    auto* first = test::child<QRadioButton>(*w, "Option1");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Down);
+    QVERIFY(w->form().control("Option2").checked);
+    QCOMPARE(w->focusWidget(), test::child<QWidget>(*w, "Option2"));
+    QVERIFY(test::child<QWidget>(*w, "Option2")->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(first->focusPolicy() & Qt::TabFocus));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Up);
+    QVERIFY(w->form().control("Option1").checked);
+  }
+
+  // Grey is what a person should recompute: a complete press makes every
+  // result black, an input no result depends on greys none.
+  void a_complete_press_makes_the_window_current() {
+    auto w = opened("Form_jg");
+    QVERIFY(w->click("Command1"));
+    QVERIFY(w->type("txt_m", "60"));
+    QVERIFY(!w->form().current());
+    QVERIFY(test::child<QWidget>(*w, "Text7")->property("outOfDate").toBool());
+    QVERIFY(w->click("Command1"));
+    QVERIFY(w->form().current());
+    QVERIFY(w->click("Check2"));
+    QVERIFY(w->form().current());
+    for (const char* name : {"Text3", "Text6", "Text7"})
+      QVERIFY2(!test::child<QWidget>(*w, name)->property("outOfDate").toBool(), name);
+  }
+  void a_thickness_refused_then_accepted_is_black_after_the_press() {
+    auto w = opened("form_lt");
+    QVERIFY(w->click("command1"));
+    auto* thickness = test::child<QLineEdit>(*w, "text11");
+    const QColor black = thickness->palette().color(QPalette::Text);
+    thickness->selectAll();
+    QTest::keyClicks(thickness, "16");  // "1", then "16": too thin, refused
+    QVERIFY(!w->status().isEmpty());
+    QTest::keyClick(thickness, Qt::Key_0);  // 160: accepted
+    QVERIFY(w->click("command1"));
+    QCOMPARE(thickness->palette().color(QPalette::Text), black);
+    QVERIFY(!thickness->property("outOfDate").toBool());
+  }
+  // The rules of a press that needs no bars leave two fields as they were;
+  // pressing again would not change them, so the line says where they are from.
+  void results_a_press_leaves_are_told_as_earlier_ones() {
+    auto w = opened("Form_kkl");
+    QVERIFY(w->click("cmd_js"));
+    QVERIFY(w->type("txt_d0", "40"));
+    QVERIFY(w->click("cmd_js"));
+    QCOMPARE(w->status(), QString("灰色的“附加垂直箍筋区域(C)”、“截面验算信息”是此前一次计算的结果："
+                                  "按这些输入计算时不改写它们。"));
+  }
+
+  // A report view's banner names the button the window has.
+  void banners_name_the_calculate_button_data() { every_window_fits_data(); }
+  void banners_name_the_calculate_button() {
+    QFETCH(QString, window);
+    const std::unique_ptr<Form> form = make_form(window.toStdString());
+    if (form->report_view().empty()) return;
+    const std::string banner = form->text_of(form->report_view());
+    const std::string caption = form->control(calculate_button(*form)).caption;
+    QVERIFY2(banner.find("按“" + caption + "”") != std::string::npos, banner.c_str());
+  }
+
+ private:
+  std::unique_ptr<test::AnsweredDialogs> dialogs_;
+};
+
+}  // namespace zh
+
+QTEST_MAIN(zh::LayoutTest)
+#include "layout_test.moc"
