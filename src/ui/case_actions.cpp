@@ -23,7 +23,7 @@ std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode,
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  speak_chinese(dialog);
   dialog.setNameFilters({QString::fromUtf8(kCaseFilter), QString::fromUtf8(kAllFilter)});
   dialog.setDefaultSuffix(QStringLiteral("zhc"));
   if (!suggested.isEmpty()) dialog.selectFile(suggested);

@@ -1,10 +1,52 @@
 #include "ui/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QTreeView>
 
 namespace zh {
+namespace {
+
+// The file list's size, kind and date columns written with the program's
+// locale (the file model's own come from the system's).
+class ChineseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || index.column() == 0)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    switch (index.column()) {
+      case 1:
+        return files->isDir(source) ? QString() : chinese.formattedDataSize(files->size(source));
+      case 2:
+        if (files->isDir(source)) return QStringLiteral("文件夹");
+        break;
+      case 3:
+        return chinese.toString(files->lastModified(source), QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+}  // namespace
+
+void speak_chinese(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new ChineseFileColumns(&dialog));
+  // Sizes and dates stand whole beside the names.
+  if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+    for (int column = 1; column < 4; ++column)
+      details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 DialogHooks& dialog_hooks() {
   static DialogHooks hooks{

@@ -27,6 +27,11 @@ struct DialogHooks {
 // The hooks in use; they start as the dialogs' own exec().
 DialogHooks& dialog_hooks();
 
+// A file dialog of the program's own: Qt's widgets, their sizes, dates and
+// kinds of file in Chinese whatever the system's locale (Qt's file model
+// takes them from the system's, which is often C).
+void speak_chinese(QFileDialog& dialog);
+
 // A modal notice with an OK button, as the calculators' message boxes are.
 void tell(QWidget* parent, const QString& title, const QString& text);
 

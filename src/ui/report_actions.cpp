@@ -29,7 +29,7 @@ bool ask_and_save_report(QWidget* parent, const std::string& text) {
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog on every desktop: a name typed without an extension is
   // used as typed, and an existing report is replaced without a question.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  speak_chinese(dialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = report_file_filters();
   dialog.setNameFilters(filters);

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
@@ -79,7 +82,8 @@ class LayoutTest : public QObject {
   // line saying so): everything shown, nothing scrolled, results whole.
   void every_window_fits_data() {
     QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windows()) QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
+    for (const WindowEntry& e : windows())
+      QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
   }
   void every_window_fits() {
     QFETCH(QString, window);
@@ -95,7 +99,8 @@ class LayoutTest : public QObject {
       if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
       auto* field = test::child<QLineEdit>(*w, c.name.c_str());
       const int text = field->fontMetrics().horizontalAdvance(field->text());
-      QVERIFY2(text <= field->contentsRect().width() - 4, qPrintable(QString::fromStdString(c.name)));
+      QVERIFY2(text <= field->contentsRect().width() - 4,
+               qPrintable(QString::fromStdString(c.name)));
       QCOMPARE(field->cursorPosition(), 0);
     }
     const std::string input = first_text_input(w->form());
@@ -156,9 +161,7 @@ class LayoutTest : public QObject {
   // What a screen reader says of each control is its caption, with the unit
   // as the description; a control without a caption is named by the label
   // or button beside it.
-  void every_control_is_named_data() {
-    every_window_fits_data();
-  }
+  void every_control_is_named_data() { every_window_fits_data(); }
   void every_control_is_named() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
@@ -181,7 +184,8 @@ class LayoutTest : public QObject {
              QString("梯砼等级(C20~C40)"));
     QCOMPARE(test::child<QWidget>(*w, "text11")->accessibleDescription(), QString("mm"));
     auto nd = opened("Form_nd");
-    QCOMPARE(test::child<QWidget>(*nd, "Option2")->accessibleName(), QString("直接输入弯矩(kN/m2)"));
+    QCOMPARE(test::child<QWidget>(*nd, "Option2")->accessibleName(),
+             QString("直接输入弯矩(kN/m2)"));
     auto kkl = opened("Form_kkl");
     QCOMPARE(test::child<QWidget>(*kkl, "txt_jkb")->accessibleName(), QString("剪跨比"));
   }
@@ -246,8 +250,32 @@ class LayoutTest : public QObject {
     QVERIFY(w->click("cmd_js"));
     QVERIFY(w->type("txt_d0", "40"));
     QVERIFY(w->click("cmd_js"));
-    QCOMPARE(w->status(), QString("灰色的“附加垂直箍筋区域(C)”、“截面验算信息”是此前一次计算的结果："
-                                  "按这些输入计算时不改写它们。"));
+    QCOMPARE(w->status(),
+             QString("灰色的“附加垂直箍筋区域(C)”、“截面验算信息”是此前一次计算的结果："
+                     "按这些输入计算时不改写它们。"));
+  }
+
+  // The file dialogs give sizes, dates and folders in Chinese whatever the
+  // system's locale: here it is C.
+  void file_dialogs_speak_chinese() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("case.zhc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{}");
+    file.close();
+    QDir(folder.path()).mkdir("cases");
+    QStringList shown;
+    dialogs_->file = [&](QFileDialog& d) {
+      d.setDirectory(folder.path());
+      list_details(d, shown);
+      return false;
+    };
+    auto w = opened("Form_zjpl");
+    w->save_case_as();
+    QVERIFY2(shown.contains("文件夹"), qPrintable(shown.join('|')));
+    QVERIFY2(shown.contains("2 字节"), qPrintable(shown.join('|')));
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    QVERIFY2(shown.filter(today).size() == 2, qPrintable(shown.join('|')));
   }
 
   // A report view's banner names the button the window has.
@@ -262,6 +290,17 @@ class LayoutTest : public QObject {
   }
 
  private:
+  // The size, kind and date columns of a file dialog's two entries.
+  static void list_details(QFileDialog& d, QStringList& shown) {
+    const auto* details = d.findChild<QTreeView*>("treeView");
+    QVERIFY(details);
+    const QAbstractItemModel* model = details->model();
+    QTRY_COMPARE(model->rowCount(details->rootIndex()), 2);
+    for (int row = 0; row < 2; ++row)
+      for (int column = 1; column < 4; ++column)
+        shown << model->index(row, column, details->rootIndex()).data().toString();
+  }
+
   std::unique_ptr<test::AnsweredDialogs> dialogs_;
 };
 
