@@ -14,8 +14,13 @@ if [ ! -x "$zhuheng" ]; then
   exit 1
 fi
 mkdir -p "$out"
-# Offscreen, in the program's own language, with the date the stair report prints fixed.
-export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
+# Offscreen on a 1024×768 screen less a title bar, as a person sees the windows
+# on a small one, in the program's own language, with the date the stair
+# report prints fixed.
+screen=$(mktemp)
+trap 'rm -f "$screen"' EXIT
+echo '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "dpr": 1}]}' > "$screen"
+export QT_QPA_PLATFORM="offscreen:configfile=$screen" LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
 today=2003-07-15
 
 # shot WINDOW [STEP ...]: the window after the steps, as the guide's worked case.

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <map>
 #include <vector>
 
 namespace zh {
@@ -18,9 +20,34 @@ namespace {
 
 constexpr const char* kCaption = "使用说明";
 
-// Room for a line of text and a picture at most kPictureWidth wide.
+// Room for a line of text and a picture at most kPictureWidth wide, with the
+// scroll bar, on a 1024 px screen.
 const QSize kNaturalSize{1000, 760};
-constexpr int kPictureWidth = 940;
+constexpr int kPictureWidth = 900;
+
+// The guide's browser: a picture is read from its file when it is first
+// drawn, at the width the text lays it out, smoothly scaled (the text's own
+// scaling drops pixels, and "1500" would read "150C").
+class GuideBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  // The width a picture is drawn at, by its name in the text.
+  std::map<QString, int> widths;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QVariant bytes = QTextBrowser::loadResource(type, name);
+    const auto width = widths.find(name.toString());
+    if (type != QTextDocument::ImageResource || width == widths.end()) return bytes;
+    QImage picture = QImage::fromData(bytes.toByteArray());
+    const qreal ratio = devicePixelRatioF();
+    if (picture.width() > width->second * ratio) {
+      picture = picture.scaledToWidth(qRound(width->second * ratio), Qt::SmoothTransformation);
+      picture.setDevicePixelRatio(ratio);
+    }
+    return picture;
+  }
+};
 
 // The first heading for which `matches` holds.
 template <typename Test>
@@ -63,7 +90,7 @@ QString heading_anchor(const QString& heading) {
 }
 
 Form_guide::Form_guide(const QStringList& places)
-    : Window(kGuideName, QString::fromUtf8(kCaption)), browser_(new QTextBrowser(this)) {
+    : Window(kGuideName, QString::fromUtf8(kCaption)), browser_(new GuideBrowser(this)) {
   // A text to read: its window may be made larger.
   set_resizable(true);
   auto* layout = new QVBoxLayout(this);
@@ -84,8 +111,11 @@ Form_guide::Form_guide(const QStringList& places)
 }
 
 // The widest windows are drawn smaller, so no picture needs a sideways scroll.
+// Every picture's size is set from its file's header, so the text is laid out
+// without decoding one.
 void Form_guide::fit_pictures() {
   QTextDocument& doc = *browser_->document();
+  auto& widths = static_cast<GuideBrowser&>(*browser_).widths;
   struct Fit {
     int from, length;
     QTextImageFormat format;
@@ -96,11 +126,13 @@ void Form_guide::fit_pictures() {
       const QTextFragment fragment = f.fragment();
       if (!fragment.charFormat().isImageFormat()) continue;
       QTextImageFormat image = fragment.charFormat().toImageFormat();
-      const QImage picture = QImage::fromData(
-          browser_->loadResource(QTextDocument::ImageResource, QUrl(image.name())).toByteArray());
-      if (picture.width() <= kPictureWidth) continue;
-      image.setWidth(kPictureWidth);
-      image.setHeight(double(picture.height()) * kPictureWidth / picture.width());
+      const QUrl file = browser_->source().resolved(QUrl(image.name()));
+      const QSize size = QImageReader(file.toLocalFile()).size();
+      if (!size.isValid()) continue;
+      const int width = std::min(size.width(), kPictureWidth);
+      image.setWidth(width);
+      image.setHeight(double(size.height()) * width / size.width());
+      widths[image.name()] = width;
       fits.push_back({fragment.position(), fragment.length(), image});
     }
   }
