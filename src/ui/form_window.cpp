@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,8 +13,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 
 #include "core/case_file.hpp"
@@ -234,8 +237,8 @@ QWidget* FormWindow::build_columns() {
   // unboxed over the whole width.
   if (const auto top = rows.find(""); top != rows.end())
     whole->addWidget(build_frame({"", "", {.boxed = false}}, top->second, content));
-  auto* columns = new QHBoxLayout;
-  whole->addLayout(columns, 1);
+  columns_ = new QGridLayout;
+  whole->addLayout(columns_, 1);
   // Frames stack in their column in declaration order; a column with a text
   // area gives it the spare height, the others keep theirs at the top.
   std::map<int, QVBoxLayout*> column_of;
@@ -259,11 +262,37 @@ QWidget* FormWindow::build_columns() {
     column->addWidget(box, has_area ? 1 : 0);
     grows[f.options.column] = grows[f.options.column] || has_area;
   }
+  int place = 0;
   for (const auto& [k, column] : column_of) {
     if (!grows[k]) column->addStretch(1);
-    columns->addLayout(column, grows[k] ? 1 : 0);
+    columns_->addLayout(column, 0, place);
+    columns_->setColumnStretch(place++, grows[k] ? 1 : 0);
+    column_layouts_.push_back(column);
   }
   return content;
+}
+
+// On a screen too narrow for the columns side by side (a large scale factor
+// on a small screen) they stand one below the other, and the window scrolls
+// only vertically.
+void FormWindow::arrange_for(const QSize& room) {
+  if (column_layouts_.size() < 2) return;
+  // Only when even their least widths do not fit: a report view gives up
+  // width before the columns give up their places.
+  layout()->activate();
+  const int least = minimumSizeHint().width() - scroll_->minimumSizeHint().width() +
+                    static_cast<QScrollArea*>(scroll_)->widget()->minimumSizeHint().width();
+  // A vertical scroll bar may come too, on a screen this small.
+  if (least + style()->pixelMetric(QStyle::PM_ScrollBarExtent) <= room.width()) return;
+  for (std::size_t k = 1; k < column_layouts_.size(); ++k) {
+    columns_->removeItem(column_layouts_[k]);
+    columns_->addLayout(column_layouts_[k], static_cast<int>(k), 0);
+  }
+  columns_->setColumnStretch(0, 1);
+  for (int k = 1; k < columns_->columnCount(); ++k) columns_->setColumnStretch(k, 0);
+  // What holds the columns asks for its size again, and so does the window.
+  static_cast<QScrollArea*>(scroll_)->widget()->layout()->invalidate();
+  scroll_->updateGeometry();
 }
 
 // The case file menu every calculator has.

@@ -15,6 +15,7 @@
 #include "ui/window.hpp"
 
 class QGridLayout;
+class QLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -66,6 +67,7 @@ class FormWindow : public Window, private FormHost {
   void closeEvent(QCloseEvent* event) override;
   int least_height() const override;
   QSize wanted_size() const override;
+  void arrange_for(const QSize& room) override;
 
  private:
   using Row = std::vector<const Control*>;
@@ -74,6 +76,7 @@ class FormWindow : public Window, private FormHost {
   QWidget* make_menu_bar();
   void update_title();
   QWidget* build_columns();
+
   QLabel* make_status_line();
   void order_tabs();
   QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows, QWidget* parent);
@@ -104,6 +107,8 @@ class FormWindow : public Window, private FormHost {
   std::vector<QWidget*> drawings_;  // the window's sketches, children of the window
   QLabel* status_ = nullptr;
   QWidget* scroll_ = nullptr;
+  QGridLayout* columns_ = nullptr;
+  std::vector<QLayout*> column_layouts_;
   QPointer<QWidget> marked_;
   QPointer<QWidget> stop_mark_;  // the red frame drawn over it
   // The field the person is typing in: the view leaves its text alone until

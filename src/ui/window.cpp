@@ -37,6 +37,10 @@ void Window::present() {
 
 namespace {
 
+// How long a window waits, at most, for the window manager to tell its frame.
+constexpr int kFrameTries = 20;
+constexpr int kFrameWait = 25;  // ms
+
 // What a window manager adds around a window (its title bar and borders),
 // before the window is shown and the real frame can be measured.
 QSize frame_allowance(const QWidget& w) {
@@ -61,8 +65,11 @@ QSize Window::within(QSize natural, const QSize& room) const {
 // of the screen.)
 void Window::place_centred() {
   ensurePolished();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    arrange_for(screen->availableGeometry().size() - frame_allowance(*this));
   if (layout()) layout()->activate();
   const QSize natural = sizeHint().expandedTo(minimumSizeHint());
+  natural_ = natural;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
     const QSize frame = frame_allowance(*this);
@@ -103,6 +110,7 @@ void Window::fit_to_contents() {
   if (!screen) return take_size(need);
   const QRect room = screen->availableGeometry();
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
+  natural_ = natural_.expandedTo(need);
   take_size(within(need, room.size() - frame).expandedTo(size()));
   // Grown past the screen's foot, it moves up as far as it must.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
@@ -116,18 +124,32 @@ void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (fitted_) return;
   fitted_ = true;
-  QTimer::singleShot(0, this, [this] {
-    const QScreen* screen = this->screen();
-    if (!screen) return;
+  QTimer::singleShot(0, this, [this] { fit_to_frame(0); });
+}
+
+// Once shown, the real frame is known: a window capped by the guess of it
+// takes the room that is really there, and one standing past the screen's
+// edge is brought inside. A window manager tells its frame a moment after the
+// window appears, so the window waits for it a little.
+void Window::fit_to_frame(int tries) {
+  const QScreen* screen = this->screen();
+  if (!screen || !placed_) return;
+  const bool framed = frameGeometry() != geometry();
+  if (!framed && tries < kFrameTries && !frame_allowance(*this).isNull()) {
+    QTimer::singleShot(kFrameWait, this, [this, tries] { fit_to_frame(tries + 1); });
+    return;
+  }
+  {
     const QRect room = screen->availableGeometry();
     const QRect outer = frameGeometry();
-    if (room.contains(outer)) return;
-    const QSize frame = outer.size() - size();
-    take_size(size().boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+    const QSize frame = framed ? outer.size() - size() : frame_allowance(*this);
+    const QSize fits = within(natural_, room.size() - frame).expandedTo(minimumSizeHint());
+    if (room.contains(outer) && fits == size()) return;
+    take_size(fits);
     const QSize whole = size() + frame;
     move(room.left() + std::max(0, (room.width() - whole.width()) / 2),
          room.top() + std::max(0, (room.height() - whole.height()) / 2));
-  });
+  }
 }
 
 void Window::close_quietly() {

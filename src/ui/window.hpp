@@ -44,14 +44,19 @@ class Window : public QWidget {
   virtual int least_height() const { return minimumSizeHint().height(); }
   // The size the window now wants to show everything (at least its size).
   virtual QSize wanted_size() const;
+  // Before its first showing: a window may lay itself out anew for a screen
+  // whose room (less the window manager's frame) it does not fit.
+  virtual void arrange_for(const QSize& /*room*/) {}
   bool closing_quietly() const { return quietly_; }
 
  private:
   void place_centred();
   void take_size(QSize size);
   QSize within(QSize natural, const QSize& room) const;
+  void fit_to_frame(int tries);
   bool placed_ = false;
   bool resizable_ = false;
+  QSize natural_;  // what the window would take on a screen large enough
   bool fitted_ = false;
   bool quietly_ = false;
 };

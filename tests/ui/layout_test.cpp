@@ -111,6 +111,21 @@ class LayoutTest : public QObject {
     QVERIFY(room.contains(w->frameGeometry()));
   }
 
+  // At a large scale on a small screen a window may scroll, vertically only:
+  // its columns stand one below the other when they cannot stand side by side.
+  void windows_scroll_only_vertically_data() { every_window_fits_data(); }
+  void windows_scroll_only_vertically() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    QVERIFY(w->click(calculate_button(w->form())));
+    QApplication::processEvents();
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    QScrollArea* s = window_scroll(*w);
+    QVERIFY(!s->horizontalScrollBar()->isVisible());
+    QVERIFY2(s->widget()->width() <= s->viewport()->width(), qPrintable(window));
+    QVERIFY2(s->widget()->width() >= s->widget()->minimumSizeHint().width(), qPrintable(window));
+  }
+
   // The status line stands below the fields: a sentence of several lines
   // makes the window grow and leaves every field where it was.
   void the_status_line_never_moves_the_fields() {
