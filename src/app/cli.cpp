@@ -1,6 +1,7 @@
 #include "app/cli.hpp"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -20,6 +21,29 @@ namespace zh {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The values a numeric input takes: absent keys are unbounded, `{}` when
+// both are and there is no unit.
+// A bound written as a whole number when it is one: 0, not 0.0.
+Json bound(double value) {
+  const double whole = std::trunc(value);
+  if (whole == value && std::fabs(value) < 1e15) return static_cast<long long>(whole);
+  return value;
+}
+
+Json domain_json(const Domain& d) {
+  Json j = Json::object();
+  if (d.min) {
+    j["min"] = bound(*d.min);
+    j["min_in"] = d.min_in;
+  }
+  if (d.max) {
+    j["max"] = bound(*d.max);
+    j["max_in"] = d.max_in;
+  }
+  if (!d.unit.empty()) j["unit"] = d.unit;
+  return j;
+}
 
 Json control_json(const Control& c) {
   Json j = Json::object();
@@ -46,6 +70,7 @@ Json control_json(const Control& c) {
   }
   j["enabled"] = c.enabled;
   j["visible"] = c.visible;
+  if (c.options.domain.numeric) j["domain"] = domain_json(c.options.domain);
   return j;
 }
 

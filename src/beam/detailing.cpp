@@ -14,6 +14,10 @@ constexpr double kHangerSizes[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36};
 
 // ---- longitudinal bars ----------------------------------------------------------
 
+std::string no_room_for_covers(double b, double c) {
+  return "梁宽度 b = " + text(b) + " mm 容不下两侧各 " + text(c) + " mm 的保护层";
+}
+
 // n bars and n - 1 clear gaps s fit in b - 2c when n <= (b - 2c + s) / (d + s);
 // a row that fits exactly counts. The sums are divided in this order on purpose:
 // first by 2 (or 2.5), then by d.

@@ -20,6 +20,10 @@ inline std::string stirrup_group(const std::string& count, const std::string& d,
 
 // ---- longitudinal bars ----------------------------------------------------------
 
+// Why no bar fits a beam b wide with cover c on each side (b - 2c <= 0), for
+// the stop that names the width: "梁宽度 b = 20 mm 容不下两侧各 25 mm 的保护层".
+std::string no_room_for_covers(double b, double c);
+
 struct BarsPerLayer {
   double top = 0;     // 面: clear spacing 1.5 d between bars
   double bottom = 0;  // 底: clear spacing d between bars

@@ -21,19 +21,24 @@ constexpr double kHangerFy[] = {210, 300, 360};
 
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_F", "集中力F", "200", {.centred = true});
-  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"});
-  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"});
+  text("txt_F", "集中力F", "200", {.centred = true, .domain = positive("kN")});
+  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
+       {.domain = positive("mm")});
+  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(1, "肢")});
   list("cmb_sg", "箍筋级别", "I级", {"I级", "II级"});
   list("cmb_f1", "箍筋承受集中力的程度", "100kN",
        {"100kN", "10% F", "20% F", "30% F", "40% F", "50% F", "100%F"});
-  list("cmb_djj", "吊筋弯起角度", "60", {"45", "60"});
+  // Bent up at an angle, neither lying nor standing: tan and sin of it are used.
+  list("cmb_djj", "吊筋弯起角度", "60", {"45", "60"},
+       {.domain = read_leniently(between(0, false, 90, false, "°"))});
   list("cmb_sd", "吊筋级别", "II级", {"I级", "II级", "III级"});
   frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)",
         {.inside = "Frame2"});
-  text("txt_bcl", "次梁宽", "200", {.centred = true});
-  text("txt_hcl", "次梁高", "400", {.centred = true});
-  text("txt_hzl", "主梁高", "600", {.centred = true});
+  // Left empty (0) when the placement is not checked.
+  const ControlOptions size = {.centred = true, .domain = read_leniently(not_negative("mm"))};
+  text("txt_bcl", "次梁宽", "200", size);
+  text("txt_hcl", "次梁高", "400", size);
+  text("txt_hzl", "主梁高", "600", size);
   frame("Frame1", "结果输出");
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};

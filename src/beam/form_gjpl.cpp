@@ -9,11 +9,12 @@ namespace zh {
 
 Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   frame("Frame2", "输入条件(mm)");
-  text("Txt_asl", "梁钢筋面积(cm2)", "16");
-  list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"});
-  text("Text2", "梁宽度", "200");
-  text("txt_h", "梁高度", "500");
-  text("Text5", "梁每侧保护层厚度", "25");
+  text("Txt_asl", "梁钢筋面积(cm2)", "16", {.domain = not_negative("cm²")});
+  list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
+       {.domain = positive("mm")});
+  text("Text2", "梁宽度", "200", {.domain = positive("mm")});
+  text("txt_h", "梁高度", "500", {.domain = positive("mm")});
+  text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm")});
 
   frame("Frame1", "结果输出( 排2排时钢筋面积增大系数为1.05，3排为1.1 )");
   button("Command1", "计 算", [this] { calculate(); }, {.calculates = true});
@@ -45,6 +46,9 @@ void Form_gjpl::calculate() {
   // d squared is the divisor of every count; a diameter whose square is zero
   // or past the range has no bars.
   nonzero(d_ * d_, "Combo1", "钢筋直径 d ");
+  if (b_ - 2 * c <= 0)
+    stop("Text2", no_room_for_covers(b_, c) + "，请加大“" + label_of("Text2") + "”或减小“" +
+                      label_of("Text5") + "”。");
   const BarsPerLayer per_layer = bars_per_layer(d_, b_, c);
   As_ = strict("Txt_asl") * 100;
   in_range(As_, {"Txt_asl"}, "钢筋面积 As ");

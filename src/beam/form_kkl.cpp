@@ -32,24 +32,31 @@ Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
 void Form_kkl::declare_inputs() {
   frame("Frame4", "输入条件");
   label("heading_section", "梁截面参数:", {.bold = true});
-  text("txt_b", "宽(b)", "250", {.centred = true});
-  text("txt_h", "高(h)", "550", {.centred = true, .same_row = true});
+  const Domain mm = read_leniently(positive("mm"));
+  text("txt_b", "宽(b)", "250", {.centred = true, .domain = mm});
+  text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层厚度", "35", {"35", "60"});
-  text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true});
+  list("cmb_bhc", "保护层厚度", "35", {"35", "60"},
+       {.domain = read_leniently(not_negative("mm"))});
+  text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true, .domain = mm});
   // The shear span ratio's caption is a button that does nothing: it stood in
   // a disabled frame of its own.
   button("Command1", "剪跨比", nullptr, {.disabled = true, .same_row = true});
-  text("txt_jkb", "", "2.5", {.called = "剪跨比", .centred = true, .same_row = true});
+  text("txt_jkb", "", "2.5",
+       {.called = "剪跨比",
+        .centred = true,
+        .same_row = true,
+        .domain = read_leniently(positive(""))});
   label("heading_opening", "孔洞参数:", {.bold = true});
-  text("txt_d0", "直径(d0)", "150", {.centred = true});
+  text("txt_d0", "直径(d0)", "150", {.centred = true, .domain = mm});
   list("cmb_kwz", "孔洞位置：", "梁跨中1/3区域", {"梁跨中1/3区域", "梁端部1/3区域"},
        {.same_row = true});
-  text("txt_v", "孔洞中心处剪力(kN)：", "200", {.centred = true, .same_row = true});
+  text("txt_v", "孔洞中心处剪力(kN)：", "200",
+       {.centred = true, .same_row = true, .domain = read_leniently(not_negative("kN"))});
   label("heading_bars", "选用钢筋：", {.bold = true});
   list("cmb_sg", "箍筋级别：", "I 级(HPB235)", {"I级(HPB235)", "II级(HRB335)"});
-  text("txt_gja", "附加箍筋间距", "50", {.centred = true, .same_row = true});
+  text("txt_gja", "附加箍筋间距", "50", {.centred = true, .same_row = true, .domain = mm});
   list("cmb_sx", "倾斜钢筋级别：", "II级(HRB335)", {"I级(HPB235)", "II级(HRB335)", "III级(HRB400)"},
        {.same_row = true});
 }
@@ -94,19 +101,27 @@ void Form_kkl::read_inputs() {
   o_.h0 = o_.h - o_.c;
 }
 
-// Read like the other fields, but its refusal has always left out the range.
+// Read like the other fields, but its refusal of a number past the range has
+// always left the range out.
 double Form_kkl::shear_span_ratio() const {
-  const double lambda = zh::lenient(text_of("txt_jkb"));
-  if (!std::isfinite(lambda))
+  if (!std::isfinite(zh::lenient(text_of("txt_jkb"))))
     throw StopAction({"txt_jkb", text_of("txt_jkb"),
                       "“" + label_of("txt_jkb") + "”中的“" + quoted_text("txt_jkb") +
                           "”超出数值范围，计算未能完成。",
                       Stop::Cause::Read});
-  return lambda;
+  return lenient("txt_jkb");
 }
 
 bool Form_kkl::jmys() {
   const Opening& o = o_;
+  // An opening must leave some of the effective depth, a chord some depth
+  // past its cover.
+  if (o.h0 - o.d0 <= 0)
+    stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0) + " mm 不小于有效高度 h0 = " +
+                       zh::text(o.h0) + " mm，请减小“" + label_of("txt_d0") + "”。");
+  if (o.hc0 <= 0)
+    stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc) + " mm 不大于保护层厚度 " +
+                       zh::text(o.c) + " mm，请加大“" + label_of("Txt_hc") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
   const double ratio = opening_shear_ratio(o);

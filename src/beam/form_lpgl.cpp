@@ -51,8 +51,8 @@ void Form_lpgl::declare_grades() {
 
 void Form_lpgl::declare_areas() {
   frame("Frame3", "箍筋计算值(cm2)");
-  text("txt_mg", "加密区", "5.6");
-  text("txt_g", "非加密区", "5.0");
+  text("txt_mg", "加密区", "5.6", {.domain = not_negative("cm²")});
+  text("txt_g", "非加密区", "5.0", {.domain = not_negative("cm²")});
   // Each program's example values; what was typed is replaced.
   label("program", "计算程序：");
   option("Option7", "program", "pkpm", false, {.same_row = true}).on_click = [this] {
@@ -68,10 +68,11 @@ void Form_lpgl::declare_areas() {
 
 void Form_lpgl::declare_geometry() {
   frame("Frame1", "几何条件", {.column = 1});
-  text("Txt_sg", "非加密区间距(mm)", "200");
-  text("txt_lb", "梁宽度", "250");
+  text("Txt_sg", "非加密区间距(mm)", "200", {.domain = positive("mm")});
+  text("txt_lb", "梁宽度", "250", {.domain = positive("mm")});
   list("cmb_sg", "箍筋级别", "HPB235", {"HPB235", "HRB335"});
-  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"});
+  // A closed stirrup has two legs at least.
+  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(2, "肢")});
 }
 
 void Form_lpgl::declare_results() {
@@ -101,6 +102,9 @@ void Form_lpgl::calculate() {
   const double b = strict("txt_lb");
   const float n_leg = single(strict("cmb_ngj"));
   // The legs stand across the width less 50 mm of cover.
+  if (b <= 50)
+    stop("txt_lb", "梁宽度 b = " + zh::text(b) + " mm 容不下两侧共 50 mm 的保护层，请加大“" +
+                       label_of("txt_lb") + "”。");
   nonzero(double(n_leg) - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
   if ((b - 50) / (double(n_leg) - 1) > grade_.s_leg_max)
     message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);

@@ -15,12 +15,16 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   label("heading_code", "根据GB50011-2001编制", {.centred = true});
 
   frame("Frame2", "输入条件(mm)");
-  text("Txt_b", "梁宽度", "200");
-  text("txt_h", "梁高度", "600");
-  text("txt_as", "梁保护层厚度（as）", "35");
-  text("txt_hb", "板厚度", "100");
+  text("Txt_b", "梁宽度", "200", {.domain = positive("mm")});
+  text("txt_h", "梁高度", "600", {.domain = positive("mm")});
+  text("txt_as", "梁保护层厚度（as）", "35", {.domain = not_negative("mm")});
+  text("txt_hb", "板厚度", "100", {.domain = not_negative("mm")});
   check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = [this] { torsion_shown(); };
-  text("Text1", "", "10", {.called = "输入实际计算抗扭纵筋面积", .hidden = true, .same_row = true});
+  text("Text1", "", "10",
+       {.called = "输入实际计算抗扭纵筋面积",
+        .hidden = true,
+        .same_row = true,
+        .domain = not_negative("cm²")});
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
   frame("Frame1", "结果输出");

@@ -21,15 +21,18 @@ constexpr float kBarFy[] = {210, 300, 360};
 
 Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_hb", "梁高(hb)", "600", {.centred = true});
-  text("txt_jj", "折梁夹角", "120", {.centred = true});
-  list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"});
-  list("cmb_dgj", "选配箍筋直径", "8", {"6", "8", "10", "12", "14", "16"});
+  text("txt_hb", "梁高(hb)", "600", {.centred = true, .domain = positive("mm")});
+  // The angle between the two arms: 180° would be a straight beam.
+  text("txt_jj", "折梁夹角", "120",
+       {.centred = true, .domain = read_leniently(between(0, false, 180, false, "°"))});
+  list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(1, "肢")});
+  list("cmb_dgj", "选配箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
+       {.domain = positive("mm")});
   list("cmb_sg", "选配箍筋级别", "I级", {"I级", "II级"});
-  text("txt_nl", "受拉纵筋条数", "3", {.centred = true});
-  text("txt_dl", "受拉纵筋直径", "18", {.centred = true});
+  text("txt_nl", "受拉纵筋条数", "3", {.centred = true, .domain = at_least(1, "根")});
+  text("txt_dl", "受拉纵筋直径", "18", {.centred = true, .domain = positive("mm")});
   list("cmb_sl", "受拉纵筋级别", "II级", {"I级", "II级", "III级"});
-  text("txt_nly", "受拉纵筋伸入受压区条数", "0", {.centred = true});
+  text("txt_nly", "受拉纵筋伸入受压区条数", "0", {.centred = true, .domain = not_negative("根")});
   frame("Frame1", "结果输出");
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
@@ -44,6 +47,9 @@ void Form_zlgj::calculate() {
   const double d = strict("cmb_dgj");
   const double n_leg = strict("cmb_ngj");
   const double alpha = lenient("txt_jj");
+  if (n_ly > n_l)
+    stop("txt_nly", "伸入受压区的 " + zh::text(n_ly) + " 根多于受拉纵筋的 " + zh::text(n_l) +
+                        " 根，请修改“" + label_of("txt_nly") + "”。");
 
   const double fy = row(kBarFy, index("cmb_sl"), 1);
   const double theta = alpha / 2 / 180 * kPi;

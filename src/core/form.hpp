@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/domain.hpp"
+
 namespace zh {
 
 enum class Kind { Text, TextArea, List, Check, Option, Button, Label, Picture };
@@ -67,6 +69,8 @@ struct ControlOptions {
   // Chinese character takes two) of their text, such as a result's longest
   // text of a realistic case; 0 for the view's own width.
   int chars = 0;
+  // Numeric inputs: the values a real member can have, and how they are read.
+  Domain domain = {};
 };
 
 struct Control {
@@ -180,6 +184,10 @@ class Form {
   std::vector<std::string> left_from_earlier() const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
+  // The sentence a read of the numeric input would stop on with the text it
+  // holds now (a text that is no number where it is read strictly, a number
+  // outside its domain); nothing when the read would go through.
+  std::optional<std::string> refusal(std::string_view name) const;
 
   void set_host(FormHost* host) { host_ = host ? host : &no_host_; }
   // Runs the window's opening events; call once after the host is set.
@@ -308,6 +316,11 @@ class Form {
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
   [[noreturn]] void refuse_read(std::string_view name, std::string sentence) const;
+  struct Reading {
+    double value = 0;
+    std::string refusal;  // empty when the read goes through
+  };
+  Reading reading(std::string_view name, bool lenient) const;
   bool foreign_text(const Control& c) const;
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);

@@ -61,21 +61,49 @@ void Form::refuse_read(std::string_view name, std::string sentence) const {
   throw StopAction({std::string(name), control(name).text, std::move(sentence), Stop::Cause::Read});
 }
 
-double Form::strict(std::string_view name) const {
+// The number a control's text reads as, or the sentence why a read stops on
+// it: a text that is no number (strictly read), one past the double range, or
+// a number outside the control's domain.
+Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Control& c = control(name);
-  if (const auto value = zh::strict(c.text)) return *value;
   const std::string label = "“" + label_of(name) + "”";
-  if (blank(c.text)) refuse_read(name, label + "未填写数值，计算未能完成。");
-  if (!std::isfinite(zh::lenient(c.text)))
-    refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
-  refuse_read(name, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。");
+  double value = 0;
+  if (lenient) {
+    value = zh::lenient(c.text);
+    if (!std::isfinite(value)) return {0, label + "中的“" + quoted_text(name) + "”" + kOutOfRange};
+  } else if (const auto strict = zh::strict(c.text)) {
+    value = *strict;
+  } else if (blank(c.text)) {
+    return {0, label + "未填写数值，计算未能完成。"};
+  } else if (!std::isfinite(zh::lenient(c.text))) {
+    return {0, label + "中的“" + quoted_text(name) + "”" + kOutOfRange};
+  } else {
+    return {0, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
+  }
+  const Domain& domain = c.options.domain;
+  if (domain.bounded() && !domain.holds(value))
+    return {value, domain.refusal(label_of(name), quoted_text(name))};
+  return {value, {}};
+}
+
+double Form::strict(std::string_view name) const {
+  Reading r = reading(name, false);
+  if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  return r.value;
 }
 
 double Form::lenient(std::string_view name) const {
-  const double value = zh::lenient(control(name).text);
-  if (!std::isfinite(value))
-    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”" + kOutOfRange);
-  return value;
+  Reading r = reading(name, true);
+  if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  return r.value;
+}
+
+std::optional<std::string> Form::refusal(std::string_view name) const {
+  const Control& c = control(name);
+  if (!c.options.domain.numeric || !c.enabled || !c.visible) return std::nullopt;
+  Reading r = reading(name, c.options.domain.lenient);
+  if (r.refusal.empty()) return std::nullopt;
+  return std::move(r.refusal);
 }
 
 // The opening text of a list stands for its default row even when it is no

@@ -86,19 +86,24 @@ form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
 
 void form_lmhz::declare_dead_loads() {
   frame("Frame1", "恒荷载");
-  text("txt_h", "楼板厚度（mm）", "100", {.centred = true});
+  // A layer may be absent (0 mm); the slab must be there.
+  const ControlOptions layer = {.centred = true, .domain = not_negative("mm")};
+  text("txt_h", "楼板厚度（mm）", "100", {.centred = true, .domain = positive("mm")});
   list("cmb_mc", "面层", "大理石", items_of(kFinish));
-  text("txt_mc", "水泥沙浆面层厚度(mm)", "20", {.centred = true});
-  text("txt_dc", "纸筋灰底层厚度(mm)", "20", {.centred = true});
+  text("txt_mc", "水泥沙浆面层厚度(mm)", "20", layer);
+  text("txt_dc", "纸筋灰底层厚度(mm)", "20", layer);
   check("Check3", "考虑板面覆土荷载").on_click = [this] { show_with("Check3", kCoverFields); };
-  text("txt_ft", "板面覆土厚度(mm)", "0", {.centred = true, .hidden = true});
-  text("txt_ftl", "板覆陶粒厚度(mm)", "0", {.centred = true, .hidden = true});
+  ControlOptions hidden_layer = layer;
+  hidden_layer.hidden = true;
+  text("txt_ft", "板面覆土厚度(mm)", "0", hidden_layer);
+  text("txt_ftl", "板覆陶粒厚度(mm)", "0", hidden_layer);
   check("Check1", "考虑设备吊管荷载");
   check("Check5", "补充输入面层").on_click = [this] { show_with("Check5", kSupplementFields); };
   text("txt_cl", "材料：", "塑料地板", {.centred = true, .hidden = true});
   // Typed as a unit weight but added to the dead load as an area load, like
   // the finishes of the list.
-  text("txt_rz", "容重(kn/m3)", "0.7", {.centred = true, .hidden = true});
+  text("txt_rz", "容重(kn/m3)", "0.7",
+       {.centred = true, .hidden = true, .domain = not_negative("kN/m²")});
 }
 
 void form_lmhz::declare_live_load() {

@@ -18,14 +18,24 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   label("title", "主动土压力计算", {.centred = true, .bold = true});
   label("subtitle", "《建筑地基基础设计规范》（GBJ7－89）（式6.4.4）", {.centred = true});
   frame("Frame1", "输入条件");
-  text("txt_r", "填土重度γ=", "18", {.unit = "（kN/m3）", .centred = true});
-  text("txt_h", "挡土墙的高度h", "5", {.unit = "（m）", .centred = true});
-  text("txt_q", "地表均布荷载q", "0", {.unit = "（kN/m2）", .centred = true});
-  text("txt_c", "土的粘聚力c=", "15", {.unit = "（kN/m2）", .centred = true});
-  text("txt_v", "墙背填土内摩擦角ψ=", "30", {.unit = "（°）", .centred = true});
-  text("txt_a", "挡土墙的墙背倾角α=", "70", {.unit = "（°）", .centred = true});
-  text("txt_B", "土的坡度β=", "15", {.unit = "（°）", .centred = true});
-  text("txt_d", "土对挡土墙背的摩擦角δ=", "15", {.unit = "（°）", .centred = true});
+  const auto read = [](Domain d) { return read_leniently(std::move(d)); };
+  text("txt_r", "填土重度γ=", "18",
+       {.unit = "（kN/m3）", .centred = true, .domain = read(positive("kN/m³"))});
+  text("txt_h", "挡土墙的高度h", "5", {.unit = "（m）", .centred = true, .domain = read(positive("m"))});
+  text("txt_q", "地表均布荷载q", "0",
+       {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²"))});
+  text("txt_c", "土的粘聚力c=", "15",
+       {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²"))});
+  // The angles of formula 6.4.4: friction below a right angle, the back
+  // leaning between lying on either side, the fill sloping less than upright.
+  text("txt_v", "墙背填土内摩擦角ψ=", "30",
+       {.unit = "（°）", .centred = true, .domain = read(between(0, false, 90, false, "°"))});
+  text("txt_a", "挡土墙的墙背倾角α=", "70",
+       {.unit = "（°）", .centred = true, .domain = read(between(0, false, 180, false, "°"))});
+  text("txt_B", "土的坡度β=", "15",
+       {.unit = "（°）", .centred = true, .domain = read(between(-90, false, 90, false, "°"))});
+  text("txt_d", "土对挡土墙背的摩擦角δ=", "15",
+       {.unit = "（°）", .centred = true, .domain = read(between(0, true, 90, false, "°"))});
   frame("Frame2", "", {.column = 1});
   picture("Image1");
   frame("Frame3", "结果输出", {.column = 1});

@@ -38,16 +38,16 @@ Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算") {
 }
 
 void Form_nd::declare_inputs() {
-  text("txt_l", "计算跨度：", "3600", kField);
+  text("txt_l", "计算跨度：", "3600", field(positive("mm")));
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"});
+  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"}, field(not_negative("mm")));
   list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
   web_row("截面参数:", "250", "400");
   // The flanges: the compression flange (T) enters γf', the tension flange (I) Ate.
   label("heading_t", "T形:");
-  text("txt_hf", "受压区翼缘厚(hf')", "0", kBeside);
-  text("txt_bf", "受压区翼缘宽(bf')", "0", kBeside);
+  text("txt_hf", "受压区翼缘厚(hf')", "0", field(not_negative("mm"), true));
+  text("txt_bf", "受压区翼缘宽(bf')", "0", field(not_negative("mm"), true));
   tension_flange_row("工形:");
   label("heading_bars", "选用钢筋：");
   bars_row(Bars::Tension, "20", "3");
@@ -65,13 +65,15 @@ void Form_nd::declare_inputs() {
   label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click = [this] {
     click("Option1");
   };
-  text("txt_ms", "荷载短期效应组合弯矩值", "150", kField);
-  text("txt_ml", "荷载长期效应组合弯矩值", "100", kBeside);
-  const ControlOptions load = {.centred = true, .disabled = true};
-  const ControlOptions load_beside = {.centred = true, .disabled = true, .same_row = true};
-  text("txt_g", "恒载标准值：", "10", load);
-  text("txt_q", "活载标准值：", "1.5", load_beside);
-  text("txt_vv", "活载准永久系数：", "0.5", load_beside);
+  // Moments and loads are signed: they stay unbounded.
+  text("txt_ms", "荷载短期效应组合弯矩值", "150", field(any_number("kN·m")));
+  text("txt_ml", "荷载长期效应组合弯矩值", "100", field(any_number("kN·m"), true));
+  ControlOptions dead = field(any_number("kN/m")), live = field(any_number("kN/m"), true);
+  ControlOptions share = field(between(0, true, 1, true, ""), true);
+  dead.disabled = live.disabled = share.disabled = true;
+  text("txt_g", "恒载标准值：", "10", dead);
+  text("txt_q", "活载标准值：", "1.5", live);
+  text("txt_vv", "活载准永久系数：", "0.5", share);
   list("cmb_yq", "构件对挠度要求：", "正常", {"正常", "高"});
 }
 
@@ -120,6 +122,7 @@ void Form_nd::calculate() {
   const double Ec = row(kEc, grade, kDefaultConcrete);
   const double Es = row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es;
 
+  depth_left(h, double(a), "保护层计算厚度");
   const double h0 = h - double(a);
   const double alpha_E = Es / Ec;
   in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");

@@ -22,26 +22,35 @@ ServiceForm::ServiceForm(std::string name, std::string caption)
 
 void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
   label("heading_section", std::move(heading));
-  text("txt_b", "宽(b)", std::move(b), kBeside);
-  text("txt_h", "高(h)", std::move(h), kBeside);
+  text("txt_b", "宽(b)", std::move(b), field(positive("mm"), true));
+  text("txt_h", "高(h)", std::move(h), field(positive("mm"), true));
 }
 
 void ServiceForm::tension_flange_row(std::string heading) {
   label("heading_i", std::move(heading));
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", kBeside);
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", kBeside);
+  // 0 and 0 for no flange.
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0", field(not_negative("mm"), true));
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0", field(not_negative("mm"), true));
 }
 
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
-  ControlOptions beside = kBeside;
-  beside.disabled = unused;
+  // Tension bars must be there; compression bars may be none.
+  ControlOptions diameter = field(tension ? positive("mm") : not_negative("mm"), true);
+  ControlOptions count = field(tension ? at_least(1, "根") : not_negative("根"), true);
+  diameter.disabled = count.disabled = unused;
   label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
         {.disabled = unused});
   list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
        {.disabled = unused, .same_row = true});
-  text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), beside);
-  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), beside);
+  text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), diameter);
+  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), count);
+}
+
+void ServiceForm::depth_left(double h, double a, std::string_view what) const {
+  if (h - a > 0) return;
+  stop("txt_h", "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + " " +
+                    zh::text(a) + " mm，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”。");
 }
 
 const char* ServiceForm::bars_cause() const {

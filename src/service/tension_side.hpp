@@ -53,6 +53,10 @@ class ServiceForm : public Form {
 
   inline static const ControlOptions kField = {.centred = true};
   inline static const ControlOptions kBeside = {.centred = true, .same_row = true};
+  // A field of these windows, read the forgiving way, with its domain.
+  static ControlOptions field(Domain domain, bool beside = false) {
+    return {.centred = true, .same_row = beside, .domain = read_leniently(std::move(domain))};
+  }
 
   // 宽(b) and 高(h) after the heading; the tension flange (hf, bf) after its own.
   void web_row(std::string heading, std::string b, std::string h);
@@ -69,6 +73,10 @@ class ServiceForm : public Form {
 
   // The bar field that makes As zero: the count, or else the diameter.
   const char* bars_cause() const;
+
+  // Stops when the bars' centroid, a mm from the tension face, leaves the
+  // section h high no effective depth.
+  void depth_left(double h, double a, std::string_view what) const;
 };
 
 }  // namespace zh

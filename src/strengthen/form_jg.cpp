@@ -13,55 +13,78 @@ Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
   declare_report();
 }
 
+namespace {
+
+// Every input of this window is read the forgiving way.
+ControlOptions field(Domain domain, bool beside = false) {
+  return {.centred = true, .same_row = beside, .domain = read_leniently(std::move(domain))};
+}
+
+ControlOptions list_of(Domain domain) {
+  return {.same_row = true, .domain = read_leniently(std::move(domain))};
+}
+
+}  // namespace
+
 void Form_jg::declare_beam() {
   frame("title_frame", "", {.boxed = false});
   label("basis", "编制依据:混凝土结构加固技术规范(CECS 25:90)", {.centred = true});
 
   frame("Frame1", "梁原始条件(加固前)");
-  text("txt_lk(0)", "梁宽(mm)", "250", {.centred = true});
-  text("Txt_lg(1)", "梁高(mm)", "600", {.centred = true, .same_row = true});
+  text("txt_lk(0)", "梁宽(mm)", "250", field(positive("mm")));
+  text("Txt_lg(1)", "梁高(mm)", "600", field(positive("mm"), true));
   list("Cmb_Hnt", "砼强度等级", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
 
   label("heading_bottom_bars", "梁底钢筋：");
   list("cmb_sl", "级别", "II级", {"I级", "II级"});
-  text("txt_dd", "直径", "25", {.centred = true, .same_row = true});
-  text("txt_nd", "条数", "3", {.centred = true, .same_row = true});
+  text("txt_dd", "直径", "25", field(positive("mm"), true));
+  text("txt_nd", "条数", "3", field(at_least(1, "根"), true));
   list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"}, {.same_row = true});
 
   label("heading_top_bars", "梁面钢筋:");
   list("cmb_sm", "级别", "II级", {"I级", "II级"});
-  text("Txt_dm", "直径", "25", {.centred = true, .same_row = true});
-  text("txt_nm", "条数", "2", {.centred = true, .same_row = true});
-  list("cmb_bhc", "砼保护层", "35", {"35", "60"}, {.tooltip = "裂缝计算条件", .same_row = true});
+  // The top may have no bars.
+  text("Txt_dm", "直径", "25", field(not_negative("mm"), true));
+  text("txt_nm", "条数", "2", field(not_negative("根"), true));
+  ControlOptions cover = list_of(not_negative("mm"));
+  cover.tooltip = "裂缝计算条件";
+  list("cmb_bhc", "砼保护层", "35", {"35", "60"}, cover);
 
   label("heading_stirrups", "梁端箍筋:");
-  list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"});
-  text("Txt_gj(1)", "直径", "8", {.centred = true, .same_row = true});
-  text("txt_gja", "@", "100", {.centred = true, .same_row = true});
+  ControlOptions legs = list_of(at_least(1, "肢"));
+  legs.same_row = false;
+  list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"}, legs);
+  text("Txt_gj(1)", "直径", "8", field(positive("mm"), true));
+  text("txt_gja", "@", "100", field(positive("mm"), true));
 }
 
 void Form_jg::declare_requirements() {
   frame("Frame2", "梁加固条件(cm2)");
-  text("txt_mj(0)", "梁面筋", "12", {.centred = true});
-  text("Txt_dj(1)", "梁底筋", "18", {.centred = true, .same_row = true});
-  text("Txt_gj(0)", "梁箍筋", "1.2", {.centred = true, .same_row = true});
-  text("txt_m", "梁跨中弯矩标准值(kN.mm)", "50", {.tooltip = "加固后裂缝验算用", .centred = true});
+  text("txt_mj(0)", "梁面筋", "12", field(not_negative("cm²")));
+  text("Txt_dj(1)", "梁底筋", "18", field(not_negative("cm²"), true));
+  text("Txt_gj(0)", "梁箍筋", "1.2", field(not_negative("cm²"), true));
+  // A moment is signed.
+  ControlOptions moment = field(any_number("kN·m"));
+  moment.tooltip = "加固后裂缝验算用";
+  text("txt_m", "梁跨中弯矩标准值(kN.mm)", "50", moment);
 }
 
 void Form_jg::declare_plates() {
   frame("Frame4", "梁底面贴钢板条件(mm)");
   list("cmb_gb", "选用钢材", "A3号钢", {"A3号钢", "16Mn钢"});
-  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", {.centred = true, .same_row = true});
+  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", field(positive("mm"), true));
 
   frame("Frame5", "梁侧U型钢板条件");
-  text("txt_du", "钢板厚度（2-6mm）", "3", {.centred = true});
-  text("txt_gba", "箍板间距", "100", {.centred = true, .same_row = true});
+  text("txt_du", "钢板厚度（2-6mm）", "3", field(positive("mm")));
+  text("txt_gba", "箍板间距", "100", field(positive("mm"), true));
 
   frame("Frame6", "梁调幅条件");
   check("Check1", "梁面筋调幅").on_click = [this] { redistribution(); };
   label("Label21", "调幅幅度：", {.hidden = true, .same_row = true});
-  text("Text8", "", "75", {.centred = true, .hidden = true, .same_row = true});
+  ControlOptions share = field(between(0, false, 100, true, "%"), true);
+  share.hidden = true;
+  text("Text8", "", "75", share);
   label("Label22", "%", {.hidden = true, .same_row = true});
 }
 
@@ -78,7 +101,8 @@ void Form_jg::declare_results() {
         .result = true,
         .calculates = true,
         .computes = {"Text7"},
-        .builds_on = "Command1"})
+        .builds_on = "Command1",
+        .domain = read_leniently(positive("mm"))})
       .on_change = [this] { width_changed(); };
   text("Text1", "梁面钢板", "", plate);
   text("Text11", "实选宽度", "", result);
@@ -91,7 +115,9 @@ void Form_jg::declare_results() {
   check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click = [this] {
     short_anchorage();
   };
-  text("Text4", "实际锚固长度(mm)", "", {.centred = true, .hidden = true});
+  ControlOptions anchorage = field(not_negative("mm"));
+  anchorage.hidden = true;
+  text("Text4", "实际锚固长度(mm)", "", anchorage);
   button("Command2", "计算U型箍板", [this] { u_hoops(); },
          {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "",

@@ -77,6 +77,9 @@ PlateDemand Form_jg::read_inputs() {
   s.h = lenient("Txt_lg(1)");
   s.cover = lenient("cmb_bhc");
   s.h0 = s.h - s.cover;
+  if (s.h0 <= 0)
+    stop("Txt_lg(1)", "梁高 h = " + zh::text(s.h) + " mm 不大于保护层 " + zh::text(s.cover) +
+                          " mm，有效高度 h0 不为正，请加大“" + label_of("Txt_lg(1)") + "”。");
   s.ta = lenient("txt_hgb");
   s.d_b = lenient("txt_dd");
   s.n_b = lenient("txt_nd");

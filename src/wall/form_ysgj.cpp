@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* kNoFlange = "注意!!!：翼缘bf必须大于等于0,请调整后输入";
 constexpr const char* kColumnTooSmall = "注意!!!：端柱bc必须大于等于2*bw,请调整后输入";
-constexpr const char* kNoStirrup = "注意!!!：箍筋直径必须大于0,请调整后输入";
-constexpr const char* kNoSpacing = "注意!!!：箍筋间距必须大于0,请调整后输入";
 constexpr const char* kThinWall = "注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入";
 constexpr const char* kThinFlange = "注意!!!：翼缘bf必须大于2*(箍筋直径+25),请调整后输入";
 constexpr const char* kShortSecond =
@@ -47,21 +45,26 @@ Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") 
 void Form_ysgj::declare_inputs() {
   frame("Frame2", "输入数据", {.column = 1});
   // Two inputs a row, so the results below them fit the screen.
-  const ControlOptions mm = {.unit = "mm", .centred = true};
-  const ControlOptions mm_beside = {.unit = "mm", .centred = true, .same_row = true};
-  text("Text1", "墙厚(bw)：", "400", mm);
-  text("Text4", "墙长度(hw)：", "2000", mm_beside);
+  const auto mm = [](Domain d, bool beside = false) {
+    return ControlOptions{.unit = "mm",
+                          .centred = true,
+                          .same_row = beside,
+                          .domain = read_leniently(std::move(d))};
+  };
+  text("Text1", "墙厚(bw)：", "400", mm(positive("mm")));
+  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), true));
   list("cmb_kzdj", "抗震等级", "二级", {"一级(9度)", "一级(8度)", "二级"});
   list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true, .same_row = true});
   list("cmb_qnx", "墙体类型：", "--字型", {"--字型", "T型", "L型", "带端柱"});
-  text("Text2", "箍筋直径：", "12", mm);
-  text("Text11", "箍筋间距：", "150", mm_beside);
+  text("Text2", "箍筋直径：", "12", mm(positive("mm")));
+  text("Text11", "箍筋间距：", "150", mm(positive("mm"), true));
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)");
   list("Cmb_Hnt", "砼强度等级：", "C40",
        {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"});
-  text("Text8", "翼墙厚(bf)：", "0", mm_beside);
-  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm);
-  text("Text17", "暗柱第一段纵筋直径", "20", mm_beside);
+  // No flange and no end column: 0.
+  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm"), true));
+  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm(not_negative("mm")));
+  text("Text17", "暗柱第一段纵筋直径", "20", mm(positive("mm"), true));
 }
 
 void Form_ysgj::declare_results() {
@@ -284,9 +287,12 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
 
 // ---- checks and searches ------------------------------------------------------
 
+// Stirrups cannot stand closer than their own diameter; nearer, the provided
+// ratio grows past any meaning (a spacing of 1e-9 mm gave 1.3·10¹¹ %).
 void Form_ysgj::check_stirrups(const WallInputs& in) {
-  if (!(in.dv > 0)) refuse("Text2", kNoStirrup);
-  if (!(in.sv > 0)) refuse("Text11", kNoSpacing);
+  if (in.sv >= in.dv) return;
+  stop("Text11", "箍筋间距 s = " + zh::text(in.sv) + " mm 小于箍筋直径 dv = " + zh::text(in.dv) +
+                     " mm，请加大“" + label_of("Text11") + "”。");
 }
 
 // A negative flange passed the window's own notice and meets the core checks.

@@ -96,26 +96,45 @@ TEST(Form_gjpl, BadTextStopsAtTheFirstFieldRead) {
   }
 }
 
-// A zero divisor stops the press where it is first divided by: the diameter
-// before any field is written, the width and height only at the ratio, after
-// the face's arrangement and area are written. Nothing of the earlier press
-// stays beside them.
+// A diameter whose square is zero stops the press before any field is
+// written; nothing of the earlier press stays beside it.
 TEST(Form_gjpl, ZeroDivisorsStopWhereTheyAreReached) {
-  const Case cases[] = {
-      {"diameter 0", {"Combo1=0"}, {"", "", "", "", "", ""}, "Combo1"},
-      {"diameter whose square is 0", {"Combo1=1e-200"}, {"", "", "", "", "", ""}, "Combo1"},
-      {"height 0", {"txt_h=0"}, {"6D20(2/4)", "1884", "", "", "", ""}, "txt_h"},
-      // A negative cover makes room for nd = 3 bars in no width.
-      {"width 0", {"Text2=0", "Text5=-50"}, {"6D20(3/3)", "1884", "", "", "", ""}, "Text2"},
+  Window w;
+  w.press();
+  w.run({"Combo1=1e-200"});
+  w.stopped_press();
+  expect_stop(w.form, "Combo1", "");
+  for (const char* result : kResults) EXPECT_EQ(w.get(result), "") << result;
+}
+
+// Sizes no beam has are refused as they are read, like a text that is no
+// number: the earlier press's results stay, out of date; a width that cannot
+// hold its covers stops before any bar is placed.
+TEST(Form_gjpl, SizesNoBeamHasAreRefused) {
+  const struct {
+    std::vector<std::string> steps;
+    const char* control;
+    const char* sentence;
+  } cases[] = {
+      {{"Combo1=0"}, "Combo1", "“钢筋直径”应大于 0 mm，现为 0。"},
+      {{"txt_h=0"}, "txt_h", "“梁高度”应大于 0 mm，现为 0。"},
+      {{"Txt_asl=-5"}, "Txt_asl", "“梁钢筋面积”应不小于 0 cm²，现为 -5。"},
+      {{"Text5=-50"}, "Text5", "“梁每侧保护层厚度”应不小于 0 mm，现为 -50。"},
+      {{"Text2=40"}, "Text2", "梁宽度 b = 40 mm 容不下两侧各 25 mm 的保护层"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  Window reference;
+  reference.press();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sentence);
     Window w;
     w.press();
     w.run(c.steps);
     w.stopped_press();
-    expect_stop(w.form, c.cause, "");
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(w.get(kResults[k]), c.expected[k]) << kResults[k];
+    expect_stop(w.form, c.control, c.sentence);
+    if (w.form.last_stop()->cause == Stop::Cause::Read) {
+      for (const char* result : kResults) EXPECT_EQ(w.get(result), reference.get(result)) << result;
+    }
+    EXPECT_FALSE(w.form.current());
   }
 }
 

@@ -23,7 +23,7 @@ TEST(Form_zjpl, CountsBarsThatFitInOneLayer) {
       {"bottom row fits exactly", {{"Text2", "190"}}, "3", "4"},
       {"top row fits exactly", {{"Text2", "170"}}, "3", "3"},
       {"typed diameter outside the list", {{"Combo1", "40"}, {"Text2", "400"}}, "4", "4"},
-      {"too narrow goes below zero", {{"Text2", "20"}}, "0", "-1"},
+      {"narrower than a bar", {{"Text2", "60"}}, "0", "0"},
       {"decimal width", {{"Text2", "250.5"}, {"Combo1", "25"}}, "3", "4"},
       {"thousands separator", {{"Text2", "1,000"}}, "19", "24"},
   };
@@ -51,7 +51,11 @@ TEST(Form_zjpl, BadInputWritesNoResult) {
     const char* text;
     const char* sentence;
   } cases[] = {
-      {"Combo1", "0", "按“钢筋直径”的输入“0”，钢筋直径 d 为零或超出范围，无法计算。"},
+      {"Combo1", "0", "“钢筋直径”应大于 0 mm，现为 0。"},
+      {"Text2", "-5", "“梁宽度”应大于 0 mm，现为 -5。"},
+      {"Text5", "-1", "“梁每侧保护层厚度”应不小于 0 mm，现为 -1。"},
+      // A width that cannot hold its covers has room for no bar at all.
+      {"Text2", "20", "梁宽度 b = 20 mm 容不下两侧各 25 mm 的保护层，请加大“梁宽度”或减小“梁每侧保护层厚度”。"},
       {"Text2", "abc", "“梁宽度”中的“abc”不是有效的数值，计算未能完成。"},
       {"Text5", "", "“梁每侧保护层厚度”未填写数值，计算未能完成。"},
   };
