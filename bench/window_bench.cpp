@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "ui/form_window.hpp"
+#include "ui/settings.hpp"
 #include "windows/registry.hpp"
 
 namespace {
@@ -60,6 +61,36 @@ void repaint_of_what_changed(benchmark::State& state) {
   }
 }
 BENCHMARK(repaint_of_what_changed);
+
+// A keystroke with 输入时自动计算 on: the typed number, the stair's press made
+// again, and the repaint, against a bare repaint of the whole window. One
+// frame is 16 ms.
+void live_keystroke_window(benchmark::State& state) {
+  zh::Settings::instance().set_live_calculation(true);
+  zh::FormWindow w(zh::make_form("form_lt"), kDay);
+  w.show();
+  w.click("command1");
+  QApplication::processEvents();
+  bool odd = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    QApplication::processEvents();
+  }
+  zh::Settings::instance().set_live_calculation(false);
+}
+BENCHMARK(live_keystroke_window)->Unit(benchmark::kMillisecond);
+
+void repaint_of_the_window(benchmark::State& state) {
+  zh::FormWindow w(zh::make_form("form_lt"), kDay);
+  w.show();
+  w.click("command1");
+  QApplication::processEvents();
+  for (auto _ : state) {
+    w.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(repaint_of_the_window)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -218,12 +218,46 @@ bool Form::click(std::string_view name) {
 // what the person did too. Consecutive edits of one field keep the last text.
 void Form::note(Step step) {
   ++journal_revision_;
+  if (repeating_) {
+    journal_.push_back(std::move(step));
+    ++repeated_;
+    return;
+  }
+  // An edit of the input whose last edit the repeated presses followed
+  // replaces the edit and the presses; the presses come again after it.
+  if (step.op == Step::Op::Type && repeated_ > 0 && journal_.size() > repeated_) {
+    const Step& edit = journal_[journal_.size() - repeated_ - 1];
+    if (edit.op == Step::Op::Type && edit.control == step.control)
+      journal_.resize(journal_.size() - repeated_);
+  }
+  repeated_ = 0;
   if (step.op == Step::Op::Type && !journal_.empty() && journal_.back().op == Step::Op::Type &&
       journal_.back().control == step.control) {
     journal_.back().text = std::move(step.text);
     return;
   }
   journal_.push_back(std::move(step));
+}
+
+bool Form::repeat_presses() {
+  const std::vector<std::string> again = presses_;
+  repeating_ = true;
+  bool ran = true;
+  try {
+    for (const std::string& name : again) {
+      const Control& c = control(name);
+      if (!c.enabled || !c.visible) continue;
+      if (!click(name)) {
+        ran = false;
+        break;
+      }
+    }
+  } catch (...) {
+    repeating_ = false;
+    throw;
+  }
+  repeating_ = false;
+  return ran;
 }
 
 bool Form::run(const Control* actor, const std::function<void()>& action) {

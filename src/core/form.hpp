@@ -207,6 +207,16 @@ class Form {
   // Counts every change of the journal, so a host can tell unsaved changes.
   std::size_t journal_revision() const { return journal_revision_; }
 
+  // The calculate buttons whose last press ran to its end, in the order of
+  // those presses: what produced the results now shown.
+  const std::vector<std::string>& presses() const { return presses_; }
+  // Presses those buttons again, in that order, as a person would after a
+  // change of an input (the window's live recalculation); false when one
+  // stopped. In the journal the presses follow the change, and a further edit
+  // of the same input replaces both, so typing a number key by key keeps one
+  // edit and one round of presses.
+  bool repeat_presses();
+
   // The stop of the most recent action, cleared when an action runs to its end.
   const std::optional<Stop>& last_stop() const { return last_stop_; }
   const std::vector<Message>& messages() const { return messages_; }
@@ -364,6 +374,9 @@ class Form {
   std::size_t messages_before_ = 0;
   std::vector<Step> journal_;
   std::size_t journal_revision_ = 0;
+  std::vector<std::string> presses_;
+  bool repeating_ = false;    // repeat_presses() is pressing
+  std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };
 
 }  // namespace zh

@@ -101,6 +101,10 @@ void Form::after_run(const Control* actor) {
         track_[i].depends = reads;
     last_reads_[slot(actor->name)] = std::move(reads);
     calculated_ = calculated_ || !unfinished_;
+    if (actor->kind == Kind::Button) {
+      std::erase(presses_, actor->name);
+      presses_.push_back(actor->name);
+    }
   }
   if (calculated_) mark_dependents(actor, calculated);
 }

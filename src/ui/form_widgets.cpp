@@ -388,10 +388,27 @@ void set_accessible_name(const ControlWidgets& w, const QString& name) {
 void name_for_readers(const ControlWidgets& w, const Control& c) {
   const QString name = spoken(c.options.called.empty() ? c.caption : c.options.called);
   if (!name.isEmpty()) set_accessible_name(w, name);
-  if (c.options.unit.empty()) return;
-  w.field->setAccessibleDescription(spoken(c.options.unit));
+  const Domain& d = c.options.domain;
+  const QString description = d.bounded()       ? qstr(d.bounds_text())
+                              : !d.unit.empty() ? qstr(d.unit)
+                                                : spoken(c.options.unit);
+  if (description.isEmpty()) return;
+  w.field->setAccessibleDescription(description);
   if (auto* box = qobject_cast<QComboBox*>(w.field))
-    box->lineEdit()->setAccessibleDescription(spoken(c.options.unit));
+    box->lineEdit()->setAccessibleDescription(description);
+}
+
+// A numeric input's tip says what it takes ("> 0 mm", or its unit), after the
+// field's own tip.
+QString tip_of(const Control& c) {
+  QString tip = qstr(c.options.tooltip);
+  const Domain& d = c.options.domain;
+  if (!d.numeric || c.options.result) return tip;
+  const QString takes = d.bounded()       ? qstr(d.bounds_text())
+                        : !d.unit.empty() ? QStringLiteral("单位：") + qstr(d.unit)
+                                          : QString();
+  if (takes.isEmpty()) return tip;
+  return tip.isEmpty() ? takes : tip + QStringLiteral("\n") + takes;
 }
 
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
@@ -407,9 +424,9 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
     w.unit = caption_label(qstr(c.options.unit), parent);
     w.unit->setObjectName(unit_name(c.name));
   }
-  if (!c.options.tooltip.empty()) {
-    w.field->setToolTip(qstr(c.options.tooltip));
-    if (w.label) w.label->setToolTip(qstr(c.options.tooltip));
+  if (const QString tip = tip_of(c); !tip.isEmpty()) {
+    w.field->setToolTip(tip);
+    if (w.label) w.label->setToolTip(tip);
   }
   name_for_readers(w, c);
   show_state(w, c);

@@ -26,6 +26,7 @@
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
 #include "ui/report_actions.hpp"
+#include "ui/settings.hpp"
 
 namespace zh {
 namespace {
@@ -309,6 +310,16 @@ QWidget* FormWindow::make_menu_bar() {
   add("save_case_as", QStringLiteral("另存为…"), QKeySequence::SaveAs, &FormWindow::save_case_as);
   file->addSeparator();
   add("close_window", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
+  // Results follow the typing when the person asks for it, in every window.
+  QMenu* options = bar->addMenu(QStringLiteral("选项"));
+  options->setObjectName("options_menu");
+  QAction* live = options->addAction(QStringLiteral("输入时自动计算"));
+  live->setObjectName("live_calculation");
+  live->setCheckable(true);
+  live->setChecked(Settings::instance().live_calculation());
+  connect(live, &QAction::toggled, this,
+          [](bool on) { Settings::instance().set_live_calculation(on); });
+  connect(&Settings::instance(), &Settings::live_calculation_changed, live, &QAction::setChecked);
   return bar;
 }
 
@@ -519,6 +530,8 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   if (const auto w = widgets_.find(control); w != widgets_.end())
     show_state(w->second, form_->control(control), control == editing_);
   if (!replaying_) update_title();
+  if (!replaying_ && !live_running_ && form_->has(control) && is_input(form_->control(control)))
+    after_input(control, ran);
   // Rows shown, or a status line of more lines, make the window grow.
   if (refit_) {
     refit_ = false;
@@ -527,6 +540,30 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     fit_to_contents();
   }
   return ran;
+}
+
+// After a person changed an input: a text outside the input's domain (or no
+// number) is marked at once; otherwise, when results follow the typing, the
+// presses that produced them are made again.
+void FormWindow::after_input(std::string_view control, bool ran) {
+  if (const std::optional<std::string> refusal = form_->refusal(control)) {
+    show_failure(qstr(*refusal));
+    if (const auto w = widgets_.find(control); w != widgets_.end()) mark(w->second.field);
+    return;
+  }
+  if (ran && !form_->current() && Settings::instance().live_calculation()) recalculate();
+}
+
+// The window's message boxes become lines of the status line meanwhile: no
+// modal box comes up while a person types.
+void FormWindow::recalculate() {
+  live_running_ = true;
+  notes_.clear();
+  // The field being typed in keeps what is typed there.
+  const std::string typing = editing_;
+  act([&] { return form_->repeat_presses(); }, typing);
+  live_running_ = false;
+  if (!notes_.isEmpty() && !form_->last_stop()) show_failure(notes_.join('\n'));
 }
 
 void FormWindow::show_outcome(bool ran_to_end) {
@@ -582,6 +619,10 @@ void FormWindow::mark(QWidget* field) {
 
 // A case replayed shows no message boxes: they were read when it was made.
 void FormWindow::show_message(const Message& m) {
+  if (live_running_) {
+    notes_ << qstr(m.text);
+    return;
+  }
   if (!replaying_) tell(this, qstr(m.title), qstr(m.text));
 }
 

@@ -4,6 +4,7 @@
 // tells why the last action stopped.
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ class FormWindow : public Window, private FormHost {
   void bind(const Control& c, const ControlWidgets& w);
 
   bool act(const std::function<bool()>& action, std::string_view control);
+  void after_input(std::string_view control, bool ran);
+  void recalculate();
   void show_outcome(bool ran_to_end);
   void show_failure(const QString& sentence);
   void show_currency();
@@ -118,6 +121,8 @@ class FormWindow : public Window, private FormHost {
   std::size_t saved_revision_ = 0;
   bool replaying_ = false;
   bool refit_ = false;          // something was shown or the status line changed
+  bool live_running_ = false;   // the presses are being made again after an input changed
+  QStringList notes_;           // the messages those presses showed
   bool wrap_captions_ = false;  // the frame being built has rows of several fields
   std::string frame_caption_;   // the caption of the frame being built
   std::function<void(const QString&)> open_case_;

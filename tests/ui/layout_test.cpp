@@ -197,7 +197,9 @@ class LayoutTest : public QObject {
     QCOMPARE(test::child<QWidget>(*w, "Cmb_Hnt")->accessibleName(), QString("梯砼等级(C20~C40)"));
     QCOMPARE(test::child<QComboBox>(*w, "Cmb_Hnt")->lineEdit()->accessibleName(),
              QString("梯砼等级(C20~C40)"));
-    QCOMPARE(test::child<QWidget>(*w, "text11")->accessibleDescription(), QString("mm"));
+    QCOMPARE(test::child<QWidget>(*w, "text11")->accessibleDescription(), QString("> 0 mm"));
+    QCOMPARE(test::child<QWidget>(*w, "text4")->accessibleDescription(), QString("≥ 0 mm"));
+    QCOMPARE(test::child<QWidget>(*w, "text4")->toolTip(), QString("≥ 0 mm"));
     auto nd = opened("Form_nd");
     QCOMPARE(test::child<QWidget>(*nd, "Option2")->accessibleName(),
              QString("直接输入弯矩(kN/m2)"));

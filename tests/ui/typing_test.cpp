@@ -1,0 +1,129 @@
+// Typing in a calculator: a value no member can have is marked as it is
+// typed, and with 选项 → 输入时自动计算 the results follow the typing, the
+// window's notices going to its status line instead of boxes.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QtTest>
+#include <memory>
+
+#include "core/step.hpp"
+#include "support.hpp"
+#include "ui/form_window.hpp"
+#include "ui/settings.hpp"
+#include "windows/registry.hpp"
+
+namespace zh {
+
+class TypingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    dialogs_ = std::make_unique<test::AnsweredDialogs>();
+    Settings::instance().set_live_calculation(false);
+  }
+  void cleanup() {
+    Settings::instance().set_live_calculation(false);
+    dialogs_.reset();
+    test::settle();
+  }
+
+  // The red frame and its sentence come with the keystroke, before any press,
+  // and go when the text is one the window takes; the results of the last
+  // press grey, since they no longer belong to what is typed.
+  void a_value_no_member_has_is_marked_as_it_is_typed() {
+    auto w = opened("Form_zjpl");
+    auto* width = test::child<QLineEdit>(*w, "Text2");
+    type_over(*width, "-5");
+    QCOMPARE(w->status(), QString("“梁宽度”应大于 0 mm，现为 -5。"));
+    QVERIFY(width->property("stopped").toBool());
+    QVERIFY(w->findChild<QWidget*>("stop_mark"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString());  // nothing computed
+    type_over(*width, "250");
+    QCOMPARE(w->status(), QString());
+    QVERIFY(!w->findChild<QWidget*>("stop_mark"));
+
+    QVERIFY(w->click("Command1"));
+    type_over(*width, "abc");
+    QCOMPARE(w->status(), QString("“梁宽度”中的“abc”不是有效的数值，计算未能完成。"));
+    QVERIFY(test::child<QLineEdit>(*w, "Text3")->property("outOfDate").toBool());
+  }
+
+  // Each keystroke of a number the window takes presses 计算 again; the case
+  // keeps the edit once, followed by its press.
+  void results_follow_the_typing() {
+    Settings::instance().set_live_calculation(true);
+    auto w = opened("Form_zjpl");
+    QVERIFY(w->findChild<QAction*>("live_calculation")->isChecked());
+    QVERIFY(w->click("Command1"));
+    auto* width = test::child<QLineEdit>(*w, "Text2");
+    width->setFocus();
+    width->selectAll();
+    // On the way, 25 mm cannot hold the covers: the press says so.
+    QTest::keyClicks(width, "25");
+    QVERIFY2(w->status().startsWith("梁宽度 b = 25 mm 容不下"), qPrintable(w->status()));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString());
+    QTest::keyClick(width, Qt::Key_0);
+    QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString("4"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString("5"));
+    QVERIFY(w->form().current());
+    QCOMPARE(width->text(), QString("250"));  // never rewritten under the cursor
+    std::vector<std::string> journal;
+    for (const Step& s : w->form().journal()) journal.push_back(step_text(s));
+    QCOMPARE(journal, (std::vector<std::string>{"Command1!", "Text2=250", "Command1!"}));
+    // A text no member can have marks, and computes nothing.
+    QTest::keyClick(width, Qt::Key_Minus);
+    QVERIFY(width->property("stopped").toBool());
+    QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString("4"));
+  }
+
+  // A press that shows a notice, made again while typing, tells it in the
+  // status line: no box comes up under the person's fingers.
+  void notices_while_typing_are_lines_of_the_status() {
+    Settings::instance().set_live_calculation(true);
+    auto w = opened("Form_kkl");
+    QVERIFY(w->click("cmd_js"));
+    QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+    auto* shear = test::child<QLineEdit>(*w, "txt_v");
+    type_over(*shear, "180");
+    QCOMPARE(dialogs_->messages.size(), std::size_t{1});
+    QVERIFY2(w->status().contains("相邻圆孔间距S3必须小于"), qPrintable(w->status()));
+    QVERIFY(w->form().current());
+  }
+
+  // The choice is kept in the settings file and every window follows it.
+  void the_choice_is_kept() {
+    auto w = opened("Form_zjpl");
+    QAction* live = w->findChild<QAction*>("live_calculation");
+    QVERIFY(!live->isChecked());
+    live->trigger();
+    QVERIFY(Settings::instance().live_calculation());
+    const QSettings file(QSettings::IniFormat, QSettings::UserScope, "zhuheng", "zhuheng");
+    QVERIFY(file.value("calculation/live").toBool());
+    auto other = opened("Form_yj");
+    QVERIFY(other->findChild<QAction*>("live_calculation")->isChecked());
+    live->trigger();
+    QVERIFY(!other->findChild<QAction*>("live_calculation")->isChecked());
+  }
+
+ private:
+  static std::unique_ptr<FormWindow> opened(const std::string& name) {
+    auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
+    w->present();
+    return w;
+  }
+  static void type_over(QLineEdit& field, const QString& text) {
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+  }
+
+  std::unique_ptr<test::AnsweredDialogs> dialogs_;
+};
+
+}  // namespace zh
+
+QTEST_MAIN(zh::TypingTest)
+#include "typing_test.moc"
