@@ -39,7 +39,7 @@ std::string Domain::bounds_text() const {
 
 // An empty field read as 0 is said to be empty.
 std::string Domain::refusal(std::string_view label, std::string_view text) const {
-  const std::string bounds = bound_words(*this, "大于 ", "不小于 ", "小于 ", "不大于 ", "且");
+  const std::string bounds = bound_words(*this, "大于 ", "不小于 ", "小于 ", "不大于 ", " 且");
   if (text.find_first_not_of(" \t") == std::string_view::npos)
     return "“" + std::string(label) + "”未填写，应" + bounds + "。";
   return "“" + std::string(label) + "”应" + bounds + "，现为 " + std::string(text) + "。";

@@ -84,6 +84,7 @@ void Form_jg::declare_plates() {
   label("Label21", "调幅幅度：", {.hidden = true, .same_row = true});
   ControlOptions share = field(between(0, false, 100, true, "%"), true);
   share.hidden = true;
+  share.called = "调幅幅度";
   text("Text8", "", "75", share);
   label("Label22", "%", {.hidden = true, .same_row = true});
 }

@@ -97,6 +97,25 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   EXPECT_EQ(j["closed"], false);
 }
 
+// Every numeric input tells the values a member can have; results and lists
+// of names do not.
+TEST(Cli, NumericInputsCarryTheirDomain) {
+  const CliRun r = cli({"Form_fjgj"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto controls = nlohmann::json::parse(r.out)["controls"];
+  EXPECT_EQ(controls["txt_F"]["domain"],
+            (nlohmann::json{{"min", 0}, {"min_in", false}, {"unit", "kN"}}));
+  EXPECT_EQ(controls["cmb_djj"]["domain"],
+            (nlohmann::json{
+                {"min", 0}, {"min_in", false}, {"max", 90}, {"max_in", false}, {"unit", "°"}}));
+  EXPECT_EQ(controls["cmb_ngj"]["domain"],
+            (nlohmann::json{{"min", 1}, {"min_in", true}, {"unit", "肢"}}));
+  EXPECT_FALSE(controls["Txt_gj"].contains("domain"));
+  EXPECT_FALSE(controls["cmb_sg"].contains("domain"));
+  const auto moments = nlohmann::json::parse(cli({"Form_nd"}).out)["controls"];
+  EXPECT_EQ(moments["txt_ms"]["domain"], (nlohmann::json{{"unit", "kN·m"}}));
+}
+
 TEST(Cli, AppliesEachStepFormInOrder) {
   // Pick 14 from the list, then type a width (the first "=" splits), then click.
   // A --get takes one name: the steps around it stay steps.
