@@ -1,6 +1,7 @@
 // What a window's handlers use: reading fields, writing results, guarding
 // divisors and telling the person why an action stopped.
 #include <cmath>
+#include <limits>
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -8,8 +9,14 @@
 namespace zh {
 namespace {
 
-constexpr const char* kOutOfRange =
-    "超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。";
+// The limit it quotes is the largest number a field accepts, written by the
+// number-to-text rule (which cuts it so it reads back).
+const std::string& out_of_range() {
+  static const std::string sentence = "超出数值范围（绝对值不能超过 " +
+                                      zh::text(std::numeric_limits<double>::max()) +
+                                      "），计算未能完成。";
+  return sentence;
+}
 
 // A typed text quoted in a sentence keeps its first 20 characters.
 constexpr std::size_t kQuotedChars = 20;
@@ -63,14 +70,14 @@ double Form::strict(std::string_view name) const {
   if (c.text.find_first_not_of(" \t") == std::string::npos)
     refuse_read(name, label + "未填写数值，计算未能完成。");
   if (!std::isfinite(zh::lenient(c.text)))
-    refuse_read(name, label + "中的“" + quoted_text(name) + "”" + kOutOfRange);
+    refuse_read(name, label + "中的“" + quoted_text(name) + "”" + out_of_range());
   refuse_read(name, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。");
 }
 
 double Form::lenient(std::string_view name) const {
   const double value = zh::lenient(control(name).text);
   if (!std::isfinite(value))
-    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”" + kOutOfRange);
+    refuse_read(name, "“" + label_of(name) + "”中的“" + quoted_text(name) + "”" + out_of_range());
   return value;
 }
 
