@@ -23,6 +23,7 @@ namespace {
 struct Column {
   std::string control;
   bool pick = false;
+  int items = 0;  // a list's
 };
 
 // Far more rows than a batch is run for; a larger file is no table of cases.
@@ -51,7 +52,7 @@ std::vector<Column> columns_of(Row& header, const Form& fresh) {
       if (columns[j].control == name)
         throw UsageError(where + "与第 " + std::to_string(j + 1) + " 列“" + header[j] +
                          "”是同一个控件 " + name + "，一个控件只能有一列");
-    columns.push_back({name, pick});
+    columns.push_back({name, pick, static_cast<int>(fresh.control(name).items.size())});
   }
   return columns;
 }
@@ -84,8 +85,7 @@ bool all_empty(const Row& cells) {
 }
 
 // The steps of one row's cells; a cell no person could enter stops the row.
-std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns,
-                             const Form& fresh) {
+std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns) {
   std::vector<Step> steps;
   steps.reserve(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -100,10 +100,9 @@ std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& column
     }
     int k = -1;
     const auto [p, ec] = std::from_chars(cells[i].data(), cells[i].data() + cells[i].size(), k);
-    const int items = static_cast<int>(fresh.control(col.control).items.size());
-    if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= items)
+    if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= col.items)
       throw UsageError("“" + col.control + "#”列的“" + cells[i] + "”不是列表的项号（0 到 " +
-                       std::to_string(items - 1) + "）");
+                       std::to_string(col.items - 1) + "）");
     steps.push_back({Step::Op::Pick, col.control, {}, k});
   }
   return steps;
@@ -157,13 +156,6 @@ class Sink {
   virtual bool reader_left() const { return false; }
 };
 
-void add_line(std::string& to, const Row& cells) {
-  Row safe;
-  safe.reserve(cells.size());
-  for (const std::string& c : cells) safe.push_back(formula_safe(c));
-  to += csv_line(safe);
-}
-
 // A CSV file, saved as every file is; it starts with a byte-order mark so
 // spreadsheet programs read the Chinese.
 class CsvFile : public Sink {
@@ -171,12 +163,12 @@ class CsvFile : public Sink {
   explicit CsvFile(const std::string& path) : save_(path, "结果表") {}
   bool header(const Row& cells) override {
     line_ = "\xEF\xBB\xBF";
-    add_line(line_, cells);
+    add_results_line(line_, cells);
     return save_.write(line_);
   }
   bool row(const Row& cells, std::size_t, std::size_t, std::size_t) override {
     line_.clear();
-    add_line(line_, cells);
+    add_results_line(line_, cells);
     return save_.write(line_);
   }
   std::string finish() override {
@@ -196,12 +188,12 @@ class CsvOut : public Sink {
  public:
   explicit CsvOut(std::ostream& out) : out_(out) {}
   bool header(const Row& cells) override {
-    add_line(buffer_, cells);
+    add_results_line(buffer_, cells);
     return true;
   }
   bool row(const Row& cells, std::size_t, std::size_t, std::size_t number) override {
     if (buffer_.empty()) first_ = number;
-    add_line(buffer_, cells);
+    add_results_line(buffer_, cells);
     return buffer_.size() < (1 << 16) || flush();
   }
   std::string finish() override { return flush() ? std::string() : error(); }
@@ -285,8 +277,8 @@ Batch prepare(const BatchRequest& r) {
   if (!b.window) throw UsageError(unknown_window(r.window));
   b.fresh = b.window->make();
   // No window has more than two columns per control (NAME and NAME#).
-  b.table = std::make_unique<TableReader>(r.table, 2 * b.fresh->controls().size() + 1,
-                                          kMaxTableBytes);
+  b.table =
+      std::make_unique<TableReader>(r.table, 2 * b.fresh->controls().size() + 1, kMaxTableBytes);
   if (!b.table->next(b.header)) throw UsageError("表格“" + r.table + "”是空的，没有表头");
   b.columns = columns_of(b.header, *b.fresh);
   for (const std::string& s : r.steps) b.steps.push_back(parse_step(s));
@@ -314,7 +306,7 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, bool
   std::vector<std::string> stops, ignored;
   try {
     // The header and the steps were checked against the window before any row.
-    run.apply(cell_steps(cells, b.columns, *b.fresh), true);
+    run.apply(cell_steps(cells, b.columns), true);
     run.apply(b.steps, true);
   } catch (const UsageError& e) {
     stops.push_back(e.what());
@@ -328,7 +320,9 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, bool
   for (const std::string& name : b.results) line.push_back(control_text(run.form->control(name)));
   std::vector<std::string> messages;
   for (const Message& m : run.form->messages()) messages.push_back(m.text);
-  line.insert(line.end(), {joined(messages), joined(stops), joined(ignored)});
+  line.push_back(joined(messages));
+  line.push_back(joined(stops));
+  line.push_back(joined(ignored));
   stopped = stopped || !stops.empty();
   return line;
 }

@@ -83,8 +83,10 @@ class CsvFeed {
     ++f.rows;
     f.cells_ = 0;
     if (!f.keep_) return;
+    const std::size_t width = f.row_.size();
     f.ready.push_back(std::move(f.row_));
-    f.row_.clear();
+    f.row_ = Row();
+    f.row_.reserve(width);  // the next row is as wide, most likely
   }
   std::string where() const {
     return "第 " + std::to_string(rows + 1) + " 行第 " + std::to_string(cells_ + 1) + " 列";
@@ -146,7 +148,8 @@ class EncodingCheck {
       return neither + "（第 " + std::to_string(gbk_.bad().at + 1) + " 个字节起是 " +
              gbk_.bad().bytes + "）";
     if (complete && !gbk_.finished())
-      return neither + "（文件末尾第 " + std::to_string(gbk_.consumed() + 1) + " 个字节起是半个字）";
+      return neither + "（文件末尾第 " + std::to_string(gbk_.consumed() + 1) +
+             " 个字节起是半个字）";
     return {};
   }
   // A character cut off by the end is no UTF-8 either.
@@ -397,35 +400,68 @@ std::string table_text(std::string_view bytes) {
   }
   EncodingCheck encoding;
   encoding.look(bytes, at);
-  if (const std::string bad = encoding.verdict(true); !bad.empty())
-    throw UsageError("表格" + bad);
+  if (const std::string bad = encoding.verdict(true); !bad.empty()) throw UsageError("表格" + bad);
   if (encoding.utf8()) return std::string(bytes);
   if (auto utf8 = from_gbk(bytes)) return *utf8;
   throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
 }
 
-std::string csv_line(const Row& cells) {
-  // An empty line is no row to a reader; one empty cell is quoted to stay one.
-  if (cells.size() == 1 && cells[0].empty()) return "\"\"\r\n";
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    const std::string& c = cells[i];
-    // Readers drop blanks around a cell unless it is quoted.
-    const bool blank_edge = !c.empty() && (c.front() == ' ' || c.front() == '\t' ||
-                                           c.back() == ' ' || c.back() == '\t');
-    if (!blank_edge && c.find_first_of(",\"\r\n") == std::string::npos) {
-      line += c;
-      continue;
-    }
-    line += '"';
-    for (const char ch : c) {
-      if (ch == '"') line += '"';
-      line += ch;
-    }
-    line += '"';
+namespace {
+
+bool needs_quote(char first) {
+  return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
+         first == '\r';
+}
+
+// One cell as CSV, quoted where a reader would otherwise split it or drop
+// its blanks, with `lead` before its text.
+void add_cell(std::string& to, std::string_view c, std::string_view lead) {
+  const char front = lead.empty() ? (c.empty() ? 'x' : c.front()) : lead.front();
+  const bool blank_edge =
+      !c.empty() && (front == ' ' || front == '\t' || c.back() == ' ' || c.back() == '\t');
+  if (!blank_edge && c.find_first_of(",\"\r\n") == std::string_view::npos) {
+    to += lead;
+    to += c;
+    return;
   }
-  return line + "\r\n";
+  to += '"';
+  to += lead;
+  for (std::size_t at = 0;;) {
+    const std::size_t quote = c.find('"', at);
+    to.append(c.substr(at, quote == std::string_view::npos ? c.npos : quote + 1 - at));
+    if (quote == std::string_view::npos) break;
+    to += '"';
+    at = quote + 1;
+  }
+  to += '"';
+}
+
+void add_line(std::string& to, const Row& cells, bool safe) {
+  // An empty line is no row to a reader; one empty cell is quoted to stay one.
+  if (cells.size() == 1 && cells[0].empty()) {
+    to += "\"\"\r\n";
+    return;
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) to += ',';
+    const std::string& c = cells[i];
+    double value = 0;
+    const bool quote = safe && !c.empty() && needs_quote(c.front()) && !is_number(c, value);
+    add_cell(to, c, quote ? "'" : "");
+  }
+  to += "\r\n";
+}
+
+}  // namespace
+
+std::string csv_line(const Row& cells) {
+  std::string line;
+  add_line(line, cells, false);
+  return line;
+}
+
+void add_results_line(std::string& to, const Row& cells) {
+  add_line(to, cells, true);
 }
 
 bool is_number(const std::string& text, double& value) {
@@ -439,14 +475,9 @@ bool is_number(const std::string& text, double& value) {
 }
 
 std::string formula_safe(std::string cell) {
-  if (cell.empty()) return cell;
-  const char first = cell.front();
-  if (first != '=' && first != '+' && first != '-' && first != '@' && first != '\t' &&
-      first != '\r')
-    return cell;
   double value = 0;
-  if (is_number(cell, value)) return cell;
-  cell.insert(cell.begin(), '\'');
+  if (!cell.empty() && needs_quote(cell.front()) && !is_number(cell, value))
+    cell.insert(cell.begin(), '\'');
   return cell;
 }
 

@@ -62,6 +62,10 @@ std::string csv_line(const Row& cells);
 // number starts with "'" (which spreadsheets take as "text follows").
 std::string formula_safe(std::string cell);
 
+// The line of a results file: csv_line of the cells made formula_safe,
+// added to `to`.
+void add_results_line(std::string& to, const Row& cells);
+
 // A cell a spreadsheet shows as a number: one plain decimal number, as the
 // number-to-text rule writes them (".34", "-1.5", "1E+15"), no grouping.
 bool is_number(const std::string& text, double& value);

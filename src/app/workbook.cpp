@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 #include <zlib.h>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 #include <type_traits>
 #include <vector>
 
@@ -237,7 +237,8 @@ struct Part {
     if (end == std::string::npos) return false;
     const std::string closing = "</" + head.substr(at + 1, end - at - 1) + ">";
     std::string_view t = tail;
-    while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ')) t.remove_suffix(1);
+    while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' '))
+      t.remove_suffix(1);
     return t.ends_with(closing) || (head.find("/>", end) == end && t.ends_with("/>"));
   }
 };
@@ -245,7 +246,8 @@ struct Part {
 bool inflate_part(const Zlib& z, int fd, off_t at, std::size_t size, unsigned method, Part& part) {
   if (method == 0) {
     for (std::size_t done = 0; done < size;) {
-      const std::string piece = bytes_at(fd, at + static_cast<off_t>(done), std::min<std::size_t>(size - done, 1 << 18));
+      const std::string piece =
+          bytes_at(fd, at + static_cast<off_t>(done), std::min<std::size_t>(size - done, 1 << 18));
       if (piece.empty()) return false;
       part.take(piece);
       done += piece.size();
@@ -258,7 +260,8 @@ bool inflate_part(const Zlib& z, int fd, off_t at, std::size_t size, unsigned me
   std::vector<unsigned char> out(1 << 18);
   int r = Z_OK;
   for (std::size_t done = 0; r != Z_STREAM_END;) {
-    std::string piece = bytes_at(fd, at + static_cast<off_t>(done), std::min<std::size_t>(size - done, 1 << 18));
+    std::string piece =
+        bytes_at(fd, at + static_cast<off_t>(done), std::min<std::size_t>(size - done, 1 << 18));
     if (piece.empty()) break;
     done += piece.size();
     zs.next_in = reinterpret_cast<unsigned char*>(piece.data());
@@ -293,7 +296,8 @@ std::string unfinished_part(int fd, const std::vector<std::size_t>& rows) {
   const std::string end = bytes_at(fd, static_cast<off_t>(size - back), back);
   const std::size_t eocd = end.rfind("PK\x05\x06");
   if (eocd == std::string::npos) return "工作簿的目录";
-  const std::string dir = bytes_at(fd, static_cast<off_t>(u32(end, eocd + 16)), u32(end, eocd + 12));
+  const std::string dir =
+      bytes_at(fd, static_cast<off_t>(u32(end, eocd + 16)), u32(end, eocd + 12));
   std::size_t p = 0;
   for (unsigned i = 0, n = u16(end, eocd + 10); i < n; ++i) {
     if (dir.compare(p, 4, "PK\x01\x02") != 0) return "工作簿的目录";
@@ -393,8 +397,8 @@ bool Workbook::text(std::size_t col, const std::string& cell, bool bold) {
   if (cell.empty()) return true;
   const std::string held = cell_text(cell, replaced_, cut_);
   const auto row = static_cast<lxw_row_t>(w.rows.back());
-  const lxw_error err = w.lib->write_string(w.sheet, row, static_cast<lxw_col_t>(col),
-                                            held.c_str(), bold ? w.bold : nullptr);
+  const lxw_error err = w.lib->write_string(w.sheet, row, static_cast<lxw_col_t>(col), held.c_str(),
+                                            bold ? w.bold : nullptr);
   if (err != LXW_NO_ERROR) w.fail(library_failure(err, w.temp));
   return err == LXW_NO_ERROR;
 }
@@ -434,7 +438,8 @@ bool Workbook::row(const Row& cells, std::size_t texts, std::size_t numbers) {
   for (std::size_t c = 0; c < cells.size(); ++c) {
     double value = 0;
     if (c >= texts && c < texts + numbers && is_number(cells[c], value)) {
-      const lxw_error err = w.lib->write_number(w.sheet, r, static_cast<lxw_col_t>(c), value, nullptr);
+      const lxw_error err =
+          w.lib->write_number(w.sheet, r, static_cast<lxw_col_t>(c), value, nullptr);
       if (err != LXW_NO_ERROR) {
         w.fail(library_failure(err, w.temp));
         return false;

@@ -13,6 +13,7 @@
 
 #include "../support/files.hpp"
 #include "../support/save_faults.hpp"
+#include "app/table.hpp"
 #include "app/workbook.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
@@ -31,9 +32,9 @@ std::string quoted(const std::string& s) {
   return q + "'";
 }
 
+using zh::kCellLimit;
 using zh::test::file_bytes;
 using zh::test::TempDir;
-using zh::kCellLimit;
 
 // A command's standard output and exit status.
 CliRun cli_command(const std::string& cmd) {
@@ -326,14 +327,30 @@ TEST(Cli, NoOutputCellRunsAsAFormulaAndInputsStayAsTyped) {
   ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "--get", "Text2", "--out", book}).status, 0);
   const std::string sheet = cli_command("unzip -p '" + book + "' xl/worksheets/sheet1.xml").out;
   EXPECT_EQ(sheet.find("<f>"), std::string::npos) << sheet;
-  for (const char* typed : {"=1+1", "@SUM(A1:A2)", "+1+1", "=HYPERLINK(\"x\")", "007",
-                            "12345678901234567890"}) {
+  for (const char* typed :
+       {"=1+1", "@SUM(A1:A2)", "+1+1", "=HYPERLINK(\"x\")", "007", "12345678901234567890"}) {
     SCOPED_TRACE(typed);
     EXPECT_NE(sheet.find(std::string("t=\"inlineStr\"><is><t>") + typed + "</t>"),
               std::string::npos);
   }
   // Text2 is a field the window fills, not a result: its "-5" is text too.
   EXPECT_NE(sheet.find("<c r=\"A7\" t=\"inlineStr\"><is><t>-5</t>"), std::string::npos) << sheet;
+}
+
+// A batch that asks for the stair's report gets the report the window
+// shows, byte for byte (it begins with a line break, so it starts with "'").
+TEST(Cli, ABatchAskingForTheReportGetsTheWindowsReport) {
+  const TempDir dir;
+  const std::string table = dir.file("stairs.csv", "text1\r\n9\r\n");
+  const CliRun one = cli({"form_lt", "text1=9", "command1!", "--get", "RichTextBox1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const CliRun batch =
+      cli({"form_lt", "--cases", table, "command1!", "--get", "RichTextBox1", "--get", "Text15"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const std::string report = one.out.substr(0, one.out.size() - 1);  // its line end
+  EXPECT_EQ(batch.out, zh::csv_line({"text1", "RichTextBox1", "实际选取钢筋面积(Text15)",
+                                     "messages", "stopped", "ignored"}) +
+                           zh::csv_line({"9", zh::formula_safe(report), "I级 461", "", "", ""}));
 }
 
 TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
@@ -358,8 +375,9 @@ TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
             std::string::npos)
       << sheet.out;
   EXPECT_NE(sheet.out.find("<c r=\"C2\"><v>4</v></c>"), std::string::npos) << sheet.out;
-  EXPECT_NE(sheet.out.find("<c r=\"C1\" s=\"1\" t=\"inlineStr\"><is><t>面钢筋单排最多条数(Text3)</t>"),
-            std::string::npos)
+  EXPECT_NE(
+      sheet.out.find("<c r=\"C1\" s=\"1\" t=\"inlineStr\"><is><t>面钢筋单排最多条数(Text3)</t>"),
+      std::string::npos)
       << sheet.out;
 }
 
@@ -386,7 +404,8 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
                    10),
        "第 9 个字节是空字符（NUL）"},
       {"Text2\r\n\xff\xff\r\n", "既不是 UTF-8 也不是 GBK 编码的文字（第 8 个字节起是 \\xFF\\xFF）"},
-      {"Text2\r\n\xc4\xe3\xc4", "既不是 UTF-8 也不是 GBK 编码的文字（文件末尾第 10 个字节起是半个字）"},
+      {"Text2\r\n\xc4\xe3\xc4",
+       "既不是 UTF-8 也不是 GBK 编码的文字（文件末尾第 10 个字节起是半个字）"},
       // A header names each control once, in cells that are not empty; the
       // empty cells a spreadsheet ends it with name nothing.
       {"Text2,Combo1#,Text2\r\n1\r\n",
@@ -413,11 +432,8 @@ TEST(Cli, TheResultsFileIsChosenByItsExtension) {
     const char* file;
     const char* begins;  // what the file begins with, or nullptr for a usage error
   } cases[] = {
-      {"UP.XLSX", "PK"},
-      {"r.Csv", "\xEF\xBB\xBF"},
-      {"noext", nullptr},
-      {"r.txt", nullptr},
-      {"r.csv.bak", nullptr},
+      {"UP.XLSX", "PK"},  {"r.Csv", "\xEF\xBB\xBF"}, {"noext", nullptr},
+      {"r.txt", nullptr}, {"r.csv.bak", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -442,8 +458,10 @@ TEST(Cli, TheResultsFileIsChosenByItsExtension) {
 TEST(Cli, AWorkbookNeverDropsOrBreaksARow) {
   const TempDir dir;
   const std::string long_cell(kCellLimit + 10, '9');
-  const std::string table = dir.file("t.csv", "Text2\r\n201\r\n202\r\n203\r\n204\r\n2\xEF\xBF\xBE" "05\r\n" +
-                                                   long_cell + "\r\n");
+  const std::string table = dir.file("t.csv",
+                                     "Text2\r\n201\r\n202\r\n203\r\n204\r\n2\xEF\xBF\xBE"
+                                     "05\r\n" +
+                                         long_cell + "\r\n");
   const std::string book = (dir.path / "out.xlsx").string();
   zh::set_sheet_rows(3);  // the header and two rows
   const char* argv[] = {"zhuheng-cli", "Form_zjpl", "--cases", table.c_str(), "Command1!",
@@ -452,9 +470,10 @@ TEST(Cli, AWorkbookNeverDropsOrBreaksARow) {
   const int status = zh::run_cli(9, argv, out, err);
   zh::set_sheet_rows(0);
   EXPECT_EQ(status, 1);  // the last two rows are no numbers
-  EXPECT_EQ(err.str(),
-            "zhuheng-cli: 工作簿不能存放的 2 个字符已换成“\xEF\xBF\xBD”。\n"
-            "zhuheng-cli: 1 个格子超过了工作簿每格 32767 个字符的上限，已截断，以“…（已截断）”结尾。\n");
+  EXPECT_EQ(
+      err.str(),
+      "zhuheng-cli: 工作簿不能存放的 2 个字符已换成“\xEF\xBF\xBD”。\n"
+      "zhuheng-cli: 1 个格子超过了工作簿每格 32767 个字符的上限，已截断，以“…（已截断）”结尾。\n");
   const std::string workbook = cli_command("unzip -p '" + book + "' xl/workbook.xml").out;
   EXPECT_NE(workbook.find("<sheet name=\"结果\" sheetId=\"1\""), std::string::npos) << workbook;
   EXPECT_NE(workbook.find("<sheet name=\"结果 2\" sheetId=\"2\""), std::string::npos) << workbook;
@@ -465,14 +484,19 @@ TEST(Cli, AWorkbookNeverDropsOrBreaksARow) {
   } sheets[] = {
       {1, {"<t>Text2</t>", "<t>201</t>", "<v>4</v>", "<t>202</t>"}},
       {2, {"<t>Text2</t>", "<t>203</t>", "<t>204</t>"}},
-      {3, {"<t>Text2</t>", "<t>2\xEF\xBF\xBD" "05</t>", std::string(kCellLimit - 6, '9') + "…（已截断）</t>"}},
+      {3,
+       {"<t>Text2</t>",
+        "<t>2\xEF\xBF\xBD"
+        "05</t>",
+        std::string(kCellLimit - 6, '9') + "…（已截断）</t>"}},
   };
   for (const auto& sh : sheets) {
     SCOPED_TRACE(sh.sheet);
-    const std::string xml =
-        cli_command("unzip -p '" + book + "' xl/worksheets/sheet" + std::to_string(sh.sheet) + ".xml")
-            .out;
-    for (const std::string& h : sh.has) EXPECT_NE(xml.find(h), std::string::npos) << h.substr(0, 40);
+    const std::string xml = cli_command("unzip -p '" + book + "' xl/worksheets/sheet" +
+                                        std::to_string(sh.sheet) + ".xml")
+                                .out;
+    for (const std::string& h : sh.has)
+      EXPECT_NE(xml.find(h), std::string::npos) << h.substr(0, 40);
     EXPECT_EQ(xml.find("\xEF\xBF\xBE"), std::string::npos);
   }
   EXPECT_NE(cli_command("unzip -l '" + book + "'").out.find("xl/worksheets/sheet3.xml"),
@@ -489,7 +513,8 @@ TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess) {
   std::string rows = "Text2\r\n";
   for (int i = 0; i < 20000; ++i) rows += std::to_string(200 + i % 300) + "\r\n";
   const std::string table = dir.file("t.csv", rows);
-  const std::string batch = std::string(ZH_CLI) + " Form_zjpl --cases " + quoted(table) + " Command1!";
+  const std::string batch =
+      std::string(ZH_CLI) + " Form_zjpl --cases " + quoted(table) + " Command1!";
   const std::string err = (dir.path / "err").string();
   const struct {
     std::string command;
@@ -497,13 +522,15 @@ TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess) {
     std::string says;  // all of stderr
   } cases[] = {
       {batch + " >/dev/full", 1,
-       "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存；表格第 2 行起的结果"
+       "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存；表格第 2 "
+       "行起的结果"
        "没有写全。\n"},
       {batch + " >&-", 1,
        "zhuheng-cli: 结果未能写到标准输出：标准输出没有打开；表格第 2 行起的结果没有写全。\n"},
       {ZH_CLI " --list >/dev/full", 1,
        "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存。\n"},
-      {ZH_CLI " Form_zjpl Command1! >&-", 1, "zhuheng-cli: 结果未能写到标准输出：标准输出没有打开。\n"},
+      {ZH_CLI " Form_zjpl Command1! >&-", 1,
+       "zhuheng-cli: 结果未能写到标准输出：标准输出没有打开。\n"},
       {ZH_CLI " --version >/dev/full", 1,
        "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存。\n"},
       {"set -o pipefail; " + batch + " | head -c 10 >/dev/null", 0, ""},
