@@ -42,6 +42,9 @@ class CsvFeed {
   CsvFeed(std::size_t max_columns, bool keep) : max_(max_columns), keep_(keep) {
     if (csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
       throw UsageError("无法读取表格：内存不足");
+    // A long cell grows the parser's buffer by this much at a time, not by
+    // its 128 bytes.
+    csv_set_blk_size(&p_, kPiece);
   }
   ~CsvFeed() { csv_free(&p_); }
   CsvFeed(const CsvFeed&) = delete;
@@ -154,6 +157,8 @@ class EncodingCheck {
   }
   // A character cut off by the end is no UTF-8 either.
   bool utf8() const { return utf8_ && utf8_carry_.empty(); }
+  // The table is refused whatever follows.
+  bool refused() const { return nul_ || (!utf8_ && !gbk_ok_); }
 
  private:
   void look_utf8(std::string_view piece) {
@@ -237,6 +242,9 @@ class Source {
   // Where the piece last read starts in the file.
   std::size_t at() const { return piece_at_; }
 
+  // What comes is only looked at, never read again (the table is refused).
+  void keep_nothing() { keep_ = false; }
+
   // To the start again, for the reading row by row.
   void rewind() {
     second_ = true;
@@ -260,7 +268,7 @@ class Source {
     }
     read_ += piece.size();
     if (read_ > max_) throw UsageError(named_ + limit_of(max_));
-    if (!second_ && !seekable_) keep(piece);
+    if (!second_ && !seekable_ && keep_) keep(piece);
     return piece;
   }
   std::string_view from(int fd) {
@@ -289,7 +297,7 @@ class Source {
   std::string named_;
   std::size_t max_;
   int fd_ = -1, spool_ = -1;
-  bool seekable_ = false, second_ = false, started_ = false;
+  bool seekable_ = false, second_ = false, started_ = false, keep_ = true;
   std::string buf_, first_, memory_;
   std::size_t read_ = 0, piece_at_ = 0, memory_at_ = 0;
 };
@@ -345,6 +353,12 @@ TableReader::TableReader(const std::string& path, std::size_t max_columns, std::
   bool well_formed = true;
   for (std::string_view piece; well_formed && !(piece = t.source.read()).empty();) {
     encoding.look(piece, t.source.at());
+    // Refused for its bytes (a NUL, neither encoding), the rest is only
+    // looked at to the size limit: neither kept nor parsed.
+    if (encoding.refused()) {
+      t.source.keep_nothing();
+      continue;
+    }
     well_formed = shape.feed(piece, t.source.at());
   }
   if (well_formed) well_formed = shape.finish();
