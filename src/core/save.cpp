@@ -210,9 +210,8 @@ std::string find_target(const std::string& path, std::string_view what, Target& 
   if (const int err = resolve_links(t.path, foreign)) {
     if (err != kForeignLink) return failed(what, path, err);
     return refused(what, path,
-                   "“" + foreign.path + "”是" + user_called(foreign.owner) +
-                       "建立的符号链接，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人建立的"
-                       "链接");
+                   "符号链接“" + foreign.path + "”属于" + user_called(foreign.owner) +
+                       "，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人的链接");
   }
   t.exists = ::stat(t.path.c_str(), &t.st) == 0;
   if (!t.exists && errno != ENOENT) return failed(what, path, errno);

@@ -200,10 +200,9 @@ TEST_F(SaveTarget, InASharedFolderOnlyTheSaversAndTheFolderOwnersLinksAreFollowe
         for (const bool streamed : {false, true}) {
           SCOPED_TRACE(path.string() + " owned by " + c.called + (streamed ? ", streamed" : ""));
           EXPECT_EQ(the_error(saved(path, "bad", streamed)),
-                    "计算书未能保存到“" + path.string() + "”：“" + planted.string() + "”是" +
-                        c.called +
-                        "建立的符号链接，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人建立的"
-                        "链接，文件未写入。");
+                    "计算书未能保存到“" + path.string() + "”：符号链接“" + planted.string() +
+                        "”属于" + c.called +
+                        "，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人的链接，文件未写入。");
         }
       }
       EXPECT_EQ(file_bytes(important), "keep");
