@@ -1,11 +1,28 @@
-// What a batch run costs over the bare work it does: opening each row's
-// window, typing its cells, pressing, reading the results, all in memory.
-// The batch adds reading the table, writing the output and the workbook;
-// compare batch_* with bare_* of the same window.
+// What a batch run costs, against references measured in the same run:
+//
+// - bare_*: the bare work in memory, opening each row's window, typing its
+//   cells, pressing, reading the result fields, through a host that reads
+//   only those fields (as a batch's host does, so the stair's report is not
+//   composed in either); batch_csv_* and batch_xlsx_* add reading the table
+//   and writing the output. Compare batch_* with bare_* of the same window.
+// - model_*: zhuheng-cli and the same rules in plain Python (batch_model.py,
+//   whose output is byte for byte the same) on one table, run alternately,
+//   by the CPU time of each process; the counter `faster` is the ratio of
+//   the model's time to zhuheng-cli's.
+// - memory_*: the peak memory of zhuheng-cli running 10⁶ rows (ZH_BENCH_MEMORY_ROWS)
+//   to a CSV file and to a workbook.
+//
+// ZH_BENCH_ROWS sets the rows of the in-memory tables (10 000; a few hundred
+// for a profile), ZH_BENCH_MODEL_ROWS those of the side-by-side runs (10⁵).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +35,12 @@
 
 namespace {
 
-// 10 000 rows each; ZH_BENCH_ROWS asks for another number (a profile of a few hundred).
-const int kRows = [] {
-  const char* rows = std::getenv("ZH_BENCH_ROWS");
-  return rows ? std::max(1, std::atoi(rows)) : 10000;
-}();
+int rows_from(const char* variable, int fallback) {
+  const char* rows = std::getenv(variable);
+  return rows ? std::max(1, std::atoi(rows)) : fallback;
+}
+
+const int kRows = rows_from("ZH_BENCH_ROWS", 10000);
 
 struct Table {
   const char* window;
@@ -32,47 +50,65 @@ struct Table {
 };
 
 // Rows that vary the inputs the way a floor of members does.
-Table stair_rows() {
+Table stair_rows(int n) {
   Table t{"form_lt", "command1", {"text1", "text2", "text3", "Cmb_Hnt#"}, {}};
-  for (int i = 0; i < kRows; ++i)
+  for (int i = 0; i < n; ++i)
     t.rows.push_back({std::to_string(7 + i % 6), std::to_string(250 + i % 40),
                       std::to_string(1400 + i % 300), std::to_string(i % 7)});
   return t;
 }
 
-Table beam_rows() {
+Table beam_rows(int n) {
   Table t{"Form_zjpl", "Command1", {"Text2", "Text5", "Combo1#"}, {}};
-  for (int i = 0; i < kRows; ++i)
+  for (int i = 0; i < n; ++i)
     t.rows.push_back(
         {std::to_string(200 + i % 300), std::to_string(20 + i % 15), std::to_string(i % 9)});
   return t;
 }
 
-std::string csv_of(const Table& t) {
-  std::string s;
-  for (const auto& row : {t.header}) {
-    for (std::size_t i = 0; i < row.size(); ++i) s += (i ? "," : "") + row[i];
-    s += "\r\n";
-  }
-  for (const auto& row : t.rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) s += (i ? "," : "") + row[i];
-    s += "\r\n";
-  }
-  return s;
+void write_csv(const Table& t, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  const auto line = [&out](const std::vector<std::string>& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? "," : "") << row[i];
+    out << "\r\n";
+  };
+  line(t.header);
+  for (const auto& row : t.rows) line(row);
 }
+
+struct Folder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zh-batch-bench-" + std::to_string(::getpid()));
+  Folder() { std::filesystem::create_directories(path); }
+  ~Folder() { std::filesystem::remove_all(path); }
+};
+
+const Folder& folder() {
+  static const Folder f;
+  return f;
+}
+
+// Reads only the fields a row's output holds, as a batch's host does.
+struct ResultsHost : zh::FormHost {
+  std::vector<std::string> read;
+  bool shows(std::string_view name) const override {
+    return std::find(read.begin(), read.end(), name) != read.end();
+  }
+};
 
 // The same forms in memory: open, type (or pick) the cells, press, read
 // every visible result field.
 void bare(benchmark::State& state, const Table& t) {
   const zh::Today today{2003, 7, 15, "/"};
-  std::vector<std::string> results;
+  ResultsHost host;
   const auto sample = zh::make_form(t.window);
   for (const zh::Control& c : sample->controls())
-    if (c.options.result && c.visible && !c.options.report) results.push_back(c.name);
+    if (c.options.result && c.visible && !c.options.report) host.read.push_back(c.name);
   for (auto _ : state) {
     std::size_t chars = 0;
     for (const auto& row : t.rows) {
       auto form = zh::make_form(t.window);
+      form->set_host(&host);
       form->open(today);
       for (std::size_t i = 0; i < row.size(); ++i) {
         std::string name = t.header[i];
@@ -82,38 +118,135 @@ void bare(benchmark::State& state, const Table& t) {
           form->type(name, row[i]);
       }
       form->click(t.press);
-      for (const std::string& r : results) chars += form->text_of(r).size();
+      for (const std::string& r : host.read) chars += form->text_of(r).size();
     }
     benchmark::DoNotOptimize(chars);
   }
-  state.SetItemsProcessed(state.iterations() * kRows);
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(t.rows.size()));
 }
 
 void batch(benchmark::State& state, const Table& t, const char* out_suffix) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("zh-batch-bench-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string table = (dir / "cases.csv").string();
-  std::ofstream(table, std::ios::binary) << csv_of(t);
+  const std::string table = (folder().path / (std::string(t.window) + ".csv")).string();
+  write_csv(t, table);
   zh::BatchRequest request{
       t.window, table, {std::string(t.press) + "!"}, {}, zh::Today{2003, 7, 15, "/"}, std::nullopt};
-  if (*out_suffix) request.out = (dir / (std::string("out") + out_suffix)).string();
+  if (*out_suffix) request.out = (folder().path / (std::string("out") + out_suffix)).string();
   for (auto _ : state) {
     std::ostringstream out, err;
     benchmark::DoNotOptimize(zh::run_batch(request, out, err));
   }
-  state.SetItemsProcessed(state.iterations() * kRows);
-  std::filesystem::remove_all(dir);
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(t.rows.size()));
+}
+
+// ---- whole programs ----------------------------------------------------------
+
+struct ChildCost {
+  double cpu_seconds = 0;  // user and system time
+  double peak_mib = 0;
+};
+
+// Runs a program with its output going to /dev/null. It is forked, not
+// spawned: a child made by vfork (as posix_spawn does) starts with the
+// parent's memory, and the kernel counts that in the child's peak.
+ChildCost run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    std::perror("fork");
+    std::exit(1);
+  }
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::execvp(argv[0], argv.data());
+    std::perror(argv[0]);
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage use{};
+  ::wait4(pid, &status, 0, &use);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
+    std::fprintf(stderr, "%s ended with status %d\n", argv[0], status);
+    std::exit(1);
+  }
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return {seconds(use.ru_utime) + seconds(use.ru_stime), double(use.ru_maxrss) / 1024};
+}
+
+// This process's resident memory now: a forked child starts with it, so the
+// children's peaks are at least this.
+double resident_mib() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0;
+  while (status >> key)
+    if (key == "VmRSS:" && status >> kib) break;
+  return kib / 1024;
+}
+
+std::vector<std::string> cli_args(const Table& t, const std::string& table) {
+  return {ZH_CLI, t.window, "--cases", table, std::string(t.press) + "!"};
+}
+
+// zhuheng-cli and the model, alternately; medians of their CPU times.
+void model(benchmark::State& state, const Table& t) {
+  const std::string table = (folder().path / (std::string(t.window) + "-model.csv")).string();
+  write_csv(t, table);
+  std::vector<double> cli, py;
+  for (auto _ : state) {
+    cli.push_back(run(cli_args(t, table)).cpu_seconds);
+    py.push_back(run({"python3", ZH_BATCH_MODEL, t.window, table}).cpu_seconds);
+    state.SetIterationTime(cli.back());
+  }
+  std::sort(cli.begin(), cli.end());
+  std::sort(py.begin(), py.end());
+  const double rows = double(t.rows.size());
+  state.counters["cli_us_per_row"] = cli[cli.size() / 2] / rows * 1e6;
+  state.counters["model_us_per_row"] = py[py.size() / 2] / rows * 1e6;
+  state.counters["faster"] = py[py.size() / 2] / cli[cli.size() / 2];
+}
+
+// The table is written a row at a time, so this process stays small and its
+// forked children start small.
+void memory(benchmark::State& state, int rows, const char* out_suffix) {
+  const std::string table = (folder().path / "memory.csv").string();
+  {
+    std::ofstream out(table, std::ios::binary);
+    out << "text1,text2,text3,Cmb_Hnt#\r\n";
+    for (int i = 0; i < rows; ++i)
+      out << 7 + i % 6 << ',' << 250 + i % 40 << ',' << 1400 + i % 300 << ',' << i % 7 << "\r\n";
+  }
+  ::malloc_trim(0);
+  const std::vector<std::string> args = {
+      ZH_CLI,
+      "form_lt",
+      "--cases",
+      table,
+      "command1!",
+      "--out",
+      (folder().path / (std::string("memory") + out_suffix)).string()};
+  ChildCost cost;
+  for (auto _ : state) {
+    cost = run(args);
+    state.SetIterationTime(cost.cpu_seconds);
+  }
+  state.counters["peak_MiB"] = cost.peak_mib;
+  state.counters["floor_MiB"] = resident_mib();
+  state.counters["rows"] = double(rows);
 }
 
 const Table& stairs() {
-  static const Table t = stair_rows();
+  static const Table t = stair_rows(kRows);
   return t;
 }
 const Table& beams() {
-  static const Table t = beam_rows();
+  static const Table t = beam_rows(kRows);
   return t;
 }
+const int kModelRows = rows_from("ZH_BENCH_MODEL_ROWS", 100000);
+const int kMemoryRows = rows_from("ZH_BENCH_MEMORY_ROWS", 1000000);
 
 void bare_form_lt(benchmark::State& s) {
   bare(s, stairs());
@@ -133,12 +266,28 @@ void batch_csv_Form_zjpl(benchmark::State& s) {
 void batch_xlsx_Form_zjpl(benchmark::State& s) {
   batch(s, beams(), ".xlsx");
 }
+void model_form_lt(benchmark::State& s) {
+  model(s, stair_rows(kModelRows));
+}
+void model_Form_zjpl(benchmark::State& s) {
+  model(s, beam_rows(kModelRows));
+}
+void memory_csv_form_lt(benchmark::State& s) {
+  memory(s, kMemoryRows, ".csv");
+}
+void memory_xlsx_form_lt(benchmark::State& s) {
+  memory(s, kMemoryRows, ".xlsx");
+}
 
+BENCHMARK(memory_csv_form_lt)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(memory_xlsx_form_lt)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(bare_form_lt)->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_csv_form_lt)->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_xlsx_form_lt)->Unit(benchmark::kMillisecond);
 BENCHMARK(bare_Form_zjpl)->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_csv_Form_zjpl)->Unit(benchmark::kMillisecond);
 BENCHMARK(batch_xlsx_Form_zjpl)->Unit(benchmark::kMillisecond);
+BENCHMARK(model_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(model_Form_zjpl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

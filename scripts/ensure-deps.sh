@@ -2,7 +2,8 @@
 # Installs the Debian packages a task needs, when any is missing: without an
 # argument what building and running the toolbox need (run.sh); --test adds
 # what the tests, the package check and the guide's pictures need (test.sh);
-# --bench and --fuzz add the benchmark library and clang with its fuzzer.
+# --bench and --fuzz add the benchmark library (and Python, for the batch
+# benchmark's model) and clang with its fuzzer.
 # Quiet and quick when everything is there already; before apt installs, it
 # says how much is about to be downloaded, and apt's own progress shows, so a
 # slow download does not look like a hang.
@@ -12,14 +13,14 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming
-  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
 case "${1:-}" in
   --test)
     packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip
                file lintian desktop-file-utils appstream shared-mime-info man-db) ;;
-  --bench) packages+=(libbenchmark-dev) ;;
+  --bench) packages+=(libbenchmark-dev python3) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
   "") ;;
   *) echo "用法：scripts/ensure-deps.sh [--test|--bench|--fuzz]" >&2; exit 2 ;;

@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <memory>
 #include <ostream>
 
 #include "app/headless.hpp"
+#include "app/output.hpp"
 #include "app/table.hpp"
+#include "app/workbook.hpp"
+#include "core/save.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -18,25 +23,36 @@ namespace {
 struct Column {
   std::string control;
   bool pick = false;
+  int items = 0;  // a list's
 };
 
 // Far more rows than a batch is run for; a larger file is no table of cases.
 constexpr std::size_t kMaxTableBytes = 256u << 20;
 
-std::vector<Column> columns_of(const Row& header, const Form& fresh) {
+std::vector<Column> columns_of(Row& header, const Form& fresh) {
+  // Spreadsheets write every row as wide as the widest: the empty cells they
+  // end a header with name nothing.
+  while (!header.empty() && header.back().empty()) header.pop_back();
+  if (header.empty()) throw UsageError("表格的表头（第 1 行）是空的，应写上控件名");
   std::vector<Column> columns;
   for (std::size_t i = 0; i < header.size(); ++i) {
     std::string name = header[i];
     const bool pick = !name.empty() && name.back() == '#';
     if (pick) name.pop_back();
-    const std::string where = "表格第 " + std::to_string(i + 1) + " 列的表头“" + header[i] + "”";
+    const std::string column = "表格第 " + std::to_string(i + 1) + " 列的表头";
+    if (header[i].empty()) throw UsageError(column + "是空的，应写上控件名");
+    const std::string where = column + "“" + header[i] + "”";
     if (!fresh.has(name)) throw UsageError(where + "不是窗口 " + fresh.name() + " 的控件");
     try {
       check_step(fresh, pick ? Step{Step::Op::Pick, name, {}, 0} : Step{Step::Op::Type, name});
     } catch (const UsageError& e) {
       throw UsageError(where + "：" + e.what());
     }
-    columns.push_back({name, pick});
+    for (std::size_t j = 0; j < columns.size(); ++j)
+      if (columns[j].control == name)
+        throw UsageError(where + "与第 " + std::to_string(j + 1) + " 列“" + header[j] +
+                         "”是同一个控件 " + name + "，一个控件只能有一列");
+    columns.push_back({name, pick, static_cast<int>(fresh.control(name).items.size())});
   }
   return columns;
 }
@@ -64,14 +80,19 @@ std::string joined(const std::vector<std::string>& parts) {
   return out;
 }
 
+bool all_empty(const Row& cells) {
+  return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
+}
+
 // The steps of one row's cells; a cell no person could enter stops the row.
-std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns,
-                             const Form& fresh) {
+std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns) {
   std::vector<Step> steps;
   steps.reserve(cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].empty()) continue;
-    if (i >= columns.size()) throw UsageError("第 " + std::to_string(i + 1) + " 格在表头之外");
+    if (i >= columns.size())
+      throw UsageError("第 " + std::to_string(i + 1) + " 列在表头之外（表头只有 " +
+                       std::to_string(columns.size()) + " 列），这一行未计算");
     const Column& col = columns[i];
     if (!col.pick) {
       steps.push_back({Step::Op::Type, col.control, cells[i]});
@@ -79,10 +100,9 @@ std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& column
     }
     int k = -1;
     const auto [p, ec] = std::from_chars(cells[i].data(), cells[i].data() + cells[i].size(), k);
-    const int items = static_cast<int>(fresh.control(col.control).items.size());
-    if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= items)
+    if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= col.items)
       throw UsageError("“" + col.control + "#”列的“" + cells[i] + "”不是列表的项号（0 到 " +
-                       std::to_string(items - 1) + "）");
+                       std::to_string(col.items - 1) + "）");
     steps.push_back({Step::Op::Pick, col.control, {}, k});
   }
   return steps;
@@ -118,11 +138,134 @@ class Progress {
   Clock::time_point start_ = Clock::now(), last_ = start_;
 };
 
+// ---- where the output rows go -------------------------------------------------
+
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  virtual bool header(const Row& cells) = 0;
+  // An output row of table row `number`: its first `inputs` cells the input
+  // as typed, the next `results` the asked controls' texts.
+  virtual bool row(const Row& cells, std::size_t inputs, std::size_t results,
+                   std::size_t number) = 0;
+  // Puts the output in place; the sentence of a failure, or empty.
+  virtual std::string finish() = 0;
+  // The sentence of the write that failed.
+  virtual std::string error() const = 0;
+  // The output's reader has stopped reading (`| head`): no error.
+  virtual bool reader_left() const { return false; }
+};
+
+// A CSV file, saved as every file is; it starts with a byte-order mark so
+// spreadsheet programs read the Chinese.
+class CsvFile : public Sink {
+ public:
+  explicit CsvFile(const std::string& path) : save_(path, "结果表") {}
+  bool header(const Row& cells) override {
+    line_ = "\xEF\xBB\xBF";
+    add_results_line(line_, cells);
+    return save_.write(line_);
+  }
+  bool row(const Row& cells, std::size_t, std::size_t, std::size_t) override {
+    line_.clear();
+    add_results_line(line_, cells);
+    return save_.write(line_);
+  }
+  std::string finish() override {
+    const SaveResult saved = save_.commit();
+    return saved.ok ? std::string() : saved.error;
+  }
+  std::string error() const override { return save_.error(); }
+
+ private:
+  SaveStream save_;
+  std::string line_;
+};
+
+// CSV on standard output, written in pieces; a failed piece tells from which
+// table row on the output is incomplete.
+class CsvOut : public Sink {
+ public:
+  explicit CsvOut(std::ostream& out) : out_(out) {}
+  bool header(const Row& cells) override {
+    add_results_line(buffer_, cells);
+    return true;
+  }
+  bool row(const Row& cells, std::size_t, std::size_t, std::size_t number) override {
+    if (buffer_.empty()) first_ = number;
+    add_results_line(buffer_, cells);
+    return buffer_.size() < (1 << 16) || flush();
+  }
+  std::string finish() override { return flush() ? std::string() : error(); }
+  std::string error() const override {
+    return stdout_failure(output_error(out_)) + "；表格第 " + std::to_string(first_) +
+           " 行起的结果没有写全。";
+  }
+  bool reader_left() const override { return zh::reader_left(out_); }
+
+ private:
+  bool flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    out_.flush();
+    buffer_.clear();
+    return static_cast<bool>(out_);
+  }
+  std::ostream& out_;
+  std::string buffer_;
+  std::size_t first_ = 2;  // the table row the buffer starts with
+};
+
+class WorkbookFile : public Sink {
+ public:
+  explicit WorkbookFile(const std::string& path) : book_(path) {}
+  bool header(const Row& cells) override { return book_.header(cells); }
+  bool row(const Row& cells, std::size_t inputs, std::size_t results, std::size_t) override {
+    return book_.row(cells, inputs, results);
+  }
+  std::string finish() override {
+    const SaveResult saved = book_.finish();
+    return saved.ok ? std::string() : saved.error;
+  }
+  std::string error() const override { return book_.error(); }
+  const Workbook& book() const { return book_; }
+
+ private:
+  Workbook book_;
+};
+
+// ".csv" or ".xlsx" in any case; anything else is no output this program writes.
+bool is_workbook(const std::string& path) {
+  const auto dot = path.rfind('.');
+  std::string ext = dot == std::string::npos || path.find('/', dot) != std::string::npos
+                        ? std::string()
+                        : path.substr(dot);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (ext == ".xlsx") return true;
+  if (ext == ".csv") return false;
+  throw UsageError("--out 的文件名应以 .csv 或 .xlsx 结尾（大小写均可），“" + path +
+                   "”不是；请写明要哪一种结果表");
+}
+
+// A batch's host reads only the controls its rows hold: a window is spared
+// composing what nobody reads (the stair's report, unless asked for).
+class BatchHost : public FormHost {
+ public:
+  explicit BatchHost(std::vector<std::string> read) : read_(std::move(read)) {}
+  bool shows(std::string_view name) const override {
+    return std::find(read_.begin(), read_.end(), name) != read_.end();
+  }
+
+ private:
+  std::vector<std::string> read_;
+};
+
 // The window, its table and the steps, checked against a fresh window
 // before any row runs: a wrong name anywhere is a usage error.
 struct Batch {
+  const WindowEntry* window = nullptr;
   std::unique_ptr<Form> fresh;
-  std::vector<Row> table;  // the header first
+  std::unique_ptr<TableReader> table;
+  Row header;
   std::vector<Column> columns;
   std::vector<Step> steps;
   std::vector<std::string> results;  // the controls each output row holds
@@ -130,78 +273,117 @@ struct Batch {
 
 Batch prepare(const BatchRequest& r) {
   Batch b;
-  b.fresh = make_form(r.window);
-  if (!b.fresh) throw UsageError(unknown_window(r.window));
-  const std::string bytes = read_named_file(r.table, "表格", kMaxTableBytes);
-  try {
-    // No window has more than two columns per control (NAME and NAME#).
-    b.table = read_csv(table_text(bytes), 2 * b.fresh->controls().size() + 1);
-  } catch (const UsageError& e) {
-    throw UsageError("表格“" + r.table + "”：" + e.what());
-  }
-  if (b.table.empty()) throw UsageError("表格“" + r.table + "”是空的，没有表头");
-  b.columns = columns_of(b.table.front(), *b.fresh);
+  b.window = find_window(r.window);
+  if (!b.window) throw UsageError(unknown_window(r.window));
+  b.fresh = b.window->make();
+  // No window has more than two columns per control (NAME and NAME#).
+  b.table =
+      std::make_unique<TableReader>(r.table, 2 * b.fresh->controls().size() + 1, kMaxTableBytes);
+  if (!b.table->next(b.header)) throw UsageError("表格“" + r.table + "”是空的，没有表头");
+  b.columns = columns_of(b.header, *b.fresh);
   for (const std::string& s : r.steps) b.steps.push_back(parse_step(s));
   for (const Step& s : b.steps) check_step(*b.fresh, s);
   b.results = asked(r, *b.fresh);
   return b;
 }
 
-// One output row a table row, after the output's header; `stopped` tells
-// whether any row stopped.
-std::vector<Row> run_rows(Batch& b, const BatchRequest& r, std::ostream& err, bool& stopped) {
-  Row header = b.table.front();
-  for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
-  header.insert(header.end(), {"messages", "stopped", "ignored"});
-  std::vector<Row> output{header};
-  Progress progress(err, b.table.size() - 1);
-  for (std::size_t i = 1; i < b.table.size(); ++i) {
-    HeadlessRun run = open_headless(make_form(r.window), r.today);
-    std::vector<std::string> stops, ignored;
-    try {
-      // The header and the steps were checked against the window before any row.
-      run.apply(cell_steps(b.table[i], b.columns, *b.fresh), true);
-      run.apply(b.steps, true);
-    } catch (const UsageError& e) {
-      stops.push_back(e.what());
-    }
-    // The row's own cells begin its output row.
-    Row line = std::move(b.table[i]);
-    line.resize(std::max(line.size(), b.columns.size()));
-    line.reserve(line.size() + b.results.size() + 3);
-    for (const StepError& e : run.errors) stops.push_back(e.text);
-    for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
-    for (const std::string& name : b.results) line.push_back(control_text(run.form->control(name)));
-    std::vector<std::string> messages;
-    for (const Message& m : run.form->messages()) messages.push_back(m.text);
-    line.insert(line.end(), {joined(messages), joined(stops), joined(ignored)});
-    stopped = stopped || !stops.empty();
-    output.push_back(std::move(line));
-    progress.row_done(i);
-  }
-  return output;
+std::unique_ptr<Sink> sink_for(const BatchRequest& r, std::ostream& out) {
+  if (!r.out) return std::make_unique<CsvOut>(out);
+  if (is_workbook(*r.out)) return std::make_unique<WorkbookFile>(*r.out);
+  return std::make_unique<CsvFile>(*r.out);
 }
 
-// A workbook or a CSV file by the name's extension, or CSV on `out`.
-SaveResult write_output(const BatchRequest& r, const std::vector<Row>& output, std::ostream& out) {
-  if (r.out && r.out->ends_with(".xlsx")) return save_workbook(*r.out, output);
-  std::string csv = r.out ? "\xEF\xBB\xBF" : "";  // so spreadsheet programs read the Chinese
-  csv.reserve(output.size() * 64);
-  for (const Row& row : output) csv += csv_line(row);
-  if (r.out) return save_file(*r.out, csv, "结果表");
-  out << csv;
-  return {true, {}};
+// What the run leaves to be said after its rows.
+struct Outcome {
+  bool stopped = false;  // a row stopped
+  std::size_t skipped = 0;
+  std::string failure;  // a write that failed, or the table changed midway
+};
+
+// One output row of a table row that is not empty.
+Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, bool& stopped) {
+  HeadlessRun run = open_headless(b.window->make(), r.today, host);
+  std::vector<std::string> stops, ignored;
+  try {
+    // The header and the steps were checked against the window before any row.
+    run.apply(cell_steps(cells, b.columns), true);
+    run.apply(b.steps, true);
+  } catch (const UsageError& e) {
+    stops.push_back(e.what());
+  }
+  // The row's own cells begin its output row, as wide as the header.
+  Row line = std::move(cells);
+  line.resize(b.columns.size());
+  line.reserve(line.size() + b.results.size() + 3);
+  for (const StepError& e : run.errors) stops.push_back(e.text);
+  for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
+  for (const std::string& name : b.results) line.push_back(control_text(run.form->control(name)));
+  std::vector<std::string> messages;
+  for (const Message& m : run.form->messages()) messages.push_back(m.text);
+  line.push_back(joined(messages));
+  line.push_back(joined(stops));
+  line.push_back(joined(ignored));
+  stopped = stopped || !stops.empty();
+  return line;
+}
+
+Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, std::ostream& err) {
+  Outcome o;
+  Row header = b.header;
+  for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
+  header.insert(header.end(), {"messages", "stopped", "ignored"});
+  if (!sink.header(header)) {
+    o.failure = sink.error();
+    return o;
+  }
+  BatchHost host(b.results);
+  Progress progress(err, b.table->rows() - 1);
+  Row cells;
+  try {
+    for (std::size_t number = 2; b.table->next(cells); ++number) {
+      progress.row_done(number - 1);
+      if (all_empty(cells)) {
+        ++o.skipped;
+        continue;
+      }
+      const Row line = output_row(b, r, host, std::move(cells), o.stopped);
+      if (!sink.row(line, b.columns.size(), b.results.size(), number)) {
+        if (!sink.reader_left()) o.failure = sink.error();
+        return o;
+      }
+    }
+  } catch (const UsageError& e) {
+    o.failure = e.what();
+    return o;
+  }
+  o.failure = sink.finish();
+  if (!o.failure.empty() && sink.reader_left()) o.failure.clear();
+  return o;
+}
+
+// What a run did beside its rows, on stderr.
+void tell_notes(const Outcome& o, const Sink& sink, std::ostream& err) {
+  if (o.skipped > 0) err << "zhuheng-cli: 跳过了 " << o.skipped << " 个各格都是空的行。\n";
+  const auto* book = dynamic_cast<const WorkbookFile*>(&sink);
+  if (!book) return;
+  if (book->book().replaced() > 0)
+    err << "zhuheng-cli: 工作簿不能存放的 " << book->book().replaced()
+        << " 个字符已换成“\xEF\xBF\xBD”。\n";
+  if (book->book().cut() > 0)
+    err << "zhuheng-cli: " << book->book().cut() << " 个格子超过了工作簿每格 " << kCellLimit
+        << " 个字符的上限，已截断，以“" << kCutMark << "”结尾。\n";
 }
 
 }  // namespace
 
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
+  if (r.out) is_workbook(*r.out);  // a usage error before anything is read
   Batch batch = prepare(r);
-  bool stopped = false;
-  const std::vector<Row> output = run_rows(batch, r, err, stopped);
-  const SaveResult saved = write_output(r, output, out);
-  if (!saved.ok) err << "zhuheng-cli: " << saved.error << '\n';
-  return stopped || !saved.ok ? 1 : 0;
+  const std::unique_ptr<Sink> sink = sink_for(r, out);
+  const Outcome o = run_rows(batch, r, *sink, err);
+  tell_notes(o, *sink, err);
+  if (!o.failure.empty()) err << "zhuheng-cli: " << o.failure << '\n';
+  return o.stopped || !o.failure.empty() ? 1 : 0;
 }
 
 }  // namespace zh

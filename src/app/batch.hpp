@@ -3,7 +3,8 @@
 // controls (NAME types the cell, NAME# picks item K); each row's non-empty
 // cells are applied left to right, then the steps, then one output row holds
 // the input cells, the asked controls' texts, the messages, and the stop
-// sentences if the row stopped.
+// sentences if the row stopped. Rows are read, run and written one at a
+// time, so memory stays flat however long the table.
 
 #include <iosfwd>
 #include <optional>
@@ -20,12 +21,12 @@ struct BatchRequest {
   std::vector<std::string> steps;  // applied to every row after its cells
   std::vector<std::string> get;    // empty: every visible result field
   Today today;
-  std::optional<std::string> out;  // .csv or .xlsx; none: CSV on `out`
+  std::optional<std::string> out;  // .csv or .xlsx (any case); none: CSV on `out`
 };
 
 // 0 every row ran to its end, 1 a row stopped or the results could not be
-// saved; UsageError (exit 2) for an unknown window, header, control or step,
-// or an unreadable table, before any row runs.
+// written; UsageError (exit 2) for an unknown window, header, control, step
+// or kind of output file, or an unreadable table, before any row runs.
 int run_batch(const BatchRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace zh

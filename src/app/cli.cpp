@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "app/output.hpp"
 #include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
@@ -79,7 +81,7 @@ struct Options {
   std::string window;
   std::vector<std::string> steps;
   std::vector<std::string> get;
-  std::string today;
+  std::optional<std::string> today;
   std::optional<std::string> save_report;
   std::optional<std::string> case_file;
   std::optional<std::string> cases;
@@ -93,8 +95,27 @@ int list_windows(std::ostream& out) {
 
 Today today_of(const Options& o) {
   Today today = system_today();
-  if (o.today.empty()) return today;
-  return day_given("--today", o.today, today.separator);
+  if (!o.today) return today;
+  if (o.today->empty()) throw UsageError("--today 需要一个日期（YYYY-MM-DD）");
+  return day_given("--today", *o.today, today.separator);
+}
+
+// --list takes nothing more: a word after it would be silently dropped.
+void check_list(const Options& o) {
+  std::string extra = o.window;
+  for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
+  if (!extra.empty()) throw UsageError("--list 后面不能再有别的参数（多了“" + extra + "”）");
+  if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out)
+    throw UsageError("--list 不能和其他选项一起用");
+}
+
+// The status of a run whose output went to `out`, unless writing it failed:
+// then 1 and the sentence, except for a reader who stopped early (`| head`).
+int written(int status, std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out || reader_left(out)) return status;
+  err << "zhuheng-cli: " << stdout_failure(output_error(out)) << "。\n";
+  return 1;
 }
 
 // Saves the report as the save button would, but only a report that belongs
@@ -275,11 +296,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     try {
       app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help or --version
-      return app.exit(e, out, err);
+      return written(app.exit(e, out, err), out, err);
     } catch (const CLI::ParseError& e) {
       throw UsageError(parse_failure(e));
     }
-    if (o.list) return list_windows(out);
+    if (o.list) {
+      check_list(o);
+      return written(list_windows(out), out, err);
+    }
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
     for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
@@ -291,12 +315,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.cases) {
       if (o.case_file || o.save_report)
         throw UsageError("批量计算（--cases）不能同时用 --case 或 --save-report");
+      // The batch checks its own writes, row by row.
       return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out}, out, err);
     }
-    return run_window(o, out, err);
+    return written(run_window(o, out, err), out, err);
   } catch (const UsageError& e) {
     err << "zhuheng-cli: " << one_line(e.what()) << '\n';
     return 2;
+  } catch (const std::bad_alloc&) {
+    err << "zhuheng-cli: 内存不足，未能完成。\n";
+    return 1;
   }
 }
 

@@ -21,8 +21,12 @@ std::string why_ignored(const Form& form, const Control& c) {
 }  // namespace
 
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
+  return open_headless(std::move(form), today, script_host());
+}
+
+HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host) {
   HeadlessRun run{std::move(form)};
-  run.form->set_host(&script_host());
+  run.form->set_host(&host);
   if (!run.form->open(today)) {
     const Stop& s = *run.form->last_stop();
     run.errors.push_back({0, s.control, s.sentence});

@@ -41,8 +41,12 @@ struct HeadlessRun {
 };
 
 // Opens `form` with `today` (its opening events run) through a host that
-// acknowledges messages and cancels dialogs.
+// acknowledges messages and cancels dialogs, and reads every control.
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
+
+// The same through a host of the caller's (one that reads only some
+// controls), which must outlive the run.
+HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host);
 
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);

@@ -1,50 +1,483 @@
 #include "app/table.hpp"
 
 #include <csv.h>
-#include <dlfcn.h>
-#include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <deque>
 #include <fstream>
-#include <sstream>
-#include <type_traits>
+#include <optional>
 
 #include "core/encoding.hpp"
 #include "core/form.hpp"
 #include "core/numeric.hpp"
+#include "core/save.hpp"
 
 namespace zh {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::size_t kPiece = 1 << 16;
 
-struct CsvReader {
-  std::vector<Row> rows;
-  Row row;
-  std::size_t max_columns = 0;
-  bool too_wide = false;
+std::string limit_of(std::size_t max_bytes) {
+  return "超过了 " + std::to_string(max_bytes >> 20) + " MB 的上限";
+}
+
+bool ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// ---- CSV, a piece at a time -------------------------------------------------
+
+// libcsv fed piece by piece, knowing where each cell stands, so a fault is
+// told by its row and column. Rows are records: a line break inside quotes
+// continues the row, as a spreadsheet shows it.
+class CsvFeed {
+ public:
+  // `keep`: the cells are kept as rows; otherwise only counted.
+  CsvFeed(std::size_t max_columns, bool keep) : max_(max_columns), keep_(keep) {
+    if (csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+      throw UsageError("无法读取表格：内存不足");
+    // A long cell grows the parser's buffer by this much at a time, not by
+    // its 128 bytes.
+    csv_set_blk_size(&p_, kPiece);
+  }
+  ~CsvFeed() { csv_free(&p_); }
+  CsvFeed(const CsvFeed&) = delete;
+  CsvFeed& operator=(const CsvFeed&) = delete;
+
+  // `at`: the offset of the piece's first byte in the file, for sentences.
+  bool feed(std::string_view piece, std::size_t at) {
+    const std::size_t n = csv_parse(&p_, piece.data(), piece.size(), on_cell, on_row, this);
+    if (too_wide_) return wide();
+    if (n != piece.size()) return malformed(csv_error(&p_), at + n);
+    return true;
+  }
+  bool finish() {
+    // The error is taken before csv_fini, which clears it.
+    const int before = csv_error(&p_);
+    const bool ended = csv_fini(&p_, on_cell, on_row, this) == 0;
+    if (too_wide_) return wide();
+    if (before == CSV_SUCCESS && ended) return true;
+    return malformed(before != CSV_SUCCESS ? before : csv_error(&p_), std::string::npos);
+  }
+
+  std::deque<Row> ready;  // rows read whole, when kept
+  std::size_t rows = 0;   // rows read whole
+  std::string fault;      // what is wrong, after "表格…"
+
+ private:
+  static void on_cell(void* data, std::size_t len, void* feed) {
+    auto& f = *static_cast<CsvFeed*>(feed);
+    if (f.cells_ >= f.max_) {
+      if (!f.too_wide_) f.wide_row_ = f.rows + 1;
+      f.too_wide_ = true;
+      return;
+    }
+    ++f.cells_;
+    if (f.keep_) f.row_.emplace_back(static_cast<const char*>(data), len);
+  }
+  static void on_row(int, void* feed) {
+    auto& f = *static_cast<CsvFeed*>(feed);
+    ++f.rows;
+    f.cells_ = 0;
+    if (!f.keep_) return;
+    const std::size_t width = f.row_.size();
+    f.ready.push_back(std::move(f.row_));
+    f.row_ = Row();
+    f.row_.reserve(width);  // the next row is as wide, most likely
+  }
+  std::string where() const {
+    return "第 " + std::to_string(rows + 1) + " 行第 " + std::to_string(cells_ + 1) + " 列";
+  }
+  bool wide() {
+    fault = "第 " + std::to_string(wide_row_) + " 行的列数超过了 " + std::to_string(max_) +
+            " 列，多于窗口的控件数";
+    return false;
+  }
+  bool malformed(int error, std::size_t at) {
+    if (error == CSV_ENOMEM || error == CSV_ETOOBIG) {
+      fault = where() + "的格子太大，读取时内存不足";
+    } else if (at == std::string::npos) {
+      fault = "不是有效的 CSV 文件：" + where() + "的引号到文件末尾也没有结束";
+    } else {
+      fault = "不是有效的 CSV 文件：" + where() + "（第 " + std::to_string(at + 1) +
+              " 个字节）的引号用法有误：带引号的格子里的引号要写成两个（\"\"），"
+              "不带引号的格子里不能有引号";
+    }
+    return false;
+  }
+
+  csv_parser p_{};
+  std::size_t max_;
+  bool keep_;
+  bool too_wide_ = false;
+  std::size_t wide_row_ = 0;
+  std::size_t cells_ = 0;  // cells of the row being read
+  Row row_;
 };
 
-void on_cell(void* data, std::size_t len, void* reader) {
-  auto& r = *static_cast<CsvReader*>(reader);
-  if (r.row.size() >= r.max_columns) {
-    r.too_wide = true;
+// ---- which text the bytes are ----------------------------------------------
+
+// Looks at every piece: whether the text so far is UTF-8, whether it is
+// GBK, and where the first NUL is (neither text has one).
+class EncodingCheck {
+ public:
+  void look(std::string_view piece, std::size_t at) {
+    if (!nul_ && piece.find('\0') != std::string_view::npos) nul_ = at + piece.find('\0');
+    if (ascii(piece) && utf8_carry_.empty() && gbk_.finished()) {
+      gbk_.pass(piece.size());
+      return;
+    }
+    if (utf8_) look_utf8(piece);
+    if (gbk_ok_ && !gbk_.decode(piece, scratch_)) gbk_ok_ = false;
+    scratch_.clear();
+  }
+  // Empty when the text looked at is UTF-8 or GBK; else what is wrong, after
+  // "表格…". Before the end (`complete` false) a character cut off by the
+  // last piece is not judged.
+  std::string verdict(bool complete) const {
+    if (nul_)
+      return "的第 " + std::to_string(*nul_ + 1) +
+             " 个字节是空字符（NUL），不是 UTF-8 或 GBK 编码的文字；请在表格程序里另存为 CSV"
+             "（UTF-8）";
+    if (utf8_ && (utf8_carry_.empty() || !complete)) return {};
+    const std::string neither = "既不是 UTF-8 也不是 GBK 编码的文字";
+    if (!gbk_ok_)
+      return neither + "（第 " + std::to_string(gbk_.bad().at + 1) + " 个字节起是 " +
+             gbk_.bad().bytes + "）";
+    if (complete && !gbk_.finished())
+      return neither + "（文件末尾第 " + std::to_string(gbk_.consumed() + 1) +
+             " 个字节起是半个字）";
+    return {};
+  }
+  // A character cut off by the end is no UTF-8 either.
+  bool utf8() const { return utf8_ && utf8_carry_.empty(); }
+  // The table is refused whatever follows.
+  bool refused() const { return nul_ || (!utf8_ && !gbk_ok_); }
+
+ private:
+  void look_utf8(std::string_view piece) {
+    std::string s = utf8_carry_;
+    s.append(piece);
+    // A character the piece ends within is finished by the next.
+    std::size_t cut = s.size();
+    for (std::size_t back = 1; back <= 3 && back <= s.size(); ++back) {
+      const auto b = static_cast<unsigned char>(s[s.size() - back]);
+      if ((b & 0xC0) == 0x80) continue;
+      const std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+      if (len > back) cut = s.size() - back;
+      break;
+    }
+    utf8_ = !invalid_utf8(std::string_view(s).substr(0, cut));
+    utf8_carry_ = s.substr(cut);
+  }
+
+  std::optional<std::size_t> nul_;
+  bool utf8_ = true;
+  std::string utf8_carry_;
+  GbkDecoder gbk_;
+  bool gbk_ok_ = true;
+  std::string scratch_;
+};
+
+// The bytes of a table file, read twice: once to check all of it, then row
+// by row. A file is read again from its start; a pipe or a device is kept
+// the first time in an unnamed temporary file (in memory where none can be
+// made). A byte-order mark at the start is passed over both times.
+class Source {
+ public:
+  Source(const std::string& path, std::size_t max_bytes)
+      : named_("表格“" + path + "”"), max_(max_bytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+      throw UsageError("无法读取" + named_ + "：文件不存在或没有读取权限");
+    // A pipe (`<(…)`, /dev/stdin) is read up to the limit like a file; a
+    // folder or a disk is no file of cases.
+    if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+      throw UsageError("无法读取" + named_ + "：这不是普通文件");
+    if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > max_bytes)
+      throw UsageError(named_ + "有 " + std::to_string(st.st_size) + " 字节，" +
+                       limit_of(max_bytes));
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw UsageError("无法读取" + named_ + "：文件不存在或没有读取权限");
+    struct stat opened {};
+    seekable_ = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode);
+    if (!seekable_) spool_ = ::open(temp_folder().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    buf_.resize(kPiece);
+  }
+  ~Source() {
+    if (fd_ >= 0) ::close(fd_);
+    if (spool_ >= 0) ::close(spool_);
+  }
+  Source(const Source&) = delete;
+  Source& operator=(const Source&) = delete;
+
+  const std::string& named() const { return named_; }
+
+  // The next piece; empty at the end. The first one holds at least the
+  // mark's three bytes, so a pipe that brings them one by one is read as a
+  // file is.
+  std::string_view read() {
+    if (started_) return raw();
+    started_ = true;
+    first_.clear();
+    while (first_.size() < kBom.size()) {
+      const std::string_view piece = raw();
+      if (piece.empty()) break;
+      first_.append(piece);
+    }
+    std::string_view piece = first_;
+    piece_at_ = 0;
+    if (piece.starts_with(kBom)) {
+      piece.remove_prefix(kBom.size());
+      piece_at_ = kBom.size();
+    }
+    return piece;
+  }
+  // Where the piece last read starts in the file.
+  std::size_t at() const { return piece_at_; }
+
+  // What comes is only looked at, never read again (the table is refused).
+  void keep_nothing() { keep_ = false; }
+
+  // To the start again, for the reading row by row.
+  void rewind() {
+    second_ = true;
+    started_ = false;
+    read_ = 0;
+    memory_at_ = 0;
+    const int fd = seekable_ ? fd_ : spool_;
+    if (fd >= 0 && ::lseek(fd, 0, SEEK_SET) != 0)
+      throw UsageError("无法读取" + named_ + "：读取时出错");
+  }
+
+ private:
+  std::string_view raw() {
+    piece_at_ = read_;
+    std::string_view piece;
+    if (second_ && !seekable_ && spool_ < 0) {
+      piece = std::string_view(memory_).substr(memory_at_, kPiece);
+      memory_at_ += piece.size();
+    } else {
+      piece = from(second_ && !seekable_ ? spool_ : fd_);
+    }
+    read_ += piece.size();
+    if (read_ > max_) throw UsageError(named_ + limit_of(max_));
+    if (!second_ && !seekable_ && keep_) keep(piece);
+    return piece;
+  }
+  std::string_view from(int fd) {
+    for (;;) {
+      const ssize_t n = ::read(fd, buf_.data(), buf_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw UsageError("无法读取" + named_ + "：读取时出错");
+      return {buf_.data(), static_cast<std::size_t>(n)};
+    }
+  }
+  void keep(std::string_view piece) {
+    if (spool_ < 0) {
+      memory_.append(piece);
+      return;
+    }
+    while (!piece.empty()) {
+      const ssize_t n = ::write(spool_, piece.data(), piece.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0)
+        throw UsageError("无法读取" + named_ + "：暂存它的临时文件写不下（" +
+                         write_failure(n < 0 ? errno : EIO) + "）");
+      piece.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+  std::string named_;
+  std::size_t max_;
+  int fd_ = -1, spool_ = -1;
+  bool seekable_ = false, second_ = false, started_ = false, keep_ = true;
+  std::string buf_, first_, memory_;
+  std::size_t read_ = 0, piece_at_ = 0, memory_at_ = 0;
+};
+
+}  // namespace
+
+std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes) {
+  const std::string named = std::string(what) + "“" + path + "”";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
+  // A pipe (`<(…)`, /dev/stdin) is read up to the limit like a file; a
+  // folder or a disk is no file of cases.
+  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
+    throw UsageError("无法读取" + named + "：这不是普通文件");
+  if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > max_bytes)
+    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，" + limit_of(max_bytes));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
+  // Read to one byte past the limit, so a device that never ends is
+  // refused once that much has come.
+  std::string bytes;
+  char buf[1 << 16];
+  while (bytes.size() <= max_bytes && in.read(buf, sizeof buf).gcount() > 0)
+    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) throw UsageError("无法读取" + named + "：读取时出错");
+  if (bytes.size() > max_bytes) throw UsageError(named + limit_of(max_bytes));
+  return bytes;
+}
+
+// ---- reading a table row by row ---------------------------------------------
+
+struct TableReader::Impl {
+  Source source;
+  CsvFeed rows;  // the second reading
+  bool gbk = false;
+  GbkDecoder decoder;
+  std::string text;  // a piece of GBK as UTF-8
+  std::size_t total = 0;
+  bool ended = false;
+  Impl(const std::string& path, std::size_t max_columns, std::size_t max_bytes)
+      : source(path, max_bytes), rows(max_columns, true) {}
+};
+
+TableReader::TableReader(const std::string& path, std::size_t max_columns, std::size_t max_bytes)
+    : impl_(std::make_unique<Impl>(path, max_columns, max_bytes)) {
+  Impl& t = *impl_;
+  // All of it first, keeping nothing but what is found. The text is parsed as
+  // it comes: in GBK as in UTF-8 no byte of a Chinese character is a quote,
+  // a comma or a line break, so the rows and columns are the same either way.
+  EncodingCheck encoding;
+  CsvFeed shape(max_columns, false);
+  bool well_formed = true;
+  for (std::string_view piece; well_formed && !(piece = t.source.read()).empty();) {
+    encoding.look(piece, t.source.at());
+    // Refused for its bytes (a NUL, neither encoding), the rest is only
+    // looked at to the size limit: neither kept nor parsed.
+    if (encoding.refused()) {
+      t.source.keep_nothing();
+      continue;
+    }
+    well_formed = shape.feed(piece, t.source.at());
+  }
+  if (well_formed) well_formed = shape.finish();
+  if (const std::string bad = encoding.verdict(well_formed); !bad.empty())
+    throw UsageError(t.source.named() + bad);
+  if (!well_formed) throw UsageError(t.source.named() + shape.fault);
+  t.total = shape.rows;
+  t.gbk = !encoding.utf8();
+  t.source.rewind();
+}
+
+TableReader::~TableReader() = default;
+
+std::size_t TableReader::rows() const {
+  return impl_->total;
+}
+
+bool TableReader::next(Row& row) {
+  Impl& t = *impl_;
+  while (t.rows.ready.empty() && !t.ended) {
+    const std::string_view piece = t.source.read();
+    bool fine = true;
+    if (piece.empty()) {
+      t.ended = true;
+      fine = t.rows.finish() && (!t.gbk || t.decoder.finished());
+    } else if (t.gbk) {
+      t.text.clear();
+      fine = t.decoder.decode(piece, t.text) && t.rows.feed(t.text, t.source.at());
+    } else {
+      fine = t.rows.feed(piece, t.source.at());
+    }
+    if (!fine) throw UsageError(t.source.named() + "在检查之后被改动了，读到的行已不可靠");
+  }
+  if (t.rows.ready.empty()) return false;
+  row = std::move(t.rows.ready.front());
+  t.rows.ready.pop_front();
+  return true;
+}
+
+std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
+  CsvFeed feed(max_columns, true);
+  for (std::size_t at = 0; at < text.size(); at += kPiece)
+    if (!feed.feed(text.substr(at, kPiece), at)) throw UsageError("表格" + feed.fault);
+  if (!feed.finish()) throw UsageError("表格" + feed.fault);
+  return {std::make_move_iterator(feed.ready.begin()), std::make_move_iterator(feed.ready.end())};
+}
+
+std::string table_text(std::string_view bytes) {
+  std::size_t at = 0;
+  if (bytes.starts_with(kBom)) {
+    bytes.remove_prefix(kBom.size());
+    at = kBom.size();
+  }
+  EncodingCheck encoding;
+  encoding.look(bytes, at);
+  if (const std::string bad = encoding.verdict(true); !bad.empty()) throw UsageError("表格" + bad);
+  if (encoding.utf8()) return std::string(bytes);
+  if (auto utf8 = from_gbk(bytes)) return *utf8;
+  throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
+}
+
+namespace {
+
+bool needs_quote(char first) {
+  return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
+         first == '\r';
+}
+
+// One cell as CSV, quoted where a reader would otherwise split it or drop
+// its blanks, with `lead` before its text.
+void add_cell(std::string& to, std::string_view c, std::string_view lead) {
+  const char front = lead.empty() ? (c.empty() ? 'x' : c.front()) : lead.front();
+  const bool blank_edge =
+      !c.empty() && (front == ' ' || front == '\t' || c.back() == ' ' || c.back() == '\t');
+  if (!blank_edge && c.find_first_of(",\"\r\n") == std::string_view::npos) {
+    to += lead;
+    to += c;
     return;
   }
-  r.row.emplace_back(static_cast<const char*>(data), len);
+  to += '"';
+  to += lead;
+  for (std::size_t at = 0;;) {
+    const std::size_t quote = c.find('"', at);
+    to.append(c.substr(at, quote == std::string_view::npos ? c.npos : quote + 1 - at));
+    if (quote == std::string_view::npos) break;
+    to += '"';
+    at = quote + 1;
+  }
+  to += '"';
 }
 
-void on_row(int, void* reader) {
-  auto& r = *static_cast<CsvReader*>(reader);
-  r.rows.push_back(std::move(r.row));
-  r.row.clear();
+void add_line(std::string& to, const Row& cells, bool safe) {
+  // An empty line is no row to a reader; one empty cell is quoted to stay one.
+  if (cells.size() == 1 && cells[0].empty()) {
+    to += "\"\"\r\n";
+    return;
+  }
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) to += ',';
+    const std::string& c = cells[i];
+    double value = 0;
+    const bool quote = safe && !c.empty() && needs_quote(c.front()) && !is_number(c, value);
+    add_cell(to, c, quote ? "'" : "");
+  }
+  to += "\r\n";
 }
 
-// A cell a spreadsheet shows as a number: one plain decimal number, as the
-// number-to-text rule writes them (".34", "-1.5", "1E+15"), no grouping.
+}  // namespace
+
+std::string csv_line(const Row& cells) {
+  std::string line;
+  add_line(line, cells, false);
+  return line;
+}
+
+void add_results_line(std::string& to, const Row& cells) {
+  add_line(to, cells, true);
+}
+
 bool is_number(const std::string& text, double& value) {
   if (text.empty() || text.find(',') != std::string::npos ||
       text.find_first_of(" \t") != std::string::npos)
@@ -55,173 +488,11 @@ bool is_number(const std::string& text, double& value) {
   return true;
 }
 
-}  // namespace
-
-std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes) {
-  const std::string named = std::string(what) + "“" + path + "”";
-  const std::string limit = "超过了 " + std::to_string(max_bytes >> 20) + " MB 的上限";
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0)
-    throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  // A pipe (`<(…)`, /dev/stdin) is read up to the limit like a file; a
-  // folder or a disk is no file of cases.
-  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode))
-    throw UsageError("无法读取" + named + "：这不是普通文件");
-  if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > max_bytes)
-    throw UsageError(named + "有 " + std::to_string(st.st_size) + " 字节，" + limit);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("无法读取" + named + "：文件不存在或没有读取权限");
-  // Read to one byte past the limit, so a device that never ends is
-  // refused once that much has come.
-  std::string bytes;
-  char buf[1 << 16];
-  while (bytes.size() <= max_bytes && in.read(buf, sizeof buf).gcount() > 0)
-    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw UsageError("无法读取" + named + "：读取时出错");
-  if (bytes.size() > max_bytes) throw UsageError(named + limit);
-  return bytes;
-}
-
-std::string table_text(std::string_view bytes) {
-  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
-  // No text in UTF-8 or GBK holds one; a UTF-16 table (a spreadsheet's
-  // "Unicode text") is full of them.
-  if (const auto nul = bytes.find('\0'); nul != std::string_view::npos)
-    throw UsageError("表格的第 " + std::to_string(nul + 1) +
-                     " 个字节是空字符（NUL），不是 UTF-8 或 GBK 编码的文字；"
-                     "请在表格程序里另存为 CSV（UTF-8）");
-  if (!invalid_utf8(bytes)) return std::string(bytes);
-  if (auto utf8 = from_gbk(bytes)) return *utf8;
-  throw UsageError("表格既不是 UTF-8 也不是 GBK 编码的文字");
-}
-
-std::vector<Row> read_csv(std::string_view text, std::size_t max_columns) {
-  csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
-    throw UsageError("无法读取表格：内存不足");
-  CsvReader reader;
-  reader.max_columns = max_columns;
-  // Fed in pieces, so a table far wider than any window is refused early.
-  constexpr std::size_t kPiece = 1 << 16;
-  bool parsed = true;
-  for (std::size_t at = 0; parsed && at < text.size() && !reader.too_wide; at += kPiece) {
-    const std::size_t n = std::min(kPiece, text.size() - at);
-    parsed = csv_parse(&parser, text.data() + at, n, on_cell, on_row, &reader) == n;
-  }
-  // The error is taken before csv_fini, which clears it: a table that stops
-  // parsing midway must not pass as its first rows.
-  int error = csv_error(&parser);
-  const bool ok = parsed && !reader.too_wide && csv_fini(&parser, on_cell, on_row, &reader) == 0;
-  if (error == CSV_SUCCESS) error = csv_error(&parser);
-  csv_free(&parser);
-  if (reader.too_wide)
-    throw UsageError("表格的列数超过了 " + std::to_string(max_columns) + " 列，多于窗口的控件数");
-  if (!ok || error != CSV_SUCCESS)
-    throw UsageError(std::string("表格不是有效的 CSV 文件：") + csv_strerror(error));
-  return reader.rows;
-}
-
-std::string csv_line(const Row& cells) {
-  // An empty line is no row to a reader; one empty cell is quoted to stay one.
-  if (cells.size() == 1 && cells[0].empty()) return "\"\"\r\n";
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    const std::string& c = cells[i];
-    // Readers drop blanks around a cell unless it is quoted.
-    const bool blank_edge = !c.empty() && (c.front() == ' ' || c.front() == '\t' ||
-                                           c.back() == ' ' || c.back() == '\t');
-    if (!blank_edge && c.find_first_of(",\"\r\n") == std::string::npos) {
-      line += c;
-      continue;
-    }
-    line += '"';
-    for (const char ch : c) {
-      if (ch == '"') line += '"';
-      line += ch;
-    }
-    line += '"';
-  }
-  return line + "\r\n";
-}
-
-namespace {
-
-// The workbook library, opened the first time a workbook is written: a run
-// that writes none (most of them) does not pay for loading it and the
-// cryptography library it brings along.
-struct WorkbookLibrary {
-  decltype(&workbook_new) book_new = nullptr;
-  decltype(&workbook_add_worksheet) add_sheet = nullptr;
-  decltype(&workbook_add_format) add_format = nullptr;
-  decltype(&format_set_bold) set_bold = nullptr;
-  decltype(&worksheet_write_number) write_number = nullptr;
-  decltype(&worksheet_write_string) write_string = nullptr;
-  decltype(&workbook_close) close = nullptr;
-
-  static const WorkbookLibrary* get() {
-    static const WorkbookLibrary lib = [] {
-      WorkbookLibrary l;
-      void* so = ::dlopen(kLibxlsxwriter, RTLD_NOW | RTLD_LOCAL);
-      if (!so) return l;
-      const auto bind = [so](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(so, name));
-      };
-      bind(l.book_new, "workbook_new");
-      bind(l.add_sheet, "workbook_add_worksheet");
-      bind(l.add_format, "workbook_add_format");
-      bind(l.set_bold, "format_set_bold");
-      bind(l.write_number, "worksheet_write_number");
-      bind(l.write_string, "worksheet_write_string");
-      bind(l.close, "workbook_close");
-      return l;
-    }();
-    return lib.book_new && lib.add_sheet && lib.add_format && lib.set_bold && lib.write_number &&
-                   lib.write_string && lib.close
-               ? &lib
-               : nullptr;
-  }
-};
-
-}  // namespace
-
-SaveResult save_workbook(const std::string& path, const std::vector<Row>& rows) {
-  const WorkbookLibrary* x = WorkbookLibrary::get();
-  if (!x)
-    return {false, "结果表未能保存到“" + path + "”：本机缺少工作簿库 " +
-                       std::string(kLibxlsxwriter) +
-                       "，请安装 libxlsxwriter 后再试，或改存 .csv。"};
-  // The library writes a file of its own; it is made in a private folder and
-  // then saved to `path` as every file is saved, so a failure damages nothing.
-  char folder[] = "/tmp/zhuheng-book-XXXXXX";
-  if (!mkdtemp(folder)) return {false, "结果表未能保存到“" + path + "”：无法建立临时文件夹。"};
-  const std::string temp = std::string(folder) + "/book.xlsx";
-  lxw_workbook* book = x->book_new(temp.c_str());
-  lxw_worksheet* sheet = book ? x->add_sheet(book, "结果") : nullptr;
-  lxw_format* bold = book ? x->add_format(book) : nullptr;
-  if (bold) x->set_bold(bold);
-  for (std::size_t r = 0; sheet && r < rows.size(); ++r) {
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      const auto row = static_cast<lxw_row_t>(r);
-      const auto col = static_cast<lxw_col_t>(c);
-      double value = 0;
-      if (r > 0 && is_number(rows[r][c], value))
-        x->write_number(sheet, row, col, value, nullptr);
-      else if (!rows[r][c].empty())
-        x->write_string(sheet, row, col, rows[r][c].c_str(), r == 0 ? bold : nullptr);
-    }
-  }
-  const bool written = book && x->close(book) == LXW_NO_ERROR;
-  SaveResult result{false, "结果表未能保存到“" + path + "”：无法生成工作簿。"};
-  if (written) {
-    std::ifstream in(temp, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    result = save_file(path, bytes.str(), "结果表");
-  }
-  ::unlink(temp.c_str());
-  ::rmdir(folder);
-  return result;
+std::string formula_safe(std::string cell) {
+  double value = 0;
+  if (!cell.empty() && needs_quote(cell.front()) && !is_number(cell, value))
+    cell.insert(cell.begin(), '\'');
+  return cell;
 }
 
 }  // namespace zh

@@ -1,13 +1,13 @@
 #pragma once
 // Tables of cases as spreadsheet programs here write them and read them back:
 // CSV (RFC 4180 quoting, line breaks inside quoted cells) in UTF-8, with or
-// without a byte-order mark, or in GBK; and workbooks (.xlsx) for results.
+// without a byte-order mark, or in GBK. A table is read row by row, so a
+// million rows never stand in memory at once.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/save.hpp"
 
 namespace zh {
 
@@ -19,22 +19,55 @@ using Row = std::vector<std::string>;
 // never start) or is larger than `max_bytes`.
 std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes);
 
+// A table file read row by row, after all of it was checked: its text is
+// UTF-8 (a byte-order mark is dropped) or else GBK, its CSV well formed and
+// no wider than `max_columns`, so a bad table is refused before any row
+// runs. A pipe or a device is read up to `max_bytes` and kept in an unnamed
+// temporary file for the second reading.
+class TableReader {
+ public:
+  // UsageError for a table that cannot be read or is bad, naming the row and
+  // column of the fault, or its byte for one of encoding.
+  TableReader(const std::string& path, std::size_t max_columns, std::size_t max_bytes);
+  ~TableReader();
+  TableReader(const TableReader&) = delete;
+  TableReader& operator=(const TableReader&) = delete;
+
+  // The rows of the table, its header among them.
+  std::size_t rows() const;
+  // The next row's cells in UTF-8; false after the last. UsageError for a
+  // file that changed after it was checked.
+  bool next(Row& row);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The rows of a text already in memory and in UTF-8 (the same reading).
+std::vector<Row> read_csv(std::string_view text, std::size_t max_columns);
+
 // The text of a table file as UTF-8: a byte-order mark is dropped, bytes that
 // are not UTF-8 are read as GBK. UsageError when they are neither, or hold a
 // NUL byte (which neither text has).
 std::string table_text(std::string_view bytes);
-
-// The rows of a CSV text. UsageError for a malformed file (an open quote at
-// the end) or one wider than `max_columns`.
-std::vector<Row> read_csv(std::string_view text, std::size_t max_columns);
 
 // One CSV line: cells quoted where they hold a comma, a quote or a line
 // break or begin or end with a blank, lines ended by CR LF as spreadsheet
 // programs write them.
 std::string csv_line(const Row& cells);
 
-// A workbook with one sheet of these rows, the first one bold as a header;
-// a cell whose text is a number is written as the number.
-SaveResult save_workbook(const std::string& path, const std::vector<Row>& rows);
+// A cell as a results file holds it so no spreadsheet runs it as a formula:
+// one that begins with "=", "+", "-", "@", a TAB or a CR and is no plain
+// number starts with "'" (which spreadsheets take as "text follows").
+std::string formula_safe(std::string cell);
+
+// The line of a results file: csv_line of the cells made formula_safe,
+// added to `to`.
+void add_results_line(std::string& to, const Row& cells);
+
+// A cell a spreadsheet shows as a number: one plain decimal number, as the
+// number-to-text rule writes them (".34", "-1.5", "1E+15"), no grouping.
+bool is_number(const std::string& text, double& value);
 
 }  // namespace zh

@@ -1,5 +1,7 @@
 #include "core/case_file.hpp"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/step.hpp"
@@ -9,13 +11,35 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The largest format number a file can carry for a newer program to have
+// written it; one beyond is no format at all.
+constexpr unsigned long long kCaseFormatLimit = std::numeric_limits<int>::max();
+
 [[noreturn]] void refuse(const std::string& why) {
   throw CaseError(why);
 }
 
+// The format as the file writes it, for the sentences that quote it; a long
+// text is cut.
+std::string as_written(const Json& f) {
+  std::string text = f.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return text.size() > 40 ? text.substr(0, 40) + "…" : text;
+}
+
 int format_of(const Json& j) {
   const auto f = j.find("format");
-  if (f == j.end() || !f->is_number_integer()) refuse("文件里没有算例的格式编号（format）");
+  if (f == j.end()) refuse("文件里没有算例的格式编号（format）");
+  if (f->is_string()) refuse("算例的格式编号 " + as_written(*f) + " 加了引号，应是不加引号的整数");
+  if (!f->is_number()) refuse("算例的格式编号 " + as_written(*f) + " 不是数字");
+  // A whole number past the integers' range is read as a floating one; read
+  // as a signed number, one just past it would wrap round to a small one.
+  const bool too_large =
+      f->is_number_float()
+          ? std::floor(f->get<double>()) == f->get<double>() &&
+                std::fabs(f->get<double>()) > static_cast<double>(kCaseFormatLimit)
+          : f->is_number_unsigned() && f->get<unsigned long long>() > kCaseFormatLimit;
+  if (too_large) refuse("算例的格式编号 " + as_written(*f) + " 超出了范围");
+  if (f->is_number_float()) refuse("算例的格式编号 " + as_written(*f) + " 带有小数，应是整数");
   const auto format = f->get<long long>();
   if (format > kCaseFormat)
     refuse("这个算例由更新版本的程序保存（格式 " + std::to_string(format) +

@@ -116,6 +116,42 @@ std::optional<std::string> from_gbk(std::string_view gbk) {
   return conv.convert(gbk, nullptr);
 }
 
+GbkDecoder::GbkDecoder() : cd_(iconv_open("UTF-8", "GBK")) {}
+
+GbkDecoder::~GbkDecoder() {
+  if (ok()) iconv_close(static_cast<iconv_t>(cd_));
+}
+
+bool GbkDecoder::ok() const {
+  return static_cast<iconv_t>(cd_) != reinterpret_cast<iconv_t>(-1);
+}
+
+bool GbkDecoder::decode(std::string_view piece, std::string& out) {
+  if (!ok()) return false;
+  std::string in = carry_;
+  in.append(piece);
+  carry_.clear();
+  char* from = in.data();
+  std::size_t left = in.size();
+  char buf[4096];
+  while (left > 0) {
+    char* o = buf;
+    std::size_t o_left = sizeof buf;
+    const std::size_t r = iconv(static_cast<iconv_t>(cd_), &from, &left, &o, &o_left);
+    out.append(buf, static_cast<std::size_t>(o - buf));
+    if (r != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+    const auto at = static_cast<std::size_t>(from - in.data());
+    if (errno == EINVAL) {  // a character the next piece completes
+      carry_ = in.substr(at);
+      break;
+    }
+    bad_ = {consumed_ + at, hex_bytes(in.substr(at, std::min<std::size_t>(2, left)))};
+    return false;
+  }
+  consumed_ += in.size() - carry_.size();
+  return true;
+}
+
 std::string hex_bytes(std::string_view bytes) {
   static constexpr char digits[] = "0123456789ABCDEF";
   std::string out;

@@ -29,4 +29,34 @@ std::optional<std::string> to_gbk(std::string_view utf8, std::string* unencodabl
 // GBK bytes as UTF-8; no value when they are not GBK.
 std::optional<std::string> from_gbk(std::string_view gbk);
 
+// GBK bytes turned into UTF-8 a piece at a time (a table read in pieces): a
+// character split between two pieces is completed by the next.
+class GbkDecoder {
+ public:
+  GbkDecoder();
+  ~GbkDecoder();
+  GbkDecoder(const GbkDecoder&) = delete;
+  GbkDecoder& operator=(const GbkDecoder&) = delete;
+
+  // False when this system has no GBK conversion.
+  bool ok() const;
+  // Appends the UTF-8 of the next piece to `out`; false at a byte that is no
+  // GBK, which bad() then tells (its offset from the first piece's start).
+  bool decode(std::string_view piece, std::string& out);
+  // Counts bytes below 0x80, the same characters in GBK, as decoded without
+  // converting them; between characters only.
+  void pass(std::size_t ascii_bytes) { consumed_ += ascii_bytes; }
+  // False when the last piece ended within a character, which starts at
+  // byte consumed().
+  bool finished() const { return carry_.empty(); }
+  std::size_t consumed() const { return consumed_; }
+  const BadBytes& bad() const { return bad_; }
+
+ private:
+  void* cd_;
+  std::string carry_;         // the start of a character the next piece ends
+  std::size_t consumed_ = 0;  // bytes of earlier pieces converted
+  BadBytes bad_;
+};
+
 }  // namespace zh

@@ -157,6 +157,10 @@ class FormHost {
   virtual void print_report(const std::string& /*report_view*/) {}
   // False when the window stays open (the person kept it to save their case).
   virtual bool close_window() { return true; }
+  // Whether this host reads or shows the text of control `name`: a window
+  // may leave a text nobody reads uncomposed (a batch that asks for other
+  // fields never reads the stair's report).
+  virtual bool shows(std::string_view /*name*/) const { return true; }
 };
 
 class Form {

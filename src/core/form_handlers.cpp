@@ -2,6 +2,7 @@
 // divisors and telling the person why an action stopped.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -9,8 +10,14 @@
 namespace zh {
 namespace {
 
-constexpr const char* kOutOfRange =
-    "超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。";
+// The limit it quotes is the largest number a field accepts, written by the
+// number-to-text rule (which cuts it so it reads back).
+const std::string& out_of_range() {
+  static const std::string sentence = "超出数值范围（绝对值不能超过 " +
+                                      zh::text(std::numeric_limits<double>::max()) +
+                                      "），计算未能完成。";
+  return sentence;
+}
 
 // A typed text quoted in a sentence keeps its first 20 characters.
 constexpr std::size_t kQuotedChars = 20;
@@ -70,13 +77,13 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   double value = 0;
   if (lenient) {
     value = zh::lenient(c.text);
-    if (!std::isfinite(value)) return {0, label + "中的“" + quoted_text(name) + "”" + kOutOfRange};
+    if (!std::isfinite(value)) return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
     value = *strict;
   } else if (blank(c.text)) {
     return {0, label + "未填写数值，计算未能完成。"};
   } else if (!std::isfinite(zh::lenient(c.text))) {
-    return {0, label + "中的“" + quoted_text(name) + "”" + kOutOfRange};
+    return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else {
     return {0, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
   }

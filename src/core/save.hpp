@@ -1,22 +1,29 @@
 #pragma once
-// Saving a file a person asked for (a report, a case) without ever damaging
-// what was there: the bytes go to an unnamed file beside the target that is
-// linked into place only once it is complete, so a failed or killed save
-// leaves the earlier file byte for byte and nothing beside it.
+// Saving a file a person asked for (a report, a case, a batch's results)
+// without ever damaging what was there: the bytes go to an unnamed file beside
+// the target that is linked into place only once it is complete, so a failed
+// or killed save leaves the earlier file byte for byte and nothing beside it.
 //
 // What the target is decides how it is written:
 // - a plain file, or none yet: atomically replaced, keeping its permission
-//   bits and (when root saves over another user's file) its owner;
+//   bits, owner and group;
 // - a symbolic link: the file it points to, atomically beside that file; the
-//   link stays;
-// - a file with several names (hard links), or one in a folder where no file
-//   can be made beside it: written in place, after its space is reserved, so
-//   every name sees the new content;
+//   link stays. In a sticky folder everyone may write in (/tmp), a link is
+//   followed only when the saver or the folder's owner made it, as the
+//   kernel's protected-links rule has it: another user's link there may have
+//   been planted to send the save onto a file of the saver's;
+// - a file that replacing would not keep whole for everyone: one with several
+//   names (hard links), one whose owner or group the saver cannot give a new
+//   file (another user's writable file, also in a sticky folder), one in a
+//   folder where no file can be made beside it: written in place, after its
+//   space is reserved, under an exclusive lock, so every name sees the new
+//   content, owner, group and mode stay, and two saves never mix;
 // - a read-only file (as root: one with no write bit at all, as editors treat
 //   it), a folder, a device, a named pipe or a socket: refused, nothing written
 //   and nothing opened (a named pipe would wait for a reader).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,9 +37,45 @@ struct SaveResult {
 // `what` names the file in sentences: "计算书", "算例".
 SaveResult save_file(const std::string& path, std::string_view bytes, std::string_view what);
 
-// A test seam: before each step of a save ("temp", "write", "sync", "link",
-// "rename", "inplace") the hook may return an errno to make that step fail, so
-// tests reach full disks and read-only folders even as root. Empty in use.
+// The same save for bytes that come in pieces (a batch's results, row by
+// row): nothing shows at the path until commit() succeeds, and a stream
+// dropped before that (a failed run) leaves the earlier file and nothing
+// beside it. The first failure is kept; writes after it do nothing.
+class SaveStream {
+ public:
+  SaveStream(const std::string& path, std::string_view what);
+  ~SaveStream();
+  SaveStream(const SaveStream&) = delete;
+  SaveStream& operator=(const SaveStream&) = delete;
+
+  // False once the save is refused or a write has failed; error() says why.
+  bool ok() const;
+  const std::string& error() const;
+  bool write(std::string_view bytes);
+  // A name under which a library that writes its file itself (the workbook
+  // library) writes these bytes instead of write(): "/proc/self/fd/N".
+  std::string file_name() const;
+  // Puts the bytes in place; after it the stream takes no more.
+  SaveResult commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// What a path that is no plain file is, as sentences say it: "这是一个命名管道".
+std::string not_a_file(unsigned mode);
+
+// Why a write failed, said in Chinese with what to do about it.
+std::string write_failure(int err);
+
+// The folder for temporary files: TMPDIR when it is set, else /tmp.
+std::string temp_folder();
+
+// A test seam: before each step of a save ("temp", "spool", "write", "sync",
+// "link", "rename", "inplace", "lock") the hook may return an errno to make
+// that step fail, so tests reach full disks and read-only folders even as
+// root. Empty in use.
 using SaveFault = std::function<int(std::string_view step)>;
 void set_save_fault(SaveFault fault);
 

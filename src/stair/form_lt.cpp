@@ -346,6 +346,9 @@ void form_lt::end_of_action() {
   if (!report_due_) return;
   const ReportInputs r = std::move(*report_due_);
   report_due_.reset();
+  // Composing the report is most of an action's work: a host that never
+  // reads it is spared it.
+  if (!host().shows("RichTextBox1")) return;
   write("RichTextBox1", stair_report(r.geo, r.load, r.sec, r.chk, r.texts));
 }
 

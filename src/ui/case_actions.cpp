@@ -1,11 +1,17 @@
 #include "ui/case_actions.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <initializer_list>
+#include <cerrno>
+#include <cstring>
 
 #include "core/save.hpp"
 #include "ui/dialogs.hpp"
@@ -49,6 +55,25 @@ int ask_about_changes(QWidget* parent, const QString& text, std::initializer_lis
   }
   box.setDefaultButton(answers.begin()->button);
   return dialog_hooks().choice(box);
+// Why a case cannot be opened for reading.
+QString unreadable(int err) {
+  switch (err) {
+    case ENOENT:
+      return QStringLiteral("文件不存在");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("没有读取权限");
+    case ELOOP:
+      return QStringLiteral("符号链接嵌套过多");
+    default:
+      return QString::fromLocal8Bit(std::strerror(err));
+  }
+}
+
+// "“x.zhc”不是算例文件：这是一个命名管道。"
+QString no_case_file(const QString& path, unsigned mode) {
+  return QStringLiteral("“%1”不是算例文件：%2。")
+      .arg(path, QString::fromStdString(not_a_file(mode)));
 }
 
 }  // namespace
@@ -63,15 +88,41 @@ std::optional<QString> ask_case_to_save(QWidget* parent, const QString& suggeste
 
 std::optional<Case> load_case(QWidget* parent, const QString& path) {
   const QString title = QStringLiteral("算例未能打开");
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  const QByteArray name = QFile::encodeName(path);
+  // The window never waits on a case: a named pipe would wait for a writer
+  // and a device may never end, so only a plain file is read. It is opened
+  // without waiting, and looked at again once open, in case a pipe took its
+  // name in between.
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    tell(parent, title, no_case_file(path, st.st_mode));
+    return std::nullopt;
+  }
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    tell(parent, title, QStringLiteral("无法读取“%1”：%2。").arg(path, unreadable(errno)));
+    return std::nullopt;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    tell(parent, title, no_case_file(path, st.st_mode));
+    return std::nullopt;
+  }
+  if (st.st_size > static_cast<off_t>(kLargestCase)) {
+    ::close(fd);
+    tell(parent, title, QStringLiteral("“%1”不是算例文件：文件太大。").arg(path));
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     tell(parent, title, QStringLiteral("无法读取“%1”：%2。").arg(path, file.errorString()));
     return std::nullopt;
   }
+  // Read to one byte past the limit, so a file that grew since stops too.
   constexpr auto kLargest = static_cast<qint64>(kLargestCase);
-  // Read to one byte past it, so a device or pipe that never ends stops too.
   const QByteArray bytes = file.read(kLargest + 1);
-  if (file.size() > kLargest || bytes.size() > kLargest) {
+  if (bytes.size() > kLargest) {
     tell(parent, title, QStringLiteral("“%1”不是算例文件：文件太大。").arg(path));
     return std::nullopt;
   }

@@ -1,9 +1,12 @@
 #include "ui/gui.hpp"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "core/product.hpp"
+#include "core/save.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
 #include "ui/dialogs.hpp"
@@ -110,6 +114,24 @@ void answer_dialogs_alone() {
   hooks.print = [](QPrintDialog&) { return false; };
 }
 
+// The window's picture as a PNG file, saved as every file is; empty, or the
+// sentence why it could not be.
+std::string save_screenshot(QWidget& w, const QString& path) {
+  const std::string named = "截图“" + path.toStdString() + "”";
+  const QImage shot = w.grab().toImage();
+  if (shot.isNull())
+    return named + "未能生成：窗口 " + w.objectName().toStdString() + " 没有大小。";
+  QByteArray png;
+  QBuffer buffer(&png);
+  QImageWriter writer(&buffer, "PNG");
+  if (!buffer.open(QIODevice::WriteOnly) || !writer.write(shot))
+    return named + "未能生成：PNG 编码出错（" + writer.errorString().toStdString() + "）。";
+  const SaveResult saved =
+      save_file(QFile::encodeName(path).toStdString(),
+                std::string_view(png.constData(), static_cast<std::size_t>(png.size())), "截图");
+  return saved.ok ? std::string() : saved.error;
+}
+
 // Each window as it stands on the screen, at the size it took there. A
 // window that a step closed (its 退出) has nothing left to show.
 int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request& r) {
@@ -123,8 +145,9 @@ int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request
       continue;
     }
     const QString path = shot_file(r.screenshot, w->objectName(), opened.size() > 1);
-    if (!w->grab().save(path, "PNG")) {
-      std::cerr << "zhuheng: 截图未能写入“" << path.toStdString() << "”\n";
+    const std::string why = save_screenshot(*w, path);
+    if (!why.empty()) {
+      std::cerr << "zhuheng: " << why << '\n';
       return 1;
     }
   }

@@ -13,6 +13,8 @@
 
 #include "../support/files.hpp"
 #include "../support/save_faults.hpp"
+#include "app/table.hpp"
+#include "app/workbook.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
@@ -30,6 +32,7 @@ std::string quoted(const std::string& s) {
   return q + "'";
 }
 
+using zh::kCellLimit;
 using zh::test::file_bytes;
 using zh::test::TempDir;
 
@@ -161,6 +164,9 @@ TEST(Cli, UsageErrorsExitTwoWithASentence) {
        "第 2 个参数的第 7 个字节起不是有效的 UTF-8（\\xFF）"},
       {{"Form_zjpl", "Text2\n"}, "无法识别的步骤“Text2\\x0A”"},
       {{}, "请给出窗口名称"},
+      {{"Form_zjpl", "--today", ""}, "--today 需要一个日期（YYYY-MM-DD）"},
+      {{"--list", "extra"}, "--list 后面不能再有别的参数（多了“extra”）"},
+      {{"--list", "--get", "Text3"}, "--list 不能和其他选项一起用"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
@@ -284,6 +290,88 @@ TEST(Cli, RunsATableOfCasesRowByRow) {
             "200,12,,,,,“Combo1#”列的“12”不是列表的项号（0 到 8）,\r\n");
 }
 
+// Tables as spreadsheets also write them: a header ended by empty cells,
+// rows of only commas for empty rows (skipped, and counted), and a row wider
+// than its header, which stops with a sentence and keeps the header's width.
+TEST(Cli, SkipsEmptyRowsAndStopsARowWiderThanItsHeader) {
+  const TempDir dir;
+  const std::string table = dir.file("beams.csv",
+                                     "Text2,,\r\n"
+                                     ",,\r\n"
+                                     "250,,\r\n"
+                                     "300,5,\r\n"
+                                     ",\r\n");
+  const CliRun r = cli({"Form_zjpl", "--cases", table, "Command1!", "--get", "Text4"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Text2,底钢筋单排最多条数(Text4),messages,stopped,ignored\r\n"
+            "250,5,,,\r\n"
+            "300,,,第 2 列在表头之外（表头只有 1 列），这一行未计算,\r\n");
+  EXPECT_EQ(r.err, "zhuheng-cli: 跳过了 2 个各格都是空的行。\n");
+}
+
+// Cells a spreadsheet would run as formulas start with "'" in a results
+// file and on standard output, unless they are plain numbers; in a workbook
+// every input is the text typed (no formula, "007" stays "007") and only
+// results that are numbers are numbers.
+TEST(Cli, NoOutputCellRunsAsAFormulaAndInputsStayAsTyped) {
+  const TempDir dir;
+  const std::string table = dir.file("cells.csv",
+                                     "Text2\r\n"
+                                     "=1+1\r\n"
+                                     "@SUM(A1:A2)\r\n"
+                                     "+1+1\r\n"
+                                     "\"=HYPERLINK(\"\"x\"\")\"\r\n"
+                                     "\"\t1\"\r\n"
+                                     "-5\r\n"
+                                     "007\r\n"
+                                     "12345678901234567890\r\n");
+  const CliRun csv = cli({"Form_zjpl", "--cases", table, "--get", "Text2"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  EXPECT_EQ(csv.out,
+            "Text2,梁宽度(Text2),messages,stopped,ignored\r\n"
+            "'=1+1,'=1+1,,,\r\n"
+            "'@SUM(A1:A2),'@SUM(A1:A2),,,\r\n"
+            "'+1+1,'+1+1,,,\r\n"
+            "\"'=HYPERLINK(\"\"x\"\")\",\"'=HYPERLINK(\"\"x\"\")\",,,\r\n"
+            "'\t1,'\t1,,,\r\n"
+            "-5,-5,,,\r\n"
+            "007,007,,,\r\n"
+            "12345678901234567890,12345678901234567890,,,\r\n");
+  const std::string csv_file = (dir.path / "out.csv").string();
+  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "--get", "Text2", "--out", csv_file}).status, 0);
+  EXPECT_EQ(file_bytes(csv_file), "\xEF\xBB\xBF" + csv.out);
+
+  const std::string book = (dir.path / "out.xlsx").string();
+  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "--get", "Text2", "--out", book}).status, 0);
+  const std::string sheet = cli_command("unzip -p '" + book + "' xl/worksheets/sheet1.xml").out;
+  EXPECT_EQ(sheet.find("<f>"), std::string::npos) << sheet;
+  for (const char* typed :
+       {"=1+1", "@SUM(A1:A2)", "+1+1", "=HYPERLINK(\"x\")", "007", "12345678901234567890"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_NE(sheet.find(std::string("t=\"inlineStr\"><is><t>") + typed + "</t>"),
+              std::string::npos);
+  }
+  // Text2 is a field the window fills, not a result: its "-5" is text too.
+  EXPECT_NE(sheet.find("<c r=\"A7\" t=\"inlineStr\"><is><t>-5</t>"), std::string::npos) << sheet;
+}
+
+// A batch that asks for the stair's report gets the report the window
+// shows, byte for byte (it begins with a line break, so it starts with "'").
+TEST(Cli, ABatchAskingForTheReportGetsTheWindowsReport) {
+  const TempDir dir;
+  const std::string table = dir.file("stairs.csv", "text1\r\n9\r\n");
+  const CliRun one = cli({"form_lt", "text1=9", "command1!", "--get", "RichTextBox1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const CliRun batch =
+      cli({"form_lt", "--cases", table, "command1!", "--get", "RichTextBox1", "--get", "Text15"});
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const std::string report = one.out.substr(0, one.out.size() - 1);  // its line end
+  EXPECT_EQ(batch.out, zh::csv_line({"text1", "RichTextBox1", "实际选取钢筋面积(Text15)",
+                                     "messages", "stopped", "ignored"}) +
+                           zh::csv_line({"9", zh::formula_safe(report), "I级 461", "", "", ""}));
+}
+
 TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
   const TempDir dir;
   const auto gbk = zh::to_gbk("Text2,Combo1\r\n250,20\r\n");
@@ -299,12 +387,17 @@ TEST(Cli, ReadsGbkTablesAndWritesFilesSpreadsheetsRead) {
 
   const std::string book = (dir.path / "out.xlsx").string();
   ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--out", book}).status, 0);
+  // Written row by row, the strings stand in the sheet itself.
   const CliRun sheet = cli_command("unzip -p '" + book + "' xl/worksheets/sheet1.xml");
-  const CliRun strings = cli_command("unzip -p '" + book + "' xl/sharedStrings.xml");
-  // Numbers are numbers; the header is text, bold.
-  EXPECT_NE(sheet.out.find("<c r=\"A2\"><v>250</v></c>"), std::string::npos) << sheet.out;
+  // Results are numbers, inputs the text typed; the header is text, bold.
+  EXPECT_NE(sheet.out.find("<c r=\"A2\" t=\"inlineStr\"><is><t>250</t></is></c>"),
+            std::string::npos)
+      << sheet.out;
   EXPECT_NE(sheet.out.find("<c r=\"C2\"><v>4</v></c>"), std::string::npos) << sheet.out;
-  EXPECT_NE(strings.out.find("<t>面钢筋单排最多条数(Text3)</t>"), std::string::npos) << strings.out;
+  EXPECT_NE(
+      sheet.out.find("<c r=\"C1\" s=\"1\" t=\"inlineStr\"><is><t>面钢筋单排最多条数(Text3)</t>"),
+      std::string::npos)
+      << sheet.out;
 }
 
 TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
@@ -316,16 +409,29 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
       {"Text2,Bogus\r\n1,2\r\n", "表格第 2 列的表头“Bogus”不是窗口 Form_zjpl 的控件"},
       {"Text2#\r\n1\r\n", "不是下拉列表"},
       {"", "是空的"},
-      {"Text2\r\n\"open", "不是有效的 CSV 文件"},
-      {"Text2\r\n\"\"1,5\"\r\n200\r\n", "不是有效的 CSV 文件"},
-      {std::string(1000, ',') + "\r\n", "列数超过了"},
+      // Every fault of the table names its row and column, or its byte.
+      {"Text2\r\n\"open", "不是有效的 CSV 文件：第 2 行第 1 列的引号到文件末尾也没有结束"},
+      {"Text2\r\n\"\"1,5\"\r\n200\r\n",
+       "不是有效的 CSV 文件：第 2 行第 1 列（第 10 个字节）的引号用法有误：带引号的格子里的引号要写"
+       "成两个（\"\"），不带引号的格子里不能有引号"},
+      {"Text2,Text5\r\n1,a\"b\r\n", "不是有效的 CSV 文件：第 2 行第 2 列（第 17 个字节）"},
+      {std::string(1000, ',') + "\r\n", "第 1 行的列数超过了 13 列，多于窗口的控件数"},
       // Bad bytes: a million columns, a NUL (as UTF-16 tables have), neither UTF-8 nor GBK.
-      {"Text2" + std::string(1000000, ',') + "\r\n", "列数超过了"},
+      {"Text2" + std::string(1000000, ',') + "\r\n", "第 1 行的列数超过了 13 列"},
       {std::string("Text2\r\n1\0"
                    "2\r\n",
                    10),
        "第 9 个字节是空字符（NUL）"},
-      {"Text2\r\n\xff\xff\r\n", "既不是 UTF-8 也不是 GBK"},
+      {"Text2\r\n\xff\xff\r\n", "既不是 UTF-8 也不是 GBK 编码的文字（第 8 个字节起是 \\xFF\\xFF）"},
+      {"Text2\r\n\xc4\xe3\xc4",
+       "既不是 UTF-8 也不是 GBK 编码的文字（文件末尾第 10 个字节起是半个字）"},
+      // A header names each control once, in cells that are not empty; the
+      // empty cells a spreadsheet ends it with name nothing.
+      {"Text2,Combo1#,Text2\r\n1\r\n",
+       "表格第 3 列的表头“Text2”与第 1 列“Text2”是同一个控件 Text2，一个控件只能有一列"},
+      {"Combo1,Combo1#\r\n1\r\n", "表格第 2 列的表头“Combo1#”与第 1 列“Combo1”是同一个控件 Combo1"},
+      {"Text2,,Text5\r\n1\r\n", "表格第 2 列的表头是空的，应写上控件名"},
+      {",,\r\n1\r\n", "表格的表头（第 1 行）是空的，应写上控件名"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
@@ -333,6 +439,126 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+// The kind of results file is chosen by its extension, in any case; a name
+// with another one, or none, is a usage error before any row runs.
+TEST(Cli, TheResultsFileIsChosenByItsExtension) {
+  const TempDir dir;
+  const std::string table = dir.file("t.csv", "Text2\r\n250\r\n");
+  const struct {
+    const char* file;
+    const char* begins;  // what the file begins with, or nullptr for a usage error
+  } cases[] = {
+      {"UP.XLSX", "PK"},  {"r.Csv", "\xEF\xBB\xBF"}, {"noext", nullptr},
+      {"r.txt", nullptr}, {"r.csv.bak", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string out = (dir.path / c.file).string();
+    const CliRun r = cli({"Form_zjpl", "--cases", table, "Command1!", "--out", out});
+    if (c.begins) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(file_bytes(out).substr(0, std::string_view(c.begins).size()), c.begins);
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zhuheng-cli: --out 的文件名应以 .csv 或 .xlsx 结尾（大小写均可），“" + out +
+                         "”不是；请写明要哪一种结果表\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+// Past a sheet's rows the results go on in sheets "结果 2", "结果 3", each
+// with the header (the sheet's size is made small here); a character no
+// workbook holds becomes U+FFFD (in the input and in the sentence that
+// quotes it) and a cell past the limit is cut with a mark, both told.
+TEST(Cli, AWorkbookNeverDropsOrBreaksARow) {
+  const TempDir dir;
+  const std::string long_cell(kCellLimit + 10, '9');
+  const std::string table = dir.file("t.csv",
+                                     "Text2\r\n201\r\n202\r\n203\r\n204\r\n2\xEF\xBF\xBE"
+                                     "05\r\n" +
+                                         long_cell + "\r\n");
+  const std::string book = (dir.path / "out.xlsx").string();
+  zh::set_sheet_rows(3);  // the header and two rows
+  const char* argv[] = {"zhuheng-cli", "Form_zjpl", "--cases", table.c_str(), "Command1!",
+                        "--get",       "Text4",     "--out",   book.c_str()};
+  std::ostringstream out, err;
+  const int status = zh::run_cli(9, argv, out, err);
+  zh::set_sheet_rows(0);
+  EXPECT_EQ(status, 1);  // the last two rows are no numbers
+  EXPECT_EQ(
+      err.str(),
+      "zhuheng-cli: 工作簿不能存放的 2 个字符已换成“\xEF\xBF\xBD”。\n"
+      "zhuheng-cli: 1 个格子超过了工作簿每格 32767 个字符的上限，已截断，以“…（已截断）”结尾。\n");
+  const std::string workbook = cli_command("unzip -p '" + book + "' xl/workbook.xml").out;
+  EXPECT_NE(workbook.find("<sheet name=\"结果\" sheetId=\"1\""), std::string::npos) << workbook;
+  EXPECT_NE(workbook.find("<sheet name=\"结果 2\" sheetId=\"2\""), std::string::npos) << workbook;
+  EXPECT_NE(workbook.find("<sheet name=\"结果 3\" sheetId=\"3\""), std::string::npos) << workbook;
+  const struct {
+    int sheet;
+    std::vector<std::string> has;
+  } sheets[] = {
+      {1, {"<t>Text2</t>", "<t>201</t>", "<v>4</v>", "<t>202</t>"}},
+      {2, {"<t>Text2</t>", "<t>203</t>", "<t>204</t>"}},
+      {3,
+       {"<t>Text2</t>",
+        "<t>2\xEF\xBF\xBD"
+        "05</t>",
+        std::string(kCellLimit - 6, '9') + "…（已截断）</t>"}},
+  };
+  for (const auto& sh : sheets) {
+    SCOPED_TRACE(sh.sheet);
+    const std::string xml = cli_command("unzip -p '" + book + "' xl/worksheets/sheet" +
+                                        std::to_string(sh.sheet) + ".xml")
+                                .out;
+    for (const std::string& h : sh.has)
+      EXPECT_NE(xml.find(h), std::string::npos) << h.substr(0, 40);
+    EXPECT_EQ(xml.find("\xEF\xBF\xBE"), std::string::npos);
+  }
+  EXPECT_NE(cli_command("unzip -l '" + book + "'").out.find("xl/worksheets/sheet3.xml"),
+            std::string::npos);
+  EXPECT_EQ(cli_command("unzip -l '" + book + "'").out.find("xl/worksheets/sheet4.xml"),
+            std::string::npos);
+}
+
+// Standard output is checked as a file is: a full disk or a closed output
+// fails the call with a sentence, for a batch, --list and one window alike;
+// a reader who stops early (`| head`) is no failure.
+TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess) {
+  const TempDir dir;
+  std::string rows = "Text2\r\n";
+  for (int i = 0; i < 20000; ++i) rows += std::to_string(200 + i % 300) + "\r\n";
+  const std::string table = dir.file("t.csv", rows);
+  const std::string batch =
+      std::string(ZH_CLI) + " Form_zjpl --cases " + quoted(table) + " Command1!";
+  const std::string err = (dir.path / "err").string();
+  const struct {
+    std::string command;
+    int status;
+    std::string says;  // all of stderr
+  } cases[] = {
+      {batch + " >/dev/full", 1,
+       "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存；表格第 2 "
+       "行起的结果"
+       "没有写全。\n"},
+      {batch + " >&-", 1,
+       "zhuheng-cli: 结果未能写到标准输出：标准输出没有打开；表格第 2 行起的结果没有写全。\n"},
+      {ZH_CLI " --list >/dev/full", 1,
+       "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存。\n"},
+      {ZH_CLI " Form_zjpl Command1! >&-", 1,
+       "zhuheng-cli: 结果未能写到标准输出：标准输出没有打开。\n"},
+      {ZH_CLI " --version >/dev/full", 1,
+       "zhuheng-cli: 结果未能写到标准输出：磁盘已满，请腾出空间或换一个位置保存。\n"},
+      {"set -o pipefail; " + batch + " | head -c 10 >/dev/null", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const CliRun r = cli_command("bash -c " + quoted(c.command + " 2>" + err));
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(file_bytes(err), c.says);
   }
 }
 
@@ -413,8 +639,13 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
       attempt(earlier, f.says);
     }
     SCOPED_TRACE(save.name);
-    attempt("/dev/full", "这是一个设备");
-    attempt(earlier + "/x", "路径中有一部分不是文件夹");
+    // A results file is named by its extension: the device is reached through
+    // a link that has it.
+    const std::string ext = std::filesystem::path(save.file).extension();
+    const std::filesystem::path device = dir.path / ("full" + ext);
+    if (!std::filesystem::is_symlink(device)) std::filesystem::create_symlink("/dev/full", device);
+    attempt(ext == ".doc" ? "/dev/full" : device.string(), "这是一个设备");
+    attempt(earlier + "/x" + ext, "路径中有一部分不是文件夹");
     attempt((folder / "nope" / save.file).string(), "文件夹不存在");
   }
 }

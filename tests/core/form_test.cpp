@@ -129,7 +129,12 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
        "“输入”中的“x”不是有效的数值，计算未能完成。"},
       {"zero divisor", "b", "0", "go", "b", "按“乙”的输入“0”，乙值 为零或超出范围，无法计算。"},
       {"number past the double range", "b", "1e400", "go", "b",
-       "“乙”中的“1e400”超出数值范围（绝对值不能超过 1.79769313486232E+308），计算未能完成。"},
+       "“乙”中的“1e400”超出数值范围（绝对值不能超过 1.79769313486231E+308），计算未能完成。"},
+      // The largest double rounded up to 15 digits reads as no number; the
+      // limit quoted is the one below it, which a field takes.
+      {"the largest double rounded up", "b", "1.79769313486232E+308", "go", "b",
+       "“乙”中的“1.79769313486232E+30…”超出数值范围（绝对值不能超过 1.79769313486231E+308），"
+       "计算未能完成。"},
       {"long text is quoted shortened", "b", "12345678901234567890123456789x", "go", "b",
        "“乙”中的“12345678901234567890…”不是有效的数值，计算未能完成。"},
       {"non-finite result", "a", "1", "inf", "sum", "计算结果超出数值范围，“和”未写入。"},
@@ -147,6 +152,10 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
     EXPECT_EQ(f.last_stop()->control, c.control);
     EXPECT_EQ(f.last_stop()->sentence, c.sentence);
   }
+  // The limit the sentences quote is a number a field takes.
+  Echo f;
+  f.open(Today{});
+  EXPECT_TRUE(f.type("b", "1.79769313486231E+308") && f.click("go"));
 }
 
 TEST_F(FormTest, MessagesReachTheHostBeforeTheActionGoesOn) {

@@ -3,7 +3,9 @@
 // root are injected at the step where they happen.
 #include "core/save.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,24 +13,45 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iostream>
+#include <random>
 
 #include "../support/files.hpp"
+#include "../support/other_user.hpp"
 
 namespace zh {
 namespace {
 
 namespace fs = std::filesystem;
 
+using test::as_nobody;
 using test::file_bytes;
+using test::kNobody;
+using test::kSomeoneElse;
+using test::running_as_root;
 using test::write_bytes;
+
+// A save at once, or streamed in two pieces as a batch writes its rows.
+SaveResult saved(const fs::path& p, const std::string& bytes, bool streamed) {
+  if (!streamed) return save_file(p, bytes, "计算书");
+  SaveStream s(p, "计算书");
+  s.write(std::string_view(bytes).substr(0, bytes.size() / 2));
+  s.write(std::string_view(bytes).substr(bytes.size() / 2));
+  return s.commit();
+}
+
+std::string the_error(const SaveResult& r) {
+  return r.ok ? std::string() : r.error;
+}
 
 class SaveTarget : public ::testing::Test {
  protected:
   void TearDown() override { set_save_fault({}); }
   // Everything in the folder, so a stray temporary file shows.
-  std::vector<std::string> entries() const {
+  std::vector<std::string> entries() const { return entries(dir); }
+  static std::vector<std::string> entries(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -150,6 +173,187 @@ TEST_F(SaveTarget, ReadOnlyFilesAreRefusedAndReadOnlyFoldersWrittenInPlace) {
   set_save_fault([](std::string_view step) { return step == "temp" ? EACCES : 0; });
   ASSERT_TRUE(save_file(p, "new", "计算书").ok);
   EXPECT_EQ(file_bytes(p), "new");
+}
+
+// In a sticky folder everyone may write in, a link another user made is not
+// followed, whoever saves: it may have been planted to send the save onto a
+// file of the saver's. The saver's own links and the folder owner's are.
+TEST_F(SaveTarget, InASharedFolderOnlyTheSaversAndTheFolderOwnersLinksAreFollowed) {
+  const fs::path shared = dir / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const fs::path important = dir / "important.conf";
+  write_bytes(important, "keep");
+  if (running_as_root()) {
+    // Root can make links that are another user's: planted ones, and a
+    // person's own link that leads to one.
+    const fs::path planted = shared / "report.doc", own = dir / "mine.doc";
+    fs::create_symlink(important, planted);
+    fs::create_symlink(planted, own);
+    const struct Case {
+      uid_t owner;
+      const char* called;
+    } cases[] = {{kNobody, "用户 nobody"}, {kSomeoneElse, "uid 为 65533 的用户"}};
+    for (const Case& c : cases) {
+      ASSERT_EQ(::lchown(planted.c_str(), c.owner, c.owner), 0);
+      for (const fs::path& path : {planted, own}) {
+        for (const bool streamed : {false, true}) {
+          SCOPED_TRACE(path.string() + " owned by " + c.called + (streamed ? ", streamed" : ""));
+          EXPECT_EQ(the_error(saved(path, "bad", streamed)),
+                    "计算书未能保存到“" + path.string() + "”：符号链接“" + planted.string() +
+                        "”属于" + c.called +
+                        "，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人的链接，文件未写入。");
+        }
+      }
+      EXPECT_EQ(file_bytes(important), "keep");
+      EXPECT_EQ(entries(shared), std::vector<std::string>{"report.doc"});
+    }
+    fs::remove(planted);
+    fs::remove(own);
+  } else {
+    std::cout << "A link another user made needs a second user: checked when root runs the "
+                 "tests.\n";
+  }
+  // The folder owner's link to a file of the saver's, and the saver's own link.
+  const fs::path theirs = dir / "theirs";
+  fs::create_directory(theirs);
+  write_bytes(theirs / "t.txt", "old");
+  if (running_as_root()) {
+    ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown((theirs / "t.txt").c_str(), kNobody, kNobody), 0);
+  }
+  fs::create_symlink(theirs / "t.txt", shared / "owners.doc");
+  EXPECT_EQ(as_nobody([&] {
+              std::string said;
+              for (const bool streamed : {false, true}) {
+                said += the_error(saved(shared / "owners.doc", "new", streamed));
+                fs::create_symlink(shared / "mine.txt", shared / "mine.doc");
+                said += the_error(saved(shared / "mine.doc", "made", streamed));
+                if (file_bytes(shared / "mine.txt") != "made") said += "mine.txt not made. ";
+                if (!fs::is_symlink(shared / "mine.doc")) said += "mine.doc is no link. ";
+                fs::remove(shared / "mine.doc");
+                fs::remove(shared / "mine.txt");
+              }
+              return said;
+            }),
+            "");
+  EXPECT_EQ(file_bytes(theirs / "t.txt"), "new");
+  EXPECT_TRUE(fs::is_symlink(shared / "owners.doc"));
+}
+
+// Whoever saves, a file keeps its owner, group and mode, and nothing new
+// stands beside it: replacing it would give it the saver's, so where the
+// saver may not give a new file the old owner and group it is written in
+// place; root gives them.
+TEST_F(SaveTarget, AFileKeepsItsOwnerGroupAndMode) {
+  if (!running_as_root())
+    GTEST_SKIP() << "a file of another user needs a second user: checked when root runs the tests";
+  const struct Case {
+    const char* name;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool by_root;
+  } cases[] = {
+      {"another user's writable file in a shared folder", 01777, 0, kSomeoneElse, kSomeoneElse,
+       0666, false},
+      {"another user's writable file in the saver's folder", 0755, kNobody, kSomeoneElse,
+       kSomeoneElse, 0646, false},
+      {"the saver's file of a group the saver is not in", 0755, kNobody, kNobody, kSomeoneElse,
+       0664, false},
+      {"root saving over a user's file", 0755, kNobody, kNobody, kSomeoneElse, 0640, true},
+      {"root saving over a user's file in a shared folder", 01777, 0, kNobody, kNobody, 0600, true},
+  };
+  const fs::path folder = dir / "f", file = folder / "r.doc";
+  for (const Case& c : cases) {
+    for (const bool streamed : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (streamed ? ", streamed" : ""));
+      fs::remove_all(folder);
+      fs::create_directory(folder);
+      ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+      ASSERT_EQ(::chown(folder.c_str(), c.folder_owner, c.folder_owner), 0);
+      write_bytes(file, "the earlier report");
+      ASSERT_EQ(::chown(file.c_str(), c.uid, c.gid), 0);
+      ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+      const auto save = [&] { return the_error(saved(file, "new", streamed)); };
+      EXPECT_EQ(c.by_root ? save() : as_nobody(save), "");
+      EXPECT_EQ(file_bytes(file), "new");
+      struct stat st {};
+      ASSERT_EQ(::stat(file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_uid, c.uid);
+      EXPECT_EQ(st.st_gid, c.gid);
+      EXPECT_EQ(st.st_mode & 07777, c.mode);
+      EXPECT_EQ(entries(folder), std::vector<std::string>{"r.doc"});
+    }
+  }
+}
+
+// Two programs saving a file with two names at the same moment: every time
+// the file holds one whole version (the lock makes the later one wait), or
+// the later one says the file is being saved. Both stream, so each copies its
+// bytes into place a mebibyte at a time and, without the lock, the other's
+// pieces land between its own.
+TEST_F(SaveTarget, TwoSavesOfAFileWithTwoNamesNeverMix) {
+  const fs::path a = dir / "a.txt", b = dir / "b.txt";
+  write_bytes(a, "old");
+  fs::create_hard_link(a, b);
+  const std::string versions[] = {std::string(4 << 20, 'x'), std::string(3 << 20, 'y')};
+  const std::string busy =
+      "计算书未能保存到“" + a.string() + "”：文件正被另一个程序保存，请稍后再试。";
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t savers[2];
+    for (int k = 0; k < 2; ++k) {
+      savers[k] = ::fork();
+      ASSERT_GE(savers[k], 0);
+      if (savers[k] == 0) {
+        ::close(gate[1]);
+        char go;
+        if (::read(gate[0], &go, 1) < 0) ::_exit(4);  // both start when the gate closes
+        // Pauses of a busy machine before each piece, so the two copies
+        // overlap in ever other orders.
+        set_save_fault([pause = std::minstd_rand(static_cast<unsigned>(::getpid()))](
+                           std::string_view step) mutable {
+          if (step == "write") ::usleep(static_cast<useconds_t>(pause() % 3000));
+          return 0;
+        });
+        const SaveResult r = saved(a, versions[k], true);
+        ::_exit(r.ok ? 0 : r.error == busy ? 3 : 1);
+      }
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t saver : savers) {
+      int status = 0;
+      ::waitpid(saver, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3))
+          << status;
+    }
+    const std::string now = file_bytes(b);
+    EXPECT_TRUE(now == versions[0] || now == versions[1]) << now.size() << " bytes";
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// A save finding the file held by another (a lock this test takes) waits a
+// moment, then says so and leaves the file as it was.
+TEST_F(SaveTarget, AFileAnotherSaveHoldsIsRefusedWithASentence) {
+  const fs::path a = dir / "a.txt";
+  write_bytes(a, "old");
+  fs::create_hard_link(a, dir / "b.txt");
+  const int holder = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "at once");
+    EXPECT_EQ(the_error(saved(a, "new", streamed)),
+              "计算书未能保存到“" + a.string() + "”：文件正被另一个程序保存，请稍后再试。");
+    EXPECT_EQ(file_bytes(a), "old");
+  }
+  ::close(holder);
 }
 
 }  // namespace

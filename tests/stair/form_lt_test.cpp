@@ -80,6 +80,27 @@ TEST(StairWindow, DefaultCalculationGivesTheWorkedReport) {
   EXPECT_EQ(w.get("Text8").substr(0, 4), "2676");
 }
 
+// A host that reads only the fields (a batch asking for them) spares the
+// window composing its report; every field is as the window shows it.
+TEST(StairWindow, TheReportIsComposedOnlyForAHostThatReadsIt) {
+  struct FieldsOnly : FormHost {
+    bool shows(std::string_view name) const override { return name != "RichTextBox1"; }
+  } fields_only;
+  form_lt form;
+  form.set_host(&fields_only);
+  form.open(Today{2003, 7, 15, "/"});
+  ASSERT_TRUE(form.click("command1"));
+  ASSERT_TRUE(form.type("Text14", "150"));
+  EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner());
+  Window shown;
+  shown.run({"command1!", "Text14=150"});
+  EXPECT_NE(shown.report(), maker::welcome_banner());
+  for (const Control& c : shown.form.controls()) {
+    if (c.name == "RichTextBox1") continue;
+    EXPECT_EQ(form.text_of(c.name), c.text) << c.name;
+  }
+}
+
 // Sequences that end where the plain default calculation ends.
 TEST(StairWindow, RecalculatingRestoresTheDefaultReport) {
   const struct Case {

@@ -80,10 +80,17 @@ class CaseWindowTest : public QObject {
     QVERIFY(dialogs_->messages[0].text.contains("JSON 格式有误"));
     QCOMPARE(windows_->window("form_lt"), w);
     QCOMPARE(w->findChild<QPlainTextEdit*>("RichTextBox1")->toPlainText(), before);
-    // A device that never ends is read no further than a case can be long.
+    // A device that never ends is not read at all, and a file larger than a
+    // case can be is refused by its size.
     QVERIFY(!windows_->open_case("/dev/zero", w));
     QCOMPARE(dialogs_->messages.size(), std::size_t{2});
-    QVERIFY(dialogs_->messages[1].text.contains("文件太大"));
+    QCOMPARE(dialogs_->messages[1].text, QString("“/dev/zero”不是算例文件：这是一个设备。"));
+    QFile big(folder_->filePath("big.zhc"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize((16 << 20) + 1));
+    big.close();
+    QVERIFY(!windows_->open_case(big.fileName(), w));
+    QCOMPARE(dialogs_->messages.size(), std::size_t{3});
+    QVERIFY(dialogs_->messages[2].text.contains("文件太大"));
   }
 
   // Unsaved changes: Cancel keeps the window, Discard closes it; a window

@@ -1,6 +1,8 @@
 // The desktop program run as a command: screenshots of the named windows,
 // steps applied before them, and the sentences it ends with when it cannot.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -17,6 +19,9 @@ class GuiTest : public QObject {
   void screenshots();
   void usage_errors_data();
   void usage_errors();
+  void a_pipe_given_as_a_case_is_refused_at_once();
+  void a_screenshot_that_cannot_be_saved_says_why_data();
+  void a_screenshot_that_cannot_be_saved_says_why();
   void without_a_display_it_points_to_the_command_line_data();
   void without_a_display_it_points_to_the_command_line();
 
@@ -105,6 +110,39 @@ void GuiTest::usage_errors() {
   QCOMPARE(r.status, 2);
   QVERIFY2(r.err.contains(said), qPrintable(r.err));
   QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A named pipe given as a case would hold the window until something writes
+// to it: it is refused with a sentence, and the launcher comes up at once.
+void GuiTest::a_pipe_given_as_a_case_is_refused_at_once() {
+  QTemporaryDir folder;
+  const QString pipe = folder.filePath("pipe.zhc");
+  QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+  const Run r = run({pipe, "--screenshot", folder.filePath("shot.png")});
+  QCOMPARE(r.status, 0);
+  QVERIFY2(r.err.contains("[算例未能打开] “" + pipe + "”不是算例文件：这是一个命名管道。"),
+           qPrintable(r.err));
+  QVERIFY(!QImage(folder.filePath("shot.png")).isNull());
+}
+
+void GuiTest::a_screenshot_that_cannot_be_saved_says_why_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("a folder that takes no file")
+      << "/proc/x.png"
+      << "截图未能保存到“/proc/x.png”：这个文件夹里不能建立文件，请换一个文件夹保存。";
+  QTest::newRow("a folder not there") << "/nonexistent-folder/x.png"
+                                      << "截图未能保存到“/nonexistent-folder/x.png”：文件夹不存在";
+  QTest::newRow("a device") << "/dev/full"
+                            << "截图未能保存到“/dev/full”：这是一个设备，文件未写入。";
+}
+
+void GuiTest::a_screenshot_that_cannot_be_saved_says_why() {
+  QFETCH(QString, file);
+  QFETCH(QString, said);
+  const Run r = run({"--open", "Form_zjpl", "--screenshot", file});
+  QCOMPARE(r.status, 1);
+  QVERIFY2(r.err.contains("zhuheng: " + said), qPrintable(r.err));
 }
 
 // No display, or one that cannot be reached: a sentence and exit 1, never
