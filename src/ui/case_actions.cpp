@@ -55,6 +55,8 @@ int ask_about_changes(QWidget* parent, const QString& text, std::initializer_lis
   }
   box.setDefaultButton(answers.begin()->button);
   return dialog_hooks().choice(box);
+}
+
 // Why a case cannot be opened for reading.
 QString unreadable(int err) {
   switch (err) {

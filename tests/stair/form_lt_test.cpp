@@ -91,10 +91,10 @@ TEST(StairWindow, TheReportIsComposedOnlyForAHostThatReadsIt) {
   form.open(Today{2003, 7, 15, "/"});
   ASSERT_TRUE(form.click("command1"));
   ASSERT_TRUE(form.type("Text14", "150"));
-  EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner());
+  EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计 算"));
   Window shown;
   shown.run({"command1!", "Text14=150"});
-  EXPECT_NE(shown.report(), maker::welcome_banner());
+  EXPECT_NE(shown.report(), maker::welcome_banner("计 算"));
   for (const Control& c : shown.form.controls()) {
     if (c.name == "RichTextBox1") continue;
     EXPECT_EQ(form.text_of(c.name), c.text) << c.name;
