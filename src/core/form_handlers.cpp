@@ -77,7 +77,8 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   double value = 0;
   if (lenient) {
     value = zh::lenient(c.text);
-    if (!std::isfinite(value)) return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
+    if (!std::isfinite(value))
+      return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
     value = *strict;
   } else if (blank(c.text)) {

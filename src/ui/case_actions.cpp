@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <initializer_list>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/save.hpp"
 #include "ui/dialogs.hpp"

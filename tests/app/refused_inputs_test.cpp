@@ -65,13 +65,21 @@ TEST(RefusedInputs, Beams) {
 
 TEST(RefusedInputs, StairAndServiceability) {
   const Refused cases[] = {
-      {"form_lt", {"command1!"}, "Text14=-100", "Text14", "“实际选取钢筋间距”应大于 0 mm，现为 -100。"},
+      {"form_lt",
+       {"command1!"},
+       "Text14=-100",
+       "Text14",
+       "“实际选取钢筋间距”应大于 0 mm，现为 -100。"},
       {"form_lt", {}, "text10=-10", "text10", "“选取的板筋直径”应大于 0 mm，现为 -10。"},
       // Blamed on the landing typed, not on the slab it would make too thin.
       {"form_lt", {}, "text5=-5000", "text5", "“下折平台跨”应不小于 0 mm，现为 -5000。"},
       {"form_lt", {}, "text1=0", "text1", "“水平步级数”应不小于 1 级，现为 0。"},
       {"Form_nd", {}, "txt_l=0", "txt_l", "“计算跨度”应大于 0 mm，现为 0。"},
-      {"Form_nd", {"Label20!"}, "txt_vv=1.5", "txt_vv", "“活载准永久系数”应不小于 0 且不大于 1，现为 1.5。"},
+      {"Form_nd",
+       {"Label20!"},
+       "txt_vv=1.5",
+       "txt_vv",
+       "“活载准永久系数”应不小于 0 且不大于 1，现为 1.5。"},
       {"Form_lf", {}, "txt_nl=0", "txt_nl", "“条数”应不小于 1 根，现为 0。"},
   };
   for (const Refused& c : cases) expect_refused(c);
@@ -82,10 +90,18 @@ TEST(RefusedInputs, WallStrengtheningAndLoads) {
       {"Form_ysgj", {}, "Text2=0", "Text2", "“箍筋直径”应大于 0 mm，现为 0。"},
       {"Form_ysgj", {}, "Text8=-300", "Text8", "“翼墙厚”应不小于 0 mm，现为 -300。"},
       {"Form_jg", {}, "txt_hgb=0", "txt_hgb", "“选用钢板厚度”应大于 0 mm，现为 0。"},
-      {"Form_jg", {"Check1!"}, "Text8=150", "Text8", "“调幅幅度”应大于 0% 且不大于 100%，现为 150。"},
+      {"Form_jg",
+       {"Check1!"},
+       "Text8=150",
+       "Text8",
+       "“调幅幅度”应大于 0% 且不大于 100%，现为 150。"},
       {"form_lmhz", {}, "txt_h=-100", "txt_h", "“楼板厚度”应大于 0 mm，现为 -100。"},
       // Blamed on the back's angle itself, not on the slope of the fill.
-      {"Form_tyl", {}, "txt_a=180", "txt_a", "“挡土墙的墙背倾角α”应大于 0° 且小于 180°，现为 180。"},
+      {"Form_tyl",
+       {},
+       "txt_a=180",
+       "txt_a",
+       "“挡土墙的墙背倾角α”应大于 0° 且小于 180°，现为 180。"},
       {"Form_tyl", {}, "txt_r=0", "txt_r", "“填土重度γ”应大于 0 kN/m³，现为 0。"},
   };
   for (const Refused& c : cases) expect_refused(c);
@@ -98,9 +114,15 @@ TEST(RefusedInputs, DerivedQuantitiesNameTheInputToChange) {
       {"Form_zjpl", {}, "Text2=20", "Text2", "梁宽度 b = 20 mm 容不下两侧各 25 mm 的保护层"},
       {"Form_gjpl", {}, "Text5=100", "Text2", "梁宽度 b = 200 mm 容不下两侧各 100 mm 的保护层"},
       {"Form_lpgl", {}, "txt_lb=40", "txt_lb", "梁宽度 b = 40 mm 容不下两侧共 50 mm 的保护层"},
-      {"Form_nd", {}, "txt_h=30", "txt_h",
+      {"Form_nd",
+       {},
+       "txt_h=30",
+       "txt_h",
        "截面高 h = 30 mm 不大于保护层计算厚度 35 mm，有效高度 h0 不为正"},
-      {"Form_lf", {}, "txt_h=20", "txt_h",
+      {"Form_lf",
+       {},
+       "txt_h=20",
+       "txt_h",
        "截面高 h = 20 mm 不大于受拉钢筋合力点到受拉边的距离 37.5 mm，有效高度 h0 不为正"},
       {"Form_kkl", {}, "txt_d0=600", "txt_d0", "孔洞直径 d0 = 600 mm 不小于有效高度 h0 = 515 mm"},
       {"Form_kkl", {}, "Txt_hc=30", "Txt_hc", "受压区弦杆高 hc = 30 mm 不大于保护层厚度 35 mm"},

@@ -78,18 +78,7 @@ void LauncherTest::cleanup() {
 }
 
 void LauncherTest::act(const QString& step) {
-  const QString window = step.section('/', 0, 0), what = step.section('/', 1);
-  QWidget* w = windows_->window(window.toStdString());
-  QVERIFY2(w, qPrintable(window + " is not open"));
-  if (what == "close") {
-    w->close();
-  } else if (auto* button = w->findChild<QPushButton*>(what)) {
-    QTest::mouseClick(button, Qt::LeftButton);
-  } else if (auto* action = w->findChild<QAction*>(what)) {
-    action->trigger();
-  } else {
-    QFAIL(qPrintable(step + ": no such button or menu entry"));
-  }
+  test::act(*windows_, step);
 }
 
 void LauncherTest::has_its_caption_and_no_maximise_button() {

@@ -3,18 +3,22 @@
 // to let closed windows finish going.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 #include "ui/dialogs.hpp"
+#include "ui/window_manager.hpp"
 
 namespace zh::test {
 
@@ -76,6 +80,23 @@ W* child(QWidget& window, const char* name) {
 // tests have none running, so they ask for it.
 inline void settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a person does at an open window, written "Form1/cmd_end": a click of
+// a button, a menu entry triggered, or "close" for the window's close box.
+inline void act(WindowManager& windows, const QString& step) {
+  const QString window = step.section('/', 0, 0), what = step.section('/', 1);
+  QWidget* w = windows.window(window.toStdString());
+  QVERIFY2(w, qPrintable(window + " is not open"));
+  if (what == "close") {
+    w->close();
+  } else if (auto* button = w->findChild<QPushButton*>(what)) {
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else if (auto* action = w->findChild<QAction*>(what)) {
+    action->trigger();
+  } else {
+    QFAIL(qPrintable(step + ": no such button or menu entry"));
+  }
 }
 
 }  // namespace zh::test
