@@ -22,8 +22,7 @@ constexpr double kHangerFy[] = {210, 300, 360};
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_F", "集中力F", "200", {.centred = true, .domain = positive("kN")});
-  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
-       {.domain = positive("mm")});
+  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"}, {.domain = positive("mm")});
   list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(1, "肢")});
   list("cmb_sg", "箍筋级别", "I级", {"I级", "II级"});
   list("cmb_f1", "箍筋承受集中力的程度", "100kN",

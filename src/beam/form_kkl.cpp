@@ -37,8 +37,7 @@ void Form_kkl::declare_inputs() {
   text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层厚度", "35", {"35", "60"},
-       {.domain = read_leniently(not_negative("mm"))});
+  list("cmb_bhc", "保护层厚度", "35", {"35", "60"}, {.domain = read_leniently(not_negative("mm"))});
   text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true, .domain = mm});
   // The shear span ratio's caption is a button that does nothing: it stood in
   // a disabled frame of its own.
@@ -117,11 +116,11 @@ bool Form_kkl::jmys() {
   // An opening must leave some of the effective depth, a chord some depth
   // past its cover.
   if (o.h0 - o.d0 <= 0)
-    stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0) + " mm 不小于有效高度 h0 = " +
-                       zh::text(o.h0) + " mm，请减小“" + label_of("txt_d0") + "”。");
+    stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0) + " mm 不小于有效高度 h0 = " + zh::text(o.h0) +
+                       " mm，请减小“" + label_of("txt_d0") + "”。");
   if (o.hc0 <= 0)
-    stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc) + " mm 不大于保护层厚度 " +
-                       zh::text(o.c) + " mm，请加大“" + label_of("Txt_hc") + "”。");
+    stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc) + " mm 不大于保护层厚度 " + zh::text(o.c) +
+                       " mm，请加大“" + label_of("Txt_hc") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
   const double ratio = opening_shear_ratio(o);

@@ -14,8 +14,8 @@ std::string with_unit(double value, const std::string& unit) {
 }
 
 // The two bounds, each with its word: "大于 0 mm" and "小于 90°".
-std::string bound_words(const Domain& d, const char* above, const char* at_least,
-                        const char* below, const char* at_most, const char* joint) {
+std::string bound_words(const Domain& d, const char* above, const char* at_least, const char* below,
+                        const char* at_most, const char* joint) {
   std::string out;
   if (d.min) out += std::string(d.min_in ? at_least : above) + with_unit(*d.min, d.unit);
   if (d.max) {
@@ -54,13 +54,13 @@ Domain positive(std::string unit, std::string why) {
 }
 
 Domain not_negative(std::string unit, std::string why) {
-  return {.numeric = true, .min = 0.0, .min_in = true, .unit = std::move(unit),
-          .why = std::move(why)};
+  return {
+      .numeric = true, .min = 0.0, .min_in = true, .unit = std::move(unit), .why = std::move(why)};
 }
 
 Domain at_least(double min, std::string unit, std::string why) {
-  return {.numeric = true, .min = min, .min_in = true, .unit = std::move(unit),
-          .why = std::move(why)};
+  return {
+      .numeric = true, .min = min, .min_in = true, .unit = std::move(unit), .why = std::move(why)};
 }
 
 Domain between(double min, bool min_in, double max, bool max_in, std::string unit,

@@ -21,7 +21,8 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   const auto read = [](Domain d) { return read_leniently(std::move(d)); };
   text("txt_r", "填土重度γ=", "18",
        {.unit = "（kN/m3）", .centred = true, .domain = read(positive("kN/m³"))});
-  text("txt_h", "挡土墙的高度h", "5", {.unit = "（m）", .centred = true, .domain = read(positive("m"))});
+  text("txt_h", "挡土墙的高度h", "5",
+       {.unit = "（m）", .centred = true, .domain = read(positive("m"))});
   text("txt_q", "地表均布荷载q", "0",
        {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²"))});
   text("txt_c", "土的粘聚力c=", "15",

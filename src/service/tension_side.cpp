@@ -49,8 +49,8 @@ void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused)
 
 void ServiceForm::depth_left(double h, double a, std::string_view what) const {
   if (h - a > 0) return;
-  stop("txt_h", "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + " " +
-                    zh::text(a) + " mm，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”。");
+  stop("txt_h", "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + " " + zh::text(a) +
+                    " mm，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”。");
 }
 
 const char* ServiceForm::bars_cause() const {

@@ -46,10 +46,8 @@ void Form_ysgj::declare_inputs() {
   frame("Frame2", "输入数据", {.column = 1});
   // Two inputs a row, so the results below them fit the screen.
   const auto mm = [](Domain d, bool beside = false) {
-    return ControlOptions{.unit = "mm",
-                          .centred = true,
-                          .same_row = beside,
-                          .domain = read_leniently(std::move(d))};
+    return ControlOptions{
+        .unit = "mm", .centred = true, .same_row = beside, .domain = read_leniently(std::move(d))};
   };
   text("Text1", "墙厚(bw)：", "400", mm(positive("mm")));
   text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), true));

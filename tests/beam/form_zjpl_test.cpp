@@ -55,7 +55,8 @@ TEST(Form_zjpl, BadInputWritesNoResult) {
       {"Text2", "-5", "“梁宽度”应大于 0 mm，现为 -5。"},
       {"Text5", "-1", "“梁每侧保护层厚度”应不小于 0 mm，现为 -1。"},
       // A width that cannot hold its covers has room for no bar at all.
-      {"Text2", "20", "梁宽度 b = 20 mm 容不下两侧各 25 mm 的保护层，请加大“梁宽度”或减小“梁每侧保护层厚度”。"},
+      {"Text2", "20",
+       "梁宽度 b = 20 mm 容不下两侧各 25 mm 的保护层，请加大“梁宽度”或减小“梁每侧保护层厚度”。"},
       {"Text2", "abc", "“梁宽度”中的“abc”不是有效的数值，计算未能完成。"},
       {"Text5", "", "“梁每侧保护层厚度”未填写数值，计算未能完成。"},
   };
