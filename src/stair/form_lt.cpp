@@ -103,7 +103,10 @@ void form_lt::declare_results() {
         .calculates = true,
         .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"},
         .builds_on = "command1",
-        .domain = positive("mm")})
+        // 0 is let through to the spacing's own guard: the window writes the
+        // computed spacing here and reads it back, and a bar too thin for any
+        // spacing gives 0, which that guard blames on the diameter.
+        .domain = not_negative("mm")})
       .on_change = [this] {
     if (!showing_) chosen_bar_step();
   };

@@ -96,14 +96,15 @@ void Form_jg::declare_results() {
   const ControlOptions plate = {.centred = true, .result = true, .chars = 22};
   text("Text3", "梁底钢板", "", plate);
   // The chosen width is a result the person may change: the crack check
-  // follows it at once.
+  // follows it at once. 0, or the field emptied, is no plate: the beam as
+  // built, and the width a plate of less than 1 mm is shown with.
   text("Text9", "实选宽度", "",
        {.centred = true,
         .result = true,
         .calculates = true,
         .computes = {"Text7"},
         .builds_on = "Command1",
-        .domain = read_leniently(positive("mm"))})
+        .domain = read_leniently(not_negative("mm"))})
       .on_change = [this] { width_changed(); };
   text("Text1", "梁面钢板", "", plate);
   text("Text11", "实选宽度", "", result);

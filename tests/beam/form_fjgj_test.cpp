@@ -47,10 +47,6 @@ TEST(Form_fjgj, DesignsStirrupsAndHangers) {
       {"d_req past the largest size is used as it is",
        {"txt_F=1500", "cmb_f1#1"},
        {"4D8(I级2肢)", "168.8kN", "2D40.3953048046243(II级)", "1331.1kN", "合理(<=6条)", "合理"}},
-      {"180 degrees: a tiny sine, a huge but finite bar",
-       {"cmb_djj=180"},
-       {"3D8(I级2肢)", "126.6kN", "2D38131.2935299098(II级)", "73.3kN", "合理(<=6条)",
-        "超限,请加大角度或主次梁高差"}},
       {"beam sizes left empty read as 0",
        {"txt_bcl=", "txt_hcl=", "txt_hzl="},
        {"3D8(I级2肢)", "126.6kN", "2D12(II级)", "117.4kN", "超限,请重选箍筋", "合理"}},
@@ -80,28 +76,14 @@ struct Stopped {
   std::vector<std::string> results;
 };
 
+// Every diameter, count and angle in its range divides; only an angle so
+// small that its radians are 0 reaches the sine's guard.
 TEST(Form_fjgj, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
   const Stopped cases[] = {
-      {"no stirrup diameter",
-       {"cmb_dgj=0"},
-       "cmb_dgj",
-       "按“箍筋直径”的输入“0”，箍筋直径 d 为零或超出范围，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
-      {"no legs",
-       {"cmb_ngj=0"},
-       "cmb_ngj",
-       "按“箍筋肢数”的输入“0”，箍筋肢数 n 为零或超出范围，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
-      {"d = -50 stops the placement check after the stirrups",
-       {"cmb_dgj=-50"},
-       "cmb_dgj",
-       "按“箍筋直径”的输入“-50”，箍筋直径加净距 d+50 为零或超出范围，无法计算。"
-       "只写入了“集中力每侧箍筋条数”、“箍筋承受集中力”，其余结果已清空。",
-       {"1D-50(I级2肢)", "1648.5kN", "", "", "", ""}},
       {"a sine of exactly 0 stops the hangers",
-       {"cmb_djj=0"},
+       {"cmb_djj=5e-324"},
        "cmb_djj",
-       "按“吊筋弯起角度”的输入“0”，吊筋弯起角度的正弦 sinα 为零或超出范围，无法计算。"
+       "按“吊筋弯起角度”的输入“5e-324”，吊筋弯起角度的正弦 sinα 为零或超出范围，无法计算。"
        "只写入了“集中力每侧箍筋条数”、“箍筋承受集中力”、“每侧箍筋范围”，其余结果已清空。",
        {"3D8(I级2肢)", "126.6kN", "", "", "合理(<=6条)", ""}},
   };
@@ -117,37 +99,57 @@ TEST(Form_fjgj, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
   }
 }
 
+// Below 100 kN no hanger is designed, so an angle whose sine is 0 does not
+// stop the press; an angle no hanger has is refused all the same, as it is
+// read before the force is compared.
 TEST(Form_fjgj, NoHangersNeedNoSine) {
   Window w;
-  w.run({"txt_F=80", "cmb_djj=0", "Command1!"});
+  w.run({"txt_F=80", "cmb_djj=5e-324", "Command1!"});
+  EXPECT_EQ(w.get("txt_dj"), "不用配吊筋");
+  EXPECT_TRUE(w.form.current());
+  w.run({"cmb_djj=0"});
+  w.stopped_press();
+  test::expect_stopped(w.form, "cmb_djj", "“吊筋弯起角度”应大于 0°且小于 90°，现为 0。");
   EXPECT_EQ(w.get("txt_dj"), "不用配吊筋");
 }
 
-// A text that is no number, or no item, stops where it is read and keeps
-// what the press had written.
+// A text that is no number, a number no member has, or no item, stops where
+// it is read and keeps what the press had written.
 TEST(Form_fjgj, UnreadableInputsKeepWhatWasWritten) {
+  const std::vector<std::string> defaults = {"3D8(I级2肢)", "126.6kN",     "2D12(II级)",
+                                             "117.4kN",     "合理(<=6条)", "合理"};
   struct {
     const char* field;
     const char* text;
     const char* sentence;
     std::vector<std::string> results;
   } const cases[] = {
-      {"txt_F",
-       "2OO",
-       "“集中力F”中的“2OO”不是有效的数值，计算未能完成。",
-       {"3D8(I级2肢)", "126.6kN", "2D12(II级)", "117.4kN", "合理(<=6条)", "合理"}},
+      {"txt_F", "2OO", "“集中力F”中的“2OO”不是有效的数值，计算未能完成。", defaults},
       {"cmb_sd",
        "IV级",
        "“吊筋级别”中的“IV级”不在列表中，请从列表中选择。",
        {"3D8(I级2肢)", "126.6kN", "2D12(II级)", "117.4kN", "合理(<=6条)", ""}},
+      // It gave "-4D8(I级2肢)" and "-168.9kN".
+      {"txt_F", "-200", "“集中力F”应大于 0 kN，现为 -200。", defaults},
+      {"cmb_dgj", "0", "“箍筋直径”应大于 0 mm，现为 0。", defaults},
+      // It gave "1D-50(I级2肢)" before the placement check stopped on d+50.
+      {"cmb_dgj", "-50", "“箍筋直径”应大于 0 mm，现为 -50。", defaults},
+      {"cmb_ngj", "0", "“箍筋肢数”应不小于 1 肢，现为 0。", defaults},
+      {"cmb_djj", "0", "“吊筋弯起角度”应大于 0°且小于 90°，现为 0。", defaults},
+      // It gave "2D38131.2935299098(II级)" from the tiny sine of 180 degrees.
+      {"cmb_djj", "180", "“吊筋弯起角度”应大于 0°且小于 90°，现为 180。", defaults},
+      // The sizes of the placement check are read after the stirrups are written.
+      {"txt_bcl", "-200", "“次梁宽”应不小于 0 mm，现为 -200。", defaults},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.field);
+    SCOPED_TRACE(std::string(c.field) + "=" + c.text);
     Window w;
     w.press();
     w.form.type(c.field, c.text);
     w.stopped_press();
     test::expect_stopped(w.form, c.field, c.sentence);
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->cause, Stop::Cause::Read);
     EXPECT_EQ(texts(w.form, kResults), c.results);
     EXPECT_FALSE(w.form.current());
   }

@@ -157,34 +157,38 @@ struct Stopped {
   std::vector<std::string> results;
 };
 
+// An opening no smaller than the effective depth, or a chord no deeper than
+// its cover, stops the press before any result and empties the earlier ones.
+// Sizes and ratios no beam has are refused as they are read: the earlier
+// results stay, out of date.
 TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
+  const std::vector<std::string> earlier = {
+      "163mm2(间距宜同弦杆箍筋)", "275", "228.2mm2", "83mm2", kAs12, "园孔位置符合规范要求"};
+  const std::vector<std::string> emptied = {"", "", "", "", "", ""};
   const Stopped cases[] = {
-      {{"txt_b=0"},
-       "txt_b",
-       "按“宽”的输入“0”，梁宽 b 为零或超出范围，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
+      {{"txt_b=0"}, "txt_b", "“宽”应大于 0 mm，现为 0。", earlier},
+      // h0 = 550 - 35 = 515: the opening takes the whole effective depth.
       {{"txt_d0=515"},
        "txt_d0",
-       "按“直径”的输入“515”，有效高度减孔径 h0-d0 为零或超出范围，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
-      {{"txt_h=0"},
-       "txt_h",
-       "按“高”的输入“0”，梁高 h 为零或超出范围，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
-      {{"txt_jkb=-1.5"},
-       "txt_jkb",
-       "按“剪跨比”的输入“-1.5”，剪跨比加1.5为零，无法计算。此前的结果已清空。",
-       {"", "", "", "", "", ""}},
-      // A negative spacing passes the spacing check and reaches hc0 = 0.
+       "孔洞直径 d0 = 515 mm 不小于有效高度 h0 = 515 mm，请减小“直径”。此前的结果已清空。",
+       emptied},
+      {{"txt_d0=600"},
+       "txt_d0",
+       "孔洞直径 d0 = 600 mm 不小于有效高度 h0 = 515 mm，请减小“直径”。此前的结果已清空。",
+       emptied},
+      {{"txt_h=0"}, "txt_h", "“高”应大于 0 mm，现为 0。", earlier},
+      {{"txt_jkb=-1.5"}, "txt_jkb", "“剪跨比”应大于 0，现为 -1.5。", earlier},
+      // The chord is checked before the spacing is read, which would refuse -1.
       {{"Txt_hc=35", "txt_gja=-1"},
        "Txt_hc",
-       "按“受压区弦杆高”的输入“35”，弦杆有效高度 hc0 为零或超出范围，无法计算。"
-       "只写入了“孔洞单侧附加垂直箍筋”、“附加垂直箍筋区域”、"
-       "“孔洞单侧附加倾斜钢筋”，其余结果已清空。",
-       {"163mm2(间距宜同弦杆箍筋)", "110", "228.2mm2", "", "", ""}},
+       "受压区弦杆高 hc = 35 mm 不大于保护层厚度 35 mm，请加大“受压区弦杆高”。"
+       "此前的结果已清空。",
+       emptied},
+      {{"txt_gja=-1"}, "txt_gja", "“附加箍筋间距”应大于 0 mm，现为 -1。", earlier},
+      {{"txt_v=-200"}, "txt_v", "“孔洞中心处剪力”应不小于 0 kN，现为 -200。", earlier},
   };
   for (const Stopped& c : cases) {
-    SCOPED_TRACE(c.control);
+    SCOPED_TRACE(c.steps.front());
     Window w;
     w.press();
     w.run(c.steps);
@@ -192,6 +196,7 @@ TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
     test::expect_stopped(w.form, c.control, c.sentence);
     EXPECT_EQ(texts(w.form, kResults), c.results);
     EXPECT_EQ(w.form.messages().size(), 1u);  // only the first press's
+    EXPECT_FALSE(w.form.current());
   }
 }
 

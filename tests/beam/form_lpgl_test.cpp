@@ -121,62 +121,82 @@ TEST(Form_lpgl, BadAreaIsReadAfterTheLegMessage) {
   EXPECT_EQ(w.get("Text4"), "");
 }
 
-// Every divisor and every root of steps 7 and 8: the press stops at it,
-// names the input and leaves no result of an earlier press.
+// Every divisor and every root of steps 7 and 8 that an input a beam can
+// have reaches: the press stops at it, names the input and leaves no result
+// of an earlier press. Legs, spacings, widths and areas no beam has are
+// refused as they are read, like a grade not in the list: the last results
+// stay, out of date.
 TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
+  constexpr auto kRead = Stop::Cause::Read;
+  constexpr auto kGuard = Stop::Cause::Guard;
   const struct {
     const char* name;
     std::vector<std::string> steps;
     const char* control;
     const char* sentence;
+    Stop::Cause cause;
   } cases[] = {
-      {"one leg",
-       {"cmb_ngj=1"},
-       "cmb_ngj",
-       "按“箍筋肢数”的输入“1”，箍筋肢数减一 n-1 为零或超出范围，无法计算。"},
-      {"no legs",
-       {"cmb_ngj=0"},
-       "cmb_ngj",
-       "按“箍筋肢数”的输入“0”，箍筋肢数 n 为零或超出范围，无法计算。"},
+      {"one leg", {"cmb_ngj=1"}, "cmb_ngj", "“箍筋肢数”应不小于 2 肢，现为 1。", kRead},
+      {"no legs", {"cmb_ngj=0"}, "cmb_ngj", "“箍筋肢数”应不小于 2 肢，现为 0。", kRead},
       {"legs past the single range",
        {"cmb_ngj=4e38"},
        "cmb_ngj",
-       "按“箍筋肢数”的输入“4e38”，箍筋肢数减一 n-1 为零或超出范围，无法计算。"},
-      {"spacing 0, tbsa",
-       {"Txt_sg=0"},
-       "Txt_sg",
-       "按“非加密区间距”的输入“0”，非加密区间距 s 为零或超出范围，无法计算。"},
+       "按“箍筋肢数”的输入“4e38”，箍筋肢数减一 n-1 为零或超出范围，无法计算。",
+       kGuard},
+      {"spacing 0, tbsa", {"Txt_sg=0"}, "Txt_sg", "“非加密区间距”应大于 0 mm，现为 0。", kRead},
       {"spacing 0, pkpm",
        {"Option7!", "Txt_sg=0"},
        "Txt_sg",
-       "按“非加密区间距”的输入“0”，加密区间距 s/2 为零或超出范围，无法计算。"},
+       "“非加密区间距”应大于 0 mm，现为 0。",
+       kRead},
+      // The least spacing there is: its half is 0.
+      {"spacing whose half is 0, pkpm",
+       {"Option7!", "Txt_sg=5e-324"},
+       "Txt_sg",
+       "按“非加密区间距”的输入“5e-324”，加密区间距 s/2 为零或超出范围，无法计算。",
+       kGuard},
       // The minimum per metre overflows: the spacing is to blame, not the width.
       {"spacing next to nothing",
        {"Txt_sg=1e-320"},
        "Txt_sg",
-       "“非加密区间距”的输入“1e-320”过小，最低配箍值 q_min 超出数值范围，无法计算。"},
-      {"negative legs",
-       {"cmb_ngj=-2"},
-       "cmb_ngj",
-       "按“箍筋肢数”的输入“-2”，每肢箍筋面积为负，无法求箍筋直径，请修改“箍筋肢数”。"},
+       "“非加密区间距”的输入“1e-320”过小，最低配箍值 q_min 超出数值范围，无法计算。",
+       kGuard},
+      {"negative legs", {"cmb_ngj=-2"}, "cmb_ngj", "“箍筋肢数”应不小于 2 肢，现为 -2。", kRead},
       {"negative spacing",
        {"Txt_sg=-200"},
        "Txt_sg",
-       "按“非加密区间距”的输入“-200”，每肢箍筋面积为负，无法求箍筋直径，请修改“非加密区间距”。"},
+       "“非加密区间距”应大于 0 mm，现为 -200。",
+       kRead},
       {"negative dense area",
        {"txt_mg=-5.6"},
        "txt_mg",
-       "按“加密区”的输入“-5.6”，每肢箍筋面积为负，无法求箍筋直径，请修改“加密区”。"},
-      // The ordinary area is raised to the minimum, which a negative width makes negative.
+       "“加密区”应不小于 0 cm²，现为 -5.6。",
+       kRead},
+      // The width is read before the ordinary area.
       {"negative width",
        {"txt_lb=-250", "txt_g=-5"},
        "txt_lb",
-       "按“梁宽度”的输入“-250”，每肢箍筋面积为负，无法求箍筋直径，请修改“梁宽度”。"},
+       "“梁宽度”应大于 0 mm，现为 -250。",
+       kRead},
+      {"negative ordinary area",
+       {"txt_g=-5"},
+       "txt_g",
+       "“非加密区”应不小于 0 cm²，现为 -5。",
+       kRead},
+      // The legs stand across the width less 50 mm of cover.
+      {"width within the covers",
+       {"txt_lb=50"},
+       "txt_lb",
+       "梁宽度 b = 50 mm 容不下两侧共 50 mm 的保护层，请加大“梁宽度”。",
+       kGuard},
       {"concrete grade not in the list",
        {"Cmb_Hnt=C60"},
        "Cmb_Hnt",
-       "“砼强度等级”中的“C60”不在列表中，请从列表中选择。"},
+       "“砼强度等级”中的“C60”不在列表中，请从列表中选择。",
+       kRead},
   };
+  Window reference;
+  reference.press();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
@@ -185,12 +205,16 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
     w.stopped_press();
     expect_stop(w.form, c.control, c.sentence);
     EXPECT_FALSE(w.form.current());
-    // A list read keeps the last results, out of date; a guard empties them.
+    // A read keeps the last results, out of date; a guard empties them.
     ASSERT_TRUE(w.form.last_stop());
-    const bool read = w.form.last_stop()->cause == Stop::Cause::Read;
-    EXPECT_EQ(read, std::string(c.control) == "Cmb_Hnt");
+    EXPECT_EQ(w.form.last_stop()->cause, c.cause);
+    const bool read = c.cause == Stop::Cause::Read;
     EXPECT_EQ(w.get("Text4"), read ? "10@100/200(2)构造" : "");
     EXPECT_EQ(w.get("Text6"), read ? ".199%" : "");
+    if (read) {
+      for (const char* result : {"Text4", "Text5", "Text7", "Text6"})
+        EXPECT_EQ(w.get(result), reference.get(result)) << result;
+    }
   }
 }
 

@@ -39,14 +39,6 @@ TEST(Form_yj, ChoosesSideBars) {
       {"exactly 24 gives 25", {"Txt_b=942", "txt_h=615"}, "1D25", "452", "490", "480"},
       // A_side = 456, d_req = 24.10: 25, then the even 26.
       {"just over 24 gives 26", {"Txt_b=950", "txt_h=615"}, "1D26", "456", "530", "480"},
-      // The torsion third lifts a negative code area to a real one.
-      {"negative width lifted by torsion",
-       {"Txt_b=-200", "Chk_200!"},
-       "1D22",
-       "-93",
-       "379",
-       "465",
-       "166"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +112,8 @@ TEST(Form_yj, OneMoreBarIsReadAtThePress) {
   EXPECT_EQ(w.get("Text3"), "3D8");
 }
 
+// A text that is no number, and a size no beam has, are refused as they are
+// read; a guard stops where a result leaves the range. No result is written.
 TEST(Form_yj, BadInputNamesTheField) {
   const struct {
     const char* name;
@@ -132,14 +126,27 @@ TEST(Form_yj, BadInputNamesTheField) {
        {"txt_as=a", "txt_hb=b"},
        "txt_hb",
        "“板厚度”中的“b”不是有效的数值，计算未能完成。"},
-      {"negative width",
-       {"Txt_b=-200"},
+      {"negative width", {"Txt_b=-200"}, "Txt_b", "“梁宽度”应大于 0 mm，现为 -200。"},
+      // The torsion third no longer lifts a negative code area to a real one.
+      {"negative width, torsion ticked",
+       {"Txt_b=-200", "Chk_200!"},
        "Txt_b",
-       "梁宽度 b = -200 mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“梁宽度”。"},
+       "“梁宽度”应大于 0 mm，现为 -200。"},
+      {"zero height", {"txt_h=0"}, "txt_h", "“梁高度”应大于 0 mm，现为 0。"},
+      {"negative slab", {"txt_hb=-100"}, "txt_hb", "“板厚度”应不小于 0 mm，现为 -100。"},
+      {"negative torsion area",
+       {"Chk_200!", "Text1=-10"},
+       "Text1",
+       "“输入实际计算抗扭纵筋面积”应不小于 0 cm²，现为 -10。"},
+      // The cover is read last, after the height that would have overflowed.
       {"huge height",
        {"txt_h=1e308", "txt_as=-1e308"},
-       "txt_h",
-       "“梁高度”的输入“1e308”过大，腹板高度 hw 超出数值范围，无法计算。"},
+       "txt_as",
+       "“梁保护层厚度”应不小于 0 mm，现为 -1e308。"},
+      {"huge width and height",
+       {"Txt_b=1e308", "txt_h=1e308"},
+       "Txt_b",
+       "“梁宽度”的输入“1e308”过大，单侧腰筋面积 A 超出数值范围，无法计算。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,6 +154,25 @@ TEST(Form_yj, BadInputNamesTheField) {
     w.stopped_press();
     expect_stop(w.form, c.control, c.sentence);
     EXPECT_EQ(w.get("Text3"), "");
+  }
+}
+
+// A size no beam has is refused as a text that is no number would be: what
+// the last press wrote stays, out of date.
+TEST(Form_yj, RefusedSizeKeepsTheLastResults) {
+  Window reference;
+  reference.press();
+  for (const char* typed : {"Txt_b=-200", "txt_h=0", "txt_as=-35"}) {
+    SCOPED_TRACE(typed);
+    Window w;
+    w.press();
+    w.run({typed});
+    w.stopped_press();
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->cause, Stop::Cause::Read);
+    for (const char* result : {"Text3", "Text7", "Text4", "Text8", "Text2"})
+      EXPECT_EQ(w.get(result), reference.get(result)) << result;
+    EXPECT_FALSE(w.form.current());
   }
 }
 

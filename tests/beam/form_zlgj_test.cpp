@@ -54,27 +54,45 @@ TEST(Form_zlgj, OneStirrupPerSideShowsNoSpacing) {
                        "只写入了“每侧箍筋条数”，其余结果已清空。");
 }
 
+// Only a half angle that is 0 in radians still divides by zero: the stop
+// comes before any result and empties the earlier ones. Counts, diameters
+// and angles no folded beam has are refused as they are read, before any
+// result is written: the earlier results stay, out of date.
 TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
+  const std::vector<std::string> earlier = {"6D8(I级2肢)", "@29"};
+  const std::vector<std::string> emptied = {"", ""};
   const struct {
     const char* field;
     const char* text;
     const char* sentence;
+    const std::vector<std::string>& results;
   } cases[] = {
-      {"txt_jj", "0",
-       "按“折梁夹角”的输入“0”，折梁半角的正弦 sinθ 为零或超出范围，无法计算。此前的结果已清空。"},
-      {"cmb_ngj", "0",
-       "按“选配箍筋肢数”的输入“0”，箍筋肢数 n 为零或超出范围，无法计算。此前的结果已清空。"},
-      {"cmb_dgj", "0",
-       "按“选配箍筋直径”的输入“0”，箍筋直径 d 为零或超出范围，无法计算。此前的结果已清空。"},
+      {"txt_jj", "5e-324",
+       "按“折梁夹角”的输入“5e-324”，折梁半角的正弦 sinθ 为零或超出范围，无法计算。"
+       "此前的结果已清空。",
+       emptied},
+      {"txt_jj", "0", "“折梁夹角”应大于 0°且小于 180°，现为 0。", earlier},
+      // A straight beam has no corner to pull out.
+      {"txt_jj", "180", "“折梁夹角”应大于 0°且小于 180°，现为 180。", earlier},
+      {"cmb_ngj", "0", "“选配箍筋肢数”应不小于 1 肢，现为 0。", earlier},
+      {"cmb_dgj", "0", "“选配箍筋直径”应大于 0 mm，现为 0。", earlier},
+      {"txt_hb", "-600", "“梁高”应大于 0 mm，现为 -600。", earlier},
+      {"txt_nl", "0", "“受拉纵筋条数”应不小于 1 根，现为 0。", earlier},
+      {"txt_nly", "-1", "“受拉纵筋伸入受压区条数”应不小于 0 根，现为 -1。", earlier},
+      {"txt_nly", "4",
+       "伸入受压区的 4 根多于受拉纵筋的 3 根，请修改“受拉纵筋伸入受压区条数”。"
+       "此前的结果已清空。",
+       emptied},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.field);
+    SCOPED_TRACE(std::string(c.field) + "=" + c.text);
     Window w;
     w.press();
     w.form.type(c.field, c.text);
     w.stopped_press();
     test::expect_stopped(w.form, c.field, c.sentence);
-    EXPECT_EQ(texts(w.form, {"Txt_gj", "Txt_gjfw"}), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(texts(w.form, {"Txt_gj", "Txt_gjfw"}), c.results);
+    EXPECT_FALSE(w.form.current());
   }
 }
 

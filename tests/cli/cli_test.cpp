@@ -88,6 +88,7 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
   EXPECT_EQ(names,
             (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3", "Text4"}));
+  // A numeric input carries the values a real member can have.
   EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
             (nlohmann::json{{"kind", "list"},
                             {"text", "20"},
@@ -95,6 +96,11 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
                             {"enabled", true},
                             {"visible", true},
                             {"domain", {{"min", 0}, {"min_in", false}, {"unit", "mm"}}}}));
+  EXPECT_EQ(j["controls"]["Text5"]["domain"],
+            (nlohmann::json{{"min", 0}, {"min_in", true}, {"unit", "mm"}}));
+  // A button and a result have none.
+  EXPECT_FALSE(j["controls"]["Command1"].contains("domain"));
+  EXPECT_FALSE(j["controls"]["Text3"].contains("domain"));
   EXPECT_EQ(j["controls"]["Command1"]["kind"], "button");
   EXPECT_EQ(j["controls"]["Text3"]["kind"], "text");
   EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");

@@ -222,31 +222,38 @@ TEST(FloorLoads, AListTextThatIsNoItemIsRefused) {
 
 // A number so large that a load overflows stops the press and blames its
 // input; the notes it had not reached are emptied, the report keeps its last
-// content.
+// content. A thickness no layer has is refused as it is read: the notes of
+// the last press stay too.
 TEST(FloorLoads, OverflowingLoadsNameTheirInput) {
   const std::string services = "设备吊管附加荷载：1kN/m2";
   const struct {
     std::vector<std::string> steps;
     const char* control;
-    std::string services_note;  // written before the stop, or emptied
+    std::string services_note;              // written before the stop, kept, or emptied
+    const char* sentence = "超出数值范围";  // part of it
   } cases[] = {
       {{"txt_h=1e308"}, "txt_h", ""},
       {{"txt_mc=4e38"}, "txt_mc", ""},  // past the single range
-      {{"txt_dc=-1e308"}, "txt_dc", ""},
+      {{"txt_dc=1e308"}, "txt_dc", ""},
+      {{"txt_dc=-1e308"}, "txt_dc", services, "“纸筋灰底层厚度”应不小于 0 mm，现为 -1e308。"},
+      // It gave a dead load of -2.5 kN/m².
+      {{"txt_h=-100"}, "txt_h", services, "“楼板厚度”应大于 0 mm，现为 -100。"},
       {{"Check3!", "txt_ftl=1e308"}, "txt_ftl", ""},
       {{"Check5!", "txt_rz=1e307"}, "txt_rz", services},  // the sum times 100
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.control);
+    SCOPED_TRACE(c.steps.back());
     Window w;
     w.run({"Check1!", "Command1!"});
     w.run(c.steps);
     w.stopped_press();
     ASSERT_TRUE(w.form.last_stop());
     EXPECT_EQ(w.form.last_stop()->control, c.control);
-    EXPECT_NE(w.form.last_stop()->sentence.find("超出数值范围"), std::string::npos);
+    EXPECT_NE(w.form.last_stop()->sentence.find(c.sentence), std::string::npos)
+        << w.form.last_stop()->sentence;
     EXPECT_EQ(w.get("Text1"), c.services_note);
     EXPECT_EQ(lines_of(w.report())[9], "        恒载总标准值 = 5.4 kN/m2");
+    EXPECT_FALSE(w.form.current());
   }
 }
 

@@ -85,11 +85,14 @@ TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
     const char* control;
     const char* sentence;
   } cases[] = {
-      {"no unit weight", {"txt_r=0"}, "txt_r", "按“填土重度γ”的输入“0”，重度与墙高之积 γh 为零"},
-      {"no wall", {"txt_h=abc"}, "txt_h", "重度与墙高之积 γh 为零"},
-      {"horizontal back and level fill", {"txt_a=0", "txt_B=0"}, "txt_a", "sin(α+β) 为零"},
-      {"fill sloping back against the back", {"txt_a=-15"}, "txt_B", "sin(α+β) 为零"},
-      {"horizontal back", {"txt_a=0"}, "txt_a", "sinα 为零"},
+      // γh is 0 only where the product of the two underflows.
+      {"unit weight times height of 0",
+       {"txt_r=5e-324", "txt_h=0.1"},
+       "txt_r",
+       "按“填土重度γ”的输入“5e-324”，重度与墙高之积 γh 为零"},
+      {"fill sloping back against the back", {"txt_a=15", "txt_B=-15"}, "txt_B", "sin(α+β) 为零"},
+      // The radians of the back's angle are 0.
+      {"back whose sine is 0", {"txt_a=5e-324"}, "txt_a", "sinα 为零"},
       {"angles summing to zero", {"txt_a=30"}, "txt_d", "sin(α+β-ψ-δ) 为零"},
       {"fill steeper than its friction, no cohesion",
        {"txt_B=40", "txt_c=0"},
@@ -99,7 +102,6 @@ TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
        {"txt_d=80", "txt_c=0"},
        "txt_d",
        "根号下的数值为负"},
-      {"back leaning far over the wall", {"txt_a=180"}, "txt_B", "根号下的数值为负"},
       {"wall of no height to speak of", {"txt_h=1e-320"}, "txt_h", "γh 过小"},
       {"surcharge past the range", {"txt_q=1e308"}, "txt_q", "超载系数 Kq 超出数值范围"},
       {"wall too high for the range", {"txt_h=1e200"}, "txt_h", "主动土压力 Ea 超出数值范围"},
@@ -116,6 +118,57 @@ TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
         << w.form.last_stop()->sentence;
     EXPECT_EQ(w.get("txt_Ka"), "");
     EXPECT_EQ(w.get("txt_Ea"), "");
+    EXPECT_FALSE(w.form.current());
+  }
+}
+
+// Weights, heights and angles no wall or fill has are refused as they are
+// read, on the input itself: the earlier results stay, out of date.
+TEST(Form_tyl, InputsNoWallHasAreRefusedAsTheyAreRead) {
+  const struct {
+    const char* name;
+    std::vector<std::string> steps;
+    const char* control;
+    const char* sentence;
+  } cases[] = {
+      {"no unit weight", {"txt_r=0"}, "txt_r", "“填土重度γ”应大于 0 kN/m³，现为 0。"},
+      // A text that is no number reads as 0 here.
+      {"no wall", {"txt_h=abc"}, "txt_h", "“挡土墙的高度h”应大于 0 m，现为 abc。"},
+      {"horizontal back and level fill",
+       {"txt_a=0", "txt_B=0"},
+       "txt_a",
+       "“挡土墙的墙背倾角α”应大于 0°且小于 180°，现为 0。"},
+      // It blamed the slope β.
+      {"fill sloping back against a back leaning the other way",
+       {"txt_a=-15"},
+       "txt_a",
+       "“挡土墙的墙背倾角α”应大于 0°且小于 180°，现为 -15。"},
+      {"horizontal back",
+       {"txt_a=0"},
+       "txt_a",
+       "“挡土墙的墙背倾角α”应大于 0°且小于 180°，现为 0。"},
+      // It blamed the slope β too.
+      {"back lying over the wall",
+       {"txt_a=180"},
+       "txt_a",
+       "“挡土墙的墙背倾角α”应大于 0°且小于 180°，现为 180。"},
+      {"fill standing upright",
+       {"txt_B=90"},
+       "txt_B",
+       "“土的坡度β”应大于 -90°且小于 90°，现为 90。"},
+      {"negative cohesion", {"txt_c=-15"}, "txt_c", "“土的粘聚力c”应不小于 0 kN/m²，现为 -15。"},
+      {"negative surcharge", {"txt_q=-10"}, "txt_q", "“地表均布荷载q”应不小于 0 kN/m²，现为 -10。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    test::expect_stopped(w.form, c.control, c.sentence);
+    EXPECT_EQ(w.form.last_stop()->cause, Stop::Cause::Read);
+    EXPECT_EQ(w.get("txt_Ka"), "0.199");
+    EXPECT_EQ(w.get("txt_Ea"), "44.85");
     EXPECT_FALSE(w.form.current());
   }
 }

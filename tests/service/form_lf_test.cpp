@@ -121,23 +121,59 @@ TEST(Form_lf, UnusedInputsAreDisabledWithTheirLabel) {
 }
 
 // After a first press, each zero divisor stops the next on the input to
-// change and empties the width; the note stays.
+// change and empties the width; the note stays. A count, diameter or width
+// no beam has is refused as it is read: the width stays, out of date.
 TEST(Form_lf, ZeroDivisorsStopOnTheirInput) {
   const struct {
     std::vector<std::string> steps;
     const char* control;
+    bool refused = false;
   } cases[] = {
-      {{"txt_nl=0"}, "txt_nl"},  {{"txt_dl=0"}, "txt_dl"},     {{"txt_ms=0"}, "txt_ms"},
-      {{"txt_h=37.5"}, "txt_h"}, {{"txt_hfl=250"}, "txt_bfl"}, {{"txt_b=0"}, "txt_b"},
+      {{"txt_nl=0"}, "txt_nl", true},
+      {{"txt_dl=0"}, "txt_dl", true},
+      // A diameter that is 0 in single precision: no tension steel at all.
+      {{"txt_dl=1e-200"}, "txt_dl"},
+      {{"txt_ms=0"}, "txt_ms"},
+      // h0 = 37.5 - 37.5, and a section below its bars.
+      {{"txt_h=37.5"}, "txt_h"},
+      {{"txt_h=20"}, "txt_h"},
+      {{"txt_hfl=250"}, "txt_bfl"},
+      {{"txt_b=0"}, "txt_b", true},
   };
+  Window reference;
+  reference.press();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps.back());
     Window w;
     w.press();
     w.run(c.steps);
-    EXPECT_EQ(w.stopped_press().control, c.control);
-    EXPECT_EQ(w.get("Text1"), "");
+    const Stop stop = w.stopped_press();
+    EXPECT_EQ(stop.control, c.control);
+    EXPECT_EQ(stop.cause, c.refused ? Stop::Cause::Read : Stop::Cause::Guard);
+    EXPECT_EQ(w.get("Text1"), c.refused ? reference.get("Text1") : "");
     EXPECT_EQ(w.get("txt_jss"), golden("permissible_widths.txt"));
+    EXPECT_FALSE(w.form.current());
+  }
+}
+
+// The sentences of a refusal and of a section with no effective depth.
+TEST(Form_lf, StopSentencesNameTheInput) {
+  const struct {
+    const char* step;
+    const char* sentence;
+  } cases[] = {
+      {"txt_b=0", "“宽”应大于 0 mm，现为 0。"},
+      {"txt_dl=-20", "“直径”应大于 0 mm，现为 -20。"},
+      {"txt_hfl=-100", "“受拉区翼缘厚”应不小于 0 mm，现为 -100。"},
+      // It gave a crack width of -3.489 mm.
+      {"txt_h=20",
+       "截面高 h = 20 mm 不大于受拉钢筋合力点到受拉边的距离 37.5 mm，有效高度 h0 不为正，"
+       "请加大“高”。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    Window w({c.step});
+    EXPECT_EQ(w.stopped_press().sentence, c.sentence);
   }
 }
 

@@ -169,35 +169,49 @@ TEST(Form_nd, SwitchingTheModeLeavesTheResultsOutOfDate) {
 }
 
 // Each zero divisor stops the press on the input to change, after a first
-// press filled the results: the ones it had not reached are emptied.
+// press filled the results: the ones it had not reached are emptied. A size,
+// count or span no beam has is refused as it is read: the results of the
+// first press stay, out of date.
 TEST(Form_nd, ZeroDivisorsStopOnTheirInput) {
   const struct {
     const char* name;
     std::vector<std::string> steps;
     const char* control;
-    const char* f;  // Text1 after the stop
+    const char* f;  // Text1 after a guard's stop; nullptr: refused as read
   } cases[] = {
-      {"no width", {"txt_b=0"}, "txt_b", ""},
+      {"no width", {"txt_b=0"}, "txt_b", nullptr},
+      // h0 = 35 - 35.
       {"no effective depth", {"txt_h=35"}, "txt_h", ""},
-      {"no tension bars", {"txt_nl=0"}, "txt_nl", ""},
-      {"tension bars of no diameter", {"txt_dl=0"}, "txt_dl", ""},
+      {"a section below its cover", {"txt_h=30"}, "txt_h", ""},
+      {"no tension bars", {"txt_nl=0"}, "txt_nl", nullptr},
+      {"tension bars of no diameter", {"txt_dl=0"}, "txt_dl", nullptr},
+      // The square of the diameter is 0: no tension steel at all.
+      {"tension bars whose area is 0", {"txt_dl=1e-200"}, "txt_dl", ""},
       {"no moment", {"txt_ms=0"}, "txt_ms", ""},
       {"1 + 3.5 gamma_f is zero", {"txt_h=385", "txt_hf=100"}, "txt_bf", ""},
       {"tension flange cancels half the web", {"txt_hfl=200"}, "txt_bfl", ""},
       {"Ml (theta - 1) + Ms is zero", {"txt_ml=-150"}, "txt_ml", ""},
       {"loads summing to zero", {"Option1!", "txt_g=-1.5"}, "txt_g", ""},
-      {"loads over an empty span", {"Option1!", "txt_l=0"}, "txt_l", ""},
-      {"an empty span: f = 0 is written, l0/f is not", {"txt_l=0"}, "txt_l", "0"},
+      {"loads over an empty span", {"Option1!", "txt_l=0"}, "txt_l", nullptr},
+      {"an empty span", {"txt_l=0"}, "txt_l", nullptr},
+      // The square of the span is 0: f = 0 is written, l0/f is not.
+      {"a span whose square is 0: f = 0 is written, l0/f is not", {"txt_l=1e-200"}, "txt_l", "0"},
   };
+  Window reference;
+  reference.press();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
     w.press();
     w.run(c.steps);
-    EXPECT_EQ(w.stopped_press().control, c.control);
-    EXPECT_EQ(w.get("Text1"), c.f);
-    EXPECT_EQ(w.get("Text2"), "");
-    EXPECT_EQ(w.get("Text3"), "");
+    const Stop stop = w.stopped_press();
+    EXPECT_EQ(stop.control, c.control);
+    EXPECT_EQ(stop.cause, c.f ? Stop::Cause::Guard : Stop::Cause::Read);
+    for (const char* result : {"Text1", "Text2", "Text3"}) {
+      const std::string kept = reference.get(result);
+      const std::string emptied = std::string(result) == "Text1" && c.f ? c.f : "";
+      EXPECT_EQ(w.get(result), c.f ? emptied : kept) << result;
+    }
     EXPECT_FALSE(w.form.current());
   }
 }
@@ -207,13 +221,18 @@ TEST(Form_nd, StopSentencesNameTheInput) {
     std::vector<std::string> steps;
     const char* sentence;
   } cases[] = {
-      {{"txt_b=0"}, "按“宽”的输入“0”，截面宽度 b 为零或超出范围，无法计算。"},
+      {{"txt_b=0"}, "“宽”应大于 0 mm，现为 0。"},
+      {{"txt_h=30"},
+       "截面高 h = 30 mm 不大于保护层计算厚度 35 mm，有效高度 h0 不为正，请加大“高”。"},
+      {{"txt_nl=0"}, "“条数”应不小于 1 根，现为 0。"},
+      {{"txt_l="}, "“计算跨度”未填写，应大于 0 mm。"},
       {{"txt_h=385", "txt_hf=100"},
        "按“受压区翼缘宽”的输入“0”，1+3.5γf' 为零或超出范围，无法计算。"},
       {{"txt_ms=1e303"},
        "“荷载短期效应组合弯矩值”的输入“1e303”过大，短期弯矩 Ms 超出数值范围，无法计算。"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps.front());
     Window w(c.steps);
     EXPECT_EQ(w.stopped_press().sentence, c.sentence);
   }

@@ -71,8 +71,8 @@ class WallWindowTest : public QObject {
     }
   }
 
-  // The window's own notice is a box; a refusal is also said in the status
-  // line, on the input to change.
+  // The window's own notice is a box; its refusal is also said in the status
+  // line, on the input to change. A size no wall has is said there alone.
   void notices_and_refusals_are_told() {
     test::AnsweredDialogs dialogs;
     FormWindow w(make_form("Form_ysgj"), Today{});
@@ -82,9 +82,14 @@ class WallWindowTest : public QObject {
     QCOMPARE(dialogs.messages[0].title, QString("筑衡结构"));
     QCOMPARE(dialogs.messages[0].text, QString("注意!!!：翼缘bf必须大于等于0,请调整后输入"));
     QVERIFY2(!w.status().contains("注意"), qPrintable(w.status()));
-    run(w, {"cmb_qnx#0", "Text11=0", "Command1!"});
+    run(w, {"cmb_qnx#0", "Text1=70", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{2});
-    QCOMPARE(w.status(), QString("注意!!!：箍筋间距必须大于0,请调整后输入"));
+    QCOMPARE(w.status(), QString("注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入"));
+    QVERIFY(test::child<QLineEdit>(w, "Text1")->property("stopped").toBool());
+    QCOMPARE(test::child<QLineEdit>(w, "Text3")->text(), QString());
+    run(w, {"Text1=400", "Text11=0", "Command1!"});
+    QCOMPARE(dialogs.messages.size(), std::size_t{2});
+    QCOMPARE(w.status(), QString("“箍筋间距”应大于 0 mm，现为 0。"));
     QVERIFY(test::child<QLineEdit>(w, "Text11")->property("stopped").toBool());
     QCOMPARE(test::child<QLineEdit>(w, "Text3")->text(), QString());
   }

@@ -164,12 +164,13 @@ TEST(Form_ysgj, ComputesEachWallEnd) {
                 {"Text10", "800(带端柱)"},
                 {"Text14", "(带端柱)"},
                 {"Text3", "端柱按柱构造要求"}})},
-      // Nothing of the column divides: no stirrup, spacing or bar is needed.
+      // Nothing of the column divides: stirrups, spacing and bars of no area
+      // stop nothing, nor a spacing closer than the stirrups.
       {"end column without stirrups",
-       {"cmb_qnx#3", "Text9=800", "Text2=0", "Text11=0", "Text17=0", "Text1=-5"},
+       {"cmb_qnx#3", "Text9=800", "Text2=1e-200", "Text11=1e-300", "Text17=1e-200"},
        results({{"Text5", "1100"},
                 {"Text6", "1100"},
-                {"Text10", "-10(带端柱)"},
+                {"Text10", "800(带端柱)"},
                 {"Text14", "(带端柱)"},
                 {"Text3", "端柱按柱构造要求"}})},
   };
@@ -257,8 +258,8 @@ TEST(Form_ysgj, NoticesAMissingFlangeOrASmallEndColumn) {
        {"cmb_qnx#3", "Text9=600"},
        "注意!!!：端柱bc必须大于等于2*bw,请调整后输入"},
       // The flange's notice is the first check: it comes before the stirrups'.
-      {"missing flange and no stirrup",
-       {"cmb_qnx#1", "Text2=0"},
+      {"missing flange and stirrups closer than their diameter",
+       {"cmb_qnx#1", "Text11=5"},
        "注意!!!：翼缘bf必须大于等于0,请调整后输入"},
   };
   for (const Case& c : cases) {
@@ -273,30 +274,19 @@ TEST(Form_ysgj, NoticesAMissingFlangeOrASmallEndColumn) {
 }
 
 // Inputs that would keep a leg search counting for ever, or divide by zero
-// before it, are refused at once, and no leg count is written.
+// before it, are refused at once, and no leg count is written. (A stirrup,
+// spacing or flange no wall has is refused as it is read, below.)
 TEST(Form_ysgj, RefusesWhatWouldKeepALegSearchRunning) {
-  constexpr const char* kNoStirrup = "注意!!!：箍筋直径必须大于0,请调整后输入";
-  constexpr const char* kNoSpacing = "注意!!!：箍筋间距必须大于0,请调整后输入";
   constexpr const char* kThinWall = "注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入";
   constexpr const char* kThinFlange = "注意!!!：翼缘bf必须大于2*(箍筋直径+25),请调整后输入";
   constexpr const char* kEndless =
       "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入";
   expect_each_refused({
-      {"no stirrup", {"Text2=0"}, "Text2", kNoStirrup},
-      {"negative stirrup", {"Text2=-12"}, "Text2", kNoStirrup},
-      {"empty stirrup field, T end", {"cmb_qnx#1", "Text8=200", "Text2="}, "Text2", kNoStirrup},
-      {"no spacing", {"Text11=0"}, "Text11", kNoSpacing},
-      {"negative spacing, L corner",
-       {"cmb_qnx#2", "Text8=200", "Text11=-150"},
-       "Text11",
-       kNoSpacing},
       {"wall thinner than its covers", {"Text1=70"}, "Text1", kThinWall},
       {"web thinner than its covers, T end",
        {"cmb_qnx#1", "Text8=200", "Text1=74"},
        "Text1",
        kThinWall},
-      // A negative flange passes the window's own check and fails here.
-      {"negative flange, T end", {"cmb_qnx#1", "Text8=-200"}, "Text8", kThinFlange},
       {"flange thinner than its covers, L corner", {"cmb_qnx#2", "Text8=60"}, "Text8", kThinFlange},
       // 1e20 + 600 is 1e20 in a double: the flange's core length is lost.
       {"web so thick the flange core rounds away, T end",
@@ -360,24 +350,43 @@ TEST(Form_ysgj, StopsOnANumberItCannotUse) {
     std::vector<const char*> written;  // the press's results that stay
   } cases[] = {
       // The bars come after the legs: those stay, the lengths are emptied.
-      {"no bar diameter",
-       {"Text17="},
+      // The square of the bar diameter is 0.
+      {"bars of no area",
+       {"Text17=1e-200"},
        "Text17",
-       "“暗柱第一段纵筋直径”未填写，纵筋面积 0.785*dl^2 为零或超出范围，无法计算。"
+       "按“暗柱第一段纵筋直径”的输入“1e-200”，纵筋面积 0.785*dl^2 为零或超出范围，无法计算。"
        "只写入了“暗柱第一段箍筋肢数”、“暗柱第二段箍筋（拉筋）肢数”、“加强区规范计算体积配箍率”、"
        "“加强区实配体积配箍率”、“非加强区规范算体积配箍率”、“非加强区实配体积配箍率”，其余结果已清"
        "空。",
        {"Text3", "Text7", "Text12", "Text13", "Text16", "Text15"}},
-      {"bar diameter 0, T end",
-       {"cmb_qnx#1", "Text8=200", "Text17=0"},
+      {"bars of no area, T end",
+       {"cmb_qnx#1", "Text8=200", "Text17=1e-200"},
        "Text17",
        nullptr,
        {"Text3", "Text7", "Text12", "Text13", "Text16"}},
       {"wall too thick to square", {"Text1=1e200"}, "Text1", nullptr, {}},
+      // Stirrups closer than their diameter: a spacing so small that the
+      // provided ratio overflowed, and one of 1e-9 mm that gave 1.3·10¹¹ %.
       {"spacing too small to divide by",
        {"Text11=1e-320"},
        "Text11",
-       "“箍筋间距”的输入“1e-320”过小，体积配箍率超出数值范围，无法计算。此前的结果已清空。",
+       "箍筋间距 s = 9.99988867182683E-321 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。"
+       "此前的结果已清空。",
+       {}},
+      {"spacing next to nothing",
+       {"Text11=1e-9"},
+       "Text11",
+       "箍筋间距 s = 1E-09 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。此前的结果已清空。",
+       {}},
+      {"spacing closer than the stirrups",
+       {"Text11=10"},
+       "Text11",
+       "箍筋间距 s = 10 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。此前的结果已清空。",
+       {}},
+      {"spacing closer than the stirrups, L corner",
+       {"cmb_qnx#2", "Text8=200", "Text11=10"},
+       "Text11",
+       nullptr,
        {}},
       {"flange beyond range", {"cmb_qnx#1", "Text8=1e308"}, "Text8", nullptr, {}},
   };
@@ -395,6 +404,68 @@ TEST(Form_ysgj, StopsOnANumberItCannotUse) {
     EXPECT_TRUE(w.form.messages().empty());
     for (const char* name : kKeptFields) EXPECT_EQ(w.get(name), "") << name;
     for (const char* name : c.written) EXPECT_NE(w.get(name), "") << name;
+  }
+}
+
+// Sizes no wall has are refused as they are read, before the window's own
+// notices, like a text that is no number: no box, and the last press's
+// results and sketch stay, out of date.
+TEST(Form_ysgj, RefusesSizesNoWallHasAsTheyAreRead) {
+  const struct Case {
+    const char* name;
+    std::vector<std::string> steps;  // after a first press with the defaults
+    const char* control;
+    const char* sentence;
+  } cases[] = {
+      {"no stirrup", {"Text2=0"}, "Text2", "“箍筋直径”应大于 0 mm，现为 0。"},
+      {"negative stirrup", {"Text2=-12"}, "Text2", "“箍筋直径”应大于 0 mm，现为 -12。"},
+      {"empty stirrup field, T end",
+       {"cmb_qnx#1", "Text8=200", "Text2="},
+       "Text2",
+       "“箍筋直径”未填写，应大于 0 mm。"},
+      // The flange's notice would come later.
+      {"no stirrup, T end at the opening flange of 0",
+       {"cmb_qnx#1", "Text2=0"},
+       "Text2",
+       "“箍筋直径”应大于 0 mm，现为 0。"},
+      {"no spacing", {"Text11=0"}, "Text11", "“箍筋间距”应大于 0 mm，现为 0。"},
+      {"negative spacing, L corner",
+       {"cmb_qnx#2", "Text8=200", "Text11=-150"},
+       "Text11",
+       "“箍筋间距”应大于 0 mm，现为 -150。"},
+      {"negative flange, T end",
+       {"cmb_qnx#1", "Text8=-200"},
+       "Text8",
+       "“翼墙厚”应不小于 0 mm，现为 -200。"},
+      // The wall is read first.
+      {"end column without stirrups on a negative wall",
+       {"cmb_qnx#3", "Text9=800", "Text2=0", "Text11=0", "Text17=0", "Text1=-5"},
+       "Text1",
+       "“墙厚”应大于 0 mm，现为 -5。"},
+      {"no bar diameter", {"Text17="}, "Text17", "“暗柱第一段纵筋直径”未填写，应大于 0 mm。"},
+      {"bar diameter 0, T end",
+       {"cmb_qnx#1", "Text8=200", "Text17=0"},
+       "Text17",
+       "“暗柱第一段纵筋直径”应大于 0 mm，现为 0。"},
+      {"no wall length", {"Text4=0"}, "Text4", "“墙长度”应大于 0 mm，现为 0。"},
+  };
+  Window reference;
+  reference.press();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.press();
+    w.run(c.steps);
+    w.stopped_press();
+    ASSERT_TRUE(w.form.last_stop());
+    EXPECT_EQ(w.form.last_stop()->control, c.control);
+    EXPECT_EQ(w.form.last_stop()->sentence, c.sentence);
+    EXPECT_EQ(w.form.last_stop()->cause, Stop::Cause::Read);
+    EXPECT_TRUE(w.form.messages().empty());
+    expect_fields(w, kDefaults);
+    EXPECT_FALSE(w.form.current());
+    EXPECT_TRUE(w.form.sketch().drawn);
+    EXPECT_EQ(w.form.sketch().nw, reference.form.sketch().nw);
   }
 }
 
