@@ -103,10 +103,7 @@ void form_lt::declare_results() {
         .calculates = true,
         .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"},
         .builds_on = "command1",
-        // 0 is let through to the spacing's own guard: the window writes the
-        // computed spacing here and reads it back, and a bar too thin for any
-        // spacing gives 0, which that guard blames on the diameter.
-        .domain = not_negative("mm")})
+        .domain = positive("mm")})
       .on_change = [this] {
     if (!showing_) chosen_bar_step();
   };
@@ -207,6 +204,9 @@ void form_lt::show_results() {
   write("text11", geo_.h);
   write("text12", grade_text() + shown("text12", sec_.As));
   write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", sec_.s));
+  // A bar too thin for any spacing gives none; that is the diameter's doing,
+  // and no spacing is written for the person to have typed.
+  nonzero(sec_.s, "text10", "钢筋间距 s ");
   write("Text14", sec_.s);
   chosen_bar_step();
   write("Text7", chk_.B);

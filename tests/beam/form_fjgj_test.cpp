@@ -109,7 +109,7 @@ TEST(Form_fjgj, NoHangersNeedNoSine) {
   EXPECT_TRUE(w.form.current());
   w.run({"cmb_djj=0"});
   w.stopped_press();
-  test::expect_stopped(w.form, "cmb_djj", "“吊筋弯起角度”应大于 0°且小于 90°，现为 0。");
+  test::expect_stopped(w.form, "cmb_djj", "“吊筋弯起角度”应大于 0° 且小于 90°，现为 0。");
   EXPECT_EQ(w.get("txt_dj"), "不用配吊筋");
 }
 
@@ -135,9 +135,9 @@ TEST(Form_fjgj, UnreadableInputsKeepWhatWasWritten) {
       // It gave "1D-50(I级2肢)" before the placement check stopped on d+50.
       {"cmb_dgj", "-50", "“箍筋直径”应大于 0 mm，现为 -50。", defaults},
       {"cmb_ngj", "0", "“箍筋肢数”应不小于 1 肢，现为 0。", defaults},
-      {"cmb_djj", "0", "“吊筋弯起角度”应大于 0°且小于 90°，现为 0。", defaults},
+      {"cmb_djj", "0", "“吊筋弯起角度”应大于 0° 且小于 90°，现为 0。", defaults},
       // It gave "2D38131.2935299098(II级)" from the tiny sine of 180 degrees.
-      {"cmb_djj", "180", "“吊筋弯起角度”应大于 0°且小于 90°，现为 180。", defaults},
+      {"cmb_djj", "180", "“吊筋弯起角度”应大于 0° 且小于 90°，现为 180。", defaults},
       // The sizes of the placement check are read after the stirrups are written.
       {"txt_bcl", "-200", "“次梁宽”应不小于 0 mm，现为 -200。", defaults},
   };

@@ -71,9 +71,9 @@ TEST(Form_zlgj, ZeroDivisorsStopBeforeAnyResult) {
        "按“折梁夹角”的输入“5e-324”，折梁半角的正弦 sinθ 为零或超出范围，无法计算。"
        "此前的结果已清空。",
        emptied},
-      {"txt_jj", "0", "“折梁夹角”应大于 0°且小于 180°，现为 0。", earlier},
+      {"txt_jj", "0", "“折梁夹角”应大于 0° 且小于 180°，现为 0。", earlier},
       // A straight beam has no corner to pull out.
-      {"txt_jj", "180", "“折梁夹角”应大于 0°且小于 180°，现为 180。", earlier},
+      {"txt_jj", "180", "“折梁夹角”应大于 0° 且小于 180°，现为 180。", earlier},
       {"cmb_ngj", "0", "“选配箍筋肢数”应不小于 1 肢，现为 0。", earlier},
       {"cmb_dgj", "0", "“选配箍筋直径”应大于 0 mm，现为 0。", earlier},
       {"txt_hb", "-600", "“梁高”应大于 0 mm，现为 -600。", earlier},

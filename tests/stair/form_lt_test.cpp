@@ -400,13 +400,13 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
        "挠度 f"},
       {"spacing with its unit typed", {"command1!"}, "Text14=150mm", "Text14", "不是有效的数值"},
       {"thickness with its unit typed", {"command1!"}, "text11=100mm", "text11", "不是有效的数值"},
-      {"spacing 0", {"command1!"}, "Text14=0", "Text14", "间距"},
+      {"spacing 0", {"command1!"}, "Text14=0", "Text14", "“实际选取钢筋间距”应大于 0 mm，现为 0。"},
       // It gave "I级 -785" and "1/-436".
       {"negative spacing",
        {"command1!"},
        "Text14=-100",
        "Text14",
-       "“实际选取钢筋间距”应不小于 0 mm，现为 -100。"},
+       "“实际选取钢筋间距”应大于 0 mm，现为 -100。"},
       {"spacing wider than one bar a metre",
        {"command1!"},
        "Text14=100000",
@@ -438,17 +438,19 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
 
 // A guarded spacing empties what the spacing step computes and leaves the
 // thickness and the computed bars, which belong to the last calculation.
-TEST(StairWindow, AZeroSpacingEmptiesOnlyWhatTheSpacingComputes) {
+TEST(StairWindow, AZeroSpacingIsRefusedAndKeepsTheBarsOfTheLastSpacing) {
   Window w;
   w.press();
   EXPECT_FALSE(w.step("Text14=0"));
+  ASSERT_TRUE(w.form.last_stop());
+  EXPECT_EQ(w.form.last_stop()->sentence, "“实际选取钢筋间距”应大于 0 mm，现为 0。");
   expect_fields(w, {{"text11", "80"},
                     {"text12", "I级 434"},
                     {"text13", "D10@180"},
                     {"Text14", "0"},
-                    {"Text15", ""},
-                    {"Text17", ""},
-                    {"Text7", "1.424615E+11"}});
+                    {"Text15", "I级 436"},
+                    {"Text17", "1/138"}});
+  EXPECT_FALSE(w.form.current("Text15"));
   w.run({"Text14=150"});
   EXPECT_TRUE(w.form.current());
   expect_fields(w, {{"Text15", "I级 523"}, {"Text17", "1/156"}});

@@ -62,7 +62,8 @@ class StairWindowTest : public QObject {
     QVERIFY(w.status().isEmpty());
   }
 
-  void a_zero_spacing_is_told_and_empties_what_it_computes() {
+  // A refused spacing keeps the bars of the last one, drawn out of date.
+  void a_zero_spacing_is_told_and_keeps_what_it_computed() {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
@@ -70,7 +71,7 @@ class StairWindowTest : public QObject {
     spacing->selectAll();
     QTest::keyClicks(spacing, "0");
     QVERIFY2(w.status().contains("实际选取钢筋间距"), qPrintable(w.status()));
-    QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString());
+    QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString("I级 436"));
     QCOMPARE(child<QLineEdit>(w, "text13")->text(), QString("D10@180"));
     QCOMPARE(report_line(w, 37), QString("    计算挠度:14.44 mm 计算裂缝:0.148 mm"));
   }
