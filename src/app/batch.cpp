@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "app/headless.hpp"
 #include "app/output.hpp"
@@ -19,12 +21,18 @@
 namespace zh {
 namespace {
 
-// A column of the table: the control it types into, or the list it picks from.
+// A column of the table: the control it types into, or the list it picks
+// from; or the member a row's calculation sheet is for.
 struct Column {
   std::string control;
   bool pick = false;
   int items = 0;  // a list's
+  bool member = false;
 };
+
+// The column that names each row's member, unless the window has a control
+// of that name.
+constexpr const char* kMemberColumn = "member";
 
 // Far more rows than a batch is run for; a larger file is no table of cases.
 constexpr std::size_t kMaxTableBytes = 256u << 20;
@@ -42,6 +50,10 @@ std::vector<Column> columns_of(Row& header, const Form& fresh) {
     const std::string column = "表格第 " + std::to_string(i + 1) + " 列的表头";
     if (header[i].empty()) throw UsageError(column + "是空的，应写上控件名");
     const std::string where = column + "“" + header[i] + "”";
+    if (header[i] == kMemberColumn && !fresh.has(name)) {
+      columns.push_back({name, false, 0, true});
+      continue;
+    }
     if (!fresh.has(name)) throw UsageError(where + "不是窗口 " + fresh.name() + " 的控件");
     try {
       check_step(fresh, pick ? Step{Step::Op::Pick, name, {}, 0} : Step{Step::Op::Type, name});
@@ -94,6 +106,7 @@ std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& column
       throw UsageError("第 " + std::to_string(i + 1) + " 列在表头之外（表头只有 " +
                        std::to_string(columns.size()) + " 列），这一行未计算");
     const Column& col = columns[i];
+    if (col.member) continue;
     if (!col.pick) {
       steps.push_back({Step::Op::Type, col.control, cells[i]});
       continue;
@@ -300,9 +313,79 @@ struct Outcome {
   std::string failure;  // a write that failed, or the table changed midway
 };
 
-// One output row of a table row that is not empty.
-Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, bool& stopped) {
-  HeadlessRun run = open_headless(b.window->make(), r.today, host);
+// Where the rows' calculation sheets go: a folder made if it is not there,
+// one file a row, named by its member or its row number; a name two rows
+// share gets the later row's number.
+class SheetFolder {
+ public:
+  SheetFolder(const std::string& dir, SheetForm form) : dir_(dir), form_(form) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!std::filesystem::is_directory(dir))
+      throw UsageError("--sheets 的文件夹“" + dir + "”" +
+                       (ec ? "无法建立：" + ec.message() : std::string("不是文件夹")));
+  }
+
+  // The sentence of a failed save, or empty.
+  std::string save(const Form& form, Project project, std::size_t number) {
+    std::string name = file_name(project.member);
+    if (name.empty() || used_.contains(name))
+      name += (name.empty() ? "" : "_") + ("第" + std::to_string(number) + "行");
+    used_.insert(name);
+    const std::string path = dir_ + "/" + name + extension();
+    const SaveResult saved =
+        save_file(path, write_sheet(form.sheet_document(project), form_), "计算书");
+    return saved.ok ? std::string() : saved.error;
+  }
+
+ private:
+  // A member's name as a file's: no folder separators, no control characters,
+  // no leading dot, at most 100 bytes (cut at a whole character).
+  static std::string file_name(const std::string& member) {
+    std::string out;
+    for (const char c : member) {
+      const auto byte = static_cast<unsigned char>(c);
+      out += (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) ? '_' : c;
+    }
+    if (!out.empty() && out.front() == '.') out.front() = '_';
+    if (out.size() > 100) {
+      std::size_t cut = 100;
+      while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+      out.resize(cut);
+    }
+    return out;
+  }
+  const char* extension() const {
+    switch (form_) {
+      case SheetForm::Json:
+        return ".json";
+      case SheetForm::Text:
+        return ".txt";
+      case SheetForm::Markdown:
+        return ".md";
+      case SheetForm::Html:
+        return ".html";
+    }
+    return "";
+  }
+
+  std::string dir_;
+  SheetForm form_;
+  std::set<std::string> used_;
+};
+
+// One output row of a table row that is not empty; with a sheet folder, the
+// row's calculation sheet too.
+Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std::size_t number,
+               SheetFolder* sheets, Outcome& o) {
+  std::unique_ptr<Form> form = b.window->make();
+  Project project = r.project;
+  if (sheets) {
+    form->record_sheet(true);
+    for (std::size_t i = 0; i < cells.size() && i < b.columns.size(); ++i)
+      if (b.columns[i].member) project.member = cells[i];
+  }
+  HeadlessRun run = open_headless(std::move(form), r.today, host);
   std::vector<std::string> stops, ignored;
   try {
     // The header and the steps were checked against the window before any row.
@@ -323,11 +406,13 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, bool
   line.push_back(joined(messages));
   line.push_back(joined(stops));
   line.push_back(joined(ignored));
-  stopped = stopped || !stops.empty();
+  o.stopped = o.stopped || !stops.empty();
+  if (sheets && o.failure.empty()) o.failure = sheets->save(*run.form, project, number);
   return line;
 }
 
-Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, std::ostream& err) {
+Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheets,
+                 std::ostream& err) {
   Outcome o;
   Row header = b.header;
   for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
@@ -346,7 +431,8 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, std::ostream& err)
         ++o.skipped;
         continue;
       }
-      const Row line = output_row(b, r, host, std::move(cells), o.stopped);
+      const Row line = output_row(b, r, host, std::move(cells), number, sheets, o);
+      if (!o.failure.empty()) return o;
       if (!sink.row(line, b.columns.size(), b.results.size(), number)) {
         if (!sink.reader_left()) o.failure = sink.error();
         return o;
@@ -379,8 +465,10 @@ void tell_notes(const Outcome& o, const Sink& sink, std::ostream& err) {
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   if (r.out) is_workbook(*r.out);  // a usage error before anything is read
   Batch batch = prepare(r);
+  std::optional<SheetFolder> sheets;
+  if (r.sheets) sheets.emplace(*r.sheets, r.sheet_form);
   const std::unique_ptr<Sink> sink = sink_for(r, out);
-  const Outcome o = run_rows(batch, r, *sink, err);
+  const Outcome o = run_rows(batch, r, *sink, sheets ? &*sheets : nullptr, err);
   tell_notes(o, *sink, err);
   if (!o.failure.empty()) err << "zhuheng-cli: " << o.failure << '\n';
   return o.stopped || !o.failure.empty() ? 1 : 0;

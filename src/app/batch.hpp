@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/form.hpp"
+#include "core/sheet_forms.hpp"
 
 namespace zh {
 
@@ -22,6 +23,11 @@ struct BatchRequest {
   std::vector<std::string> get;    // empty: every visible result field
   Today today;
   std::optional<std::string> out;  // .csv or .xlsx (any case); none: CSV on `out`
+  // A folder for one calculation sheet a row, named by the row's `member`
+  // cell (a column of that name names no control) or else its row number.
+  std::optional<std::string> sheets;
+  SheetForm sheet_form = SheetForm::Html;
+  Project project;  // the title block of every sheet; the member is the row's
 };
 
 // 0 every row ran to its end, 1 a row stopped or the results could not be

@@ -13,8 +13,11 @@
 #include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
+#include "core/json_number.hpp"
 #include "core/product.hpp"
 #include "core/report.hpp"
+#include "core/save.hpp"
+#include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
 #include "windows/registry.hpp"
@@ -23,29 +26,6 @@ namespace zh {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The values a numeric input takes: absent keys are unbounded, `{}` when
-// both are and there is no unit.
-// A bound written as a whole number when it is one: 0, not 0.0.
-Json bound(double value) {
-  const double whole = std::trunc(value);
-  if (whole == value && std::fabs(value) < 1e15) return static_cast<long long>(whole);
-  return value;
-}
-
-Json domain_json(const Domain& d) {
-  Json j = Json::object();
-  if (d.min) {
-    j["min"] = bound(*d.min);
-    j["min_in"] = d.min_in;
-  }
-  if (d.max) {
-    j["max"] = bound(*d.max);
-    j["max_in"] = d.max_in;
-  }
-  if (!d.unit.empty()) j["unit"] = d.unit;
-  return j;
-}
 
 Json control_json(const Control& c) {
   Json j = Json::object();
@@ -86,6 +66,10 @@ struct Options {
   std::optional<std::string> case_file;
   std::optional<std::string> cases;
   std::optional<std::string> out;
+  std::optional<std::string> sheet;   // one window's calculation sheet
+  std::optional<std::string> sheets;  // a batch's folder of sheets, one a row
+  std::string sheet_form = "html";
+  Project project;
 };
 
 int list_windows(std::ostream& out) {
@@ -105,7 +89,8 @@ void check_list(const Options& o) {
   std::string extra = o.window;
   for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
   if (!extra.empty()) throw UsageError("--list 后面不能再有别的参数（多了“" + extra + "”）");
-  if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out)
+  if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
+      o.sheets)
     throw UsageError("--list 不能和其他选项一起用");
 }
 
@@ -189,9 +174,24 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   if (o.save_report && form->report_view().empty())
     throw UsageError("窗口 " + form->name() + " 没有计算书，不能 --save-report");
 
+  std::optional<SheetForm> sheet_form;
+  if (o.sheet) {
+    sheet_form = sheet_form_of(*o.sheet);
+    if (!sheet_form)
+      throw UsageError("--sheet 的文件名应以 .json、.txt、.md 或 .html 结尾，“" + *o.sheet +
+                       "”不是；PDF 和 ODT 由窗口导出（zhuheng --open … --sheet）");
+    form->record_sheet(true);
+  }
+
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
   if (o.save_report) save_if_current(run, *o.save_report);
+  // A sheet is written also after a stop: it says so at its top.
+  if (o.sheet) {
+    const SaveResult saved = save_file(
+        *o.sheet, write_sheet(run.form->sheet_document(o.project), *sheet_form), "计算书");
+    if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
+  }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
     out << result_json(run).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
@@ -268,6 +268,17 @@ void describe(CLI::App& app, Options& o) {
       ->type_name("TABLE.csv");
   app.add_option("--out", o.out, "批量计算结果写入 .csv 或 .xlsx 文件（不给时输出到标准输出）")
       ->type_name("FILE");
+  app.add_option("--sheet", o.sheet, "把计算过程写成计算书（按扩展名：.json .txt .md .html）")
+      ->type_name("FILE");
+  app.add_option("--sheets", o.sheets,
+                 "批量计算时每行写一份计算书到该文件夹（按 member 列命名，没有时按行号）")
+      ->type_name("DIR");
+  app.add_option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html")
+      ->type_name("FORM");
+  app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
+  app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
+  app.add_option("--designer", o.project.designer, "计算书的计算人")->type_name("NAME");
+  app.add_option("--checker", o.project.checker, "计算书的校对人")->type_name("NAME");
 }
 
 // A sentence on one line of a terminal: the control characters it quotes
@@ -309,14 +320,26 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
                                        {&o.case_file, "--case"},
                                        {&o.cases, "--cases"},
-                                       {&o.out, "--out"}})
+                                       {&o.out, "--out"},
+                                       {&o.sheet, "--sheet"},
+                                       {&o.sheets, "--sheets"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
+    if (o.sheets && !o.cases)
+      throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");
     if (o.cases) {
-      if (o.case_file || o.save_report)
-        throw UsageError("批量计算（--cases）不能同时用 --case 或 --save-report");
+      if (o.case_file || o.save_report || o.sheet)
+        throw UsageError("批量计算（--cases）不能同时用 --case、--save-report 或 --sheet");
+      std::optional<SheetForm> form;
+      if (o.sheets) {
+        form = sheet_form_of("." + o.sheet_form);
+        if (!form)
+          throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
+      }
       // The batch checks its own writes, row by row.
-      return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out}, out, err);
+      return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out, o.sheets,
+                        form.value_or(SheetForm::Html), o.project},
+                       out, err);
     }
     return written(run_window(o, out, err), out, err);
   } catch (const UsageError& e) {

@@ -20,23 +20,29 @@ constexpr double kHangerFy[] = {210, 300, 360};
 }  // namespace
 
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
+  codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_F", "集中力F", "200", {.centred = true, .domain = positive("kN")});
-  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"}, {.domain = positive("mm")});
-  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(1, "肢")});
+  text("txt_F", "集中力F", "200", {.centred = true, .domain = positive("kN"), .symbol = "F"});
+  list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
+       {.domain = positive("mm"), .symbol = "d"});
+  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"},
+       {.domain = at_least(1, "肢"), .symbol = "n"});
   list("cmb_sg", "箍筋级别", "I级", {"I级", "II级"});
   list("cmb_f1", "箍筋承受集中力的程度", "100kN",
        {"100kN", "10% F", "20% F", "30% F", "40% F", "50% F", "100%F"});
   // Bent up at an angle, neither lying nor standing: tan and sin of it are used.
   list("cmb_djj", "吊筋弯起角度", "60", {"45", "60"},
-       {.domain = read_leniently(between(0, false, 90, false, "°"))});
+       {.domain = read_leniently(between(0, false, 90, false, "°")), .symbol = "α"});
   list("cmb_sd", "吊筋级别", "II级", {"I级", "II级", "III级"});
   frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)",
         {.inside = "Frame2"});
   // Left empty (0) when the placement is not checked.
-  const ControlOptions size = {.centred = true, .domain = read_leniently(not_negative("mm"))};
+  ControlOptions size = {.centred = true, .domain = read_leniently(not_negative("mm"))};
+  size.symbol = "b_次";
   text("txt_bcl", "次梁宽", "200", size);
+  size.symbol = "h_次";
   text("txt_hcl", "次梁高", "400", size);
+  size.symbol = "h_主";
   text("txt_hzl", "主梁高", "600", size);
   frame("Frame1", "结果输出");
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
@@ -50,73 +56,83 @@ Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
 }
 
 void Form_fjgj::calculate() {
-  const double F = strict("txt_F");
-  const double d = strict("cmb_dgj");
-  const double n_leg = strict("cmb_ngj");
-  const double alpha = lenient("cmb_djj");
+  const Q F = strict_q("txt_F");
+  const Q d = strict_q("cmb_dgj");
+  const Q n_leg = strict_q("cmb_ngj");
+  const Q alpha = lenient_q("cmb_djj");
   if (F < 100) {
     // The stirrups take the whole load; the share list is not read.
-    stirrup_design(F, d, n_leg);
+    stirrup_design(
+        sheet().let(
+            "F_s", F,
+            {.unit = "kN", .note = "箍筋承担全部集中力，不配吊筋", .condition = "F < 100 kN"}),
+        d, n_leg);
     write("txt_dj", "不用配吊筋");
     write("txt_fdj", "");
     write("txt_djfw", "");
     return;
   }
-  const double F_s = stirrup_share(index("cmb_f1"), F);
+  const Q F_s = stirrup_share(sheet(), index("cmb_f1"), F);
   // The hangers take what the stirrups leave of F, with F_gj as it is shown.
-  const double F_gj = stirrup_design(F_s, d, n_leg);
-  hanger_design(F - F_gj, n_leg, alpha);
+  const Q F_gj = stirrup_design(F_s, d, n_leg);
+  hanger_design(sheet().let("R", F - F_gj, {.unit = "kN", .note = "箍筋承担之余由吊筋承担"}), n_leg,
+                alpha);
 }
 
 // The stirrup results are written before the beam sizes are read: those serve
 // the placement check alone, and a read that stops there keeps the stirrups.
-double Form_fjgj::stirrup_design(double F_s, double d, double n_leg) {
-  const double fyv = row(kStirrupFyv, index("cmb_sg"), 0);
+Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
+  const Q fyv = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
   nonzero(d, "cmb_dgj", "箍筋直径 d ");
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
-  const AddedStirrups s = added_stirrups(F_s, d, n_leg, fyv);
+  const AddedStirrups s = added_stirrups(sheet(), F_s, d, n_leg, fyv);
   in_range(s.F_gj, {"txt_F", "cmb_dgj", "cmb_ngj"}, "箍筋承受的集中力 ");
   write("Txt_gj", stirrup_group(shown("Txt_gj", s.n_side), text_of("cmb_dgj"), text_of("cmb_sg"),
                                 text_of("cmb_ngj")));
   write("txt_fgj", shown("txt_fgj", s.F_gj) + "kN");
 
-  b_c_ = lenient("txt_bcl");
-  const double h_c = lenient("txt_hcl");
-  h_m_ = lenient("txt_hzl");
-  h1_ = single(h_m_ - h_c);
-  in_range(double(h1_), {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
+  b_c_ = lenient_q("txt_bcl");
+  const Q h_c = lenient_q("txt_hcl");
+  h_m_ = lenient_q("txt_hzl");
+  h1_ = sheet().let("h_1", single(h_m_ - h_c), {.unit = "mm", .note = "主次梁高差"});
+  in_range(h1_, {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
   // One side's stirrups stand at 50 mm clear plus a diameter within the
   // secondary beam's width and the height difference, less 25 mm.
   nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50 ");
-  const double n_fit = stirrups_that_fit(b_c_, double(h1_), d);
+  const Q n_fit = stirrups_that_fit(sheet(), b_c_, h1_, d);
   in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数 ");
-  write("Txt_gjfw",
-        s.n_side <= n_fit ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
+  const bool fits = s.n_side <= n_fit;
+  sheet().check("n_侧 ≤ n_可布", s.n_side.v(), n_fit.v(), fits, "每侧箍筋布置范围");
+  write("Txt_gjfw", fits ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
   return s.F_gj;
 }
 
-void Form_fjgj::hanger_design(double R, double n_leg, double alpha) {
+void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   write("txt_djfw", "");
   if (R <= 0) {
+    sheet().note("R ≤ 0：箍筋已承担全部集中力，不配吊筋");
     write("txt_fdj", "");
     write("txt_dj", "");
     return;
   }
-  const double fy = row(kHangerFy, index("cmb_sd"), 1);
-  const double radians = alpha / 180 * kPi;
-  const double sin_alpha = std::sin(radians);
+  const Q fy = table_value("f_y", kHangerFy, "cmb_sd", 1, "N/mm²");
+  const Q radians =
+      sheet().let("α_rad", alpha / 180 * kPi, {.note = "弯起角度换算为弧度，π 取 3.1415926"});
+  const Q sin_alpha = sheet().let("sinα", sin(radians), {});
   // With pi as 3.1415926 only 0 degrees has a sine of exactly 0; 180 degrees
   // has a tiny one and gives a huge but finite diameter, shown as it is.
   nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα ");
-  const HangerBars h = hanger_bars(R, n_leg, fy, sin_alpha);
+  const HangerBars h = hanger_bars(sheet(), R, n_leg, fy, sin_alpha);
   in_range(h.F_dj, {"txt_F", "cmb_djj"}, "吊筋承受的集中力 ");
   write("txt_dj",
         text_of("cmb_ngj") + "D" + shown("txt_dj", h.d_h) + "(" + text_of("cmb_sd") + ")");
   write("txt_fdj", shown("txt_fdj", h.F_dj) + "kN");
   // The rise of the inclined legs over the secondary beam's width and the
   // height difference, plus 100 mm, must reach the main beam's height.
-  const double v = hanger_reach(b_c_, double(h1_), radians);
-  write("txt_djfw", h_m_ <= v ? "合理" : "超限,请加大角度或主次梁高差");
+  const Q v = hanger_reach(sheet(), b_c_, h1_, radians);
+  const bool reaches = h_m_ <= v;
+  sheet().check("h_主 ≤ h_吊", h_m_.v(), v.v(), reaches, "吊筋布置范围");
+  write("txt_djfw", reaches ? "合理" : "超限,请加大角度或主次梁高差");
 }
 
 }  // namespace zh

@@ -4,6 +4,7 @@
 // gives them, hanger bars bent up under the secondary beam carry the rest.
 
 #include "core/form.hpp"
+#include "core/sheet.hpp"
 
 namespace zh {
 
@@ -14,12 +15,12 @@ class Form_fjgj : public Form {
 
  private:
   void calculate();
-  double stirrup_design(double F_s, double d, double n_leg);  // returns F_gj
-  void hanger_design(double R, double n_leg, double alpha);
+  Q stirrup_design(const Q& F_s, const Q& d, const Q& n_leg);  // returns F_gj
+  void hanger_design(const Q& R, const Q& n_leg, const Q& alpha);
 
   // The beam sizes the stirrup check reads, for the hanger check after it.
-  double b_c_ = 0, h_m_ = 0;
-  float h1_ = 0;  // main beam height less secondary beam height
+  Q b_c_, h_m_;
+  Q h1_;  // main beam height less secondary beam height, held in single precision
 };
 
 }  // namespace zh

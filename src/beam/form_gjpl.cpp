@@ -8,13 +8,14 @@
 namespace zh {
 
 Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
+  codes("GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   frame("Frame2", "输入条件(mm)");
-  text("Txt_asl", "梁钢筋面积(cm2)", "16", {.domain = not_negative("cm²")});
+  text("Txt_asl", "梁钢筋面积(cm2)", "16", {.domain = not_negative("cm²"), .symbol = "A"});
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
-       {.domain = positive("mm")});
-  text("Text2", "梁宽度", "200", {.domain = positive("mm")});
-  text("txt_h", "梁高度", "500", {.domain = positive("mm")});
-  text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm")});
+       {.domain = positive("mm"), .symbol = "d"});
+  text("Text2", "梁宽度", "200", {.domain = positive("mm"), .symbol = "b"});
+  text("txt_h", "梁高度", "500", {.domain = positive("mm"), .symbol = "h"});
+  text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm"), .symbol = "c"});
 
   frame("Frame1", "结果输出( 排2排时钢筋面积增大系数为1.05，3排为1.1 )");
   button("Command1", "计 算", [this] { calculate(); }, {.calculates = true});
@@ -22,11 +23,14 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   ControlOptions beside = result;
   beside.same_row = true;
   text("Text3", "面钢筋", "", result);
-  text("txt_asm", "面钢筋As", "", beside);
+  ControlOptions area = beside;
+  area.symbol = "A_s,面";
+  text("txt_asm", "面钢筋As", "", area);
   // One caption stands beside both ratio fields.
   text("txt_pm", "实际配筋率(%)", "", beside);
   text("Text4", "底钢筋", "", result);
-  text("txt_asd", "底钢筋As", "", beside);
+  area.symbol = "A_s,底";
+  text("txt_asd", "底钢筋As", "", area);
   ControlOptions ratio = beside;
   ratio.called = "底钢筋实际配筋率";
   text("txt_pd", "", "", ratio);
@@ -38,58 +42,64 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
 
 void Form_gjpl::calculate() {
   // The area is shown first but read last.
-  d_ = strict("Combo1");
+  d_ = strict_q("Combo1");
   D_ = text_of("Combo1");
-  b_ = strict("Text2");
-  h_ = strict("txt_h");
-  const double c = strict("Text5");
+  b_ = strict_q("Text2");
+  h_ = strict_q("txt_h");
+  const Q c = strict_q("Text5");
   // d squared is the divisor of every count; a diameter whose square is zero
   // or past the range has no bars.
-  nonzero(d_ * d_, "Combo1", "钢筋直径 d ");
-  if (b_ - 2 * c <= 0)
-    stop("Text2", no_room_for_covers(b_, c) + "，请加大“" + label_of("Text2") + "”或减小“" +
+  nonzero(d_.v() * d_.v(), "Combo1", "钢筋直径 d ");
+  if (b_.v() - 2 * c.v() <= 0)
+    stop("Text2", no_room_for_covers(b_.v(), c.v()) + "，请加大“" + label_of("Text2") + "”或减小“" +
                       label_of("Text5") + "”。");
-  const BarsPerLayer per_layer = bars_per_layer(d_, b_, c);
-  As_ = strict("Txt_asl") * 100;
-  in_range(As_, {"Txt_asl"}, "钢筋面积 As ");
-  n_ = bar_count(As_, d_);
+  const BarsPerLayer per_layer = bars_per_layer(sheet(), d_, b_, c);
+  As_ = sheet().let("A_s", 100 * strict_q("Txt_asl"),
+                    {.unit = "mm²", .note = "所需钢筋面积换算为 mm²"});
+  in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As ");
+  n_ = sheet().let("n", bar_count(As_, d_), {.unit = "根", .note = "按面积所需根数：整数部分加一"});
   // The bottom may raise n for more layers; the top starts from that n.
-  select({"Text4", "txt_asd", "txt_pd", true}, per_layer.bottom);
-  select({"Text3", "txt_asm", "txt_pm", false}, per_layer.top);
+  select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom);
+  select({"Text3", "txt_asm", "txt_pm", "面", false}, per_layer.top);
 }
 
 // Places n bars in as many layers as the count before enlarging asks for;
 // "error" when three layers cannot take them. The area is written before the
 // ratio is taken from it, as its field shows it, so both go in that order.
-void Form_gjpl::select(const Face& face, double per_layer) {
-  const LayeredBars placed = layered_bars(n_, As_, d_, per_layer);
+void Form_gjpl::select(const Face& face, const Q& per_layer) {
+  const std::string side = face.side;
+  const LayeredBars placed = layered_bars(sheet(), n_, As_, d_, per_layer, side);
   n_ = placed.n;
   if (placed.layers == 0) {
     for (const char* field : {face.bars, face.area, face.ratio}) write(field, "error");
     return;
   }
-  write(face.bars, arrangement(face, per_layer, placed.layers));
-  const double As_act = bars_area(n_, d_);
-  in_range(As_act, {"Txt_asl"}, "实配钢筋面积 As ");
+  write(face.bars, arrangement(face, per_layer.v(), placed.layers));
+  const Q As_act = sheet().let("A_s," + side, bars_area(n_, d_),
+                               {.unit = "mm²", .note = side + "筋实配面积，截取到整数"});
+  in_range(As_act.v(), {"Txt_asl"}, "实配钢筋面积 As ");
   write(face.area, As_act);
-  const double shown_area = strict(face.area);
-  nonzero(b_, "Text2", "梁宽度 b ");
-  nonzero(h_, "txt_h", "梁高度 h ");
-  const double rho = gross_ratio(shown_area, b_, h_);
-  if (!std::isfinite(rho)) {
-    const char* cause = std::fabs(b_) < std::fabs(h_) ? "Text2" : "txt_h";
+  // The ratio is taken from the area as its field shows it.
+  const Q shown_area = strict_q(face.area);
+  nonzero(b_.v(), "Text2", "梁宽度 b ");
+  nonzero(h_.v(), "txt_h", "梁高度 h ");
+  const Q rho = sheet().let("ρ_" + side, gross_ratio(shown_area, b_, h_),
+                            {.unit = "%", .note = side + "筋对全截面 b·h 的配筋率，截取到 0.1%"});
+  if (!std::isfinite(rho.v())) {
+    const char* cause = std::fabs(b_.v()) < std::fabs(h_.v()) ? "Text2" : "txt_h";
     too_small(cause, "配筋率");
   }
   write(face.ratio, rho);
+  if (rho > 2) sheet().note(side + "筋配筋率大于 2%：梁箍筋最小直径应加 2 mm（抗震规范）");
 }
 
 // "6D20(2/4)": the count, "D", the diameter as typed, then the layers. The
 // partly filled layer holds what the full ones leave, even past per_layer.
 std::string Form_gjpl::arrangement(const Face& face, double per_layer, int layers) const {
-  std::string out = shown(face.bars, n_) + "D" + D_;
+  std::string out = shown(face.bars, n_.v()) + "D" + D_;
   if (layers == 1) return out;
   std::vector<std::string> parts(layers - 1, shown(face.bars, per_layer));
-  const std::string partial = shown(face.bars, n_ - (layers - 1) * per_layer);
+  const std::string partial = shown(face.bars, n_.v() - (layers - 1) * per_layer);
   if (face.partial_first)
     parts.insert(parts.begin(), partial);
   else

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/form.hpp"
+#include "core/sheet.hpp"
 
 namespace zh {
 
@@ -20,18 +21,19 @@ class Form_gjpl : public Form {
     const char* bars;   // the arrangement text
     const char* area;   // the area provided, mm2
     const char* ratio;  // the ratio on b h, percent
+    const char* side;   // the face as its symbols name it: "底", "面"
     // The bottom lists its partly filled upper layer first; the top lists its
     // full uppermost layers first.
     bool partial_first;
   };
 
   void calculate();
-  void select(const Face& face, double per_layer);
+  void select(const Face& face, const Q& per_layer);
   std::string arrangement(const Face& face, double per_layer, int layers) const;
 
   // The press's values, shared by both faces like the working count n.
-  double d_ = 0, b_ = 0, h_ = 0, As_ = 0;
-  double n_ = 0;
+  Q d_, b_, h_, As_;
+  Q n_;
   std::string D_;  // the diameter as typed, printed verbatim
 };
 

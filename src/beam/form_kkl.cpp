@@ -25,6 +25,7 @@ constexpr const char* kDetailBars = "构造2D12";
 }  // namespace
 
 Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
+  codes("GB 50010-2002《混凝土结构设计规范》");
   declare_inputs();
   declare_results();
 }
@@ -33,12 +34,14 @@ void Form_kkl::declare_inputs() {
   frame("Frame4", "输入条件");
   label("heading_section", "梁截面参数:", {.bold = true});
   const Domain mm = read_leniently(positive("mm"));
-  text("txt_b", "宽(b)", "250", {.centred = true, .domain = mm});
-  text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm});
+  text("txt_b", "宽(b)", "250", {.centred = true, .domain = mm, .symbol = "b"});
+  text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm, .symbol = "h"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层厚度", "35", {"35", "60"}, {.domain = read_leniently(not_negative("mm"))});
-  text("Txt_hc", "受压区弦杆高(hc)", "200", {.centred = true, .same_row = true, .domain = mm});
+  list("cmb_bhc", "保护层厚度", "35", {"35", "60"},
+       {.domain = read_leniently(not_negative("mm")), .symbol = "c"});
+  text("Txt_hc", "受压区弦杆高(hc)", "200",
+       {.centred = true, .same_row = true, .domain = mm, .symbol = "h_c"});
   // The shear span ratio's caption is a button that does nothing: it stood in
   // a disabled frame of its own.
   button("Command1", "剪跨比", nullptr, {.disabled = true, .same_row = true});
@@ -46,16 +49,21 @@ void Form_kkl::declare_inputs() {
        {.called = "剪跨比",
         .centred = true,
         .same_row = true,
-        .domain = read_leniently(positive(""))});
+        .domain = read_leniently(positive("")),
+        .symbol = "λ"});
   label("heading_opening", "孔洞参数:", {.bold = true});
-  text("txt_d0", "直径(d0)", "150", {.centred = true, .domain = mm});
+  text("txt_d0", "直径(d0)", "150", {.centred = true, .domain = mm, .symbol = "d_0"});
   list("cmb_kwz", "孔洞位置：", "梁跨中1/3区域", {"梁跨中1/3区域", "梁端部1/3区域"},
        {.same_row = true});
   text("txt_v", "孔洞中心处剪力(kN)：", "200",
-       {.centred = true, .same_row = true, .domain = read_leniently(not_negative("kN"))});
+       {.centred = true,
+        .same_row = true,
+        .domain = read_leniently(not_negative("kN")),
+        .symbol = "V"});
   label("heading_bars", "选用钢筋：", {.bold = true});
   list("cmb_sg", "箍筋级别：", "I 级(HPB235)", {"I级(HPB235)", "II级(HRB335)"});
-  text("txt_gja", "附加箍筋间距", "50", {.centred = true, .same_row = true, .domain = mm});
+  text("txt_gja", "附加箍筋间距", "50",
+       {.centred = true, .same_row = true, .domain = mm, .symbol = "s_c"});
   list("cmb_sx", "倾斜钢筋级别：", "II级(HRB335)", {"I级(HPB235)", "II级(HRB335)", "III级(HRB400)"},
        {.same_row = true});
 }
@@ -77,7 +85,7 @@ void Form_kkl::declare_results() {
 
 void Form_kkl::calculate() {
   read_inputs();
-  o_.fc = row(kConcreteFc, index("Cmb_Hnt"), 2);
+  o_.fc = table_value("f_c", kConcreteFc, "Cmb_Hnt", 2, "N/mm²");
   // A section message, or an opening that needs no calculated bars, ends the
   // press; what it did not write stays from the inputs before.
   if (!jmys()) {
@@ -89,58 +97,64 @@ void Form_kkl::calculate() {
 }
 
 void Form_kkl::read_inputs() {
-  o_.h = lenient("txt_h");
-  o_.b = lenient("txt_b");
-  o_.c = lenient("cmb_bhc");
-  o_.d0 = lenient("txt_d0");
-  o_.V = lenient("txt_v");
-  o_.hc = lenient("Txt_hc");
+  o_.h = lenient_q("txt_h");
+  o_.b = lenient_q("txt_b");
+  o_.c = lenient_q("cmb_bhc");
+  o_.d0 = lenient_q("txt_d0");
+  o_.V = lenient_q("txt_v");
+  o_.hc = lenient_q("Txt_hc");
   o_.lambda = shear_span_ratio();
-  o_.hc0 = o_.hc - o_.c;
-  o_.h0 = o_.h - o_.c;
+  o_.hc0 = sheet().let("h_c0", o_.hc - o_.c, {.unit = "mm", .note = "受压区弦杆有效高度"});
+  o_.h0 = sheet().let("h_0", o_.h - o_.c, {.unit = "mm", .note = "梁截面有效高度"});
 }
 
 // Read like the other fields, but its refusal of a number past the range has
 // always left the range out.
-double Form_kkl::shear_span_ratio() const {
+Q Form_kkl::shear_span_ratio() const {
   if (!std::isfinite(zh::lenient(text_of("txt_jkb"))))
     throw StopAction({"txt_jkb", text_of("txt_jkb"),
                       "“" + label_of("txt_jkb") + "”中的“" + quoted_text("txt_jkb") +
                           "”超出数值范围，计算未能完成。",
                       Stop::Cause::Read});
-  return lenient("txt_jkb");
+  return lenient_q("txt_jkb");
 }
 
 bool Form_kkl::jmys() {
   const Opening& o = o_;
+  Sheet& sh = sheet();
   // An opening must leave some of the effective depth, a chord some depth
   // past its cover.
   if (o.h0 - o.d0 <= 0)
-    stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0) + " mm 不小于有效高度 h0 = " + zh::text(o.h0) +
-                       " mm，请减小“" + label_of("txt_d0") + "”。");
+    stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0.v()) + " mm 不小于有效高度 h0 = " +
+                       zh::text(o.h0.v()) + " mm，请减小“" + label_of("txt_d0") + "”。");
   if (o.hc0 <= 0)
-    stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc) + " mm 不大于保护层厚度 " + zh::text(o.c) +
-                       " mm，请加大“" + label_of("Txt_hc") + "”。");
+    stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc.v()) + " mm 不大于保护层厚度 " +
+                       zh::text(o.c.v()) + " mm，请加大“" + label_of("Txt_hc") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
-  const double ratio = opening_shear_ratio(o);
+  const Q ratio = opening_shear_ratio(sh, o);
   in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
+  sh.check("β_V ≤ 0.25", ratio.v(), 0.25, ratio <= 0.25, "开孔截面尺寸");
   if (ratio > 0.25) {
     message("注意!!!：d0太大,请调整截面", maker::kTitle);
     return false;
   }
-  s_c_ = single(lenient("txt_gja"));
-  if (double(s_c_) >= o.hc0 / 2) {
+  s_c_ = single(lenient_q("txt_gja"));
+  const Q half_chord = sh.let("h_c0/2", o.hc0 / 2, {.unit = "mm"});
+  sh.check("s_c < h_c0/2", s_c_.v(), half_chord.v(), s_c_ < half_chord, "弦杆箍筋间距");
+  if (s_c_ >= o.hc0 / 2) {
     message("注意!!!：箍筋间距太大,请调整", maker::kTitle);
     return false;
   }
   // A small opening needs no bars, a middling one the detailing bars; the
   // fields not named keep what they showed.
   if (o.d0 < o.h / 10 && o.d0 < 100) {
+    sh.note("d0 < h/10 且 d0 < 100 mm：孔洞很小，无需配筋");
     for (const char* field : {"txt_av", "txt_ad", "txt_asv", "txt_as23"}) write(field, "无需配筋");
     return false;
   }
   if (o.d0 < o.h / 5 && o.d0 < 150) {
+    sh.note("d0 < h/5 且 d0 < 150 mm：按构造配筋");
     write("txt_av", kDetailStirrups);
     write("txt_ad", kDetailBars);
     write("txt_asv", "构造D6@50(I级)");
@@ -154,23 +168,28 @@ bool Form_kkl::jmys() {
 // the stirrups and inclined bars before it.
 void Form_kkl::jsgj() {
   const Opening& o = o_;
-  fyv_ = row(kStirrupFyv, index("cmb_sg"), 0);
-  fy_d_ = row(kInclinedFy, index("cmb_sx"), 1);
+  Sheet& sh = sheet();
+  fyv_ = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
+  fy_d_ = table_value("f_y,d", kInclinedFy, "cmb_sx", 1, "N/mm²");
   nonzero(o.h, "txt_h", "梁高 h ");
   if (o.lambda + 1.5 == 0) stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
-  const OpeningBars bars = opening_bars(o, fyv_, fy_d_);
+  const OpeningBars bars = opening_bars(sh, o, fyv_, fy_d_);
   in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
-  write("txt_av", bars.Av < 157 ? std::string(kDetailStirrups)
-                                : shown("txt_av", cut(bars.Av, 1)) + "mm2(间距宜同弦杆箍筋)");
+  if (bars.Av < 157) sh.note("A_v < 157 mm²：垂直箍筋按构造 D10@50");
+  write("txt_av", bars.Av < 157
+                      ? std::string(kDetailStirrups)
+                      : shown("txt_av", shown_cut("A_v", bars.Av)) + "mm2(间距宜同弦杆箍筋)");
   write("txt_c", bars.C);
-  write("txt_ad",
-        bars.Ad < 226.08 ? std::string(kDetailBars) : shown("txt_ad", cut(bars.Ad, 1)) + "mm2");
+  if (bars.Ad < 226.08) sh.note("A_d < 226.08 mm²：倾斜钢筋按构造 2D12");
+  write("txt_ad", bars.Ad < 226.08 ? std::string(kDetailBars)
+                                   : shown("txt_ad", shown_cut("A_d", bars.Ad)) + "mm2");
 
   nonzero(o.hc0, "Txt_hc", "弦杆有效高度 hc0 ");
-  const double Asv = chord_stirrups(o, bars, s_c_, fyv_, fy_d_);
+  const Q Asv = chord_stirrups(sh, o, bars, s_c_, fyv_, fy_d_);
   in_range(Asv, {"txt_gja", "txt_v", "Txt_hc", "txt_b"}, "弦杆附加箍筋 Asv ");
-  write("txt_asv",
-        Asv < 56.52 ? "构造D6@" + shown("txt_asv", s_c_) : shown("txt_asv", cut(Asv, 1)) + "mm2");
+  if (Asv < 56.52) sh.note("A_sv < 56.52 mm²：弦杆箍筋按构造 D6");
+  write("txt_asv", Asv < 56.52 ? "构造D6@" + shown("txt_asv", static_cast<float>(s_c_.v()))
+                               : shown("txt_asv", shown_cut("A_sv", Asv)) + "mm2");
   const char* const kMind = ",但注意不得小于梁受压区纵向钢筋As1";
   if (o.d0 <= 200)
     write("txt_as23", std::string("构造选配2D12") + kMind);
@@ -180,15 +199,29 @@ void Form_kkl::jsgj() {
     write("txt_as23", std::string("构造选配2D16") + kMind);
   else
     write("txt_as23", "d0太大,建议调整d0");
+  sh.note(o.d0 <= 600
+              ? "弦杆附加纵筋按孔径构造选配（d0 ≤ 200、400、600 mm 分别为 2D12、2D14、2D16）"
+              : "d0 > 600 mm：孔径太大，弦杆纵筋无构造规定");
+}
+
+// An area as its field shows it, cut to 0.1 mm2, as the line "A_v,取".
+Q Form_kkl::shown_cut(const std::string& symbol, const Q& area) {
+  return sheet().let(symbol + ",取", cut(area, 1), {.unit = "mm²", .note = "截取到 0.1 mm²"});
 }
 
 // In the middle third of the span an opening up to 0.4 h with a chord of at
 // least 0.3 h is allowed, in the end thirds up to 0.3 h with 0.35 h.
 void Form_kkl::position_check() {
   const Opening& o = o_;
+  Sheet& sh = sheet();
   const bool end_third = index("cmb_kwz") == 1;
   double k = 2;
   if (!end_third) {
+    const Q d_max =
+        sh.let("d_0,max", 0.4 * o.h, {.unit = "mm", .condition = "孔洞在梁跨中 1/3 区域"});
+    const Q hc_min = sh.let("h_c,min", 0.3 * o.h, {.unit = "mm"});
+    sh.check("d_0 ≤ d_0,max", o.d0.v(), d_max.v(), o.d0 <= d_max, "孔径不大于 0.4h");
+    sh.check("h_c ≥ h_c,min", o.hc.v(), hc_min.v(), o.hc >= hc_min, "受压弦杆不小于 0.3h");
     if (o.d0 <= 0.4 * o.h && o.hc >= 0.3 * o.h)
       write("Text1", "园孔位置符合规范要求");
     else if (o.d0 > 0.4 * o.h)
@@ -197,14 +230,24 @@ void Form_kkl::position_check() {
       write("Text1", "受压弦杆小于0.3h");
   } else {
     k = 3;
-    if (o.d0 <= 0.3 * o.h && o.hc >= 0.35 * o.h)
-      write("Text1", "园孔位置符合规范,但圆孔距梁端须大于" + shown("Text1", 1.5 * o.h));
-    else if (o.d0 > 0.3 * o.h)
+    const Q d_max =
+        sh.let("d_0,max", 0.3 * o.h, {.unit = "mm", .condition = "孔洞在梁端部 1/3 区域"});
+    const Q hc_min = sh.let("h_c,min", 0.35 * o.h, {.unit = "mm"});
+    sh.check("d_0 ≤ d_0,max", o.d0.v(), d_max.v(), o.d0 <= d_max, "孔径不大于 0.3h");
+    sh.check("h_c ≥ h_c,min", o.hc.v(), hc_min.v(), o.hc >= hc_min, "受压弦杆不小于 0.35h");
+    if (o.d0 <= 0.3 * o.h && o.hc >= 0.35 * o.h) {
+      const Q l_end = sh.let("l_端", 1.5 * o.h, {.unit = "mm", .note = "圆孔距梁端须大于 1.5h"});
+      write("Text1", "园孔位置符合规范,但圆孔距梁端须大于" + shown("Text1", l_end));
+    } else if (o.d0 > 0.3 * o.h) {
       write("Text1", "园孔直径大于0.3h");
-    else
+    } else {
       write("Text1", "受压弦杆小于0.35h");
+    }
   }
-  message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", k * o.d0), maker::kTitle);
+  const Q S3 = sh.let(
+      "S_3,max", k * o.d0,
+      {.unit = "mm", .note = end_third ? "相邻圆孔间距须小于 3d0" : "相邻圆孔间距须小于 2d0"});
+  message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", S3), maker::kTitle);
 }
 
 }  // namespace zh

@@ -20,17 +20,18 @@ class Form_kkl : public Form {
   void declare_results();
   void calculate();
   void read_inputs();
-  double shear_span_ratio() const;
+  Q shear_span_ratio() const;
   // Section check and choice of case: true when the bars are to be
   // calculated, false when a message or the detailing texts end the press.
   bool jmys();
   void jsgj();  // the reinforcement calculation
   void position_check();
+  Q shown_cut(const std::string& symbol, const Q& area);
 
   Opening o_;
-  float s_c_ = 0;   // mm, chord stirrup spacing
-  double fyv_ = 0;  // stirrups
-  float fy_d_ = 0;  // inclined bars
+  Q s_c_;   // mm, chord stirrup spacing, held in single precision
+  Q fyv_;   // stirrups
+  Q fy_d_;  // inclined bars, from a table in single precision
 };
 
 }  // namespace zh

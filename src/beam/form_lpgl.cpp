@@ -31,9 +31,14 @@ constexpr double kFt[] = {1.1, 1.27, 1.43, 1.57, 1.71, 1.8, 1.89};
 // fyv (N/mm2) of HPB235 and HRB335; a typed grade counts as HPB235.
 constexpr double kFyv[] = {210, 300};
 
+// How each program prints the areas.
+constexpr const char* kPkpm = "pkpm：输入为间距 s（加密区 s/2）内的箍筋面积 cm²";
+constexpr const char* kTbsa = "tbsa：输入为每米箍筋面积 cm²";
+
 }  // namespace
 
 Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）") {
+  codes("GB50010-2001《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   declare_grades();
   declare_areas();
   declare_geometry();
@@ -51,8 +56,8 @@ void Form_lpgl::declare_grades() {
 
 void Form_lpgl::declare_areas() {
   frame("Frame3", "箍筋计算值(cm2)");
-  text("txt_mg", "加密区", "5.6", {.domain = not_negative("cm²")});
-  text("txt_g", "非加密区", "5.0", {.domain = not_negative("cm²")});
+  text("txt_mg", "加密区", "5.6", {.domain = not_negative("cm²"), .symbol = "A_d"});
+  text("txt_g", "非加密区", "5.0", {.domain = not_negative("cm²"), .symbol = "A_n"});
   // Each program's example values; what was typed is replaced.
   label("program", "计算程序：");
   option("Option7", "program", "pkpm", false, {.same_row = true}).on_click = [this] {
@@ -68,11 +73,12 @@ void Form_lpgl::declare_areas() {
 
 void Form_lpgl::declare_geometry() {
   frame("Frame1", "几何条件", {.column = 1});
-  text("Txt_sg", "非加密区间距(mm)", "200", {.domain = positive("mm")});
-  text("txt_lb", "梁宽度", "250", {.domain = positive("mm")});
+  text("Txt_sg", "非加密区间距(mm)", "200", {.domain = positive("mm"), .symbol = "s"});
+  text("txt_lb", "梁宽度", "250", {.domain = positive("mm"), .symbol = "b"});
   list("cmb_sg", "箍筋级别", "HPB235", {"HPB235", "HRB335"});
   // A closed stirrup has two legs at least.
-  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(2, "肢")});
+  list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"},
+       {.domain = at_least(2, "肢"), .symbol = "n"});
 }
 
 void Form_lpgl::declare_results() {
@@ -96,63 +102,87 @@ void Form_lpgl::on_open(const Today&) {
 // The leg-spacing message comes before the areas are read, and the press
 // goes on after it, so reads and the message interleave as written here.
 void Form_lpgl::calculate() {
-  const double ft = row(kFt, index("Cmb_Hnt"), 1);
-  const double fyv = row(kFyv, index("cmb_sg"), 0);
-  const double s = strict("Txt_sg");
-  const double b = strict("txt_lb");
-  const float n_leg = single(strict("cmb_ngj"));
+  Sheet& sh = sheet();
+  const Q ft = table_value("f_t", kFt, "Cmb_Hnt", 1, "N/mm²");
+  const Q fyv = table_value("f_yv", kFyv, "cmb_sg", 0, "N/mm²");
+  const Q s = strict_q("Txt_sg");
+  const Q b = strict_q("txt_lb");
+  // The leg count is held in single precision, and written as such.
+  const Q n_leg = single(strict_q("cmb_ngj"));
   // The legs stand across the width less 50 mm of cover.
   if (b <= 50)
-    stop("txt_lb", "梁宽度 b = " + zh::text(b) + " mm 容不下两侧共 50 mm 的保护层，请加大“" +
+    stop("txt_lb", "梁宽度 b = " + zh::text(b.v()) + " mm 容不下两侧共 50 mm 的保护层，请加大“" +
                        label_of("txt_lb") + "”。");
-  nonzero(double(n_leg) - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
-  if ((b - 50) / (double(n_leg) - 1) > grade_.s_leg_max)
-    message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);
+  nonzero(n_leg - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
+  grade_lines();
+  const Q s_leg = sh.let("s_肢", (b - 50) / (n_leg - 1),
+                         {.unit = "mm", .note = "箍筋肢距：扣除两侧共 50 mm 后在 n − 1 个间隔内"});
+  const bool too_wide = s_leg > grade_.s_leg_max;
+  sh.check("s_肢 ≤ s_肢,max", s_leg.v(), grade_.s_leg_max, !too_wide, "箍筋肢距");
+  if (too_wide) message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);
 
   // Per metre of beam: "pkpm" prints cm2 within one spacing, "tbsa" cm2 per metre.
   const bool pkpm = control("Option7").checked;
-  double q_d = 0, q_n = 0;
+  Q q_d, q_n;
   if (pkpm) {
-    const double dense = strict("txt_mg");
-    nonzero(s / 2, "Txt_sg", "加密区间距 s/2 ");
-    q_d = (dense * 100 * 1000) / (s / 2);
-    const double other = strict("txt_g");
-    q_n = (other * 100 * 1000) / s;
+    const Q dense = strict_q("txt_mg");
+    nonzero(s.v() / 2, "Txt_sg", "加密区间距 s/2 ");
+    q_d = sh.let("q_d", (dense * 100 * 1000) / (s / 2),
+                 {.unit = "mm²/m", .note = "加密区每米箍筋面积", .condition = kPkpm});
+    const Q other = strict_q("txt_g");
+    q_n = sh.let("q_n", (other * 100 * 1000) / s,
+                 {.unit = "mm²/m", .note = "非加密区每米箍筋面积", .condition = kPkpm});
   } else {
-    q_d = strict("txt_mg") * 100;
-    q_n = strict("txt_g") * 100;
+    q_d = sh.let("q_d", strict_q("txt_mg") * 100,
+                 {.unit = "mm²/m", .note = "加密区每米箍筋面积", .condition = kTbsa});
+    q_n = sh.let("q_n", strict_q("txt_g") * 100,
+                 {.unit = "mm²/m", .note = "非加密区每米箍筋面积", .condition = kTbsa});
   }
-  per_metre_in_range(q_d, pkpm, s, "txt_mg", "加密区配箍值 q_d ");
-  per_metre_in_range(q_n, pkpm, s, "txt_g", "非加密区配箍值 q_n ");
+  per_metre_in_range(q_d.v(), pkpm, s.v(), "txt_mg", "加密区配箍值 q_d ");
+  per_metre_in_range(q_n.v(), pkpm, s.v(), "txt_g", "非加密区配箍值 q_n ");
 
-  const double rho_min = least_stirrup_ratio(grade_, ft, fyv);  // percent
+  const Q rho_min = least_stirrup_ratio(sh, grade_, ft, fyv);  // percent
   nonzero(s, "Txt_sg", "非加密区间距 s ");
-  const double q_min = (rho_min * b * 1000) / s;
-  per_metre_in_range(q_min, true, s, "txt_lb", "最低配箍值 q_min ");
+  const Q q_min =
+      sh.let("q_min", (rho_min * b * 1000) / s, {.note = "最低配箍值（ρsv,min 以 % 计）"});
+  per_metre_in_range(q_min.v(), true, s.v(), "txt_lb", "最低配箍值 q_min ");
   const char* ordinary_cause = "txt_g";
   if (q_n < q_min) {
-    q_n = q_min;
+    q_n = sh.let("q_n", q_min,
+                 {.unit = "mm²/m", .note = "非加密区按最低配箍值", .condition = "q_n < q_min"});
     ordinary_cause = "txt_lb";
   }
 
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
-  const double d_n = diameter(q_n / (1000 / s), n_leg, q_n, ordinary_cause);
-  const double d_d = diameter(q_d / (1000 / (s / 2)), n_leg, q_d, "txt_mg");
-  double d = d_n > d_d ? d_n : d_d;
+  const Q d_n = diameter("d_n", "非加密区", q_n / (1000 / s), n_leg, q_n, ordinary_cause);
+  const Q d_d = diameter("d_d", "加密区", q_d / (1000 / (s / 2)), n_leg, q_d, "txt_mg");
+  const Q d_calc = sh.let("d_计", max(d_n, d_d), {.unit = "mm", .note = "两区取大者"});
+  const Q d_min = sh.given("d_min", grade_.d_min, "mm", "抗震等级的箍筋最小直径");
+  Q d;
   const char* tag = "计算";
-  if (d < grade_.d_min) {
-    d = grade_.d_min;
+  if (d_calc < d_min) {
+    d = sh.let("d", d_min, {.unit = "mm", .note = "按构造取最小直径", .condition = "d_计 < d_min"});
     tag = "构造";
+  } else {
+    d = sh.let("d", d_calc, {.unit = "mm", .condition = "d_计 ≥ d_min"});
   }
-  write("Text4", shown("Text4", d) + "@" + shown("Text4", s / 2) + "/" + shown("Text4", s) + "(" +
-                     shown("Text4", n_leg) + ")" + tag);
+  write("Text4", shown("Text4", d) + "@" + shown("Text4", s.v() / 2) + "/" + shown("Text4", s) +
+                     "(" + shown("Text4", static_cast<float>(n_leg.v())) + ")" + tag);
 
   // What the legs provide per metre at the spacing s; the dense zone has twice that.
-  const double v = (1000 * (double(n_leg) * (0.785 * (d * d)))) / s;
-  in_range(2 * v, {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v ");
-  write("Text5", shown("Text5", whole(2 * v)) + "/" + shown("Text5", whole(v)));
+  const Q v = sh.let("v", (1000 * (n_leg * (0.785 * square(d)))) / s,
+                     {.unit = "mm²/m", .note = "非加密区实配每米箍筋面积，加密区为 2v"});
+  in_range(2 * v.v(), {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v ");
+  write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
-  write("Text6", shown("Text6", whole(1000 * rho_min) / 1000) + "%");
+  write("Text6", shown("Text6", zh::whole(1000 * rho_min.v()) / 1000) + "%");
+}
+
+// The seismic grade's limits, as lines the sheet starts from.
+void Form_lpgl::grade_lines() {
+  for (const GradeOption& g : kGrades)
+    if (control(g.name).checked) sheet().note("抗震等级：" + std::string(g.caption));
+  sheet().given("s_肢,max", grade_.s_leg_max, "mm", "抗震等级的箍筋最大肢距");
 }
 
 // A value per metre past the range: its area's input is huge, or, when it
@@ -166,13 +196,17 @@ void Form_lpgl::per_metre_in_range(double value, bool over_s, double s, const ch
 
 // The bar whose area 0.785 d2 carries one leg's share of a (mm2 per
 // spacing); q is the area per metre a comes from, to blame the right input.
-double Form_lpgl::diameter(double a, float n_leg, double q, const char* area_cause) const {
-  const double per_leg = leg_share(a, double(n_leg));
+Q Form_lpgl::diameter(const char* symbol, const char* zone, const Q& a, const Q& n_leg, const Q& q,
+                      const char* area_cause) {
+  const Q per_leg = leg_share(a, n_leg);
   if (per_leg < 0) {
     const char* cause = n_leg < 0 ? "cmb_ngj" : q < 0 ? area_cause : "Txt_sg";
     stop_by(cause, "每肢箍筋面积为负，无法求箍筋直径，请修改“" + label_of(cause) + "”。");
   }
-  return stirrup_diameter(per_leg);
+  return sheet().let(
+      symbol, stirrup_diameter(per_leg),
+      {.unit = "mm",
+       .note = std::string(zone) + "所需箍筋直径：单肢面积开方加 1 取整，奇数进为偶数"});
 }
 
 }  // namespace zh

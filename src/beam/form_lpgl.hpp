@@ -25,7 +25,9 @@ class Form_lpgl : public Form {
   void calculate();
   void per_metre_in_range(double value, bool over_s, double s, const char* area_input,
                           const char* quantity) const;
-  double diameter(double a, float n_leg, double q, const char* area_cause) const;
+  void grade_lines();
+  Q diameter(const char* symbol, const char* zone, const Q& a, const Q& n_leg, const Q& q,
+             const char* area_cause);
 
   // Set only by a grade's Click; the first grade's runs when the window opens.
   StirrupGrade grade_;

@@ -10,21 +10,23 @@
 namespace zh {
 
 Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
+  codes("GB50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》");
   frame("heading_frame", "", {.boxed = false});
   label("heading", "梁腰筋计算", {.centred = true, .bold = true});
   label("heading_code", "根据GB50011-2001编制", {.centred = true});
 
   frame("Frame2", "输入条件(mm)");
-  text("Txt_b", "梁宽度", "200", {.domain = positive("mm")});
-  text("txt_h", "梁高度", "600", {.domain = positive("mm")});
-  text("txt_as", "梁保护层厚度（as）", "35", {.domain = not_negative("mm")});
-  text("txt_hb", "板厚度", "100", {.domain = not_negative("mm")});
+  text("Txt_b", "梁宽度", "200", {.domain = positive("mm"), .symbol = "b"});
+  text("txt_h", "梁高度", "600", {.domain = positive("mm"), .symbol = "h"});
+  text("txt_as", "梁保护层厚度（as）", "35", {.domain = not_negative("mm"), .symbol = "a_s"});
+  text("txt_hb", "板厚度", "100", {.domain = not_negative("mm"), .symbol = "h_f"});
   check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = [this] { torsion_shown(); };
   text("Text1", "", "10",
        {.called = "输入实际计算抗扭纵筋面积",
         .hidden = true,
         .same_row = true,
-        .domain = not_negative("cm²")});
+        .domain = not_negative("cm²"),
+        .symbol = "A_t"});
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
   frame("Frame1", "结果输出");
@@ -49,21 +51,25 @@ void Form_yj::torsion_shown() {
 }
 
 // Ast in mm2. Its field stands beside the check box whose caption names it.
-double Form_yj::torsion_area() const {
-  const double Ast = strict("Text1") * 100;
+Q Form_yj::torsion_area() {
+  const Q Ast = sheet().let("A_stl", strict_q("Text1") * 100,
+                            {.unit = "mm²", .note = "抗扭纵筋面积换算为 mm²"});
   in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast ");
   return Ast;
 }
 
 void Form_yj::calculate() {
+  Sheet& sh = sheet();
   SideBarInput in;
-  in.b = strict("Txt_b");
-  const double h = strict("txt_h");
-  const double hb = strict("txt_hb");
-  const double as = strict("txt_as");
-  in.hw = (h - as) - hb;
+  in.b = strict_q("Txt_b");
+  const Q h = strict_q("txt_h");
+  const Q hb = strict_q("txt_hb");
+  const Q as = strict_q("txt_as");
+  in.hw = sh.let("h_w", (h - as) - hb, {.unit = "mm", .note = "腹板高度：有效高度减板厚"});
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
-  if (in.hw < 450) {
+  const bool needed = in.hw >= 450;
+  sh.check("h_w ≥ 450", in.hw.v(), 450, needed, "腹板高度不小于 450 mm 时配腰筋");
+  if (!needed) {
     message("注意!!!：hw<450,本梁不需要配腰筋", maker::kTitle);
     ends_unfinished();
     return;
@@ -71,19 +77,24 @@ void Form_yj::calculate() {
   in.one_more_bar = control("chk_20").checked;
   in.torsion = control("Chk_200").checked;
   if (in.torsion) in.Ast = torsion_area();
-  const SideBars bars = side_bars(in);
+  const SideBars bars = side_bars(sh, in);
   in_range(bars.A_code, {"Txt_b", "txt_h", "txt_as", "txt_hb"}, "单侧腰筋面积 A ");
   if (bars.A_side < 0)
-    stop("Txt_b", "梁宽度 b = " + zh::text(in.b) +
+    stop("Txt_b", "梁宽度 b = " + zh::text(in.b.v()) +
                       " mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“" + label_of("Txt_b") +
                       "”。");
-  const double provided = bars_area(bars.n, bars.d);
+  const Q provided = sh.let("A_s,腰", bars_area(bars.n, bars.d),
+                            {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数"});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
   write("Text3", shown("Text3", bars.n) + "D" + shown("Text3", bars.d));
   write("Text4", whole(bars.A_code));
   write("Text7", provided);
   write("Text8", in.hw);
-  write("Text2", in.torsion ? whole(in.Ast / 6) : 0.0);
+  if (in.torsion)
+    write("Text2", sh.let("ΔA_s", whole(in.Ast / 6),
+                          {.unit = "mm²", .note = "纵筋增加面积：抗扭纵筋的六分之一，截取到整数"}));
+  else
+    write("Text2", 0.0);
 }
 
 }  // namespace zh

@@ -4,6 +4,7 @@
 // longitudinal steel, the bars per side and their even diameter.
 
 #include "core/form.hpp"
+#include "core/sheet.hpp"
 
 namespace zh {
 
@@ -15,7 +16,7 @@ class Form_yj : public Form {
  private:
   void calculate();
   void torsion_shown();
-  double torsion_area() const;
+  Q torsion_area();
 };
 
 }  // namespace zh

@@ -5,11 +5,13 @@
 namespace zh {
 
 Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
+  codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(mm)");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
-       {.domain = positive("mm")});
-  text("Text2", "梁宽度", "200", {.centred = true, .domain = positive("mm")});
-  text("Text5", "梁每侧保护层厚度", "25", {.centred = true, .domain = not_negative("mm")});
+       {.domain = positive("mm"), .symbol = "d"});
+  text("Text2", "梁宽度", "200", {.centred = true, .domain = positive("mm"), .symbol = "b"});
+  text("Text5", "梁每侧保护层厚度", "25",
+       {.centred = true, .domain = not_negative("mm"), .symbol = "c"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
@@ -17,14 +19,14 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
 }
 
 void Form_zjpl::calculate() {
-  const double d = strict("Combo1");
-  const double b = strict("Text2");
-  const double c = strict("Text5");
-  nonzero(d, "Combo1", "钢筋直径 d ");
-  if (b - 2 * c <= 0)
-    stop("Text2", no_room_for_covers(b, c) + "，请加大“" + label_of("Text2") + "”或减小“" +
+  const Q d = strict_q("Combo1");
+  const Q b = strict_q("Text2");
+  const Q c = strict_q("Text5");
+  nonzero(d.v(), "Combo1", "钢筋直径 d ");
+  if (b.v() - 2 * c.v() <= 0)
+    stop("Text2", no_room_for_covers(b.v(), c.v()) + "，请加大“" + label_of("Text2") + "”或减小“" +
                       label_of("Text5") + "”。");
-  const BarsPerLayer n = bars_per_layer(d, b, c);
+  const BarsPerLayer n = bars_per_layer(sheet(), d, b, c);
   write("Text3", n.top);
   write("Text4", n.bottom);
 }

@@ -20,19 +20,26 @@ constexpr float kBarFy[] = {210, 300, 360};
 }  // namespace
 
 Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
+  codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_hb", "梁高(hb)", "600", {.centred = true, .domain = positive("mm")});
+  text("txt_hb", "梁高(hb)", "600", {.centred = true, .domain = positive("mm"), .symbol = "h_b"});
   // The angle between the two arms: 180° would be a straight beam.
   text("txt_jj", "折梁夹角", "120",
-       {.centred = true, .domain = read_leniently(between(0, false, 180, false, "°"))});
-  list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"}, {.domain = at_least(1, "肢")});
+       {.centred = true,
+        .domain = read_leniently(between(0, false, 180, false, "°")),
+        .symbol = "α"});
+  list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"},
+       {.domain = at_least(1, "肢"), .symbol = "n"});
   list("cmb_dgj", "选配箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
-       {.domain = positive("mm")});
+       {.domain = positive("mm"), .symbol = "d"});
   list("cmb_sg", "选配箍筋级别", "I级", {"I级", "II级"});
-  text("txt_nl", "受拉纵筋条数", "3", {.centred = true, .domain = at_least(1, "根")});
-  text("txt_dl", "受拉纵筋直径", "18", {.centred = true, .domain = positive("mm")});
+  text("txt_nl", "受拉纵筋条数", "3",
+       {.centred = true, .domain = at_least(1, "根"), .symbol = "n_l"});
+  text("txt_dl", "受拉纵筋直径", "18",
+       {.centred = true, .domain = positive("mm"), .symbol = "d_l"});
   list("cmb_sl", "受拉纵筋级别", "II级", {"I级", "II级", "III级"});
-  text("txt_nly", "受拉纵筋伸入受压区条数", "0", {.centred = true, .domain = not_negative("根")});
+  text("txt_nly", "受拉纵筋伸入受压区条数", "0",
+       {.centred = true, .domain = not_negative("根"), .symbol = "n_ly"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
@@ -40,41 +47,47 @@ Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
 }
 
 void Form_zlgj::calculate() {
-  const double hb = strict("txt_hb");
-  const double n_l = strict("txt_nl");
-  const double d_l = strict("txt_dl");
-  const double n_ly = strict("txt_nly");
-  const double d = strict("cmb_dgj");
-  const double n_leg = strict("cmb_ngj");
-  const double alpha = lenient("txt_jj");
+  Sheet& sh = sheet();
+  const Q hb = strict_q("txt_hb");
+  const Q n_l = strict_q("txt_nl");
+  const Q d_l = strict_q("txt_dl");
+  const Q n_ly = strict_q("txt_nly");
+  const Q d = strict_q("cmb_dgj");
+  const Q n_leg = strict_q("cmb_ngj");
+  const Q alpha = lenient_q("txt_jj");
   if (n_ly > n_l)
-    stop("txt_nly", "伸入受压区的 " + zh::text(n_ly) + " 根多于受拉纵筋的 " + zh::text(n_l) +
-                        " 根，请修改“" + label_of("txt_nly") + "”。");
+    stop("txt_nly", "伸入受压区的 " + zh::text(n_ly.v()) + " 根多于受拉纵筋的 " +
+                        zh::text(n_l.v()) + " 根，请修改“" + label_of("txt_nly") + "”。");
 
-  const double fy = row(kBarFy, index("cmb_sl"), 1);
-  const double theta = alpha / 2 / 180 * kPi;
-  nonzero(std::sin(theta), "txt_jj", "折梁半角的正弦 sinθ ");
-  const double L = hb / std::sin(theta);
+  const Q fy = table_value("f_y", kBarFy, "cmb_sl", 1, "N/mm²");
+  const Q theta =
+      sh.let("θ", alpha / 2 / 180 * kPi, {.note = "折梁夹角之半，弧度，π 取 3.1415926"});
+  nonzero(std::sin(theta.v()), "txt_jj", "折梁半角的正弦 sinθ ");
+  const Q L = sh.let("L", hb / sin(theta), {.unit = "mm", .note = "折梁斜长"});
   in_range(L, {"txt_hb", "txt_jj"}, "折梁斜长 ");
-  const double A_anch = n_ly * (d_l * d_l) * 0.785;
-  const double A_free = (n_l - n_ly) * (d_l * d_l) * 0.785;
-  const double N = corner_pull(fy, A_free, A_anch, theta);
+  const Q A_anch = sh.let("A_s1", n_ly * square(d_l) * 0.785,
+                          {.unit = "mm²", .note = "伸入受压区的受拉纵筋面积"});
+  const Q A_free = sh.let("A_s", (n_l - n_ly) * square(d_l) * 0.785,
+                          {.unit = "mm²", .note = "未伸入受压区的受拉纵筋面积"});
+  const Q N = corner_pull(sh, fy, A_free, A_anch, theta);
   in_range(N, {"txt_nl", "txt_dl", "txt_nly"}, "纵筋合力 N ");
-  const double fyv = row(kStirrupFyv, index("cmb_sg"), 0);
-  const double Asv = N / fyv;
+  const Q fyv = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
+  const Q Asv = sh.let("A_sv", N / fyv, {.unit = "mm²", .note = "附加箍筋所需总面积"});
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
   nonzero(d, "cmb_dgj", "箍筋直径 d ");
-  const double n = corner_stirrups(Asv, n_leg, d);
+  const Q n = corner_stirrups(sh, Asv, n_leg, d);
   in_range(n, {"txt_nl", "txt_dl", "cmb_ngj", "cmb_dgj"}, "附加箍筋条数 ");
   // The count stays visible also when there is no spacing to go with it.
-  write("Txt_gj", stirrup_group(shown("Txt_gj", n / 2), text_of("cmb_dgj"), text_of("cmb_sg"),
+  write("Txt_gj", stirrup_group(shown("Txt_gj", n.v() / 2), text_of("cmb_dgj"), text_of("cmb_sg"),
                                 text_of("cmb_ngj")));
-  const double r = spread_length(L, theta);
+  const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
-  if (n / 2 - 1 == 0)
+  if (n.v() / 2 - 1 == 0)
     stop("cmb_dgj",
          "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" + label_of("cmb_dgj") + "”。");
-  write("Txt_gjfw", "@" + shown("Txt_gjfw", whole(r / (n / 2 - 1))));
+  const Q spacing = sh.let("s", whole(r / (n / 2 - 1)),
+                           {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数"});
+  write("Txt_gjfw", "@" + shown("Txt_gjfw", spacing));
 }
 
 }  // namespace zh

@@ -139,6 +139,7 @@ Control& Form::picture(std::string name, ControlOptions options) {
 // ---- what a person does ---------------------------------------------------
 
 bool Form::open(const Today& today) {
+  today_ = today;
   return run(nullptr, [&] { on_open(today); });
 }
 
@@ -266,6 +267,7 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   unfinished_ = false;
   changes_ = 0;
   messages_before_ = messages_.size();
+  if (actor) sheet_begins(*actor);
   try {
     ++acting_;
     action();
@@ -273,6 +275,7 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
     --acting_;
     last_stop_.reset();
     after_run(actor);
+    sheet_ends(actor, nullptr);
     // A button that computes nothing and changed nothing (save, print) is no
     // part of the state a case brings back.
     if (actor && actor->kind == Kind::Button && !actor->options.calculates && changes_ == 0 &&
@@ -293,6 +296,7 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
     depth_ = 0;
     --acting_;
     after_stop(actor, stop);
+    sheet_ends(actor, &stop);
     last_stop_ = std::move(stop);
     return false;
   } catch (...) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/domain.hpp"
+#include "core/sheet.hpp"
+#include "core/table.hpp"
 
 namespace zh {
 
@@ -71,6 +73,8 @@ struct ControlOptions {
   int chars = 0;
   // Numeric inputs: the values a real member can have, and how they are read.
   Domain domain = {};
+  // The symbol the calculation sheet writes for the input ("b", "fc").
+  std::string symbol = {};
 };
 
 struct Control {
@@ -188,6 +192,12 @@ class Form {
   std::vector<std::string> left_from_earlier() const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
+  // The calculation sheet of the last calculation. Lines are recorded only
+  // while recording is on (the window shows a sheet, a script asked for one).
+  void record_sheet(bool on) { sheet_.record(on); }
+  const Sheet& sheet() const { return sheet_; }
+  SheetDocument sheet_document(const Project& project = {}) const;
+
   // The sentence a read of the numeric input would stop on with the text it
   // holds now (a text that is no number where it is read strictly, a number
   // outside its domain); nothing when the read would go through.
@@ -252,6 +262,25 @@ class Form {
   // nothing pending, so a second call does nothing.
   virtual void end_of_action() {}
 
+  // The code editions the window follows, for its sheet's title block.
+  void codes(std::string editions) { codes_ = std::move(editions); }
+  Sheet& sheet() { return sheet_; }
+  // A numeric input read as strict() or lenient() would, standing in the
+  // sheet as its declared symbol, with the text as typed.
+  Q strict_q(std::string_view name) const;
+  Q lenient_q(std::string_view name) const;
+
+  // A value from the window's table by what the list `list` shows, as
+  // row() takes it, recorded as the line `symbol` with the list's choice.
+  template <typename T, std::size_t N>
+  Q table_value(std::string symbol, const T (&table)[N], std::string_view list,
+                std::size_t default_row, std::string unit) {
+    const double v = static_cast<double>(row(table, index(list), default_row));
+    return sheet_.given(std::move(symbol), v, std::move(unit), chosen(list));
+  }
+  // "砼强度等级为“C25”": the choice a table value was taken by.
+  std::string chosen(std::string_view list) const;
+
   // Reading fields inside a handler. strict() stops the action on a text that
   // is not one number; lenient() never fails but on a number past the double
   // range. index() reads a list by its item: the picked item, -1 while the
@@ -271,10 +300,12 @@ class Form {
   }
   void write(std::string_view name, double value);
   void write(std::string_view name, float value);
+  void write(std::string_view name, const Q& value) { write(name, value.v()); }
   // The number-to-text of a value that goes into `name` among other words
   // ("D" & d & "@" & s); a value that is not finite stops the action as write() does.
   std::string shown(std::string_view name, double value) const;
   std::string shown(std::string_view name, float value) const;
+  std::string shown(std::string_view name, const Q& value) const { return shown(name, value.v()); }
   void show(std::string_view name) { set_visible(name, true); }
   void hide(std::string_view name) { set_visible(name, false); }
   void enable(std::string_view name) { set_enabled(name, true); }
@@ -294,6 +325,13 @@ class Form {
   // (1e308 treads make the span overflow, not the landing beside them).
   void in_range(double value, std::initializer_list<std::string_view> inputs,
                 std::string_view quantity) const;
+  void nonzero(const Q& divisor, std::string_view cause, std::string_view quantity = "除数") const {
+    nonzero(divisor.v(), cause, quantity);
+  }
+  void in_range(const Q& value, std::initializer_list<std::string_view> inputs,
+                std::string_view quantity) const {
+    in_range(value.v(), inputs, quantity);
+  }
   // Stops the action with a guard's sentence, naming the input to change.
   [[noreturn]] void stop(std::string_view cause, std::string sentence) const;
   // Stops on what the input `cause` holds: "按“梁宽度”的输入“-5”，" and `why`.
@@ -360,11 +398,12 @@ class Form {
   bool closed_ = false;
   // What the form notes of each control as actions run, by slot.
   struct Track {
-    bool written = false;  // written during the running action
-    bool read = false;     // read by the running action's handlers
-    bool changed = false;  // an input whose state the running action changed
-    bool stale = false;    // a result left from other inputs
-    bool left = false;     // stale only because the last calculation's rules left it
+    bool written = false;   // written during the running action
+    bool read = false;      // read by the running action's handlers
+    bool changed = false;   // an input whose state the running action changed
+    bool stale = false;     // a result left from other inputs
+    bool left = false;      // stale only because the last calculation's rules left it
+    bool in_sheet = false;  // written by the calculation the sheet records
     // A result: the inputs (by slot) the calculation that wrote it read.
     std::vector<bool> depends;
   };
@@ -379,6 +418,15 @@ class Form {
   std::vector<Step> journal_;
   std::size_t journal_revision_ = 0;
   std::vector<std::string> presses_;
+  // The sheet of the last calculation: its lines as recorded, and what the
+  // window showed when it ended (inputs, the results it wrote, its stop).
+  Sheet sheet_;
+  SheetDocument sheet_state_;
+  std::string codes_;
+  Today today_;
+  std::size_t sheet_messages_ = 0;  // the first message of the last calculation
+  void sheet_begins(const Control& actor);
+  void sheet_ends(const Control* actor, const Stop* stop);
   bool repeating_ = false;    // repeat_presses() is pressing
   std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };

@@ -147,6 +147,7 @@ void Form::write(std::string_view name, std::string_view text) {
   const std::size_t i = slot(name);
   Control& c = controls_[i];
   track_[i].written = true;
+  track_[i].in_sheet = true;
   if (c.text == text) return;
   c.text = std::string(text);
   if (c.kind == Kind::List) select_typed_item(c);

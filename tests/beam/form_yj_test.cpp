@@ -58,7 +58,8 @@ TEST(Form_yj, DiameterIsTheNextEvenOneBut24) {
     double d_req, d;
   } cases[] = {{10, 10},   {10.2, 12}, {11, 12},    {11.5, 12},
                {23.9, 24}, {24, 25},   {24.01, 26}, {25, 26}};
-  for (const auto& c : cases) EXPECT_EQ(side_bar_diameter(c.d_req), c.d) << c.d_req;
+  Sheet sheet;
+  for (const auto& c : cases) EXPECT_EQ(side_bar_diameter(sheet, c.d_req).v(), c.d) << c.d_req;
 }
 
 // A web under 450 mm needs no side bars: the message ends the press and the

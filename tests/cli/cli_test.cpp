@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -660,3 +661,59 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
 }
 
 }  // namespace
+
+// A calculation sheet of one window, by the file's extension, with the title
+// block from the options; a stopped press still writes one that says so.
+TEST(CliSheets, OneWindowWritesItsSheetInTheFormItsNameAsks) {
+  TempDir dir;
+  const std::string json = (dir.path / "KL1.JSON").string();
+  const CliRun r = cli({"Form_zjpl", "Command1!", "--sheet", json, "--project", "一号楼",
+                        "--member", "KL-1", "--today", "2003-07-15"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto j = nlohmann::json::parse(file_bytes(json));
+  EXPECT_EQ(j["window"], "Form_zjpl");
+  EXPECT_EQ(j["today"], "2003-07-15");
+  EXPECT_EQ(j["project"]["name"], "一号楼");
+  EXPECT_EQ(j["project"]["member"], "KL-1");
+  EXPECT_EQ(j["lines"][1]["symbol"], "m_底");
+  EXPECT_EQ(j["lines"][1]["result"], 4);
+
+  const std::string text = (dir.path / "stopped.txt").string();
+  const CliRun stopped = cli({"Form_zjpl", "Text5=150", "Command1!", "--sheet", text});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(file_bytes(text).find("计算未完成"), std::string::npos);
+
+  const CliRun pdf = cli({"Form_zjpl", "Command1!", "--sheet", (dir.path / "a.pdf").string()});
+  EXPECT_EQ(pdf.status, 2);
+  EXPECT_NE(pdf.err.find(".json、.txt、.md 或 .html"), std::string::npos) << pdf.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path / "a.pdf"));
+}
+
+// A batch writes one sheet a row into the folder, named by the member column
+// (which names no control) or else by the row number.
+TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
+  TempDir dir;
+  const std::string table = (dir.path / "cases.csv").string();
+  {
+    std::ofstream t(table);
+    t << "member,Text2\nKL-1,200\n,300\nKL/2,250\nKL-1,400\n";
+  }
+  const std::string out = (dir.path / "sheets").string();
+  const CliRun r = cli({"Form_zjpl", "Command1!", "--cases", table, "--sheets", out, "--sheet-form",
+                        "md", "--project", "一号楼"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("KL-1,200"), std::string::npos) << r.out;
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(out))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KL-1.md", "KL-1_第5行.md", "KL_2.md", "第3行.md"}));
+  const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
+  EXPECT_NE(sheet.find("| 工程名称 | 一号楼 | 构件编号 | KL/2 |"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("梁宽度 b：250 mm"), std::string::npos) << sheet;
+
+  const CliRun bad = cli({"Form_zjpl", "--cases", table, "--sheets", out, "--sheet-form", "pdf"});
+  EXPECT_EQ(bad.status, 2);
+  const CliRun lone = cli({"Form_zjpl", "--sheets", out});
+  EXPECT_EQ(lone.status, 2);
+}

@@ -1,0 +1,109 @@
+// The calculation sheet as the form model collects it: the lines the
+// engineering recorded, with the inputs, results, messages and stop of the
+// last calculation, which no window has to list itself.
+#include <cstdio>
+
+#include "core/form.hpp"
+#include "core/numeric.hpp"
+
+namespace zh {
+namespace {
+
+std::string iso_day(const Today& t) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return buf;
+}
+
+// What a sheet lists of a control the person sets: fields and lists by their
+// text, a ticked box or a chosen option by its caption.
+bool listed_input(const Control& c) {
+  if (!is_input(c) || !c.visible) return false;
+  if (c.kind == Kind::Text || c.kind == Kind::List) return true;
+  return (c.kind == Kind::Check || c.kind == Kind::Option) && c.checked && !c.caption.empty();
+}
+
+// An input stands in a formula's numbers as typed, unless its text is not
+// plainly that number (a lenient read of "200mm", thousands grouped), then as
+// the number read.
+Q typed_input(const Sheet& sheet, const Control& c, double v) {
+  if (!sheet.recording()) return Q(v);
+  const std::size_t from = c.text.find_first_not_of(" \t");
+  const std::string typed = from == std::string::npos
+                                ? ""
+                                : c.text.substr(from, c.text.find_last_not_of(" \t") - from + 1);
+  const std::optional<double> read = zh::strict(typed);
+  const bool plain = read && *read == v && typed.find(',') == std::string::npos;
+  return sheet.input(c.options.symbol.empty() ? c.name : c.options.symbol, v,
+                     plain ? typed : text(v));
+}
+
+}  // namespace
+
+std::string Form::chosen(std::string_view list) const {
+  return label_of(list) + "为“" + text_of(list) + "”";
+}
+
+Q Form::strict_q(std::string_view name) const {
+  const double v = strict(name);
+  return typed_input(sheet_, control(name), v);
+}
+
+Q Form::lenient_q(std::string_view name) const {
+  const double v = lenient(name);
+  return typed_input(sheet_, control(name), v);
+}
+
+// A calculation starts its sheet afresh; one that works on from another's
+// values (the stair's typed thickness) adds to that one's sheet.
+void Form::sheet_begins(const Control& actor) {
+  if (!actor.options.calculates || !actor.options.builds_on.empty() || depth_ != 0) return;
+  sheet_.clear();
+  sheet_messages_ = messages_.size();
+  for (Track& t : track_) t.in_sheet = false;
+}
+
+// What the window shows as a calculation ends is what its sheet was computed
+// from: a later edit of an input leaves the sheet as it was (and the window
+// out of date), so inputs and results always go together.
+void Form::sheet_ends(const Control* actor, const Stop* stop) {
+  if (!actor || !actor->options.calculates || !sheet_.recording()) return;
+  SheetDocument& d = sheet_state_;
+  d.calculated = true;
+  d.stopped = stop != nullptr;
+  d.stop = stop ? stop->sentence : std::string();
+  d.unfinished = !stop && unfinished_;
+  d.inputs.clear();
+  d.results.clear();
+  d.messages.clear();
+  for (std::size_t i = sheet_messages_; i < messages_.size(); ++i)
+    d.messages.push_back(messages_[i].text);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const Control& c = controls_[i];
+    if (listed_input(c)) {
+      const bool ticked = c.kind == Kind::Check || c.kind == Kind::Option;
+      d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
+                          c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
+                          c.options.domain});
+    } else if (track_[i].in_sheet && c.options.result && !c.options.report && c.visible &&
+               !c.text.empty() && (c.kind == Kind::Text || c.kind == Kind::List)) {
+      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit});
+    }
+  }
+}
+
+SheetDocument Form::sheet_document(const Project& project) const {
+  SheetDocument d = sheet_state_;
+  d.window = name_;
+  d.caption = caption_;
+  d.codes = codes_;
+  d.today = iso_day(today_);
+  d.project = project;
+  d.current = current();
+  d.lines = sheet_.lines();
+  d.checks = sheet_.checks();
+  d.notes = sheet_.notes();
+  return d;
+}
+
+}  // namespace zh

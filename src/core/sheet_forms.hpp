@@ -1,0 +1,45 @@
+#pragma once
+// The calculation sheet written out: the machine form (JSON) and the forms a
+// person reads (plain text, Markdown, one self-contained HTML page for A4).
+// The window's PDF and ODT are made from the HTML by the view.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/sheet.hpp"
+
+namespace zh {
+
+enum class SheetForm { Json, Text, Markdown, Html };
+
+// The form a file's name asks for, by its extension in any case (.json, .txt,
+// .md, .html or .htm); nothing for any other.
+std::optional<SheetForm> sheet_form_of(std::string_view path);
+
+// How an HTML sheet holds its pictures: inline SVG (a page on its own), or
+// <img src="zh-picture:N"> for a document that supplies picture N itself.
+enum class HtmlPictures { Inline, Referenced };
+
+std::string sheet_json(const SheetDocument& d);
+std::string sheet_text(const SheetDocument& d);
+std::string sheet_markdown(const SheetDocument& d);
+std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
+std::string write_sheet(const SheetDocument& d, SheetForm form);
+
+// The sentence at the top of a sheet that is not the sheet of a good, current
+// calculation (never calculated, stopped, ended early, inputs changed since);
+// empty for one that is.
+std::string sheet_warning(const SheetDocument& d);
+
+// A quantity's writing as a person reads it: "A_sv" with its subscript,
+// "d^2" with its superscript; in plain Unicode (h₀, d², "f_yv" as "fyv") or
+// as HTML (h<sub>0</sub>, escaped).
+enum class Markup { Unicode, Html };
+std::string styled(std::string_view expression, Markup markup);
+
+// The whole line as a person reads it: "n_底 = Int((b − 2c + d)/2/d) =
+// Int((200 − 2×25 + 20)/2/20) = 4 根", the symbols styled.
+std::string line_text(const SheetLine& line, Markup markup);
+
+}  // namespace zh

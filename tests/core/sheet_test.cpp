@@ -1,0 +1,146 @@
+// How a calculation writes its working: each quantity in symbols, in exact
+// numbers a script evaluates to the very value, and in numbers a person
+// reads; and how the sheet's forms write those.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/sheet_forms.hpp"
+#include "support/sheet_check.hpp"
+
+namespace zh {
+namespace {
+
+struct Writing {
+  std::string name;
+  Q q;
+  std::string formula, values, shown;
+};
+
+TEST(SheetTerms, EachQuantityIsWrittenThreeWaysThatAgree) {
+  Sheet s;
+  s.record(true);
+  const Q b = s.input("b", 200, "200"), c = s.input("c", 25, "25.0"), d = s.input("d", 20, "20");
+  const Q x = s.input("x", -5, "-5");
+  const std::vector<Writing> cases = {
+      {"the layer count", whole((b - 2 * c + d) / 2 / d), "Int((b − 2c + d)/2/d)",
+       "int((200 - 2*25 + 20)/2/20)", "Int((200 − 2×25.0 + 20)/2/20)"},
+      {"a difference taken away", b - (c - d), "b − (c − d)", "200 - (25 - 20)",
+       "200 − (25.0 − 20)"},
+      {"a product divided by", b / (c * d), "b/(c·d)", "200/(25*20)", "200/(25.0×20)"},
+      {"a square", 0.785 * square(d), ".785d^2", "0.785*(20*20)", ".785×20^2"},
+      {"a power of a power", pow(pow(d, 2), 0.5), "(d^2)^.5", "(20^2)^0.5", "(20^2)^.5"},
+      {"a negative number", 2 * x, "2x", "2*(-5)", "2×(−5)"},
+      {"a sum negated", -(b + c), "−(b + c)", "-(200 + 25)", "−(200 + 25.0)"},
+      {"a function", sqrt(abs(x)) + max(b, c), "√(abs(x)) + max(b, c)",
+       "sqrt(abs((-5))) + max(200, 25)", "√(abs((−5))) + max(200, 25.0)"},
+  };
+  for (const Writing& w : cases) {
+    SCOPED_TRACE(w.name);
+    ASSERT_NE(w.q.term(), nullptr);
+    EXPECT_EQ(w.q.term()->formula, w.formula);
+    EXPECT_EQ(w.q.term()->values, w.values);
+    EXPECT_EQ(w.q.term()->shown, w.shown);
+    EXPECT_EQ(test::evaluate(w.q.term()->values), w.q.v());
+  }
+}
+
+// A line stands in later formulas as its symbol, with its exact value for
+// scripts and four digits for a person; without recording nothing is kept.
+TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
+  Sheet s;
+  s.record(true);
+  const Q A = s.let("A_s", s.input("A", 16, "16") * 100, {.unit = "mm²"});
+  const Q r = s.let("ρ", A / 3, {});
+  ASSERT_EQ(s.lines().size(), 2u);
+  EXPECT_EQ(s.lines()[1].formula, "A_s/3");
+  EXPECT_EQ(s.lines()[1].values, "1600/3");
+  EXPECT_EQ(s.lines()[1].shown, "1600/3");
+  EXPECT_EQ(r.term()->shown, "533.3");
+  EXPECT_EQ(test::evaluate(r.term()->values), r.v());
+
+  Sheet off;
+  const Q plain = off.let("n", whole(off.input("b", 7.5, "7.5") / 2), {});
+  EXPECT_EQ(plain.v(), 3);
+  EXPECT_EQ(plain.term(), nullptr);
+  EXPECT_TRUE(off.lines().empty());
+}
+
+TEST(SheetForms, SymbolsAreStyledForEachForm) {
+  struct Case {
+    std::string in, unicode, html;
+  };
+  const std::vector<Case> cases = {
+      {"A_sv", "Asv", "A<sub>sv</sub>"},
+      {"h_0 + d^2", "h₀ + d²", "h<sub>0</sub> + d<sup>2</sup>"},
+      {"A_s,底/b", "As,底/b", "A<sub>s,底</sub>/b"},
+      {"min(a_1, b)", "min(a₁, b)", "min(a<sub>1</sub>, b)"},
+      {"x^(n − 1)", "x^(n − 1)", "x<sup>n − 1</sup>"},
+      {"a < b & c", "a < b & c", "a &lt; b &amp; c"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(styled(c.in, Markup::Unicode), c.unicode) << c.in;
+    EXPECT_EQ(styled(c.in, Markup::Html), c.html) << c.in;
+  }
+}
+
+TEST(SheetForms, TheFormIsTakenFromTheExtensionInAnyCase) {
+  EXPECT_EQ(sheet_form_of("a.JSON"), SheetForm::Json);
+  EXPECT_EQ(sheet_form_of("dir/a.Txt"), SheetForm::Text);
+  EXPECT_EQ(sheet_form_of("a.md"), SheetForm::Markdown);
+  EXPECT_EQ(sheet_form_of("a.htm"), SheetForm::Html);
+  EXPECT_EQ(sheet_form_of("a.pdf"), std::nullopt);
+  EXPECT_EQ(sheet_form_of("dir.md/a"), std::nullopt);
+  EXPECT_EQ(sheet_form_of("html"), std::nullopt);
+}
+
+SheetDocument small_sheet() {
+  SheetDocument d;
+  d.window = "Form_zjpl";
+  d.caption = "梁纵筋单排最大条数";
+  d.today = "2003-07-15";
+  d.calculated = true;
+  d.project = {"一号楼", "KL-1 <东>", "张三", "李四"};
+  d.inputs = {{"Text2", "梁宽度", "b", "200", "mm", positive("mm")}};
+  d.lines = {{"n_底", "Int((b − 2c + d)/2/d)", "int((200 - 2*25 + 20)/2/20)",
+              "Int((200 − 2×25 + 20)/2/20)", 4, "根", "底层净距 s = d", "", false}};
+  d.checks = {{"ρ ≤ ρ_max", 1.2, 2.5, true, ""}};
+  d.results = {{"Text4", "底钢筋单排最多条数", "4", ""}};
+  d.messages = {"注意*配筋*"};
+  return d;
+}
+
+TEST(SheetForms, TheMachineFormHoldsEveryPart) {
+  const auto j = nlohmann::json::parse(sheet_json(small_sheet()));
+  EXPECT_EQ(j["format"], 1);
+  EXPECT_EQ(j["project"]["member"], "KL-1 <东>");
+  EXPECT_EQ(j["inputs"][0]["domain"],
+            (nlohmann::json{{"min", 0}, {"min_in", false}, {"unit", "mm"}}));
+  EXPECT_EQ(j["lines"][0]["values"], "int((200 - 2*25 + 20)/2/20)");
+  EXPECT_TRUE(j["lines"][0]["result"].is_number_integer());
+  EXPECT_EQ(j["checks"][0]["ok"], true);
+  EXPECT_EQ(j["results"][0]["text"], "4");
+  EXPECT_EQ(j["stopped"], false);
+}
+
+TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
+  SheetDocument d = small_sheet();
+  const std::string text = sheet_text(d), md = sheet_markdown(d), html = sheet_html(d);
+  const std::string line = "n底 = Int((b − 2c + d)/2/d) = Int((200 − 2×25 + 20)/2/20) = 4 根";
+  EXPECT_NE(text.find(line), std::string::npos);
+  EXPECT_NE(text.find("ρmax：1.2 ≤ 2.5，满足"), std::string::npos);
+  EXPECT_NE(text.find("构件编号：KL-1 <东>"), std::string::npos);
+  EXPECT_NE(md.find("注意\\*配筋\\*"), std::string::npos);
+  EXPECT_NE(html.find("n<sub>底</sub> = Int((b − 2c + d)/2/d)"), std::string::npos);
+  EXPECT_NE(html.find("KL-1 &lt;东&gt;"), std::string::npos);
+  EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+  EXPECT_EQ(html.find("class=\"warning\""), std::string::npos);
+
+  d.stopped = true;
+  d.stop = "“梁宽度”应大于 0 mm，现为 -5。";
+  for (const std::string& form : {sheet_text(d), sheet_markdown(d), sheet_html(d)})
+    EXPECT_NE(form.find("计算未完成"), std::string::npos) << form;
+}
+
+}  // namespace
+}  // namespace zh

@@ -1,0 +1,188 @@
+#include "support/sheet_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/numeric.hpp"
+#include "core/sheet_forms.hpp"
+
+namespace zh::test {
+namespace {
+
+// A recursive-descent reading of the expression syntax, in the order of its
+// bindings: sums, products, signs, powers (right to left), atoms.
+class Evaluator {
+ public:
+  explicit Evaluator(std::string_view s) : s_(s) {}
+
+  double all() {
+    const double v = sum();
+    blanks();
+    if (i_ != s_.size()) fail("unexpected text");
+    return v;
+  }
+
+ private:
+  [[noreturn]] void fail(const char* what) const {
+    throw std::invalid_argument(std::string(what) + " at " + std::to_string(i_) + " in \"" +
+                                std::string(s_) + "\"");
+  }
+  void blanks() {
+    while (i_ < s_.size() && s_[i_] == ' ') ++i_;
+  }
+  bool eat(char c) {
+    blanks();
+    if (i_ < s_.size() && s_[i_] == c) {
+      ++i_;
+      return true;
+    }
+    return false;
+  }
+  double sum() {
+    double v = product();
+    for (;;) {
+      if (eat('+'))
+        v = v + product();
+      else if (eat('-'))
+        v = v - product();
+      else
+        return v;
+    }
+  }
+  double product() {
+    double v = sign();
+    for (;;) {
+      if (eat('*'))
+        v = v * sign();
+      else if (eat('/'))
+        v = v / sign();
+      else
+        return v;
+    }
+  }
+  double sign() {
+    if (eat('-')) return -sign();
+    if (eat('+')) return sign();
+    return power();
+  }
+  double power() {
+    const double base = atom();
+    if (eat('^')) return std::pow(base, sign());
+    return base;
+  }
+  double atom() {
+    blanks();
+    if (eat('(')) {
+      const double v = sum();
+      if (!eat(')')) fail("missing )");
+      return v;
+    }
+    if (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.'))
+      return number();
+    std::string name;
+    while (i_ < s_.size() && std::isalnum(static_cast<unsigned char>(s_[i_]))) name += s_[i_++];
+    if (name.empty()) fail("expected a number");
+    if (name == "pi") return std::numbers::pi;
+    if (!eat('(')) fail("expected (");
+    std::vector<double> args{sum()};
+    while (eat(',')) args.push_back(sum());
+    if (!eat(')')) fail("missing )");
+    return call(name, args);
+  }
+  double number() {
+    std::size_t used = 0;
+    const double v = std::stod(std::string(s_.substr(i_)), &used);
+    i_ += used;
+    return v;
+  }
+  double call(const std::string& f, const std::vector<double>& a) {
+    const auto one = [&] {
+      if (a.size() != 1) fail("one argument expected");
+      return a[0];
+    };
+    if (f == "sqrt") return std::sqrt(one());
+    if (f == "abs") return std::fabs(one());
+    if (f == "int") return std::floor(one());
+    if (f == "fix") return std::trunc(one());
+    if (f == "sin") return std::sin(one());
+    if (f == "cos") return std::cos(one());
+    if (f == "tan") return std::tan(one());
+    if (f == "asin") return std::asin(one());
+    if (f == "acos") return std::acos(one());
+    if (f == "atan") return std::atan(one());
+    if (f == "exp") return std::exp(one());
+    if (f == "ln") return std::log(one());
+    if (f == "log10") return std::log10(one());
+    if (a.size() != 2) fail("two arguments expected");
+    if (f == "min") return std::min(a[0], a[1]);
+    if (f == "max") return std::max(a[0], a[1]);
+    if (f == "round") {
+      const double p = std::pow(10.0, a[1]);
+      return std::round(a[0] * p) / p;
+    }
+    fail("unknown function");
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+bool six_digits(double a, double b) {
+  if (a == b) return true;
+  return std::fabs(a - b) <= 5e-6 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// The texts a field may show of a value: as it is, in single precision, cut
+// or rounded to a few decimals, or its whole part.
+bool shows(const std::string& field, double v) {
+  if (text(v) == field || text(single(v)) == field || text(whole(v)) == field) return true;
+  for (int k = 1; k <= 4; ++k) {
+    const double p = std::pow(10.0, k);
+    if (text(cut(v, k)) == field || text(std::round(v * p) / p) == field) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double evaluate(std::string_view values) {
+  return Evaluator(values).all();
+}
+
+void expect_honest_sheet(const Form& form) {
+  const SheetDocument d = form.sheet_document();
+  EXPECT_TRUE(d.calculated) << form.name() << ": no calculation recorded";
+  const std::string text = sheet_text(d), html = sheet_html(d);
+  for (const SheetLine& l : d.lines) {
+    SCOPED_TRACE(l.symbol + " = " + l.formula + " = " + l.values);
+    double v = 0;
+    try {
+      v = evaluate(l.values);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    EXPECT_TRUE(six_digits(v, l.result)) << "evaluates to " << v << ", the line says " << l.result;
+    EXPECT_NE(text.find(line_text(l, Markup::Unicode)), std::string::npos) << "not in the text";
+    EXPECT_NE(html.find(line_text(l, Markup::Html)), std::string::npos) << "not in the HTML";
+  }
+  for (const SheetResult& r : d.results) {
+    const std::optional<double> shown = strict(r.text);
+    if (!shown) continue;
+    bool found = false;
+    for (const SheetLine& l : d.lines) found = found || shows(r.text, l.result);
+    EXPECT_TRUE(found) << form.name() << ": result " << r.name << " = " << r.text
+                       << " is no line's value";
+    EXPECT_EQ(form.control(r.name).text, r.text) << r.name;
+  }
+  EXPECT_EQ(d.stopped, !d.stop.empty());
+  EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
+}
+
+}  // namespace zh::test
