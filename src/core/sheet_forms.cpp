@@ -438,7 +438,7 @@ std::string sheet_markdown(const SheetDocument& d) {
 namespace {
 
 constexpr const char* kStyle = R"(@page { size: A4; margin: 20mm 18mm 20mm 22mm; }
-body { font-family: "Noto Serif CJK SC", "Noto Sans CJK SC", "SimSun", serif; font-size: 10.5pt;
+body { font-family: "SimSun", "宋体", "AR PL UMing CN", "Noto Serif CJK SC", serif; font-size: 10.5pt;
        line-height: 1.55; color: #000; max-width: 170mm; margin: 0 auto; }
 h1 { font-size: 16pt; text-align: center; margin: 0 0 2pt 0; }
 p.codes { text-align: center; font-size: 9pt; margin: 0 0 6pt 0; }
@@ -452,8 +452,8 @@ p.line { margin: 3pt 0 0 12pt; page-break-inside: avoid; }
 p.condition { margin: 4pt 0 0 12pt; font-style: italic; }
 p.note { margin: 0 0 0 36pt; font-size: 9pt; color: #333; }
 span.fail { color: #b00000; font-weight: bold; }
-figure { margin: 6pt 0 6pt 12pt; page-break-inside: avoid; }
-figcaption { font-size: 9pt; }
+p.picture { margin: 8pt 0 0 12pt; line-height: 100%; page-break-inside: avoid; page-break-after: avoid; }
+p.caption { margin: 2pt 0 8pt 12pt; font-size: 9pt; }
 )";
 
 std::string html_items(const Sections& s, int which) {
@@ -479,13 +479,15 @@ std::string html_pictures(const SheetDocument& d, HtmlPictures pictures) {
   std::string out;
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
-    out += "<figure>";
+    // A paragraph each, picture and caption: the text documents of the
+    // window's PDF and ODT know no figure.
+    out += "<p class=\"picture\">";
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
-      out += "<img src=\"zh-picture:" + std::to_string(i) + "\" width=\"" + text(p.width) +
-             "\" height=\"" + text(p.height) + "\">";
-    out += "<figcaption>" + escaped(p.caption) + "</figcaption></figure>\n";
+      out += "<img src=\"zh-picture:" + std::to_string(i) + "\" width=\"" + text(whole(p.width)) +
+             "\" height=\"" + text(whole(p.height)) + "\">";
+    out += "</p>\n<p class=\"caption\">" + escaped(p.caption) + "</p>\n";
   }
   return out;
 }
@@ -501,7 +503,10 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   const auto cell = [](const char* key, const std::string& value) {
     return "<td class=\"key\">" + std::string(key) + "</td><td>" + escaped(value) + "</td>";
   };
-  out += "<table class=\"title\">\n";
+  // The title block's widths as attributes too: the window's PDF and ODT
+  // read those, not the style.
+  out +=
+      "<table class=\"title\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
   out += "<tr>" + cell("工程名称", d.project.name) + cell("构件编号", d.project.member) + "</tr>\n";
   out += "<tr>" + cell("计算", d.project.designer) + cell("校对", d.project.checker) + "</tr>\n";
   out += "<tr>" + cell("日期", d.today) + "<td class=\"key\"></td><td></td></tr>\n</table>\n";

@@ -27,6 +27,8 @@
 #include "ui/drawings/drawing.hpp"
 #include "ui/report_actions.hpp"
 #include "ui/settings.hpp"
+#include "ui/sheet_export.hpp"
+#include "ui/sheet_window.hpp"
 
 namespace zh {
 namespace {
@@ -162,6 +164,8 @@ QString out_of_date_sentence(const Form& form) {
 
 FormWindow::FormWindow(std::unique_ptr<Form> form, const Today& today)
     : Window(qstr(form->name()), qstr(form->caption())), form_(std::move(form)) {
+  // The window shows a sheet of every calculation, so it is always recorded.
+  form_->record_sheet(true);
   build();
   form_->set_host(this);
   act([&] { return form_->open(today); }, {});
@@ -185,6 +189,8 @@ void FormWindow::focus_first_input() {
 // The widgets outlive the form by a moment: a closing window still moves the
 // focus and finishes edits, which must not reach a form that is gone.
 FormWindow::~FormWindow() {
+  // The preview of this window's sheet goes with it.
+  delete sheet_window_.data();
   form_->set_host(nullptr);
   for (const auto& [name, w] : widgets_) {
     w.field->disconnect(this);
@@ -309,6 +315,9 @@ QWidget* FormWindow::make_menu_bar() {
   add("save_case", QStringLiteral("保存算例…"), QKeySequence::Save, &FormWindow::save_case);
   add("save_case_as", QStringLiteral("另存为…"), QKeySequence::SaveAs, &FormWindow::save_case_as);
   file->addSeparator();
+  // The sheet is what a person prints of a calculation: Ctrl+P opens it.
+  add("sheet", QStringLiteral("计算书…"), QKeySequence::Print, &FormWindow::open_sheet);
+  file->addSeparator();
   add("close_window", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
   // Results follow the typing when the person asks for it, in every window.
   QMenu* options = bar->addMenu(QStringLiteral("选项"));
@@ -376,7 +385,7 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   std::vector<ControlWidgets> made;
   for (const Control* c : controls) {
     QWidget* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
-    if (sketch) drawings_.push_back(sketch);
+    if (sketch) drawings_.push_back({sketch, drawing_caption(*form_, *c)});
     made.push_back(make_widgets(*c, parent, sketch));
     widgets_[c->name] = made.back();
     bind(*c, made.back());
@@ -539,7 +548,21 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     scroll_->updateGeometry();
     fit_to_contents();
   }
+  emit acted();
   return ran;
+}
+
+void FormWindow::open_sheet() {
+  if (!sheet_window_) sheet_window_ = new SheetWindow(*this);
+  static_cast<Window*>(sheet_window_.data())->present();
+}
+
+SheetDocument FormWindow::sheet_document(const Project& project) const {
+  SheetDocument d = form_->sheet_document(project);
+  for (const auto& [drawing, caption] : drawings_)
+    if (drawing->isVisibleTo(const_cast<FormWindow*>(this)))
+      d.pictures.push_back(picture_of(*drawing, caption));
+  return d;
 }
 
 // After a person changed an input: a text outside the input's domain (or no
@@ -632,7 +655,7 @@ void FormWindow::control_changed(const Control& c) {
     show_state(w->second, c, c.name == editing_);
   }
   // A sketch reads the form when it paints; any change may move it.
-  for (QWidget* d : drawings_) d->update();
+  for (const auto& [d, caption] : drawings_) d->update();
 }
 
 QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {

@@ -59,7 +59,17 @@ class FormWindow : public Window, private FormHost {
   // How F1 opens the guide at this window's section.
   void set_guide_opener(std::function<void()> opener) { open_guide_ = std::move(opener); }
 
+  // The calculation sheet of the last calculation, with the window's
+  // sketches as they now stand and the title block `project`.
+  SheetDocument sheet_document(const Project& project) const;
+
+ signals:
+  // Something a person did (or a case replayed) has run; the form may have changed.
+  void acted();
+
  public slots:
+  // 文件 → 计算书…: the preview of the sheet, opened once and then brought forward.
+  void open_sheet();
   bool save_case();
   bool save_case_as();
   void open_case();
@@ -107,7 +117,8 @@ class FormWindow : public Window, private FormHost {
 
   std::unique_ptr<Form> form_;
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
-  std::vector<QWidget*> drawings_;  // the window's sketches, children of the window
+  // The window's sketches, children of the window, with what each shows.
+  std::vector<std::pair<QWidget*, std::string>> drawings_;
   QLabel* status_ = nullptr;
   QWidget* scroll_ = nullptr;
   QGridLayout* columns_ = nullptr;
@@ -127,6 +138,7 @@ class FormWindow : public Window, private FormHost {
   std::string frame_caption_;   // the caption of the frame being built
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
+  QPointer<QWidget> sheet_window_;
 };
 
 }  // namespace zh

@@ -29,6 +29,7 @@
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/look.hpp"
+#include "ui/sheet_export.hpp"
 #include "ui/window_manager.hpp"
 #include "windows/registry.hpp"
 
@@ -63,6 +64,8 @@ struct Request {
   QStringList cases;  // case files to open, after the windows
   std::vector<Step> steps;
   QString screenshot;
+  QString sheet;  // the last window's calculation sheet, written headless
+  Project project;
   std::optional<Today> today;
 };
 
@@ -75,6 +78,12 @@ Request read_request(const QCommandLineParser& parser) {
     if (!WindowManager::knows(w)) throw UsageError(unknown_window(w));
   for (const QString& s : parser.values("step")) r.steps.push_back(parse_step(s.toStdString()));
   r.screenshot = parser.value("screenshot");
+  r.sheet = parser.value("sheet");
+  if (parser.isSet("sheet") && !is_sheet_file(r.sheet))
+    throw UsageError("--sheet 的文件名应以 .pdf、.odt、.html、.txt、.json 或 .md 结尾，“" +
+                     r.sheet.toStdString() + "”不是");
+  r.project = {parser.value("project").toStdString(), parser.value("member").toStdString(),
+               parser.value("designer").toStdString(), parser.value("checker").toStdString()};
   if (parser.isSet("today")) {
     r.today = day_given("--today", parser.value("today").toStdString(), system_today().separator);
   }
@@ -154,6 +163,22 @@ int write_screenshots(const std::vector<QPointer<Window>>& opened, const Request
   return status;
 }
 
+// The last window's calculation sheet, with its sketches as they stand on the
+// screen; written also after a stopped press (the sheet says so), which the
+// status then tells.
+int write_sheet_file(const std::vector<QPointer<Window>>& opened, const Request& r) {
+  auto* calculator = qobject_cast<FormWindow*>(opened.back().data());
+  if (!calculator) throw UsageError("--sheet 只能用于计算窗口，" + r.windows.back() + " 不是");
+  QApplication::processEvents();
+  const SaveResult saved =
+      export_sheet(calculator->sheet_document(r.project), QFile::encodeName(r.sheet).toStdString());
+  if (!saved.ok) {
+    std::cerr << "zhuheng: " << saved.error << '\n';
+    return 1;
+  }
+  return calculator->form().last_stop() ? 1 : 0;
+}
+
 // -1 to go on; otherwise the exit status (a mistyped option is a usage error).
 int read_options(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(product::kName));
@@ -165,6 +190,13 @@ int read_options(QCommandLineParser& parser) {
   parser.addOption(
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
   parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
+  parser.addOption(
+      {"sheet", "把最后打开的计算窗口的计算书写入 FILE 后退出（.pdf .odt .html .txt .json .md）。",
+       "FILE"});
+  parser.addOption({"project", "计算书的工程名称。", "NAME"});
+  parser.addOption({"member", "计算书的构件编号。", "NAME"});
+  parser.addOption({"designer", "计算书的计算人。", "NAME"});
+  parser.addOption({"checker", "计算书的校对人。", "NAME"});
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
   parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
                                "[FILE.zhc...]");
@@ -252,10 +284,15 @@ int run_gui(int argc, char** argv) {
   if (const int status = read_options(parser); status >= 0) return status;
   try {
     Request request = read_request(parser);
-    if (!request.screenshot.isEmpty()) answer_dialogs_alone();
+    const bool headless = !request.screenshot.isEmpty() || !request.sheet.isEmpty();
+    if (headless) answer_dialogs_alone();
     WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })
                                         : std::function<Today()>());
     const std::vector<QPointer<Window>> opened = open_windows(windows, request);
+    if (!request.sheet.isEmpty()) {
+      const int status = write_sheet_file(opened, request);
+      if (status != 0 || request.screenshot.isEmpty()) return status;
+    }
     if (!request.screenshot.isEmpty()) return write_screenshots(opened, request);
     const int status = QApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,9 +1,13 @@
 #pragma once
 // What the program keeps between runs, in the settings file under the
-// person's configuration folder (~/.config/zhuheng/zhuheng.ini): today only
-// whether the calculators recalculate as inputs are typed.
+// person's configuration folder (~/.config/zhuheng/zhuheng.ini): whether the
+// calculators recalculate as inputs are typed, and the title block a person
+// last gave a calculation sheet (the project and who calculates and checks;
+// the member changes from sheet to sheet and is not kept).
 
 #include <QObject>
+
+#include "core/sheet.hpp"
 
 namespace zh {
 
@@ -16,6 +20,9 @@ class Settings : public QObject {
   // 选项 → 输入时自动计算; off until a person turns it on.
   bool live_calculation() const;
   void set_live_calculation(bool on);
+
+  Project sheet_project() const;
+  void set_sheet_project(const Project& project);
 
  signals:
   void live_calculation_changed(bool on);

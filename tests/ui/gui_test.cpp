@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ class GuiTest : public QObject {
   void usage_errors_data();
   void usage_errors();
   void a_pipe_given_as_a_case_is_refused_at_once();
+  void a_sheet_is_written_without_a_person();
   void a_screenshot_that_cannot_be_saved_says_why_data();
   void a_screenshot_that_cannot_be_saved_says_why();
   void without_a_display_it_points_to_the_command_line_data();
@@ -41,6 +43,35 @@ GuiTest::Run GuiTest::run(const QStringList& args, const QProcessEnvironment& en
   if (!p.waitForFinished(60000)) return {-1, "did not finish"};
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
           QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The last window's sheet by the file's extension, with the title block
+// given; a stopped calculation still writes one that says so, and exits 1.
+void GuiTest::a_sheet_is_written_without_a_person() {
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("KL-2.pdf");
+  Run r = run({"--open", "Form_zjpl", "--step", "Command1!", "--sheet", pdf, "--project", "一号楼",
+               "--member", "KL-2", "--today", "2003-07-15"});
+  QCOMPARE(r.status, 0);
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  QVERIFY(text.waitForFinished(30000));
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  for (const char* expected : {"一号楼", "KL-2", "2003-07-15", "底钢筋单排最多条数：4"})
+    QVERIFY2(words.contains(QString::fromUtf8(expected)), expected);
+
+  const QString html = folder.filePath("stopped.html");
+  r = run({"--open", "Form_zjpl", "--step", "Text5=150", "--step", "Command1!", "--sheet", html});
+  QCOMPARE(r.status, 1);
+  QFile page(html);
+  QVERIFY(page.open(QIODevice::ReadOnly));
+  QVERIFY(QString::fromUtf8(page.readAll()).contains("计算未完成"));
+
+  r = run({"--open", "Form_zjpl", "--sheet", folder.filePath("x.doc")});
+  QCOMPARE(r.status, 2);
+  QVERIFY2(r.err.contains(".pdf、.odt、.html、.txt、.json 或 .md"), qPrintable(r.err));
+  r = run({"--open", "Form1", "--sheet", folder.filePath("x.pdf")});
+  QCOMPARE(r.status, 2);
 }
 
 void GuiTest::screenshots_data() {

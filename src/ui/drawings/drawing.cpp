@@ -16,21 +16,34 @@ namespace {
 
 using Factory = std::function<QWidget*(const Form&, QWidget*)>;
 
+struct Sketch {
+  std::string key;      // "window.picture"
+  std::string caption;  // what it shows, in the calculation sheet
+  Factory make;
+};
+
 template <typename D>
-std::pair<std::string, Factory> sketch(std::string window_and_picture) {
-  return {std::move(window_and_picture),
+Sketch sketch(std::string window_and_picture, std::string caption) {
+  return {std::move(window_and_picture), std::move(caption),
           [](const Form& form, QWidget* parent) -> QWidget* { return new D(form, parent); }};
 }
 
 // Every sketch, as "window.picture". Add a line here for a new one.
-const std::vector<std::pair<std::string, Factory>>& sketches() {
-  static const std::vector<std::pair<std::string, Factory>> all = {
-      sketch<RetainingWallSketch>("Form_tyl.Image1"),
-      sketch<OpeningSketch>("Form_kkl.Picture1"),
-      sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2"),
-      sketch<WallEndDrawing>("Form_ysgj.Picture1"),
+const std::vector<Sketch>& sketches() {
+  static const std::vector<Sketch> all = {
+      sketch<RetainingWallSketch>("Form_tyl.Image1", "挡土墙及土压力示意"),
+      sketch<OpeningSketch>("Form_kkl.Picture1", "圆孔位置及补强钢筋示意"),
+      sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2", "相邻圆孔示意"),
+      sketch<WallEndDrawing>("Form_ysgj.Picture1", "剪力墙端部约束边缘构件示意"),
   };
   return all;
+}
+
+const Sketch* find_sketch(const Form& form, const Control& picture) {
+  const std::string key = form.name() + "." + picture.name;
+  for (const Sketch& s : sketches())
+    if (s.key == key) return &s;
+  return nullptr;
 }
 
 }  // namespace
@@ -41,10 +54,13 @@ double Drawing::value(std::string_view control) const {
 }
 
 QWidget* make_drawing(const Form& form, const Control& picture, QWidget* parent) {
-  const std::string key = form.name() + "." + picture.name;
-  for (const auto& [name, make] : sketches())
-    if (name == key) return make(form, parent);
-  return nullptr;
+  const Sketch* s = find_sketch(form, picture);
+  return s ? s->make(form, parent) : nullptr;
+}
+
+std::string drawing_caption(const Form& form, const Control& picture) {
+  const Sketch* s = find_sketch(form, picture);
+  return s ? s->caption : std::string("示意图");
 }
 
 }  // namespace zh

@@ -5,6 +5,7 @@
 // any control's text (the typed values, or the results of the last press).
 
 #include <QWidget>
+#include <string>
 #include <string_view>
 
 #include "core/form.hpp"
@@ -28,5 +29,8 @@ class Drawing : public QWidget {
 
 // The sketch of picture `picture` of `form`, or nullptr when the window has none.
 QWidget* make_drawing(const Form& form, const Control& picture, QWidget* parent);
+
+// What the sketch shows, as its calculation sheet captions it.
+std::string drawing_caption(const Form& form, const Control& picture);
 
 }  // namespace zh
