@@ -501,7 +501,8 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   out += "<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
   if (!d.codes.empty()) out += "<p class=\"codes\">依据：" + escaped(d.codes) + "</p>\n";
   const auto cell = [](const char* key, const std::string& value) {
-    return "<td class=\"key\">" + std::string(key) + "</td><td>" + escaped(value) + "</td>";
+    return "<td class=\"key\" width=\"14%\">" + std::string(key) + "</td><td width=\"36%\">" +
+           escaped(value) + "</td>";
   };
   // The title block's widths as attributes too: the window's PDF and ODT
   // read those, not the style.

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -63,16 +64,22 @@ SheetWindow::~SheetWindow() {
   view_->setDocument(nullptr);
 }
 
+// Two fields a row, as the sheet's title block has them.
 QWidget* SheetWindow::make_title_block() {
   auto* box = new QWidget(this);
-  auto* grid = new QFormLayout(box);
+  auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   const Project kept = Settings::instance().sheet_project();
+  int place = 0;
   const auto field = [&](const char* name, const char* caption, const std::string& text) {
     auto* f = new QLineEdit(qstr(text), box);
     f->setObjectName(name);
     f->setAccessibleName(QString::fromUtf8(caption));
-    grid->addRow(QString::fromUtf8(caption), f);
+    auto* label = new QLabel(QString::fromUtf8(caption), box);
+    label->setBuddy(f);
+    grid->addWidget(label, place / 2, 2 * (place % 2));
+    grid->addWidget(f, place / 2, 2 * (place % 2) + 1);
+    ++place;
     // What is typed shows on the sheet at once.
     connect(f, &QLineEdit::textChanged, this, &SheetWindow::refresh);
     return f;
@@ -81,6 +88,8 @@ QWidget* SheetWindow::make_title_block() {
   member_ = field("project_member", "构件编号", "");
   designer_ = field("project_designer", "计算", kept.designer);
   checker_ = field("project_checker", "校对", kept.checker);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(3, 1);
   return box;
 }
 
