@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
