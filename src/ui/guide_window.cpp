@@ -15,6 +15,8 @@
 #include <map>
 #include <vector>
 
+#include "ui/text_images.hpp"
+
 namespace zh {
 namespace {
 
@@ -114,34 +116,18 @@ Form_guide::Form_guide(const QStringList& places)
 // Every picture's size is set from its file's header, so the text is laid out
 // without decoding one.
 void Form_guide::fit_pictures() {
-  QTextDocument& doc = *browser_->document();
   auto& widths = static_cast<GuideBrowser&>(*browser_).widths;
-  struct Fit {
-    int from, length;
-    QTextImageFormat format;
-  };
-  std::vector<Fit> fits;
-  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-    for (auto f = b.begin(); !f.atEnd(); ++f) {
-      const QTextFragment fragment = f.fragment();
-      if (!fragment.charFormat().isImageFormat()) continue;
-      QTextImageFormat image = fragment.charFormat().toImageFormat();
-      const QUrl file = browser_->source().resolved(QUrl(image.name()));
-      const QSize size = QImageReader(file.toLocalFile()).size();
-      if (!size.isValid()) continue;
-      const int width = std::min(size.width(), kPictureWidth);
-      image.setWidth(width);
-      image.setHeight(double(size.height()) * width / size.width());
-      widths[image.name()] = width;
-      fits.push_back({fragment.position(), fragment.length(), image});
-    }
-  }
-  QTextCursor cursor(&doc);
-  for (const Fit& f : fits) {
-    cursor.setPosition(f.from);
-    cursor.setPosition(f.from + f.length, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(f.format);
-  }
+  change_images(*browser_->document(),
+                [&](QTextImageFormat image) -> std::optional<QTextCharFormat> {
+                  const QUrl file = browser_->source().resolved(QUrl(image.name()));
+                  const QSize size = QImageReader(file.toLocalFile()).size();
+                  if (!size.isValid()) return std::nullopt;
+                  const int width = std::min(size.width(), kPictureWidth);
+                  image.setWidth(width);
+                  image.setHeight(double(size.height()) * width / size.width());
+                  widths[image.name()] = width;
+                  return image;
+                });
 }
 
 QSize Form_guide::sizeHint() const {

@@ -9,8 +9,6 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
@@ -21,6 +19,7 @@
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
 #include "ui/look.hpp"
+#include "ui/text_images.hpp"
 
 namespace zh {
 namespace {
@@ -69,36 +68,19 @@ class PictureObject : public QObject, public QTextObjectInterface {
   std::vector<QSvgRenderer*> renderers_;
 };
 
-// The <img> of each picture the HTML refers to becomes the object that draws
-// it (found first, then changed: a change moves the fragments).
+// The <img> of each picture the HTML refers to becomes the object that draws it.
 void draw_pictures(QTextDocument& doc, const std::vector<SheetPicture>& pictures) {
   doc.documentLayout()->registerHandler(kPictureObject, new PictureObject(pictures, &doc));
-  struct Place {
-    int from, length;
+  change_images(doc, [](const QTextImageFormat& image) -> std::optional<QTextCharFormat> {
+    if (!image.name().startsWith(QLatin1String(kPictureScheme))) return std::nullopt;
     QTextCharFormat object;
-  };
-  std::vector<Place> places;
-  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (!fragment.charFormat().isImageFormat()) continue;
-      const QTextImageFormat image = fragment.charFormat().toImageFormat();
-      if (!image.name().startsWith(QLatin1String(kPictureScheme))) continue;
-      QTextCharFormat object;
-      object.setObjectType(kPictureObject);
-      object.setProperty(kPictureIndex,
-                         image.name().mid(qsizetype(std::strlen(kPictureScheme))).toInt());
-      object.setProperty(QTextFormat::ImageWidth, image.width());
-      object.setProperty(QTextFormat::ImageHeight, image.height());
-      places.push_back({fragment.position(), fragment.length(), object});
-    }
-  }
-  QTextCursor cursor(&doc);
-  for (const Place& p : places) {
-    cursor.setPosition(p.from);
-    cursor.setPosition(p.from + p.length, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(p.object);
-  }
+    object.setObjectType(kPictureObject);
+    object.setProperty(kPictureIndex,
+                       image.name().mid(qsizetype(std::strlen(kPictureScheme))).toInt());
+    object.setProperty(QTextFormat::ImageWidth, image.width());
+    object.setProperty(QTextFormat::ImageHeight, image.height());
+    return object;
+  });
 }
 
 // The page of every sheet on paper: A4 with the margins of a calculation
