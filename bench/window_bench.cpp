@@ -35,6 +35,56 @@ void typed_spacing_window(benchmark::State& state) {
 }
 BENCHMARK(typed_spacing_window);
 
+// The first keystroke after a press greys the results it makes out of date;
+// the keystrokes after it find them grey already. Each is timed alone, the
+// press between them not.
+void first_keystroke_after_press(benchmark::State& state) {
+  zh::FormWindow w(zh::make_form("form_lt"), kDay);
+  w.show();
+  QApplication::processEvents();
+  bool odd = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.click("command1");
+    QApplication::processEvents();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(first_keystroke_after_press)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke, its widgets brought up to date but not yet painted.
+void first_keystroke_after_press_widgets(benchmark::State& state) {
+  zh::FormWindow w(zh::make_form("form_lt"), kDay);
+  w.show();
+  QApplication::processEvents();
+  bool odd = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QApplication::processEvents();
+    w.click("command1");
+    QApplication::processEvents();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+  }
+}
+BENCHMARK(first_keystroke_after_press_widgets)->Unit(benchmark::kMicrosecond);
+
+void next_keystroke(benchmark::State& state) {
+  zh::FormWindow w(zh::make_form("form_lt"), kDay);
+  w.show();
+  w.click("command1");
+  w.type("text2", "240");
+  QApplication::processEvents();
+  bool odd = false;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(next_keystroke)->Unit(benchmark::kMicrosecond);
+
 // The same, widgets brought up to date but nothing painted yet.
 void typed_spacing_widgets(benchmark::State& state) {
   zh::FormWindow w(zh::make_form("form_lt"), kDay);

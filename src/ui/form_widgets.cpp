@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,39 @@ constexpr double kReportPoints = 9;
 constexpr QSize kPictureSize{96, 72};
 const QColor kWarningColour{200, 0, 0};
 const QColor kOutOfDateColour{150, 150, 150};
+
+// Over a text area whose text is out of date: the area's own background,
+// mostly opaque, so its text reads grey. A palette change would lay the whole
+// report out anew; this repaints it once. It stands over the area's viewport
+// (as a child of the area, so the text scrolls under it) and follows its size.
+class StaleVeil : public QWidget {
+ public:
+  explicit StaleVeil(QAbstractScrollArea& area) : QWidget(&area), area_(area) {
+    setObjectName("stale_veil");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    area.viewport()->installEventFilter(this);
+    setGeometry(area.viewport()->geometry());
+    show();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+      setGeometry(area_.viewport()->geometry());
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QColor veil = area_.palette().color(QPalette::Base);
+    veil.setAlphaF(kVeil);
+    QPainter(this).fillRect(rect(), veil);
+  }
+
+ private:
+  // Black text under it shows as the grey of an out-of-date field.
+  static constexpr float kVeil = 0.6f;
+  QAbstractScrollArea& area_;
+};
 
 // A button a person can press with Enter or Return as well as with the space
 // bar, as in a dialog.
@@ -338,13 +372,26 @@ std::string form_text(const QString& view_text) {
   return QString(view_text).replace(QChar('\n'), QStringLiteral("\r\n")).toStdString();
 }
 
+// Out of date, a result's text is grey: a palette that sets only that colour,
+// made once, so the field keeps every other colour it inherits; back to date,
+// the field inherits them all again; a text area gets a veil instead. Only a
+// field whose state changes is touched.
 void show_current(const ControlWidgets& w, bool current) {
   if (w.field->property("outOfDate").toBool() == !current) return;
   w.field->setProperty("outOfDate", !current);
-  QPalette p = w.field->palette();
-  const QPalette normal = w.field->style()->standardPalette();
-  p.setColor(QPalette::Text, current ? normal.color(QPalette::Text) : kOutOfDateColour);
-  w.field->setPalette(p);
+  static const QPalette grey = [] {
+    QPalette p;
+    p.setColor(QPalette::Text, kOutOfDateColour);
+    return p;
+  }();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w.field)) {
+    if (current)
+      delete area->findChild<QWidget*>(QStringLiteral("stale_veil"), Qt::FindDirectChildrenOnly);
+    else
+      new StaleVeil(*area);
+    return;
+  }
+  w.field->setPalette(current ? QPalette() : grey);
 }
 
 // A caption longer than this many Chinese characters wraps onto a second

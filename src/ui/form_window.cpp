@@ -351,7 +351,12 @@ QLabel* FormWindow::make_status_line() {
   status_->setWordWrap(true);
   // A long sentence wraps; it never widens the window.
   status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  status_->setMinimumHeight(status_->fontMetrics().lineSpacing());
+  // Empty it keeps the height of one line of text, so the first sentence
+  // neither moves the window's contents nor has them all repainted.
+  status_->setText(QStringLiteral("中"));
+  status_->setMinimumHeight(
+      status_->heightForWidth(status_->fontMetrics().horizontalAdvance("中") * 4));
+  status_->clear();
   QPalette p = status_->palette();
   p.setColor(QPalette::WindowText, kStatusColour);
   status_->setPalette(p);

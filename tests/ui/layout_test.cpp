@@ -239,9 +239,14 @@ class LayoutTest : public QObject {
     QVERIFY(w->click("Command1"));
     QVERIFY(w->type("txt_m", "60"));
     QVERIFY(!w->form().current());
-    QVERIFY(test::child<QWidget>(*w, "Text7")->property("outOfDate").toBool());
+    auto* stale = test::child<QWidget>(*w, "Text7");
+    QVERIFY(stale->property("outOfDate").toBool());
+    QCOMPARE(stale->palette().color(QPalette::Text), QColor(150, 150, 150));
+    // Grey is the text alone: the field keeps the colours it inherits.
+    QCOMPARE(stale->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
     QVERIFY(w->click("Command1"));
     QVERIFY(w->form().current());
+    QCOMPARE(stale->palette().color(QPalette::Text), w->palette().color(QPalette::Text));
     QVERIFY(w->click("Check2"));
     QVERIFY(w->form().current());
     for (const char* name : {"Text3", "Text6", "Text7"})
