@@ -277,7 +277,13 @@ Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
 
 void Sheet::check(std::string what, double value, double limit, bool ok, std::string note) {
   if (!recording_) return;
-  checks_.push_back({std::move(what), value, limit, ok, std::move(note)});
+  SheetCheck c{std::move(what), value, limit, ok, std::move(note)};
+  for (SheetCheck& earlier : checks_) {
+    if (earlier.what != c.what) continue;
+    earlier = std::move(c);
+    return;
+  }
+  checks_.push_back(std::move(c));
 }
 
 void Sheet::note(std::string text) {

@@ -192,7 +192,8 @@ class Sheet {
   Q let(std::string symbol, const Q& value, LineDetails details = {});
 
   // A check of a quantity against its limit; `ok` is the verdict as the
-  // calculation decided it.
+  // calculation decided it. A check of the same quantity recorded before is
+  // replaced, as a line is: a recalculation checks again.
   void check(std::string what, double value, double limit, bool ok, std::string note = {});
   // A step the calculation took by a condition, with no quantity of its own.
   void note(std::string text);
