@@ -130,9 +130,10 @@ TEST(StairSheet, EveryLineRecomputesAndEveryResultIsALine) {
                               [&](const SheetLine& l) { return l.condition == condition; }))
           << "no branch " << condition;
     for (const auto& [what, ok] : c.checks) {
-      const auto check = std::find_if(d.checks.begin(), d.checks.end(),
-                                      [&](const SheetCheck& k) { return k.what == what; });
-      ASSERT_NE(check, d.checks.end()) << "no check " << what;
+      const SheetCheck* check = nullptr;
+      for (const SheetCheck& k : d.checks)
+        if (k.what == what) check = &k;
+      ASSERT_TRUE(check) << "no check " << what;
       EXPECT_EQ(check->ok, ok) << what;
     }
     // A recalculation replaces what it computes again: no quantity or check twice.
