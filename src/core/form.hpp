@@ -272,11 +272,22 @@ class Form {
 
   // A value from the window's table by what the list `list` shows, as
   // row() takes it, recorded as the line `symbol` with the list's choice.
+  // Nothing is composed of the choice while no sheet is recorded.
   template <typename T, std::size_t N>
-  Q table_value(std::string symbol, const T (&table)[N], std::string_view list,
-                std::size_t default_row, std::string unit) {
+  Q table_value(std::string_view symbol, const T (&table)[N], std::string_view list,
+                std::size_t default_row, std::string_view unit) {
     const double v = static_cast<double>(row(table, index(list), default_row));
-    return sheet_.given(std::move(symbol), v, std::move(unit), chosen(list));
+    if (!sheet_.recording()) return Q(v);
+    return sheet_.given(symbol, v, unit, chosen(list));
+  }
+  // The same for one column of a table whose rows hold several values
+  // (a concrete's fc, ftk and Ec): `field` names the column.
+  template <typename Row, typename T, std::size_t N>
+  Q table_value(std::string_view symbol, const Row (&table)[N], T Row::*field,
+                std::string_view list, std::size_t default_row, std::string_view unit) {
+    const double v = static_cast<double>(row(table, index(list), default_row).*field);
+    if (!sheet_.recording()) return Q(v);
+    return sheet_.given(symbol, v, unit, chosen(list));
   }
   // "砼强度等级为“C25”": the choice a table value was taken by.
   std::string chosen(std::string_view list) const;

@@ -27,7 +27,6 @@ bool listed_input(const Control& c) {
 // plainly that number (a lenient read of "200mm", thousands grouped), then as
 // the number read.
 Q typed_input(const Sheet& sheet, const Control& c, double v) {
-  if (!sheet.recording()) return Q(v);
   const std::size_t from = c.text.find_first_not_of(" \t");
   const std::string typed = from == std::string::npos
                                 ? ""
@@ -46,12 +45,12 @@ std::string Form::chosen(std::string_view list) const {
 
 Q Form::strict_q(std::string_view name) const {
   const double v = strict(name);
-  return typed_input(sheet_, control(name), v);
+  return sheet_.recording() ? typed_input(sheet_, control(name), v) : Q(v);
 }
 
 Q Form::lenient_q(std::string_view name) const {
   const double v = lenient(name);
-  return typed_input(sheet_, control(name), v);
+  return sheet_.recording() ? typed_input(sheet_, control(name), v) : Q(v);
 }
 
 // A calculation starts its sheet afresh; one that works on from another's

@@ -90,19 +90,19 @@ Q function2(const Q& x, const Q& y, double v, const char* name) {
 
 }  // namespace
 
-Q operator+(const Q& a, const Q& b) {
-  return binary(a, b, a.v() + b.v(), kSum, " + ", " + ", " + ", true);
+Q sheet_terms::sum(const Q& a, const Q& b, double v) {
+  return binary(a, b, v, kSum, " + ", " + ", " + ", true);
 }
-Q operator-(const Q& a, const Q& b) {
-  return binary(a, b, a.v() - b.v(), kSum, " − ", " - ", " − ", false);
+Q sheet_terms::difference(const Q& a, const Q& b, double v) {
+  return binary(a, b, v, kSum, " − ", " - ", " − ", false);
 }
-Q operator*(const Q& a, const Q& b) {
-  return binary(a, b, a.v() * b.v(), kProduct, "·", "*", "×", true);
+Q sheet_terms::product(const Q& a, const Q& b, double v) {
+  return binary(a, b, v, kProduct, "·", "*", "×", true);
 }
-Q operator/(const Q& a, const Q& b) {
-  return binary(a, b, a.v() / b.v(), kProduct, "/", "/", "/", false);
+Q sheet_terms::quotient(const Q& a, const Q& b, double v) {
+  return binary(a, b, v, kProduct, "/", "/", "/", false);
 }
-Q operator-(const Q& a) {
+Q sheet_terms::negative(const Q& a) {
   if (!recorded(a)) return Q(-a.v());
   const Term x = term_of(a);
   Term t;
@@ -242,22 +242,21 @@ Q Sheet::input(std::string_view symbol, double value, std::string shown) const {
                                                     .shown = std::move(shown)}));
 }
 
-Q Sheet::given(std::string symbol, double value, std::string unit, std::string note) {
-  return let(std::move(symbol), Q(value),
-             LineDetails{.unit = std::move(unit), .note = std::move(note)});
+Q Sheet::given(std::string_view symbol, double value, std::string_view unit,
+               std::string_view note) {
+  return let(symbol, Q(value), LineDetails{.unit = unit, .note = note});
 }
 
-Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
-  if (!recording_) return Q(value.v());
+Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
   const Term t = term_of(value);
-  SheetLine line{.symbol = symbol,
+  SheetLine line{.symbol = std::string(symbol),
                  .formula = t.formula,
                  .values = t.values,
                  .shown = t.shown,
                  .result = value.v(),
-                 .unit = std::move(details.unit),
-                 .note = std::move(details.note),
-                 .condition = std::move(details.condition),
+                 .unit = std::string(details.unit),
+                 .note = std::string(details.note),
+                 .condition = std::string(details.condition),
                  .single = t.single};
   bool replaced = false;
   for (SheetLine& l : lines_) {
@@ -269,19 +268,26 @@ Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
   const double v = value.v();
   const bool negative = v < 0;
   return Q(v, std::make_shared<const Term>(
-                  Term{.formula = std::move(symbol),
+                  Term{.formula = std::string(symbol),
                        .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
                        .shown = negative ? negative_shown(sheet_number(v)) : sheet_number(v),
                        .single = t.single}));
 }
 
-void Sheet::check(std::string what, double value, double limit, bool ok, std::string note) {
+void Sheet::check(std::string_view what, double value, double limit, bool ok,
+                  std::string_view note) {
   if (!recording_) return;
-  checks_.push_back({std::move(what), value, limit, ok, std::move(note)});
+  SheetCheck c{std::string(what), value, limit, ok, std::string(note)};
+  for (SheetCheck& earlier : checks_) {
+    if (earlier.what != c.what) continue;
+    earlier = std::move(c);
+    return;
+  }
+  checks_.push_back(std::move(c));
 }
 
-void Sheet::note(std::string text) {
-  if (recording_) notes_.push_back(std::move(text));
+void Sheet::note(std::string_view text) {
+  if (recording_) notes_.emplace_back(text);
 }
 
 }  // namespace zh

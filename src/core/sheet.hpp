@@ -48,11 +48,37 @@ class Q {
   std::shared_ptr<const Term> term_;
 };
 
-Q operator+(const Q& a, const Q& b);
-Q operator-(const Q& a, const Q& b);
-Q operator*(const Q& a, const Q& b);
-Q operator/(const Q& a, const Q& b);
-Q operator-(const Q& a);
+// The writings of an operation on quantities of which one at least carries
+// its writing; `v` is the value the operation gave.
+namespace sheet_terms {
+Q sum(const Q& a, const Q& b, double v);
+Q difference(const Q& a, const Q& b, double v);
+Q product(const Q& a, const Q& b, double v);
+Q quotient(const Q& a, const Q& b, double v);
+Q negative(const Q& a);
+}  // namespace sheet_terms
+
+// Plain numbers stay plain at the cost of the arithmetic alone: nothing is
+// written unless an operand carries a writing (a sheet is recorded).
+inline Q operator+(const Q& a, const Q& b) {
+  const double v = a.v() + b.v();
+  return a.term() || b.term() ? sheet_terms::sum(a, b, v) : Q(v);
+}
+inline Q operator-(const Q& a, const Q& b) {
+  const double v = a.v() - b.v();
+  return a.term() || b.term() ? sheet_terms::difference(a, b, v) : Q(v);
+}
+inline Q operator*(const Q& a, const Q& b) {
+  const double v = a.v() * b.v();
+  return a.term() || b.term() ? sheet_terms::product(a, b, v) : Q(v);
+}
+inline Q operator/(const Q& a, const Q& b) {
+  const double v = a.v() / b.v();
+  return a.term() || b.term() ? sheet_terms::quotient(a, b, v) : Q(v);
+}
+inline Q operator-(const Q& a) {
+  return a.term() ? sheet_terms::negative(a) : Q(-a.v());
+}
 // Comparisons are of the values; a branch records the condition that chose it.
 inline bool operator<(const Q& a, const Q& b) {
   return a.v() < b.v();
@@ -163,11 +189,13 @@ struct SheetDocument {
   std::vector<SheetPicture> pictures;
 };
 
-// What a line says besides its formula and value.
+// What a line says besides its formula and value. The texts are copied only
+// while a sheet is recorded, so a calculation nobody reads the sheet of
+// composes none of them; they are literals or the call's own temporaries.
 struct LineDetails {
-  std::string unit = {};
-  std::string note = {};
-  std::string condition = {};  // the condition that chose this branch
+  std::string_view unit = {};
+  std::string_view note = {};
+  std::string_view condition = {};  // the condition that chose this branch
 };
 
 // The lines of one calculation as it computes them.
@@ -184,24 +212,29 @@ class Sheet {
   // `shown` text as typed) or a value taken from a table (`note` says which
   // row). Nothing is recorded for an input; a table value becomes a line.
   Q input(std::string_view symbol, double value, std::string shown) const;
-  Q given(std::string symbol, double value, std::string unit, std::string note);
+  Q given(std::string_view symbol, double value, std::string_view unit, std::string_view note);
 
   // Records `value` as the line `symbol`, and gives it back standing as that
   // symbol in what is computed from it. A line of the same symbol recorded
   // before is replaced.
-  Q let(std::string symbol, const Q& value, LineDetails details = {});
+  Q let(std::string_view symbol, const Q& value, LineDetails details = {}) {
+    return recording_ ? recorded(symbol, value, details) : Q(value.v());
+  }
 
   // A check of a quantity against its limit; `ok` is the verdict as the
-  // calculation decided it.
-  void check(std::string what, double value, double limit, bool ok, std::string note = {});
+  // calculation decided it. A check of the same quantity recorded before is
+  // replaced, as a line is: a recalculation checks again.
+  void check(std::string_view what, double value, double limit, bool ok,
+             std::string_view note = {});
   // A step the calculation took by a condition, with no quantity of its own.
-  void note(std::string text);
+  void note(std::string_view text);
 
   const std::vector<SheetLine>& lines() const { return lines_; }
   const std::vector<SheetCheck>& checks() const { return checks_; }
   const std::vector<std::string>& notes() const { return notes_; }
 
  private:
+  Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
   bool recording_ = false;
   std::vector<SheetLine> lines_;
   std::vector<SheetCheck> checks_;

@@ -5,39 +5,56 @@
 namespace zh {
 namespace {
 
-double radians(double degrees) {
-  return degrees / 180 * 3.1415926;
+Q radians(Sheet& s, const char* symbol, const Q& degrees) {
+  return s.let(symbol, degrees / 180 * 3.1415926,
+               {.unit = "rad", .note = "角度换算为弧度，π 取 3.1415926"});
 }
 
 }  // namespace
 
 // Formula 6.4.4 as the code writes it, step by step; only an exactly zero
 // sine stops it (180 degrees gives 5.4e-8 with this pi, and a finite Ka).
-EarthPressure active_earth_pressure(const EarthPressureInput& in) {
+EarthPressure active_earth_pressure(Sheet& s, const EarthPressureInput& in) {
   using Fault = EarthPressure::Fault;
   EarthPressure r;
-  const double a = radians(in.alpha), b = radians(in.beta);
-  const double v = radians(in.psi), d = radians(in.delta);
-  const double gh = in.gamma * in.h;
+  const Q a = radians(s, "α_r", in.alpha), b = radians(s, "β_r", in.beta);
+  const Q v = radians(s, "ψ_r", in.psi), d = radians(s, "δ_r", in.delta);
+  const Q gh = s.let("γh", in.gamma * in.h, {.unit = "kN/m²", .note = "填土重度与墙高之积"});
   if (gh == 0) return r.fault = Fault::ZeroGammaH, r;
-  const double s_ab = std::sin(a + b);
+  const Q s_ab = s.let("sin(α+β)", sin(a + b));
   if (s_ab == 0) return r.fault = Fault::ZeroSinAlphaBeta, r;
-  r.Kq = 1 + 2 * in.q / gh * std::sin(a) * std::cos(b) / s_ab;
-  r.eta = 2 * in.c / gh;
-  const double sa = std::sin(a), s_sum = std::sin(a + b - v - d);
-  const double divisor = std::pow(sa * s_sum, 2);
+  r.Kq =
+      s.let("K_q", 1 + 2 * in.q / gh * sin(a) * cos(b) / s_ab, {.note = "考虑地表均布荷载的系数"});
+  r.eta = s.let("η", 2 * in.c / gh, {.note = "考虑粘聚力的系数"});
+  const Q sa = s.let("sinα", sin(a));
+  const Q s_sum = s.let("sin(α+β−ψ−δ)", sin(a + b - v - d));
+  const Q divisor = pow(sa * s_sum, 2);
   if (divisor == 0)
-    return r.fault = std::fabs(sa) <= std::fabs(s_sum) ? Fault::ZeroSinAlpha : Fault::ZeroSinSum, r;
-  const double cohesion = r.eta * sa * std::cos(v);
-  r.root_fill = r.Kq * s_ab * std::sin(v - b) + cohesion;
-  r.root_wall = r.Kq * std::sin(a - d) * std::sin(v + d) + cohesion;
-  const double product = r.root_fill * r.root_wall;
-  if (product < 0) return r.fault = Fault::NegativeRoot, r;
-  r.Ka = s_ab / divisor *
-         (r.Kq * (s_ab * std::sin(a - d) + std::sin(v + d) * std::sin(v - b)) +
-          2 * r.eta * sa * std::cos(v) * std::cos(a + b - v - d) - 2 * std::sqrt(product));
-  r.Ea = r.Ka * (in.h * in.h) * in.gamma / 2;
+    return r.fault =
+               std::fabs(sa.v()) <= std::fabs(s_sum.v()) ? Fault::ZeroSinAlpha : Fault::ZeroSinSum,
+           r;
+  const Q cohesion = r.eta * sa * cos(v);
+  r.root_fill =
+      s.let("R_1", r.Kq * s_ab * sin(v - b) + cohesion, {.note = "根号下的第一个因子：填土坡度项"});
+  r.root_wall = s.let("R_2", r.Kq * sin(a - d) * sin(v + d) + cohesion,
+                      {.note = "根号下的第二个因子：墙背摩擦项"});
+  const Q product = r.root_fill * r.root_wall;
+  const bool negative = product < 0;
+  s.check("R_1·R_2 ≥ 0", product.v(), 0, !negative, "根号下的数值不为负，主动土压力有解");
+  if (negative) return r.fault = Fault::NegativeRoot, r;
+  r.Ka = s.let("K_a",
+               s_ab / divisor *
+                   (r.Kq * (s_ab * sin(a - d) + sin(v + d) * sin(v - b)) +
+                    2 * r.eta * sa * cos(v) * cos(a + b - v - d) - 2 * sqrt(product)),
+               {.note = "主动土压力系数（式 6.4.4）"});
+  r.Ea = s.let("E_a", r.Ka * (in.h * in.h) * in.gamma / 2,
+               {.unit = "kN", .note = "每米墙长的主动土压力 Ka·h²·γ/2"});
   return r;
+}
+
+EarthPressure active_earth_pressure(const EarthPressureInput& in) {
+  Sheet none;
+  return active_earth_pressure(none, in);
 }
 
 }  // namespace zh

@@ -1,22 +1,20 @@
 #include "loads/floor.hpp"
 
-#include "core/numeric.hpp"
-
 namespace zh {
 
-double layer_load(double t, double gamma) {
+Q layer_load(const Q& t, const Q& gamma) {
   return t * gamma / 1000;
 }
 
-double cover_load(double hs, double hc) {
+Q cover_load(const Q& hs, const Q& hc) {
   return hc * 5 / 1000 + hs * 20 / 1000;
 }
 
-double total_dead_load(const FloorLoads& F) {
-  return cut(((((F.slab + F.finish) + double(F.mortar)) + F.plaster) + F.equipment) + F.cover, 2);
+Q total_dead_load(const FloorLoads& F) {
+  return cut(((((F.slab + F.finish) + F.mortar) + F.plaster) + F.equipment) + F.cover, 2);
 }
 
-double design_load(double D, double Lt) {
+Q design_load(const Q& D, const Q& Lt) {
   return (1.2 * D + 1.4 * Lt) / 1.25;
 }
 

@@ -6,39 +6,42 @@
 
 #include <string>
 
+#include "core/sheet.hpp"
+
 namespace zh {
 
-// The loads of one press, kN/m2 unless noted.
+// The loads of one press, kN/m2 unless noted; those held in single precision
+// are rounded so (`single`).
 struct FloorLoads {
-  double t = 0;          // slab thickness (mm)
-  float tm = 0;          // mortar thickness (mm), held in single precision
-  double tp = 0;         // plaster thickness (mm)
-  double hs = 0;         // cover soil thickness (mm)
-  double hc = 0;         // ceramsite thickness (mm)
-  double slab = 0;       // self-weight, 25 kN/m3
-  float mortar = 0;      // 20 kN/m3, held in single precision
-  double plaster = 0;    // paper-fibre lime plaster, 17 kN/m3
-  double finish = 0;     // floor finish, as looked up or typed
-  double equipment = 0;  // hanging services: 1 or 0
-  double cover = 0;      // ceramsite 5 kN/m3 and soil 20 kN/m3
-  double D = 0;          // total dead load, cut to 0.01
-  double L = 0;          // live load of the use
-  double Lt = 0;         // total live load
-  double P = 0;          // (1.2 D + 1.4 Lt) / 1.25
+  Q t;          // slab thickness (mm)
+  Q tm;         // mortar thickness (mm), held in single precision
+  Q tp;         // plaster thickness (mm)
+  Q hs;         // cover soil thickness (mm)
+  Q hc;         // ceramsite thickness (mm)
+  Q slab;       // self-weight, 25 kN/m3
+  Q mortar;     // 20 kN/m3, held in single precision
+  Q plaster;    // paper-fibre lime plaster, 17 kN/m3
+  Q finish;     // floor finish, as looked up or typed
+  Q equipment;  // hanging services: 1 or 0
+  Q cover;      // ceramsite 5 kN/m3 and soil 20 kN/m3
+  Q D;          // total dead load, cut to 0.01
+  Q L;          // live load of the use
+  Q Lt;         // total live load
+  Q P;          // (1.2 D + 1.4 Lt) / 1.25
 };
 
 // A layer t mm thick of a material weighing gamma kN/m3, in kN/m2.
-double layer_load(double t, double gamma);
+Q layer_load(const Q& t, const Q& gamma);
 
 // The cover of ceramsite hc mm and soil hs mm.
-double cover_load(double hs, double hc);
+Q cover_load(const Q& hs, const Q& hc);
 
 // The dead loads summed in this order, with the mortar load widened from
 // single precision, and cut (not rounded) to 0.01 kN/m2: 60, 6 and 10 mm give 2.94.
-double total_dead_load(const FloorLoads& F);
+Q total_dead_load(const FloorLoads& F);
 
 // The design value 1.2 D + 1.4 Lt over 1.25, as the TBSA program takes it.
-double design_load(double D, double Lt);
+Q design_load(const Q& D, const Q& Lt);
 
 // The texts the report prints as the window holds them.
 struct FloorReportTexts {

@@ -11,22 +11,23 @@ std::string floor_report(const FloorLoads& F, const FloorReportTexts& t) {
   ReportText r(1024);
   r.line() << "            楼面荷载计算书";
   r.line();
-  r.line() << F.t << "厚楼板荷载(除注明外，均为标准值):";
+  r.line() << F.t.v() << "厚楼板荷载(除注明外，均为标准值):";
   r.line();
-  r.line() << "    " << F.t << "厚楼板自重 = " << F.slab << " kN/m2";
-  r.line() << "    " << F.tm << "厚水泥沙浆面层 = " << F.mortar << " kN/m2";
-  r.line() << "    " << F.tp << "厚纸筋灰底层 = 0" << F.plaster << " kN/m2";
-  r.line() << "    面层(" << t.finish_name << ")自重 = " << F.finish << " kN/m2"
+  r.line() << "    " << F.t.v() << "厚楼板自重 = " << F.slab.v() << " kN/m2";
+  r.line() << "    " << static_cast<float>(F.tm.v())
+           << "厚水泥沙浆面层 = " << static_cast<float>(F.mortar.v()) << " kN/m2";
+  r.line() << "    " << F.tp.v() << "厚纸筋灰底层 = 0" << F.plaster.v() << " kN/m2";
+  r.line() << "    面层(" << t.finish_name << ")自重 = " << F.finish.v() << " kN/m2"
            << "  " << t.equipment_note << "    " << t.cover_note;
   r.line();
-  r.line() << "        恒载总标准值 = " << F.D << " kN/m2";
+  r.line() << "        恒载总标准值 = " << F.D.v() << " kN/m2";
   r.line();
-  r.line() << "    活载[" << t.live_use << "](标准值) = " << F.L << " kN/m2";
+  r.line() << "    活载[" << t.live_use << "](标准值) = " << F.L.v() << " kN/m2";
   r.line() << "    " << t.live_note;
   r.line();
-  r.line() << "        活载总标准值 = " << F.Lt << " kN/m2";
+  r.line() << "        活载总标准值 = " << F.Lt.v() << " kN/m2";
   r.line();
-  r.line() << "    (恒载+活载总设计值)/1.25（适用于TBSA） = " << F.P << " kN/m2";
+  r.line() << "    (恒载+活载总设计值)/1.25（适用于TBSA） = " << F.P.v() << " kN/m2";
   return r.take();
 }
 

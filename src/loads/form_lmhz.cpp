@@ -79,6 +79,7 @@ const char* const kSupplementFields[] = {"txt_cl", "txt_rz"};
 }  // namespace
 
 form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
+  codes("GB 50009-2001《建筑结构荷载规范》");
   declare_dead_loads();
   declare_live_load();
   declare_report();
@@ -87,23 +88,25 @@ form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
 void form_lmhz::declare_dead_loads() {
   frame("Frame1", "恒荷载");
   // A layer may be absent (0 mm); the slab must be there.
-  const ControlOptions layer = {.centred = true, .domain = not_negative("mm")};
-  text("txt_h", "楼板厚度（mm）", "100", {.centred = true, .domain = positive("mm")});
+  const auto layer = [](const char* symbol, bool hidden = false) {
+    return ControlOptions{
+        .centred = true, .hidden = hidden, .domain = not_negative("mm"), .symbol = symbol};
+  };
+  text("txt_h", "楼板厚度（mm）", "100",
+       {.centred = true, .domain = positive("mm"), .symbol = "t"});
   list("cmb_mc", "面层", "大理石", items_of(kFinish));
-  text("txt_mc", "水泥沙浆面层厚度(mm)", "20", layer);
-  text("txt_dc", "纸筋灰底层厚度(mm)", "20", layer);
+  text("txt_mc", "水泥沙浆面层厚度(mm)", "20", layer("t_m"));
+  text("txt_dc", "纸筋灰底层厚度(mm)", "20", layer("t_p"));
   check("Check3", "考虑板面覆土荷载").on_click = [this] { show_with("Check3", kCoverFields); };
-  ControlOptions hidden_layer = layer;
-  hidden_layer.hidden = true;
-  text("txt_ft", "板面覆土厚度(mm)", "0", hidden_layer);
-  text("txt_ftl", "板覆陶粒厚度(mm)", "0", hidden_layer);
+  text("txt_ft", "板面覆土厚度(mm)", "0", layer("h_s", true));
+  text("txt_ftl", "板覆陶粒厚度(mm)", "0", layer("h_c", true));
   check("Check1", "考虑设备吊管荷载");
   check("Check5", "补充输入面层").on_click = [this] { show_with("Check5", kSupplementFields); };
   text("txt_cl", "材料：", "塑料地板", {.centred = true, .hidden = true});
   // Typed as a unit weight but added to the dead load as an area load, like
   // the finishes of the list.
   text("txt_rz", "容重(kn/m3)", "0.7",
-       {.centred = true, .hidden = true, .domain = not_negative("kN/m²")});
+       {.centred = true, .hidden = true, .domain = not_negative("kN/m²"), .symbol = "γ_补"});
 }
 
 void form_lmhz::declare_live_load() {
@@ -143,7 +146,9 @@ void form_lmhz::calculate() {
   dead_loads();
   cover_loads();
   if (control("Check1").checked) {
-    loads_.equipment = 1;
+    loads_.equipment =
+        sheet().let("g_吊", Q(1),
+                    {.unit = "kN/m²", .note = "设备吊管附加荷载", .condition = "考虑设备吊管荷载"});
     write("Text1", "设备吊管附加荷载：1kN/m2");
   } else {
     write("Text1", "");
@@ -155,9 +160,11 @@ void form_lmhz::calculate() {
                        shown("Text3", F.hc) + "mm）荷载=" + shown("Text3", F.cover) + "kN/m2");
   else
     write("Text3", "");
-  F.L = row(kLive, index("cmb_hhz"), 0).load;
-  F.Lt = F.L;
-  F.P = design_load(F.D, F.Lt);
+  F.L = table_value("L", kLive, &LoadRow::load, "cmb_hhz", 0, "kN/m²");
+  F.Lt = sheet().let("L_t", F.L, {.unit = "kN/m²", .note = "活载总标准值"});
+  F.P = sheet().let(
+      "P", design_load(F.D, F.Lt),
+      {.unit = "kN/m²", .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）"});
   write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
                                          .equipment_note = text_of("Text1"),
                                          .cover_note = text_of("Text3"),
@@ -165,20 +172,29 @@ void form_lmhz::calculate() {
                                          .live_note = text_of("Text2")}));
 }
 
+// Each layer is its thickness times its unit weight (kN/m3) over 1000.
 void form_lmhz::dead_loads() {
   FloorLoads& F = loads_;
-  F.t = strict("txt_h");
-  F.tm = single(strict("txt_mc"));
+  Sheet& sh = sheet();
+  F.t = strict_q("txt_h");
+  F.tm = single(strict_q("txt_mc"));
   in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
-  F.tp = strict("txt_dc");
-  F.slab = layer_load(F.t, 25);
+  F.tp = strict_q("txt_dc");
+  F.slab = sh.let("g_板", layer_load(F.t, 25),
+                  {.unit = "kN/m²", .note = "楼板自重：钢筋混凝土 25 kN/m³"});
   in_range(F.slab, {"txt_h"}, "楼板自重 ");
   // A supplementary finish replaces the list's, whatever the list shows.
   const bool supplement = control("Check5").checked;
-  F.finish = supplement ? strict("txt_rz") : row(kFinish, index("cmb_mc"), 0).load;
+  F.finish = supplement ? sh.let("g_面", strict_q("txt_rz"),
+                                 {.unit = "kN/m²",
+                                  .note = "补充输入面层：输入的容重直接作为面层荷载计入",
+                                  .condition = "补充输入面层"})
+                        : table_value("g_面", kFinish, &LoadRow::load, "cmb_mc", 0, "kN/m²");
   write("Text4", text_of(supplement ? "txt_cl" : "cmb_mc"));
-  F.mortar = single(layer_load(double(F.tm), 20));
-  F.plaster = layer_load(F.tp, 17);
+  F.mortar = sh.let("g_浆", single(layer_load(F.tm, 20)),
+                    {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³"});
+  F.plaster =
+      sh.let("g_底", layer_load(F.tp, 17), {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³"});
   in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
   F.equipment = 0;
 }
@@ -189,15 +205,19 @@ void form_lmhz::cover_loads() {
     F.hs = F.hc = F.cover = 0;
     return;
   }
-  F.hs = strict("txt_ft");
-  F.hc = strict("txt_ftl");
-  F.cover = cover_load(F.hs, F.hc);
+  F.hs = strict_q("txt_ft");
+  F.hc = strict_q("txt_ftl");
+  F.cover = sheet().let("g_覆", cover_load(F.hs, F.hc),
+                        {.unit = "kN/m²",
+                         .note = "板面覆土：陶粒 5 kN/m³，覆土 20 kN/m³",
+                         .condition = "考虑板面覆土荷载"});
   in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
 }
 
 void form_lmhz::sum_dead_loads() {
   FloorLoads& F = loads_;
-  F.D = zh::total_dead_load(F);
+  F.D = sheet().let("D", total_dead_load(F),
+                    {.unit = "kN/m²", .note = "恒载总标准值，截取到 0.01 kN/m²"});
   // Each load computed from a thickness stayed finite times its unit weight,
   // so it is below 2e305 and a hundred of them fit; only a typed finish load
   // can carry the sum past the range.

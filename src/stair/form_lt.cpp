@@ -41,6 +41,22 @@ bool plain_bar(double d) {
   return d < 12;
 }
 
+// While the checks for the required area run: the checks for the bars shown
+// replace them before the action ends, and the sheet follows those alone.
+class Unrecorded {
+ public:
+  explicit Unrecorded(Sheet& sheet) : sheet_(sheet), was_(sheet.recording()) {
+    sheet_.record(false);
+  }
+  ~Unrecorded() { sheet_.record(was_); }
+  Unrecorded(const Unrecorded&) = delete;
+  Unrecorded& operator=(const Unrecorded&) = delete;
+
+ private:
+  Sheet& sheet_;
+  bool was_;
+};
+
 }  // namespace
 
 form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
@@ -52,13 +68,14 @@ form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
 void form_lt::declare_inputs() {
   frame("Frame1", "");
   label("heading_geometry", "梯板几何输入条件(单位:mm)", {.bold = true});
-  text("text1", "水平步级数:", "8", {.domain = at_least(1, "级")});
-  text("text2", "踏步宽:", "250", {.domain = positive("mm")});
-  text("text3", "梯段净高:", "1500", {.domain = positive("mm")});
-  text("Txt_bt", "梯跑宽度:", "1500", {.tooltip = "楼梯间宽度的一半", .domain = positive("mm")});
+  text("text1", "水平步级数:", "8", {.domain = at_least(1, "级"), .symbol = "n_1"});
+  text("text2", "踏步宽:", "250", {.domain = positive("mm"), .symbol = "b_1"});
+  text("text3", "梯段净高:", "1500", {.domain = positive("mm"), .symbol = "H"});
+  text("Txt_bt", "梯跑宽度:", "1500",
+       {.tooltip = "楼梯间宽度的一半", .domain = positive("mm"), .symbol = "b_t"});
   // A flight without a landing folded into its span has 0 there.
-  text("text4", "上折平台跨:", "0", {.domain = not_negative("mm")});
-  text("text5", "下折平台跨:", "0", {.domain = not_negative("mm")});
+  text("text4", "上折平台跨:", "0", {.domain = not_negative("mm"), .symbol = "L_2"});
+  text("text5", "下折平台跨:", "0", {.domain = not_negative("mm"), .symbol = "L_3"});
   list("cmb_lnd", "挠度计算采用跨度值", "水平投影", {"水平投影", "斜板斜长"}, {.hidden = true});
 
   label("heading_loads", "荷载输入条件", {.bold = true});
@@ -71,7 +88,7 @@ void form_lt::declare_inputs() {
   label("heading_bars", "梯板配筋输入条件", {.bold = true});
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)", {.same_row = true});
   list("Cmb_Hnt", "梯砼等级(C20~C40):", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
-  text("text10", "选取的板筋直径:", "10", {.domain = positive("mm")});
+  text("text10", "选取的板筋直径:", "10", {.domain = positive("mm"), .symbol = "d"});
   list("cmb_kkm", "弯矩计算系数", "1/10", {"1/8", "1/10"});
 }
 
@@ -89,9 +106,10 @@ void form_lt::declare_results() {
         .result = true,
         .calculates = true,
         .builds_on = "command1",
-        .domain = positive("mm")})
+        .domain = positive("mm"),
+        .symbol = "h"})
       .on_change = [this] {
-    if (!showing_ || zh::strict(text_of("text11")) != geo_.h) thickness_override();
+    if (!showing_ || zh::strict(text_of("text11")) != geo_.h.v()) thickness_override();
   };
   text("text13", "计算钢筋", "", {.result = true});
   text("text12", "配筋面积", "", {.unit = "mm2", .result = true});
@@ -103,7 +121,8 @@ void form_lt::declare_results() {
         .calculates = true,
         .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"},
         .builds_on = "command1",
-        .domain = positive("mm")})
+        .domain = positive("mm"),
+        .symbol = "s_实"})
       .on_change = [this] {
     if (!showing_) chosen_bar_step();
   };
@@ -156,7 +175,10 @@ void form_lt::calculate() {
 void form_lt::thickness_override() {
   empty_spacing();
   // An emptied field keeps the thickness in use.
-  if (!text_of("text11").empty()) geo_.h = strict("text11");
+  if (!text_of("text11").empty())
+    geo_.h = sheet().let(
+        "h", strict_q("text11"),
+        {.unit = "mm", .note = "斜板厚度按输入取用", .condition = "斜板厚度经人工干预"});
   design_and_check();
   // Writing the thickness back comes first; when that changes the text (90.0
   // becomes 90, an emptied field gets the thickness back) this handler runs
@@ -170,6 +192,7 @@ void form_lt::design_and_check() {
   ltjs();
   sec_.As_used = sec_.As;
   area_cause_ = depth_cause();
+  const Unrecorded superseded(sheet());
   ndjs();
   lfys();
 }
@@ -203,13 +226,15 @@ void form_lt::show_results() {
   } showing(showing_);
   write("text11", geo_.h);
   write("text12", grade_text() + shown("text12", sec_.As));
-  write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", sec_.s));
+  // The spacing and the long-term stiffness are held in single precision.
+  const float s = static_cast<float>(sec_.s.v());
+  write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", s));
   // A bar too thin for any spacing gives none; that is the diameter's doing,
   // and no spacing is written for the person to have typed.
   nonzero(sec_.s, "text10", "钢筋间距 s ");
-  write("Text14", sec_.s);
+  write("Text14", s);
   chosen_bar_step();
-  write("Text7", chk_.B);
+  write("Text7", static_cast<float>(chk_.B.v()));
   write("Text8", chk_.Bs);
   jss();
 }
@@ -217,47 +242,66 @@ void form_lt::show_results() {
 void form_lt::chosen_bar_step() {
   if (!designed_) stop("command1", "尚未完成梯板计算，请先按“计 算”。");
   const bool typed = !text_of("Text14").empty();
-  const double s_shown = typed ? strict("Text14") : double(sec_.s);
+  const Q s_shown = chosen_spacing(typed);
   // The diameter is read again, but the steel grade stays that of the last
   // stair calculation.
-  sec_.d = strict("text10");
+  sec_.d = strict_q("text10");
   // A spacing the person chose is to blame for its own zero; the computed one
   // comes from the diameter.
-  area_cause_ = s_shown == double(sec_.s) ? "text10" : "Text14";
+  area_cause_ = s_shown == sec_.s ? "text10" : "Text14";
   nonzero(s_shown, area_cause_, "钢筋间距 s ");
-  sec_.As_act = whole(1000 / s_shown * 0.785 * sec_.d * sec_.d);
+  sec_.As_act = sheet().let("A_s,实", whole(1000 / s_shown * 0.785 * sec_.d * sec_.d),
+                            {.unit = "mm²", .note = "实际选取钢筋每米宽的面积，取整"});
   sec_.As_used = sec_.As_act;
   ndjs();
   lfys();
+  limits();
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();
+}
+
+// The spacing shown in its field: the computed one the calculation wrote
+// there (or an emptied field), else the one the person typed over it.
+Q form_lt::chosen_spacing(bool typed) {
+  const Q shown = typed ? strict_q("Text14") : sec_.s;
+  if (shown == sec_.s)
+    return sheet().let("s_实", sec_.s, {.unit = "mm", .note = "实际选取钢筋间距取计算间距"});
+  return sheet().let(
+      "s_实", shown,
+      {.unit = "mm", .note = "实际选取钢筋间距按输入取用", .condition = "输入的间距不同于 s"});
 }
 
 // ---- geometry, loads and bars ---------------------------------------------
 
 void form_lt::read_geometry() {
   StairGeometry& g = geo_;
-  g.n1 = strict("text1");
-  g.n2 = g.n1 + 1;
-  g.b1 = strict("text2");
-  g.H = strict("text3");
-  g.Ln = g.n1 * g.b1;
-  g.L2 = strict("text4");
-  g.L3 = strict("text5");
+  Sheet& sh = sheet();
+  g.n1 = strict_q("text1");
+  g.n2 = sh.let("n_2", g.n1 + 1, {.unit = "级", .note = "垂直步级数：比水平步级数多一级"});
+  g.b1 = strict_q("text2");
+  g.H = strict_q("text3");
+  g.Ln = sh.let("L_n", g.n1 * g.b1, {.unit = "mm", .note = "梯段净跨（水平投影）"});
+  g.L2 = strict_q("text4");
+  g.L3 = strict_q("text5");
   nonzero(g.n2, "text1", "垂直步级数 n2 ");
   // A number so large that a length overflows is blamed on the input it came from.
   in_range(g.Ln, {"text1", "text2"}, "梯段净跨 Ln ");
-  g.a1 = whole(g.H * 10 / g.n2) / 10;
+  g.a1 = sh.let("a_1", whole(g.H * 10 / g.n2) / 10,
+                {.unit = "mm", .note = "步级高度：梯段净高均分，截取到 0.1 mm"});
   in_range(g.a1, {"text3", "text1"}, "步级高度 a1 ");
-  g.Ls = whole(std::sqrt(g.H * g.H + g.Ln * g.Ln));
+  g.Ls = sh.let("L_s", whole(sqrt(square(g.H) + square(g.Ln))),
+                {.unit = "mm", .note = "斜板斜长，取整"});
   in_range(g.Ls, {"text3", "text1", "text2"}, "斜板斜长 Ls ");
-  g.l0 = g.Ln + g.L2 + g.L3;
+  g.l0 = sh.let("l_0", g.Ln + g.L2 + g.L3,
+                {.unit = "mm", .note = "梯段跨度：净跨加上、下折平台（水平投影）"});
   in_range(g.l0, {"text1", "text2", "text4", "text5"}, "梯段跨度 l0 ");
   // One thirtieth of the sloped slab and landings, down to a multiple of 10 mm.
-  g.h = 10 * whole((g.Ls + g.L2 + g.L3) / 300);
-  in_range(g.h, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h ");
-  g.h_calc = g.h;
+  g.h_calc =
+      sh.let("h_计", 10 * whole((g.Ls + g.L2 + g.L3) / 300),
+             {.unit = "mm", .note = "计算斜板厚度：斜长与平台跨之和的 1/30，取 10 mm 的倍数"});
+  in_range(g.h_calc, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h ");
+  g.h = sh.let("h", g.h_calc, {.unit = "mm", .note = "斜板厚度取计算厚度"});
 }
 
 void form_lt::ltjs() {
@@ -268,62 +312,90 @@ void form_lt::ltjs() {
 void form_lt::compute_loads() {
   const StairGeometry& g = geo_;
   StairLoads& L = load_;
-  const double slab = g.Ls + g.L2 + g.L3;                     // soffit length
-  const double surface = (g.a1 + g.b1) * g.n1 + g.L2 + g.L3;  // treads, risers, landings
-  L.Gs = 25 * g.h * slab / 1000000;
-  L.Gt = 12.5 * g.a1 * g.b1 * g.n1 / 1000000;  // triangular steps, 25 kN/m3 times one half
-  L.Gm = 400 * surface / 1000000;              // 20 mm mortar at 20 kN/m3
-  L.Gp = 340 * slab / 1000000;                 // 20 mm plaster at 17 kN/m3
-  L.gf = row(kFinish, index("cmb_mc"), 0);
-  L.Gf = L.gf * surface / 1000;
-  L.G = whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10;
-  const LiveLoad& live = row(kLive, index("cmb_hhz"), 0);
-  L.q = live.q;
-  L.psi_q = live.psi_q;
-  L.bt = strict("Txt_bt");
-  L.gr = row(kRailing, index("cmb_lg"), 2);
+  Sheet& sh = sheet();
+  const Q slab = sh.let("L_底", g.Ls + g.L2 + g.L3,
+                        {.unit = "mm", .note = "斜板底面长度：斜长加上、下折平台"});
+  const Q surface = sh.let("L_面", (g.a1 + g.b1) * g.n1 + g.L2 + g.L3,
+                           {.unit = "mm", .note = "面层展开长度：踏面、踢面与平台"});
+  L.Gs = sh.let("G_s", 25 * g.h * slab / 1000000,
+                {.unit = "kN", .note = "每米宽斜板重：钢筋混凝土 25 kN/m³"});
+  L.Gt = sh.let("G_t", 12.5 * g.a1 * g.b1 * g.n1 / 1000000,
+                {.unit = "kN", .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2"});
+  L.Gm = sh.let("G_m", 400 * surface / 1000000,
+                {.unit = "kN", .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm"});
+  L.Gp = sh.let("G_p", 340 * slab / 1000000,
+                {.unit = "kN", .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm"});
+  L.gf = table_value("g_f", kFinish, "cmb_mc", 0, "kN/m²");
+  L.Gf = sh.let("G_f", L.gf * surface / 1000, {.unit = "kN", .note = "梯级面层自重"});
+  L.G = sh.let("G", whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10,
+               {.unit = "kN", .note = "梯段每米宽恒载标准值，截取到 0.1 kN"});
+  L.q = table_value("q", kLive, &LiveLoad::q, "cmb_hhz", 0, "kN/m²");
+  L.psi_q = table_value("ψ_q", kLive, &LiveLoad::psi_q, "cmb_hhz", 0, "");
+  L.bt = strict_q("Txt_bt");
+  L.gr = table_value("g_r", kRailing, "cmb_lg", 2, "kN/m");
   nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
   nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
   // The railing's share is gr x 120 / bt (120, not 1000), as this window has
   // always taken it.
-  L.g = L.G * 1e3 / g.l0 + L.gr * 120 / L.bt;
-  const double dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
+  L.g = sh.let("g", L.G * 1e3 / g.l0 + L.gr * 120 / L.bt,
+               {.unit = "kN/m", .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t"});
+  const Q dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
   const double c = 1.4 * 0.7;  // formed in double: 0.9799999999999999
-  const double p1 = whole(100 * (1.35 * dead + c * L.q)) / 100;
-  const double p2 = whole(100 * (1.2 * dead + 1.4 * L.q)) / 100;
+  const Q p1 =
+      sh.let("p_1", whole(100 * (1.35 * dead + c * L.q)) / 100,
+             {.unit = "kN/m", .note = "永久荷载效应控制的组合 1.35g + 1.4×0.7q，截取到 0.01"});
+  const Q p2 = sh.let("p_2", whole(100 * (1.2 * dead + 1.4 * L.q)) / 100,
+                      {.unit = "kN/m", .note = "可变荷载效应控制的组合 1.2g + 1.4q，截取到 0.01"});
   // The dead-load combination governs only when strictly larger.
   const bool dead_governs = p1 > p2;
-  L.pd = dead_governs ? p1 : p2;
+  L.pd = dead_governs ? sh.let("p", p1,
+                               {.unit = "kN/m",
+                                .note = "总荷载设计值，控制组合 1.35g + 1.4×0.7q",
+                                .condition = "p_1 > p_2"})
+                      : sh.let("p", p2,
+                               {.unit = "kN/m",
+                                .note = "总荷载设计值，控制组合 1.2g + 1.4q",
+                                .condition = "p_1 ≤ p_2"});
   // Written before the diameter is read, so it stays when that read stops.
   write("Text9", dead_governs ? "1.35*g+1.4*0.7*q" : "1.2*g+1.4*q");
 }
 
 void form_lt::compute_section() {
   StairSection& S = sec_;
-  const double l0 = geo_.l0;
-  S.km = row(kMomentCoefficient, index("cmb_kkm"), 1);
-  S.M = S.km * load_.pd * l0 * l0;  // kN/m is N/mm, so N mm
-  const Concrete& con = row(kConcrete, index("Cmb_Hnt"), 2);
-  S.fc = con.fc;
-  S.ftk = con.ftk;
-  S.Ec = con.Ec;
-  S.d = strict("text10");
-  const bool plain = plain_bar(S.d);
-  S.fy = plain ? 210 : 310;
-  S.Es = plain ? 210000 : 200000;
-  S.nu = plain ? 1.0 : 0.7;
+  Sheet& sh = sheet();
+  const Q l0 = geo_.l0;
+  S.km = table_value("k_M", kMomentCoefficient, "cmb_kkm", 1, "");
+  S.M = sh.let("M", S.km * load_.pd * l0 * l0,
+               {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）"});
+  S.fc = table_value("f_c", kConcrete, &Concrete::fc, "Cmb_Hnt", 2, "N/mm²");
+  S.ftk = table_value("f_tk", kConcrete, &Concrete::ftk, "Cmb_Hnt", 2, "N/mm²");
+  S.Ec = table_value("E_c", kConcrete, &Concrete::Ec, "Cmb_Hnt", 2, "N/mm²");
+  S.d = strict_q("text10");
+  if (plain_bar(S.d.v())) {
+    S.fy = sh.let("f_y", Q(210), {.unit = "N/mm²", .note = "I 级钢筋", .condition = "d < 12 mm"});
+    S.Es = sh.given("E_s", 210000, "N/mm²", "I 级钢筋");
+    S.nu = sh.given("ν", 1.0, "", "光圆钢筋的表面特征系数");
+  } else {
+    S.fy = sh.let("f_y", Q(310), {.unit = "N/mm²", .note = "II 级钢筋", .condition = "d ≥ 12 mm"});
+    S.Es = sh.given("E_s", 200000, "N/mm²", "II 级钢筋");
+    S.nu = sh.given("ν", 0.7, "", "带肋钢筋的表面特征系数");
+  }
   // 15 mm cover to the bar surface.
-  S.h0 = geo_.h + 0.00001 - 15 - S.d / 2;
+  S.h0 = sh.let("h_0", geo_.h + 0.00001 - 15 - S.d / 2,
+                {.unit = "mm", .note = "有效高度：保护层 15 mm 至钢筋表面，减半个直径"});
   nonzero(S.h0, depth_cause(), "有效高度 h0 ");
   // A singly reinforced section 1000 mm wide. A section too thin for its
   // moment has no such area: the root's argument is negative (an absolute
   // value there would give less steel than a thicker slab needs), and so is
   // the effective depth of a slab thinner than its cover and half a bar.
-  const double root = 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0;
+  const Q root = sh.let("ω", 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0,
+                        {.note = "1 − 2α_s，α_s = M/(f_c·b·h_0²)，b = 1000 mm"});
   if (S.h0 < 0 || root < 0) too_thin();
-  S.As = whole((S.fc / S.fy * 1000 * S.h0) * (1 - std::sqrt(std::abs(root))));
+  S.As = sh.let("A_s", whole((S.fc / S.fy * 1000 * S.h0) * (1 - sqrt(abs(root)))),
+                {.unit = "mm²", .note = "每米宽所需受拉钢筋面积，取整"});
   nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
-  S.s = single(whole(bar_area(S.d) * 1000 / S.As));
+  S.s = sh.let("s", single(whole(0.785 * S.d * S.d * 1000 / S.As)),
+               {.unit = "mm", .note = "按所需面积的钢筋间距，取整"});
   designed_ = true;
 }
 
@@ -360,18 +432,18 @@ void form_lt::end_of_action() {
 // The slab cannot carry its moment as a singly reinforced section: a thicker
 // slab (the override) or, for an effective depth lost to the bar, a thinner bar.
 void form_lt::too_thin() const {
-  const std::string h = zh::text(geo_.h), h0 = zh::text(sec_.h0);
+  const std::string h = zh::text(geo_.h.v()), h0 = zh::text(sec_.h0.v());
   if (sec_.h0 < 0 && geo_.h > 15 && geo_.h == geo_.h_calc)
     stop("text10", "斜板厚度 h = " + h + " mm 减去保护层和半个钢筋直径后有效高度 h0 = " + h0 +
                        " mm 不为正，请减小“" + label_of("text10") + "”或在“" + label_of("text11") +
                        "”中加大厚度。");
   stop("text11", "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
-                     zh::text(whole(sec_.M / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
+                     zh::text(whole(sec_.M.v() / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
                      " mm），请在“" + label_of("text11") + "”中加大厚度。");
 }
 
 std::string form_lt::grade_text() const {
-  return plain_bar(sec_.d) ? "I级 " : "II级 ";
+  return plain_bar(sec_.d.v()) ? "I级 " : "II级 ";
 }
 
 // The span is treads times tread width plus the landings: blame the factor

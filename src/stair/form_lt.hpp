@@ -38,8 +38,10 @@ class form_lt : public Form {
   void ltjs();  // loads, moment, required bars, with the thickness in use
   void compute_loads();
   void compute_section();
-  void ndjs();          // deflection
-  void lfys();          // crack width
+  void ndjs();    // deflection
+  void lfys();    // crack width
+  void limits();  // the deflection and crack width against their limits, in the sheet
+  Q chosen_spacing(bool typed);
   void show_results();  // the fields, the chosen bars, the stiffness and the report
   void empty_spacing();
   void jss();  // the report as things stand now, written at the end of the action

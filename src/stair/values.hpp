@@ -2,60 +2,63 @@
 // The values the plate stair window keeps between actions: set by the
 // calculation and the two overrides, read by the next action, the
 // serviceability checks and the report. Lengths in mm, loads per metre of
-// stair width.
+// stair width. Each is a quantity of the calculation sheet; one the rules
+// hold in single precision is rounded so (`single`).
+
+#include "core/sheet.hpp"
 
 namespace zh {
 
 struct StairGeometry {
-  double n1 = 0;      // treads
-  double n2 = 0;      // risers, one more than treads
-  double b1 = 0;      // tread width
-  double H = 0;       // clear height of the flight
-  double a1 = 0;      // riser height, cut to 0.1 mm
-  double Ln = 0;      // clear horizontal span of the flight
-  double Ls = 0;      // sloped length, cut to whole mm
-  double L2 = 0;      // upper landing folded into the span
-  double L3 = 0;      // lower landing folded into the span
-  double l0 = 0;      // span of the whole slab
-  double h = 0;       // thickness in use: computed, or the person's override
-  double h_calc = 0;  // thickness from the sloped length over 30
+  Q n1;      // treads
+  Q n2;      // risers, one more than treads
+  Q b1;      // tread width
+  Q H;       // clear height of the flight
+  Q a1;      // riser height, cut to 0.1 mm
+  Q Ln;      // clear horizontal span of the flight
+  Q Ls;      // sloped length, cut to whole mm
+  Q L2;      // upper landing folded into the span
+  Q L3;      // lower landing folded into the span
+  Q l0;      // span of the whole slab
+  Q h;       // thickness in use: computed, or the person's override
+  Q h_calc;  // thickness from the sloped length over 30
 };
 
 struct StairLoads {
-  double Gs = 0, Gt = 0, Gm = 0, Gp = 0;  // slab, steps, topping, soffit plaster (kN)
-  double gf = 0;                          // step finish (kN/m2)
-  double Gf = 0;                          // step finish (kN)
-  double G = 0;                           // dead weight of the flight, cut to 0.1 kN
-  double bt = 0;                          // flight width (mm)
-  double gr = 0;                          // railing (kN/m)
-  double g = 0;                           // dead load per metre of span (kN/m)
-  double q = 0, psi_q = 0;                // live load (kN/m2) and its quasi-permanent share
-  double pd = 0;                          // design load per metre of span (kN/m)
+  Q Gs, Gt, Gm, Gp;  // slab, steps, topping, soffit plaster (kN)
+  Q gf;              // step finish (kN/m2)
+  Q Gf;              // step finish (kN)
+  Q G;               // dead weight of the flight, cut to 0.1 kN
+  Q bt;              // flight width (mm)
+  Q gr;              // railing (kN/m)
+  Q g;               // dead load per metre of span (kN/m)
+  Q q, psi_q;        // live load (kN/m2) and its quasi-permanent share
+  Q pd;              // design load per metre of span (kN/m)
 };
 
 struct StairSection {
-  double km = 0;  // moment coefficient
-  double M = 0;   // mid-span design moment (N mm)
-  double fc = 0, ftk = 0, Ec = 0;
-  double d = 0;  // bar diameter
-  double fy = 0, Es = 0;
-  double nu = 0;       // bar surface coefficient of the crack width
-  double h0 = 0;       // effective depth
-  double As = 0;       // required area per metre, whole mm2
-  float s = 0;         // bar spacing for As, whole mm, kept in single precision
-  double As_act = 0;   // area of the bars at the spacing shown
-  double As_used = 0;  // the area the checks work with
+  Q km;  // moment coefficient
+  Q M;   // mid-span design moment (N mm)
+  Q fc, ftk, Ec;
+  Q d;  // bar diameter
+  Q fy, Es;
+  Q nu;       // bar surface coefficient of the crack width
+  Q h0;       // effective depth
+  Q As;       // required area per metre, whole mm2
+  Q s;        // bar spacing for As, whole mm, kept in single precision
+  Q As_act;   // area of the bars at the spacing shown
+  Q As_used;  // the area the checks work with
 };
 
 struct StairChecks {
-  double alpha_E = 0, rho = 0;
-  double Mgk = 0, Ms = 0, kx = 0, Ml = 0;  // N mm; kx is the live share of Ms
-  double sigma_s = 0, rho_te = 0, psi = 0;
-  double Bs = 0;  // short-term stiffness (N mm2)
-  float B = 0;    // long-term stiffness, kept in single precision
-  double f = 0;   // mid-span deflection, cut to 0.01 mm
-  double nf = 0;  // span over deflection, whole
-  double w = 0;   // crack width, cut to 0.001 mm
+  Q alpha_E, rho;
+  Q Mgk, Ms, kx, Ml;  // N mm; kx is the live share of Ms
+  Q sigma_s, rho_te, psi;
+  Q Bs;  // short-term stiffness (N mm2)
+  Q B;   // long-term stiffness, kept in single precision
+  Q f;   // mid-span deflection, cut to 0.01 mm
+  Q nf;  // span over deflection, whole
+  Q w;   // crack width, cut to 0.001 mm
 };
 
 }  // namespace zh

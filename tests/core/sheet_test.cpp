@@ -66,6 +66,28 @@ TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
   EXPECT_TRUE(off.lines().empty());
 }
 
+// A recalculation (a value typed over a result) records its quantities and
+// checks again: each replaces the one of the same name where it stood.
+TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
+  Sheet s;
+  s.record(true);
+  s.let("h", Q(80), {.unit = "mm"});
+  s.let("f", Q(14.44), {.unit = "mm"});
+  s.check("f ≤ f_lim", 14.44, 10, false, "挠度");
+  s.check("w ≤ w_lim", 0.148, 0.3, true);
+  s.let("h", Q(100), {.unit = "mm", .note = "输入的厚度"});
+  s.check("f ≤ f_lim", 9.62, 10, true, "挠度");
+  ASSERT_EQ(s.lines().size(), 2u);
+  EXPECT_EQ(s.lines()[0].symbol, "h");
+  EXPECT_EQ(s.lines()[0].result, 100);
+  EXPECT_EQ(s.lines()[0].note, "输入的厚度");
+  ASSERT_EQ(s.checks().size(), 2u);
+  EXPECT_EQ(s.checks()[0].what, "f ≤ f_lim");
+  EXPECT_EQ(s.checks()[0].value, 9.62);
+  EXPECT_TRUE(s.checks()[0].ok);
+  EXPECT_EQ(s.checks()[1].what, "w ≤ w_lim");
+}
+
 TEST(SheetForms, SymbolsAreStyledForEachForm) {
   struct Case {
     std::string in, unicode, html;

@@ -65,15 +65,15 @@ TEST(Form_tyl, FactorsOfTheFormula) {
     SCOPED_TRACE(c.name);
     const EarthPressure r = active_earth_pressure(c.in);
     EXPECT_EQ(r.fault, EarthPressure::Fault::None);
-    EXPECT_NEAR(r.Kq, c.Kq, 1e-5);
-    EXPECT_NEAR(r.eta, c.eta, 1e-5);
-    EXPECT_NEAR(r.Ka, c.Ka, 1e-5);
-    EXPECT_NEAR(r.Ea, c.Ea, 1e-3);
+    EXPECT_NEAR(r.Kq.v(), c.Kq, 1e-5);
+    EXPECT_NEAR(r.eta.v(), c.eta, 1e-5);
+    EXPECT_NEAR(r.Ka.v(), c.Ka, 1e-5);
+    EXPECT_NEAR(r.Ea.v(), c.Ea, 1e-3);
   }
   // Rankine's value, off by the constant's missing digits.
   const EarthPressure rankine = active_earth_pressure({18, 5, 0, 0, 30, 90, 0, 0});
-  EXPECT_NEAR(rankine.Ka, 0.33333335, 5e-9);
-  EXPECT_GT(rankine.Ka, 1.0 / 3 + 1e-8);
+  EXPECT_NEAR(rankine.Ka.v(), 0.33333335, 5e-9);
+  EXPECT_GT(rankine.Ka.v(), 1.0 / 3 + 1e-8);
 }
 
 // A press that cannot take a step of the formula names the input to change

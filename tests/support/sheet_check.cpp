@@ -139,14 +139,16 @@ bool six_digits(double a, double b) {
 }
 
 // The texts a field may show of a value: as it is, in single precision, cut
-// or rounded to a few decimals, or its whole part.
+// or rounded to a few decimals, or its whole part; and any of those after a
+// literal 0 that a window writes for the leading zero the number text leaves
+// out (0.199, and 01.421 above 1).
 bool shows(const std::string& field, double v) {
   if (text(v) == field || text(single(v)) == field || text(whole(v)) == field) return true;
   for (int k = 1; k <= 4; ++k) {
     const double p = std::pow(10.0, k);
     if (text(cut(v, k)) == field || text(std::round(v * p) / p) == field) return true;
   }
-  return false;
+  return field.size() > 1 && field[0] == '0' && shows(field.substr(1), v);
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+// The calculation sheets of the floor-load and earth-pressure windows: for the
+// default case and a case for each branch the rules take, every line
+// recomputes from its numbers, every plain-number result is a line's value,
+// and a stopped press gives a sheet that says so. Recording changes no field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/sheet_forms.hpp"
+#include "core/step.hpp"
+#include "loads/form_lmhz.hpp"
+#include "loads/form_tyl.hpp"
+#include "support/sheet_check.hpp"
+
+namespace zh {
+namespace {
+
+struct Case {
+  std::string name;
+  std::function<std::unique_ptr<Form>()> make;
+  std::vector<std::string> steps;
+  // Symbols the branch records, lines with their values, conditions that
+  // chose a branch, checks with their verdicts, and whether the last step stops.
+  std::vector<std::string> symbols = {};
+  std::map<std::string, double> values = {};
+  std::vector<std::string> conditions = {};
+  std::map<std::string, bool> checks = {};
+  bool stops = false;
+};
+
+template <typename F>
+std::function<std::unique_ptr<Form>()> window() {
+  return [] { return std::make_unique<F>(); };
+}
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"lmhz default: slab, marble, mortar and plaster",
+       window<form_lmhz>(),
+       {"Command1!"},
+       {"g_板", "g_面", "g_浆", "g_底", "L", "L_t"},
+       {{"D", 4.4}, {"P", 6.464}}},
+      {"lmhz cover soil, services and fire engines",
+       window<form_lmhz>(),
+       {"txt_h=120", "txt_mc=30", "txt_dc=15", "Check3!", "txt_ft=300", "txt_ftl=100", "Check1!",
+        "cmb_hhz#24", "Command1!"},
+       {},
+       {{"g_覆", 6.5}, {"g_吊", 1}, {"D", 12.51}, {"L", 35}},
+       {"考虑板面覆土荷载", "考虑设备吊管荷载"}},
+      {"lmhz a supplementary finish",
+       window<form_lmhz>(),
+       {"Check5!", "txt_rz=1.2", "Command1!"},
+       {},
+       {{"g_面", 1.2}},
+       {"补充输入面层"}},
+      {"lmhz a slab thickness that is no number",
+       window<form_lmhz>(),
+       {"txt_h=abc", "Command1!"},
+       {},
+       {},
+       {},
+       {},
+       true},
+      {"tyl default: cohesive fill on an inclined back",
+       window<Form_tyl>(),
+       {"Command1!"},
+       {"α_r", "β_r", "ψ_r", "δ_r", "γh", "sin(α+β)", "K_q", "η", "sinα", "sin(α+β−ψ−δ)", "R_1",
+        "R_2", "K_a", "E_a"},
+       {{"K_a,取", 0.199}, {"E_a,取", 44.85}},
+       {},
+       {{"R_1·R_2 ≥ 0", true}}},
+      {"tyl a large surcharge: Ka past 1",
+       window<Form_tyl>(),
+       {"txt_q=100", "Command1!"},
+       {},
+       {{"K_a,取", 1.421}, {"E_a,取", 319.94}}},
+      {"tyl strong cohesion: Ka below 0",
+       window<Form_tyl>(),
+       {"txt_c=30", "Command1!"},
+       {},
+       {{"K_a,取", -0.177}, {"E_a,取", -39.82}}},
+      {"tyl a negative root has no solution",
+       window<Form_tyl>(),
+       {"txt_B=40", "txt_c=0", "Command1!"},
+       {"R_1", "R_2"},
+       {},
+       {},
+       {{"R_1·R_2 ≥ 0", false}},
+       true},
+      {"tyl fill sloping back against the back",
+       window<Form_tyl>(),
+       {"txt_a=15", "txt_B=-15", "Command1!"},
+       {"γh", "sin(α+β)"},
+       {},
+       {},
+       {},
+       true},
+  };
+  return all;
+}
+
+void run(Form& form, const Case& c) {
+  form.open(Today{2003, 7, 15, "/"});
+  for (std::size_t i = 0; i < c.steps.size(); ++i) {
+    const bool ran = apply_step(form, parse_step(c.steps[i]));
+    const bool last = i + 1 == c.steps.size();
+    EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
+  }
+}
+
+const SheetLine* line(const SheetDocument& d, const std::string& symbol) {
+  const auto at = std::find_if(d.lines.begin(), d.lines.end(),
+                               [&](const SheetLine& l) { return l.symbol == symbol; });
+  return at == d.lines.end() ? nullptr : &*at;
+}
+
+TEST(LoadSheets, EveryLineRecomputesAndEveryResultIsALine) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Form> form = c.make();
+    form->record_sheet(true);
+    run(*form, c);
+    test::expect_honest_sheet(*form);
+    const SheetDocument d = form->sheet_document();
+    EXPECT_FALSE(d.codes.empty());
+    for (const std::string& symbol : c.symbols)
+      EXPECT_TRUE(line(d, symbol)) << "no line " << symbol;
+    for (const auto& [symbol, value] : c.values) {
+      const SheetLine* l = line(d, symbol);
+      ASSERT_TRUE(l) << "no line " << symbol;
+      EXPECT_NEAR(l->result, value, 1e-9 * std::max(1.0, std::abs(value))) << symbol;
+    }
+    for (const std::string& condition : c.conditions)
+      EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
+                              [&](const SheetLine& l) { return l.condition == condition; }))
+          << "no branch " << condition;
+    for (const auto& [what, ok] : c.checks) {
+      const SheetCheck* check = nullptr;
+      for (const SheetCheck& k : d.checks)
+        if (k.what == what) check = &k;
+      ASSERT_TRUE(check) << "no check " << what;
+      EXPECT_EQ(check->ok, ok) << what;
+    }
+    EXPECT_EQ(d.stopped, c.stops);
+    if (c.stops) {
+      EXPECT_EQ(d.stop, form->last_stop()->sentence);
+      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
+    } else {
+      EXPECT_FALSE(d.lines.empty());
+    }
+  }
+}
+
+// The sheet is a second document: every field, the floor loads' report
+// among them, reads as it does in a window that records nothing.
+TEST(LoadSheets, RecordingChangesNoField) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Form> recorded = c.make(), plain = c.make();
+    recorded->record_sheet(true);
+    run(*recorded, c);
+    run(*plain, c);
+    for (const Control& control : plain->controls())
+      EXPECT_EQ(recorded->text_of(control.name), control.text) << control.name;
+    const SheetDocument none = plain->sheet_document();
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_TRUE(none.checks.empty());
+    EXPECT_FALSE(none.calculated);
+  }
+}
+
+}  // namespace
+}  // namespace zh
