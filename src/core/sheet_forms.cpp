@@ -149,7 +149,10 @@ std::string verdict(const SheetCheck& c) {
 
 std::string input_text(const SheetInput& in, Markup markup) {
   std::string s = markup == Markup::Html ? escaped(in.caption) : in.caption;
-  if (!in.symbol.empty()) s += " " + styled(in.symbol, markup);
+  // A caption that ends with the symbol already ("填土重度γ") names it once.
+  std::string plain = in.symbol;
+  std::erase(plain, '_');
+  if (!in.symbol.empty() && !in.caption.ends_with(plain)) s += " " + styled(in.symbol, markup);
   const std::string typed = markup == Markup::Html ? escaped(in.text) : in.text;
   return s + "：" + with_unit(typed, in.unit);
 }
