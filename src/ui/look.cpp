@@ -1,6 +1,7 @@
 #include "ui/look.hpp"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -10,12 +11,16 @@ namespace {
 // The families of `wanted` this machine has, in order: asking the font
 // system for a face it does not have sends it searching every installed
 // font for a stand-in, which costs a window's start more than its widgets.
-QStringList installed(const QStringList& wanted) {
+QStringList installed(const QStringList& wanted, const QStringList& none) {
   static const QStringList all = QFontDatabase::families();
   QStringList have;
   for (const QString& family : wanted)
     if (all.contains(family, Qt::CaseInsensitive)) have << family;
-  return have.isEmpty() ? wanted : have;
+  return have.isEmpty() ? none : have;
+}
+
+QStringList installed(const QStringList& wanted) {
+  return installed(wanted, wanted);
 }
 
 QFont font_of(const QStringList& families, double points) {
@@ -27,8 +32,14 @@ QFont font_of(const QStringList& families, double points) {
 
 }  // namespace
 
+// Where 宋体 itself is missing, the face the window already draws with
+// stands in: loading a serif CJK face for one label would cost more memory
+// than the rest of the launcher.
 QFont song_font(double points, bool bold) {
-  QFont f = font_of({"SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC"}, points);
+  const QStringList song = installed({"SimSun", "宋体"}, {});
+  QFont f = song.isEmpty() ? QGuiApplication::font() : QFont();
+  if (!song.isEmpty()) f.setFamilies(song);
+  f.setPointSizeF(points);
   f.setBold(bold);
   return f;
 }

@@ -11,8 +11,8 @@ class QLabel;
 
 namespace zh {
 
-// 宋体 at `points`, falling back to the Noto CJK faces a fresh Linux desktop
-// has, so the Chinese renders wherever SimSun is missing.
+// 宋体 at `points`; where SimSun is missing, the program's own face, which
+// every window has loaded already.
 QFont song_font(double points, bool bold = false);
 
 // 宋体 for a report view. Its Latin letters and blanks are half as wide as its
