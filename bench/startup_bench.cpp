@@ -12,15 +12,25 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,49 +49,92 @@ int run_to_first_frame(QWidget& w) {
   return QApplication::exec();
 }
 
-// What the calculator shows, in plain widgets: a caption and a field per
-// text or list, a button per button, a text area with the same text, in the
-// same faces (bold headings, the report's face, a link's 宋体), so the floor
-// loads the fonts the window must load too.
-QWidget* bare_copy(const zh::Form& form, QSize size) {
+// What the calculator shows, in plain widgets of the same kinds: a menu bar
+// of two menus, a group box per frame holding a caption and a field per
+// text, an editable list per list, a button, check box or option button per
+// one, labels (bold headings, red notes, a link's 宋体), a picture's room, a
+// text area in the report's face with the same text, and a status line; so
+// the floor lays out, paints and loads the faces the window must too. It
+// takes the size its contents ask for, as the window does.
+QWidget* bare_copy(const zh::Form& form) {
   auto* w = new QWidget;
-  auto* grid = new QGridLayout(w);
-  int row = 0;
+  auto* outer = new QVBoxLayout(w);
+  auto* bar = new QMenuBar(w);
+  bar->addMenu(QStringLiteral("文件"))->addAction(QStringLiteral("打开算例…"));
+  bar->addMenu(QStringLiteral("选项"))->addAction(QStringLiteral("输入时自动计算"));
+  outer->setMenuBar(bar);
+  auto* columns = new QHBoxLayout;
+  outer->addLayout(columns, 1);
+  std::map<std::string, QGridLayout*> grids;
+  for (const zh::Frame& f : form.frames()) {
+    auto* box = new QGroupBox(QString::fromStdString(f.caption));
+    grids[f.name] = new QGridLayout(box);
+    columns->addWidget(box);
+  }
   for (const zh::Control& c : form.controls()) {
     if (!c.visible) continue;
+    QGridLayout*& grid = grids[c.frame];
+    if (!grid) {
+      auto* box = new QWidget;
+      grid = new QGridLayout(box);
+      columns->addWidget(box);
+    }
+    const int row = grid->rowCount();
+    const QString caption = QString::fromStdString(c.caption);
     switch (c.kind) {
       case zh::Kind::Text:
-      case zh::Kind::List:
-        grid->addWidget(new QLabel(QString::fromStdString(c.caption)), row, 0);
-        grid->addWidget(new QLineEdit(QString::fromStdString(c.text)), row++, 1);
+        grid->addWidget(new QLabel(caption), row, 0);
+        grid->addWidget(new QLineEdit(QString::fromStdString(c.text)), row, 1);
         break;
+      case zh::Kind::List: {
+        grid->addWidget(new QLabel(caption), row, 0);
+        auto* list = new QComboBox;
+        list->setEditable(true);
+        for (const std::string& item : c.items) list->addItem(QString::fromStdString(item));
+        list->setEditText(QString::fromStdString(c.text));
+        grid->addWidget(list, row, 1);
+        break;
+      }
       case zh::Kind::TextArea: {
         auto* area = new QPlainTextEdit(QString::fromStdString(c.text));
         if (c.options.report) area->setFont(zh::report_font(9));
-        grid->addWidget(area, row++, 0, 1, 2);
+        grid->addWidget(area, row, 0, 1, 2);
         break;
       }
       case zh::Kind::Button:
+        grid->addWidget(new QPushButton(caption), row, 0);
+        break;
       case zh::Kind::Check:
+        grid->addWidget(new QCheckBox(caption), row, 0, 1, 2);
+        break;
       case zh::Kind::Option:
-        grid->addWidget(new QPushButton(QString::fromStdString(c.caption)), row++, 0);
+        grid->addWidget(new QRadioButton(caption), row, 0, 1, 2);
         break;
       case zh::Kind::Label: {
-        auto* label = new QLabel(QString::fromStdString(c.caption));
+        auto* label = new QLabel(caption);
         if (c.options.link) zh::style_as_link(*label);
         if (c.options.bold) {
           QFont f = label->font();
           f.setBold(true);
           label->setFont(f);
         }
-        grid->addWidget(label, row++, 0, 1, 2);
+        if (c.options.warning) {
+          QPalette p = label->palette();
+          p.setColor(QPalette::WindowText, Qt::red);
+          label->setPalette(p);
+        }
+        grid->addWidget(label, row, 0, 1, 2);
         break;
       }
-      case zh::Kind::Picture:
+      case zh::Kind::Picture: {
+        auto* room = new QWidget;
+        room->setFixedSize(96, 72);
+        grid->addWidget(room, row, 0);
         break;
+      }
     }
   }
-  w->resize(size);
+  outer->addWidget(new QLabel(QStringLiteral("灰色的结果不是按当前输入算出的。")));
   return w;
 }
 
@@ -94,6 +147,16 @@ int child(const std::string& window, bool bare, int argc, char** argv) {
     const int status = QApplication::exec();
     (void)w;
     return status;
+  }
+  // The guide's floor: a text browser of the same size showing the same
+  // Markdown, its pictures left out.
+  if (window == "Form_guide") {
+    QTextBrowser browser;
+    QFile file(ZH_GUIDE);
+    file.open(QIODevice::ReadOnly);
+    browser.setMarkdown(QString::fromUtf8(file.readAll()));
+    browser.resize(1000, 760);  // the guide window's natural size
+    return run_to_first_frame(browser);
   }
   // The bare window takes the calculator's natural size; the launcher's is
   // about that of a window of 20 buttons.
@@ -108,7 +171,7 @@ int child(const std::string& window, bool bare, int argc, char** argv) {
     grid->addWidget(link, 5, 0, 1, 4);
     return run_to_first_frame(w);
   }
-  QWidget* w = bare_copy(*form, QSize(900, 700));
+  QWidget* w = bare_copy(*form);
   const int status = run_to_first_frame(*w);
   delete w;
   return status;
