@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "core/step.hpp"
 #include "ui/form_window.hpp"
 #include "ui/settings.hpp"
 #include "windows/registry.hpp"
@@ -141,6 +142,52 @@ void repaint_of_the_window(benchmark::State& state) {
   }
 }
 BENCHMARK(repaint_of_the_window)->Unit(benchmark::kMillisecond);
+
+// A case of 10⁴ steps (a width typed, the stair pressed, again and again)
+// replayed in the window, against the same steps on the bare form.
+std::vector<zh::Step> long_case() {
+  std::vector<zh::Step> steps;
+  for (int i = 0; i < 2500; ++i) {
+    steps.push_back(zh::parse_step(i % 2 ? "text2=250" : "text2=260"));
+    steps.push_back(zh::parse_step("command1!"));
+    steps.push_back(zh::parse_step(i % 2 ? "text4=1500" : "text4=1400"));
+    steps.push_back(zh::parse_step("Text14=150"));
+  }
+  return steps;
+}
+
+void replay_in_the_window(benchmark::State& state) {
+  const std::vector<zh::Step> steps = long_case();
+  for (auto _ : state) {
+    zh::FormWindow w(zh::make_form("form_lt"), kDay);
+    w.show();
+    w.replay(steps, QString());
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(replay_in_the_window)->Unit(benchmark::kMillisecond);
+
+void replay_headless(benchmark::State& state) {
+  const std::vector<zh::Step> steps = long_case();
+  for (auto _ : state) {
+    auto form = zh::make_form("form_lt");
+    form->open(kDay);
+    for (const zh::Step& s : steps) benchmark::DoNotOptimize(zh::apply_step(*form, s));
+  }
+}
+BENCHMARK(replay_headless)->Unit(benchmark::kMillisecond);
+
+// The same, recording the calculation sheet as the window does.
+void replay_headless_recorded(benchmark::State& state) {
+  const std::vector<zh::Step> steps = long_case();
+  for (auto _ : state) {
+    auto form = zh::make_form("form_lt");
+    form->record_sheet(true);
+    form->open(kDay);
+    for (const zh::Step& s : steps) benchmark::DoNotOptimize(zh::apply_step(*form, s));
+  }
+}
+BENCHMARK(replay_headless_recorded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

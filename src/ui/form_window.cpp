@@ -534,6 +534,8 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   bool ran = false;
   try {
     ran = action();
+    // A case being replayed shows its end once, when all its steps are made.
+    if (replaying_) return ran;
     show_outcome(ran);
   } catch (const std::exception& e) {
     show_failure(QStringLiteral("操作未能完成：") + qstr(e.what()));
@@ -655,6 +657,10 @@ void FormWindow::show_message(const Message& m) {
 }
 
 void FormWindow::control_changed(const Control& c) {
+  if (replaying_) {
+    replayed_.insert(c.name);
+    return;
+  }
   if (const auto w = widgets_.find(c.name); w != widgets_.end()) {
     if (w->second.field->isHidden() == c.visible) refit_ = true;
     show_state(w->second, c, c.name == editing_);

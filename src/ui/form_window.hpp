@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,9 @@ class FormWindow : public Window, private FormHost {
   QString case_file_;
   std::size_t saved_revision_ = 0;
   bool replaying_ = false;
+  // The controls a case being replayed changed: their widgets are brought up
+  // to date once, after its last step.
+  std::set<std::string, std::less<>> replayed_;
   bool refit_ = false;          // something was shown or the status line changed
   bool live_running_ = false;   // the presses are being made again after an input changed
   QStringList notes_;           // the messages those presses showed

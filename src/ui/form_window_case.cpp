@@ -32,13 +32,19 @@ void FormWindow::update_title() {
     setWindowTitle(QFileInfo(case_file_).fileName() + mark + QStringLiteral(" — ") + caption);
 }
 
+// The widgets follow the form once, after the last step: what a person sees
+// is the case's end, and thousands of steps do not each repaint the window.
 void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
   replaying_ = true;
+  bool ran = true;
   for (const Step& s : steps) {
     const Control& c = form_->control(s.control);
-    if (c.enabled && c.visible && !form_->closed()) apply_step(*this, s);
+    if (c.enabled && c.visible && !form_->closed()) ran = apply_step(*this, s);
   }
   replaying_ = false;
+  for (const std::string& name : replayed_) control_changed(form_->control(name));
+  replayed_.clear();
+  act([ran] { return ran; }, {});
   case_file_ = path;
   saved_revision_ = form_->journal_revision();
   update_title();
