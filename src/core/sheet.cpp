@@ -1,5 +1,6 @@
 #include "core/sheet.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,8 +11,6 @@ namespace {
 
 // Bindings: how tightly an expression holds together.
 constexpr int kAtom = 0, kPower = 1, kProduct = 2, kSum = 3;
-
-using TermPtr = std::shared_ptr<const Term>;
 
 // A negative number as a person reads it: "−5" with the minus sign, in
 // parentheses wherever it stands in a formula.
@@ -31,86 +30,210 @@ Term number_term(double v) {
           .number = true};
 }
 
-// The term of a quantity: its own, or that of the number it is.
-Term term_of(const Q& q) {
-  return q.term() ? *q.term() : number_term(q.v());
-}
-
-bool recorded(const Q& a) {
-  return a.term() != nullptr;
-}
-
 std::string wrap(const std::string& s, bool parenthesize) {
   return parenthesize ? "(" + s + ")" : s;
+}
+
+// The operations a recorded quantity can come from.
+enum class Op {
+  Input,
+  Line,
+  Sum,
+  Difference,
+  Product,
+  Quotient,
+  Power,
+  Negative,
+  Function,
+  Function2,
+  Square,
+  Round,
+  Single
+};
+
+struct Binary {
+  int binding;
+  const char *symbol_op, *machine_op, *person_op;
+  bool associative;
+};
+
+Binary binary_of(Op op) {
+  switch (op) {
+    case Op::Sum:
+      return {kSum, " + ", " + ", " + ", true};
+    case Op::Difference:
+      return {kSum, " − ", " - ", " − ", false};
+    case Op::Product:
+      return {kProduct, "·", "*", "×", true};
+    case Op::Quotient:
+      return {kProduct, "/", "/", "/", false};
+    default:
+      return {kPower, "^", "^", "^", false};
+  }
+}
+
+}  // namespace
+
+// How a recorded quantity came about: an input, a line, or an operation on
+// other quantities (recorded or plain numbers).
+struct QNode {
+  Op op;
+  Q a, b;
+  std::string symbol;             // Input, Line
+  std::string shown;              // Input: as typed
+  const char* name = nullptr;     // Function, Function2: in symbols
+  const char* machine = nullptr;  // Function: for a machine
+  int digits = 0;                 // Round
+  bool single = false;            // Line: its value was held in single precision
+};
+
+namespace {
+
+Q node(double v, QNode n) {
+  return Q(v, std::make_shared<const QNode>(std::move(n)));
+}
+
+// Whether a quantity's value was last held in single precision.
+bool single_of(const Q& q) {
+  if (!q.recorded()) return false;
+  const QNode& n = *q.node();
+  if (n.op == Op::Single) return true;
+  if (n.op == Op::Square) return single_of(n.a);
+  return n.op == Op::Line && n.single;
 }
 
 // The three writings of `a op b`: the left side in parentheses when it binds
 // looser, the right side also when it binds as loosely and the operation is
 // not associative (and, for the machine, always then, so its order is the
 // order the value was computed in).
-Q binary(const Q& a, const Q& b, double v, int binding, const char* symbol_op,
-         const char* machine_op, const char* person_op, bool associative) {
-  if (!recorded(a) && !recorded(b)) return Q(v);
-  const Term l = term_of(a), r = term_of(b);
+Term binary_term(const Binary& o, const Term& l, const Term& r) {
   // A power binds to the right, so a power as its base stands in parentheses.
-  const bool left = binding == kPower ? l.binding >= binding : l.binding > binding;
-  const bool right_person = associative ? r.binding > binding : r.binding >= binding;
-  const bool right_machine = r.binding >= binding;
+  const bool left = o.binding == kPower ? l.binding >= o.binding : l.binding > o.binding;
+  const bool right_person = o.associative ? r.binding > o.binding : r.binding >= o.binding;
+  const bool right_machine = r.binding >= o.binding;
   Term t;
-  t.binding = binding;
+  t.binding = o.binding;
   // A number times a name reads as one word in symbols: "2c", "0.785d".
   const bool juxtapose =
-      std::string_view(symbol_op) == "·" && l.number && r.binding <= kPower && !r.number;
-  t.formula = wrap(l.formula, left) + (juxtapose ? "" : symbol_op) + wrap(r.formula, right_person);
-  t.values = wrap(l.values, left) + machine_op + wrap(r.values, right_machine);
-  t.shown = wrap(l.shown, left) + person_op + wrap(r.shown, right_person);
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+      std::string_view(o.symbol_op) == "·" && l.number && r.binding <= kPower && !r.number;
+  t.formula =
+      wrap(l.formula, left) + (juxtapose ? "" : o.symbol_op) + wrap(r.formula, right_person);
+  t.values = wrap(l.values, left) + o.machine_op + wrap(r.values, right_machine);
+  t.shown = wrap(l.shown, left) + o.person_op + wrap(r.shown, right_person);
+  return t;
 }
 
-// f(x) in each writing.
+Term term_of(const Q& q);
+
+Term node_term(const QNode& n, double v) {
+  switch (n.op) {
+    case Op::Input: {
+      std::string values = exact_number(v);
+      if (v < 0) values = "(" + values + ")";
+      return {.formula = n.symbol, .values = std::move(values), .shown = n.shown};
+    }
+    case Op::Line: {
+      const bool negative = v < 0;
+      return {.formula = n.symbol,
+              .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
+              .shown = negative ? negative_shown(sheet_number(v)) : sheet_number(v),
+              .single = n.single};
+    }
+    case Op::Sum:
+    case Op::Difference:
+    case Op::Product:
+    case Op::Quotient:
+    case Op::Power:
+      return binary_term(binary_of(n.op), term_of(n.a), term_of(n.b));
+    case Op::Negative: {
+      const Term x = term_of(n.a);
+      Term t;
+      t.binding = kProduct;
+      t.formula = "−" + wrap(x.formula, x.binding >= kProduct);
+      t.values = "-" + wrap(x.values, x.binding > kAtom);
+      t.shown = "−" + wrap(x.shown, x.binding >= kProduct);
+      return t;
+    }
+    case Op::Function: {
+      const Term a = term_of(n.a);
+      return {.formula = std::string(n.name) + "(" + a.formula + ")",
+              .values = std::string(n.machine) + "(" + a.values + ")",
+              .shown = std::string(n.name) + "(" + a.shown + ")"};
+    }
+    case Op::Function2: {
+      const Term a = term_of(n.a), b = term_of(n.b);
+      return {.formula = std::string(n.name) + "(" + a.formula + ", " + b.formula + ")",
+              .values = std::string(n.name) + "(" + a.values + ", " + b.values + ")",
+              .shown = std::string(n.name) + "(" + a.shown + ", " + b.shown + ")"};
+    }
+    case Op::Square: {
+      // Computed as x·x, operation for operation; a person reads it as x².
+      const Term a = term_of(n.a);
+      const std::string base = wrap(a.values, a.binding > kAtom);
+      return {.formula = wrap(a.formula, a.binding > kAtom) + "^2",
+              .values = "(" + base + "*" + base + ")",
+              .shown = wrap(a.shown, a.binding > kAtom) + "^2",
+              .binding = kPower,
+              .single = a.single};
+    }
+    case Op::Round: {
+      const Term a = term_of(n.a);
+      const std::string k = std::to_string(n.digits);
+      return {.formula = "Round(" + a.formula + ", " + k + ")",
+              .values = "round(" + a.values + ", " + k + ")",
+              .shown = "Round(" + a.shown + ", " + k + ")"};
+    }
+    case Op::Single: {
+      Term t = term_of(n.a);
+      t.single = true;
+      return t;
+    }
+  }
+  return number_term(v);
+}
+
+// The term of a quantity: written from how it came about, or that of the
+// number it is.
+Term term_of(const Q& q) {
+  return q.recorded() ? node_term(*q.node(), q.v()) : number_term(q.v());
+}
+
+Q binary(const Q& a, const Q& b, double v, Op op) {
+  if (!a.recorded() && !b.recorded()) return Q(v);
+  return node(v, {.op = op, .a = a, .b = b});
+}
+
 Q function(const Q& x, double v, const char* symbol_name, const char* machine_name) {
-  if (!recorded(x)) return Q(v);
-  const Term a = term_of(x);
-  Term t;
-  t.formula = std::string(symbol_name) + "(" + a.formula + ")";
-  t.values = std::string(machine_name) + "(" + a.values + ")";
-  t.shown = std::string(symbol_name) + "(" + a.shown + ")";
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+  if (!x.recorded()) return Q(v);
+  return node(v, {.op = Op::Function, .a = x, .name = symbol_name, .machine = machine_name});
 }
 
 Q function2(const Q& x, const Q& y, double v, const char* name) {
-  if (!recorded(x) && !recorded(y)) return Q(v);
-  const Term a = term_of(x), b = term_of(y);
-  Term t;
-  t.formula = std::string(name) + "(" + a.formula + ", " + b.formula + ")";
-  t.values = std::string(name) + "(" + a.values + ", " + b.values + ")";
-  t.shown = std::string(name) + "(" + a.shown + ", " + b.shown + ")";
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+  if (!x.recorded() && !y.recorded()) return Q(v);
+  return node(v, {.op = Op::Function2, .a = x, .b = y, .name = name});
 }
 
 }  // namespace
 
+Term Q::writing() const {
+  return term_of(*this);
+}
+
 Q sheet_terms::sum(const Q& a, const Q& b, double v) {
-  return binary(a, b, v, kSum, " + ", " + ", " + ", true);
+  return binary(a, b, v, Op::Sum);
 }
 Q sheet_terms::difference(const Q& a, const Q& b, double v) {
-  return binary(a, b, v, kSum, " − ", " - ", " − ", false);
+  return binary(a, b, v, Op::Difference);
 }
 Q sheet_terms::product(const Q& a, const Q& b, double v) {
-  return binary(a, b, v, kProduct, "·", "*", "×", true);
+  return binary(a, b, v, Op::Product);
 }
 Q sheet_terms::quotient(const Q& a, const Q& b, double v) {
-  return binary(a, b, v, kProduct, "/", "/", "/", false);
+  return binary(a, b, v, Op::Quotient);
 }
 Q sheet_terms::negative(const Q& a) {
-  if (!recorded(a)) return Q(-a.v());
-  const Term x = term_of(a);
-  Term t;
-  t.binding = kProduct;
-  t.formula = "−" + wrap(x.formula, x.binding >= kProduct);
-  t.values = "-" + wrap(x.values, x.binding > kAtom);
-  t.shown = "−" + wrap(x.shown, x.binding >= kProduct);
-  return Q(-a.v(), std::make_shared<const Term>(std::move(t)));
+  if (!a.recorded()) return Q(-a.v());
+  return node(-a.v(), {.op = Op::Negative, .a = a});
 }
 
 Q whole(const Q& x) {
@@ -129,22 +252,13 @@ Q sqrt(const Q& x) {
 }
 
 Q pow(const Q& x, const Q& y) {
-  return binary(x, y, std::pow(x.v(), y.v()), kPower, "^", "^", "^", false);
+  return binary(x, y, std::pow(x.v(), y.v()), Op::Power);
 }
 
-// Computed as x·x, operation for operation; a person reads it as x².
 Q square(const Q& x) {
   const double v = x.v() * x.v();
-  if (!recorded(x)) return Q(v);
-  const Term a = term_of(x);
-  Term t;
-  t.binding = kPower;
-  t.formula = wrap(a.formula, a.binding > kAtom) + "^2";
-  t.shown = wrap(a.shown, a.binding > kAtom) + "^2";
-  const std::string base = wrap(a.values, a.binding > kAtom);
-  t.values = "(" + base + "*" + base + ")";
-  t.single = a.single;
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+  if (!x.recorded()) return Q(v);
+  return node(v, {.op = Op::Square, .a = x});
 }
 
 Q abs(const Q& x) {
@@ -183,14 +297,8 @@ Q fix(const Q& x) {
 Q round(const Q& x, int k) {
   const double p = std::pow(10.0, k);
   const double v = std::round(x.v() * p) / p;
-  if (!recorded(x)) return Q(v);
-  const Term a = term_of(x);
-  const std::string n = std::to_string(k);
-  Term t;
-  t.formula = "Round(" + a.formula + ", " + n + ")";
-  t.values = "round(" + a.values + ", " + n + ")";
-  t.shown = "Round(" + a.shown + ", " + n + ")";
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+  if (!x.recorded()) return Q(v);
+  return node(v, {.op = Op::Round, .a = x, .digits = k});
 }
 
 Q min(const Q& a, const Q& b) {
@@ -202,10 +310,8 @@ Q max(const Q& a, const Q& b) {
 
 Q single(const Q& x) {
   const double v = double(zh::single(x.v()));
-  if (!recorded(x)) return Q(v);
-  Term t = *x.term();
-  t.single = true;
-  return Q(v, std::make_shared<const Term>(std::move(t)));
+  if (!x.recorded()) return Q(v);
+  return node(v, {.op = Op::Single, .a = x});
 }
 
 std::string sheet_number(double v) {
@@ -232,14 +338,8 @@ void Sheet::clear() {
 // A negative number stands in parentheses wherever it goes: "2×(−5)".
 Q Sheet::input(std::string_view symbol, double value, std::string shown) const {
   if (!recording_) return Q(value);
-  std::string values = exact_number(value);
-  if (value < 0) {
-    values = "(" + values + ")";
-    shown = negative_shown(shown);
-  }
-  return Q(value, std::make_shared<const Term>(Term{.formula = std::string(symbol),
-                                                    .values = std::move(values),
-                                                    .shown = std::move(shown)}));
+  if (value < 0) shown = negative_shown(shown);
+  return node(value, {.op = Op::Input, .symbol = std::string(symbol), .shown = std::move(shown)});
 }
 
 Q Sheet::given(std::string_view symbol, double value, std::string_view unit,
@@ -248,30 +348,34 @@ Q Sheet::given(std::string_view symbol, double value, std::string_view unit,
 }
 
 Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
-  const Term t = term_of(value);
-  SheetLine line{.symbol = std::string(symbol),
-                 .formula = t.formula,
-                 .values = t.values,
-                 .shown = t.shown,
-                 .result = value.v(),
-                 .unit = std::string(details.unit),
-                 .note = std::string(details.note),
-                 .condition = std::string(details.condition),
-                 .single = t.single};
-  bool replaced = false;
-  for (SheetLine& l : lines_) {
-    if (l.symbol != line.symbol) continue;
-    l = line;
-    replaced = true;
+  Recorded line{std::string(symbol), value, std::string(details.unit), std::string(details.note),
+                std::string(details.condition)};
+  const auto earlier = std::find_if(lines_.begin(), lines_.end(),
+                                    [&](const Recorded& l) { return l.symbol == line.symbol; });
+  if (earlier != lines_.end())
+    *earlier = std::move(line);
+  else
+    lines_.push_back(std::move(line));
+  return node(value.v(),
+              {.op = Op::Line, .symbol = std::string(symbol), .single = single_of(value)});
+}
+
+std::vector<SheetLine> Sheet::lines() const {
+  std::vector<SheetLine> out;
+  out.reserve(lines_.size());
+  for (const Recorded& l : lines_) {
+    Term t = term_of(l.value);
+    out.push_back({.symbol = l.symbol,
+                   .formula = std::move(t.formula),
+                   .values = std::move(t.values),
+                   .shown = std::move(t.shown),
+                   .result = l.value.v(),
+                   .unit = l.unit,
+                   .note = l.note,
+                   .condition = l.condition,
+                   .single = t.single});
   }
-  if (!replaced) lines_.push_back(std::move(line));
-  const double v = value.v();
-  const bool negative = v < 0;
-  return Q(v, std::make_shared<const Term>(
-                  Term{.formula = std::string(symbol),
-                       .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
-                       .shown = negative ? negative_shown(sheet_number(v)) : sheet_number(v),
-                       .single = t.single}));
+  return out;
 }
 
 void Sheet::check(std::string_view what, double value, double limit, bool ok,

@@ -34,22 +34,30 @@ struct Term {
   bool single = false;  // the value was last held in single precision
 };
 
+struct QNode;  // how a recorded quantity came about; written out only when read
+
 class Q {
  public:
   Q() = default;
   Q(double v) : v_(v) {}  // NOLINT: a constant stands as its number
-  Q(double v, std::shared_ptr<const Term> term) : v_(v), term_(std::move(term)) {}
+  Q(double v, std::shared_ptr<const QNode> node) : v_(v), node_(std::move(node)) {}
 
   double v() const { return v_; }
-  const Term* term() const { return term_.get(); }
+  // Whether it carries how it came about (a sheet is recorded).
+  bool recorded() const { return node_ != nullptr; }
+  const std::shared_ptr<const QNode>& node() const { return node_; }
+  // Its three writings; a plain number's are the number's.
+  Term writing() const;
 
  private:
   double v_ = 0;
-  std::shared_ptr<const Term> term_;
+  std::shared_ptr<const QNode> node_;
 };
 
-// The writings of an operation on quantities of which one at least carries
-// its writing; `v` is the value the operation gave.
+// An operation on quantities of which one at least is recorded; `v` is the
+// value the operation gave. Recording keeps the operation, not its text: a
+// calculation pays for an allocation per step, and the writings are composed
+// only when the sheet is read.
 namespace sheet_terms {
 Q sum(const Q& a, const Q& b, double v);
 Q difference(const Q& a, const Q& b, double v);
@@ -59,25 +67,25 @@ Q negative(const Q& a);
 }  // namespace sheet_terms
 
 // Plain numbers stay plain at the cost of the arithmetic alone: nothing is
-// written unless an operand carries a writing (a sheet is recorded).
+// kept unless an operand is recorded (a sheet is recorded).
 inline Q operator+(const Q& a, const Q& b) {
   const double v = a.v() + b.v();
-  return a.term() || b.term() ? sheet_terms::sum(a, b, v) : Q(v);
+  return a.recorded() || b.recorded() ? sheet_terms::sum(a, b, v) : Q(v);
 }
 inline Q operator-(const Q& a, const Q& b) {
   const double v = a.v() - b.v();
-  return a.term() || b.term() ? sheet_terms::difference(a, b, v) : Q(v);
+  return a.recorded() || b.recorded() ? sheet_terms::difference(a, b, v) : Q(v);
 }
 inline Q operator*(const Q& a, const Q& b) {
   const double v = a.v() * b.v();
-  return a.term() || b.term() ? sheet_terms::product(a, b, v) : Q(v);
+  return a.recorded() || b.recorded() ? sheet_terms::product(a, b, v) : Q(v);
 }
 inline Q operator/(const Q& a, const Q& b) {
   const double v = a.v() / b.v();
-  return a.term() || b.term() ? sheet_terms::quotient(a, b, v) : Q(v);
+  return a.recorded() || b.recorded() ? sheet_terms::quotient(a, b, v) : Q(v);
 }
 inline Q operator-(const Q& a) {
-  return a.term() ? sheet_terms::negative(a) : Q(-a.v());
+  return a.recorded() ? sheet_terms::negative(a) : Q(-a.v());
 }
 // Comparisons are of the values; a branch records the condition that chose it.
 inline bool operator<(const Q& a, const Q& b) {
@@ -229,14 +237,21 @@ class Sheet {
   // A step the calculation took by a condition, with no quantity of its own.
   void note(std::string_view text);
 
-  const std::vector<SheetLine>& lines() const { return lines_; }
+  // The lines as recorded so far, written out.
+  std::vector<SheetLine> lines() const;
   const std::vector<SheetCheck>& checks() const { return checks_; }
   const std::vector<std::string>& notes() const { return notes_; }
 
  private:
+  // A line as the calculation recorded it: its value keeps how it came about.
+  struct Recorded {
+    std::string symbol;
+    Q value;
+    std::string unit, note, condition;
+  };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
   bool recording_ = false;
-  std::vector<SheetLine> lines_;
+  std::vector<Recorded> lines_;
   std::vector<SheetCheck> checks_;
   std::vector<std::string> notes_;
 };

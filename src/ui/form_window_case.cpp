@@ -34,13 +34,22 @@ void FormWindow::update_title() {
 
 // The widgets follow the form once, after the last step: what a person sees
 // is the case's end, and thousands of steps do not each repaint the window.
+// The sheet is that of the last calculation that starts one (and of those
+// that work on from it), so only the steps from that one on record it.
 void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const ControlOptions& o = form_->control(steps[i].control).options;
+    if (o.calculates && o.builds_on.empty()) from = i;
+  }
   replaying_ = true;
   bool ran = true;
-  for (const Step& s : steps) {
-    const Control& c = form_->control(s.control);
-    if (c.enabled && c.visible && !form_->closed()) ran = apply_step(*this, s);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    form_->record_sheet(i >= from);
+    const Control& c = form_->control(steps[i].control);
+    if (c.enabled && c.visible && !form_->closed()) ran = apply_step(*this, steps[i]);
   }
+  form_->record_sheet(true);
   replaying_ = false;
   for (const std::string& name : replayed_) control_changed(form_->control(name));
   replayed_.clear();

@@ -37,11 +37,12 @@ TEST(SheetTerms, EachQuantityIsWrittenThreeWaysThatAgree) {
   };
   for (const Writing& w : cases) {
     SCOPED_TRACE(w.name);
-    ASSERT_NE(w.q.term(), nullptr);
-    EXPECT_EQ(w.q.term()->formula, w.formula);
-    EXPECT_EQ(w.q.term()->values, w.values);
-    EXPECT_EQ(w.q.term()->shown, w.shown);
-    EXPECT_EQ(test::evaluate(w.q.term()->values), w.q.v());
+    ASSERT_TRUE(w.q.recorded());
+    const Term t = w.q.writing();
+    EXPECT_EQ(t.formula, w.formula);
+    EXPECT_EQ(t.values, w.values);
+    EXPECT_EQ(t.shown, w.shown);
+    EXPECT_EQ(test::evaluate(t.values), w.q.v());
   }
 }
 
@@ -56,13 +57,13 @@ TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
   EXPECT_EQ(s.lines()[1].formula, "A_s/3");
   EXPECT_EQ(s.lines()[1].values, "1600/3");
   EXPECT_EQ(s.lines()[1].shown, "1600/3");
-  EXPECT_EQ(r.term()->shown, "533.3");
-  EXPECT_EQ(test::evaluate(r.term()->values), r.v());
+  EXPECT_EQ(r.writing().shown, "533.3");
+  EXPECT_EQ(test::evaluate(r.writing().values), r.v());
 
   Sheet off;
   const Q plain = off.let("n", whole(off.input("b", 7.5, "7.5") / 2), {});
   EXPECT_EQ(plain.v(), 3);
-  EXPECT_EQ(plain.term(), nullptr);
+  EXPECT_FALSE(plain.recorded());
   EXPECT_TRUE(off.lines().empty());
 }
 

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/step.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -147,6 +148,29 @@ class SheetWindowTest : public QObject {
     QCOMPARE(dialogs.messages[0].title, QString("计算书未导出"));
     QTest::mouseClick(child<QPushButton>(*s, "print_sheet"), Qt::LeftButton);
     QVERIFY(pdf_text(printed).contains("m底 = Int((b − 2c + d)/2/d)"));
+  }
+
+  // A replayed case records only its last calculation, and that fully: the
+  // press that starts the sheet and what works on from it.
+  void a_replayed_case_has_the_sheet_of_its_last_calculation() {
+    test::AnsweredDialogs dialogs;
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.replay({parse_step("text2=260"), parse_step("command1!"), parse_step("text2=250"),
+              parse_step("command1!"), parse_step("Text14=150")},
+             QString());
+    const SheetDocument d = w.sheet_document({});
+    QVERIFY(d.calculated);
+    QVERIFY(d.current);
+    const auto line = [&](const std::string& symbol) {
+      for (const SheetLine& l : d.lines)
+        if (l.symbol == symbol) return l.result;
+      return -1.0;
+    };
+    QCOMPARE(line("s_实"), 150.0);
+    QCOMPARE(line("A_s,实"), 523.0);
+    bool width = false;
+    for (const SheetInput& in : d.inputs) width = width || (in.name == "text2" && in.text == "250");
+    QVERIFY(width);
   }
 
   void the_preview_closes_with_its_window() {
