@@ -142,5 +142,50 @@ TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
     EXPECT_NE(form.find("计算未完成"), std::string::npos) << form;
 }
 
+// A window that writes its sheet's heading where it composes what it shows
+// once per action: an area that tells whether the calculation stands.
+class Composing : public Form {
+ public:
+  Composing() : Form("Composing", "合成") {
+    frame("F", "输入");
+    text("s", "间距", "100", {.symbol = "s"});
+    button("calc", "计算", [this] { calculate(); }, {.calculates = true});
+    text("area", "面积", "", {.result = true});
+    text("count", "根数", "", {.result = true});
+    area("view", "", {.report = true});
+  }
+
+ private:
+  void calculate() {
+    due_ = true;
+    const Q s = strict_q("s");
+    write("area", sheet().let("A", 2 * s, {}));
+    nonzero(s, "s", "间距 ");
+    write("count", sheet().let("n", 1000 / s, {}));
+  }
+  void end_of_action() override {
+    if (!due_) return;
+    due_ = false;
+    const SheetDocument d = sheet_document();
+    write("view", d.stopped ? d.stop : sheet_warning(d) + std::to_string(d.results.size()));
+  }
+  bool due_ = false;
+};
+
+// What a window composes once per action sees the action as the form judged
+// it: its stop with the whole sentence, its results, whether they are current.
+TEST(SheetOfAnAction, IsCompleteWhereTheWindowComposesWhatItShows) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  form.type("s", "50");
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_EQ(form.text_of("view"), "2");
+  form.type("s", "0");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.text_of("view"), form.last_stop()->sentence);
+  EXPECT_NE(form.text_of("view").find("只写入了“面积”，其余结果已清空。"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zh
