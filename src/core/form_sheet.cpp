@@ -16,9 +16,11 @@ std::string iso_day(const Today& t) {
 }
 
 // What a sheet lists of a control the person sets: fields and lists by their
-// text, a ticked box or a chosen option by its caption.
+// text, a ticked box or a chosen option by its caption. One standing disabled
+// takes no part in the calculation (the other mode's fields, a span a crack
+// width does not use).
 bool listed_input(const Control& c) {
-  if (!is_input(c) || !c.visible) return false;
+  if (!is_input(c) || !c.visible || !c.enabled) return false;
   if (c.kind == Kind::Text || c.kind == Kind::List) return true;
   return (c.kind == Kind::Check || c.kind == Kind::Option) && c.checked && !c.caption.empty();
 }

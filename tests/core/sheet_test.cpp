@@ -149,6 +149,7 @@ class Composing : public Form {
   Composing() : Form("Composing", "合成") {
     frame("F", "输入");
     text("s", "间距", "100", {.symbol = "s"});
+    text("unused", "轴力", "150", {.disabled = true});
     button("calc", "计算", [this] { calculate(); }, {.calculates = true});
     text("area", "面积", "", {.result = true});
     text("count", "根数", "", {.result = true});
@@ -185,6 +186,18 @@ TEST(SheetOfAnAction, IsCompleteWhereTheWindowComposesWhatItShows) {
   EXPECT_FALSE(form.click("calc"));
   EXPECT_EQ(form.text_of("view"), form.last_stop()->sentence);
   EXPECT_NE(form.text_of("view").find("只写入了“面积”，其余结果已清空。"), std::string::npos);
+}
+
+// A field standing disabled takes no part in the calculation: the sheet's
+// inputs leave it out.
+TEST(SheetOfAnAction, ListsTheInputsInUse) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  const SheetDocument d = form.sheet_document();
+  ASSERT_EQ(d.inputs.size(), 1u);
+  EXPECT_EQ(d.inputs[0].name, "s");
 }
 
 }  // namespace
