@@ -82,7 +82,10 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
     d.messages.push_back(messages_[i].text);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (listed_input(c)) {
+    // A result the person typed to recalculate from (a width chosen after
+    // the press) is what that calculation started from: one of its inputs.
+    const bool typed = &c == actor && c.options.result && c.kind == Kind::Text;
+    if (listed_input(c) || typed) {
       const bool ticked = c.kind == Kind::Check || c.kind == Kind::Option;
       d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,

@@ -153,6 +153,9 @@ class Composing : public Form {
     button("calc", "计算", [this] { calculate(); }, {.calculates = true});
     text("area", "面积", "", {.result = true});
     text("count", "根数", "", {.result = true});
+    // The count the person may type, to recompute the area from.
+    text("typed", "实配根数", "", {.result = true, .calculates = true, .builds_on = "calc"})
+        .on_change = [this] { write("area", sheet().let("A_n", 3 * strict_q("typed"), {})); };
     area("view", "", {.report = true});
   }
 
@@ -198,6 +201,24 @@ TEST(SheetOfAnAction, ListsTheInputsInUse) {
   const SheetDocument d = form.sheet_document();
   ASSERT_EQ(d.inputs.size(), 1u);
   EXPECT_EQ(d.inputs[0].name, "s");
+}
+
+// A result the person types to recalculate from is an input of that
+// calculation, as typed: also when the calculation refuses it.
+TEST(SheetOfAnAction, ListsAResultTypedToRecalculateFromAsAnInput) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  for (const char* typed : {"7", "x"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(form.type("typed", typed), std::string(typed) == "7");
+    const SheetDocument d = form.sheet_document();
+    ASSERT_EQ(d.inputs.size(), 2u);
+    EXPECT_EQ(d.inputs[1].name, "typed");
+    EXPECT_EQ(d.inputs[1].text, typed);
+    for (const SheetResult& r : d.results) EXPECT_NE(r.name, "typed");
+  }
 }
 
 }  // namespace
