@@ -57,10 +57,16 @@ Q Form::lenient_q(std::string_view name) const {
 }
 
 // A calculation starts its sheet afresh; one that works on from another's
-// values (the stair's typed thickness) adds to that one's sheet.
+// values (the stair's typed thickness) adds to that one's sheet, in place of
+// what its own run before added.
 void Form::sheet_begins(const Control& actor) {
-  if (!actor.options.calculates || !actor.options.builds_on.empty() || depth_ != 0) return;
+  if (!actor.options.calculates || depth_ != 0) return;
+  if (!actor.options.builds_on.empty()) {
+    sheet_.begin(actor.name);
+    return;
+  }
   sheet_.clear();
+  sheet_.begin(actor.name);
   sheet_messages_ = messages_.size();
   for (Track& t : track_) t.in_sheet = false;
 }
@@ -70,6 +76,9 @@ void Form::sheet_begins(const Control& actor) {
 // out of date), so inputs and results always go together.
 void Form::sheet_ends(const Control* actor, const Stop* stop) {
   if (!actor || !actor->options.calculates || !sheet_.recording()) return;
+  // A calculation that ran and recorded nothing (it stopped at once) still
+  // takes away what its run before recorded; a text typed as it was is none.
+  if (actor->kind == Kind::Button || input_changed_) sheet_.drop_earlier();
   SheetDocument& d = sheet_state_;
   d.calculated = true;
   d.stopped = stop != nullptr;

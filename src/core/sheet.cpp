@@ -227,6 +227,43 @@ void Sheet::clear() {
   lines_.clear();
   checks_.clear();
   notes_.clear();
+  line_by_.clear();
+  check_by_.clear();
+  note_by_.clear();
+  dropping_ = false;
+}
+
+void Sheet::begin(std::string by) {
+  if (!recording_) return;
+  by_ = std::move(by);
+  dropping_ = true;
+}
+
+namespace {
+
+template <typename T>
+void drop_by(std::vector<T>& items, std::vector<std::string>& by, const std::string& who) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (by[i] == who) continue;
+    if (kept != i) {
+      items[kept] = std::move(items[i]);
+      by[kept] = std::move(by[i]);
+    }
+    ++kept;
+  }
+  items.resize(kept);
+  by.resize(kept);
+}
+
+}  // namespace
+
+void Sheet::drop_earlier() {
+  if (!dropping_) return;
+  dropping_ = false;
+  drop_by(lines_, line_by_, by_);
+  drop_by(checks_, check_by_, by_);
+  drop_by(notes_, note_by_, by_);
 }
 
 // A negative number stands in parentheses wherever it goes: "2×(−5)".
@@ -259,13 +296,18 @@ Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
                  .note = std::move(details.note),
                  .condition = std::move(details.condition),
                  .single = t.single};
+  drop_earlier();
   bool replaced = false;
-  for (SheetLine& l : lines_) {
-    if (l.symbol != line.symbol) continue;
-    l = line;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].symbol != line.symbol) continue;
+    lines_[i] = line;
+    line_by_[i] = by_;
     replaced = true;
   }
-  if (!replaced) lines_.push_back(std::move(line));
+  if (!replaced) {
+    lines_.push_back(std::move(line));
+    line_by_.push_back(by_);
+  }
   const double v = value.v();
   const bool negative = v < 0;
   return Q(v, std::make_shared<const Term>(
@@ -277,11 +319,16 @@ Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
 
 void Sheet::check(std::string what, double value, double limit, bool ok, std::string note) {
   if (!recording_) return;
+  drop_earlier();
   checks_.push_back({std::move(what), value, limit, ok, std::move(note)});
+  check_by_.push_back(by_);
 }
 
 void Sheet::note(std::string text) {
-  if (recording_) notes_.push_back(std::move(text));
+  if (!recording_) return;
+  drop_earlier();
+  notes_.push_back(std::move(text));
+  note_by_.push_back(by_);
 }
 
 }  // namespace zh

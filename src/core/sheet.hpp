@@ -179,6 +179,12 @@ class Sheet {
   bool recording() const { return recording_; }
 
   void clear();
+  // What follows is recorded by the calculation `by`. A calculation that
+  // works on from another's values adds to its sheet, and when it runs again
+  // its earlier lines, checks and notes go: they are dropped before it
+  // records anything, or when it ends having recorded nothing.
+  void begin(std::string by);
+  void drop_earlier();
 
   // A quantity the calculation starts from: an input read from a field (its
   // `shown` text as typed) or a value taken from a table (`note` says which
@@ -206,6 +212,10 @@ class Sheet {
   std::vector<SheetLine> lines_;
   std::vector<SheetCheck> checks_;
   std::vector<std::string> notes_;
+  // Which calculation recorded each line, check and note.
+  std::vector<std::string> line_by_, check_by_, note_by_;
+  std::string by_;
+  bool dropping_ = false;  // by_'s earlier records are still to go
 };
 
 }  // namespace zh

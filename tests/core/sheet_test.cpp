@@ -221,5 +221,29 @@ TEST(SheetOfAnAction, ListsAResultTypedToRecalculateFromAsAnInput) {
   }
 }
 
+// A calculation that works on from the press adds to the press's sheet; run
+// again, it replaces what it added before, also when it stops before adding
+// anything. A text typed as it stood calculates nothing and takes nothing away.
+TEST(SheetOfAnAction, ACalculationRunAgainReplacesWhatItAdded) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  const auto symbols = [&] {
+    std::string all;
+    for (const SheetLine& l : form.sheet_document().lines) all += l.symbol + " ";
+    return all;
+  };
+  EXPECT_EQ(symbols(), "A n ");
+  ASSERT_TRUE(form.type("typed", "7"));
+  EXPECT_EQ(symbols(), "A n A_n ");
+  ASSERT_TRUE(form.type("typed", "7"));
+  EXPECT_EQ(symbols(), "A n A_n ");
+  EXPECT_FALSE(form.type("typed", "x"));
+  EXPECT_EQ(symbols(), "A n ");
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_EQ(symbols(), "A n ");
+}
+
 }  // namespace
 }  // namespace zh
