@@ -286,6 +286,10 @@ Q Sheet::given(std::string symbol, double value, std::string unit, std::string n
 
 Q Sheet::let(std::string symbol, const Q& value, LineDetails details) {
   if (!recording_) return Q(value.v());
+  // A quantity past the range of numbers is no value a checker can use: it
+  // gets no line (the guard that meets it names it), and what is computed
+  // from it shows how it came about.
+  if (!std::isfinite(value.v())) return value;
   const Term t = term_of(value);
   SheetLine line{.symbol = symbol,
                  .formula = t.formula,

@@ -194,7 +194,8 @@ class Sheet {
 
   // Records `value` as the line `symbol`, and gives it back standing as that
   // symbol in what is computed from it. A line of the same symbol recorded
-  // before is replaced.
+  // before is replaced. A value that is not finite is given back as it came,
+  // with no line.
   Q let(std::string symbol, const Q& value, LineDetails details = {});
 
   // A check of a quantity against its limit; `ok` is the verdict as the

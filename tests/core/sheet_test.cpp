@@ -45,6 +45,20 @@ TEST(SheetTerms, EachQuantityIsWrittenThreeWaysThatAgree) {
   }
 }
 
+// A quantity past the range of numbers gets no line; what is computed from
+// it shows the numbers it came from, never a number that is not finite.
+TEST(SheetTerms, AQuantityPastTheRangeGetsNoLine) {
+  Sheet s;
+  s.record(true);
+  const Q b = s.input("b", 1e308, "1e308");
+  const Q A = s.let("A", 10 * b, {});
+  const Q r = s.let("r", 1 / A, {});
+  ASSERT_EQ(s.lines().size(), 1u);
+  EXPECT_EQ(s.lines()[0].symbol, "r");
+  EXPECT_EQ(s.lines()[0].shown, "1/(10×1e308)");
+  EXPECT_EQ(r.v(), 0);
+}
+
 // A line stands in later formulas as its symbol, with its exact value for
 // scripts and four digits for a person; without recording nothing is kept.
 TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
