@@ -90,11 +90,14 @@ void Form_lf::calculate() {
     ends_unfinished();
     return;
   }
-  const Q alpha_cr = sh.given("α_cr", type.alpha_cr, "", "构件受力特征系数：" + chosen("cmb_gj"));
+  const bool told = sh.recording();
+  const Q alpha_cr =
+      sh.given("α_cr", type.alpha_cr, "", told ? "构件受力特征系数：" + chosen("cmb_gj") : "");
   const Q ftk = table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
   const TensionSteel& steel = row(kTensionSteel, index("cmb_sl"), kDefaultSteel);
-  const Q Es = sh.given("E_s", steel.Es, "N/mm²", "受拉" + chosen("cmb_sl"));
-  const Q nu = sh.given("ν", steel.nu, "", "钢筋表面特征系数：受拉" + chosen("cmb_sl"));
+  const std::string bars = told ? "受拉" + chosen("cmb_sl") : "";
+  const Q Es = sh.given("E_s", steel.Es, "N/mm²", bars);
+  const Q nu = sh.given("ν", steel.nu, "", told ? "钢筋表面特征系数：" + bars : "");
   const Q a = bar_centroid(index("cmb_gjpl"), d);
 
   depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离");
@@ -118,8 +121,9 @@ void Form_lf::calculate() {
 // in one row, or in two rows 40 mm apart (45 + d). The 25 is fixed: the cover
 // field enters only the term 2.7 c.
 Q Form_lf::bar_centroid(int arrangement, const Q& d) {
-  const LineDetails details = {
-      .unit = "mm", .note = "受拉钢筋合力点到受拉边缘的距离", .condition = chosen("cmb_gjpl")};
+  const LineDetails details = {.unit = "mm",
+                               .note = "受拉钢筋合力点到受拉边缘的距离",
+                               .condition = sheet().recording() ? chosen("cmb_gjpl") : ""};
   if (arrangement == 1) return sheet().let("a", single(25 + (2 * d + 40) / 2), details);
   return sheet().let("a", single(25 + d / 2), details);
 }

@@ -121,7 +121,7 @@ void Form_nd::calculate() {
   const Q ftk = single(table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²"));
   const Q Ec = table_value("E_c", kEc, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
   const Q Es = sh.given("E_s", row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es, "N/mm²",
-                        "受拉" + chosen("cmb_sl"));
+                        sh.recording() ? "受拉" + chosen("cmb_sl") : "");
 
   depth_left(h.v(), a.v(), "保护层计算厚度");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
@@ -220,7 +220,7 @@ Form_nd::Moments Form_nd::moments() {
   const Q l0 = lenient_q("txt_l");
   const bool cantilever = two_way(index("cmb_lzz")) == 1;
   const Q k = cantilever ? 2 : 8;  // ql²/2 or ql²/8
-  const std::string support = chosen("cmb_lzz");
+  const std::string support = sh.recording() ? chosen("cmb_lzz") : "";
   const Q Ms = sh.let("M_s", (g + q) * square(l0) / k,
                       {.unit = "N·mm",
                        .note = "荷载短期效应组合弯矩（荷载以 kN/m 即 N/mm 计）",

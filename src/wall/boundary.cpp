@@ -32,10 +32,15 @@ Q confined_length(Sheet& sh, const Q& klc, const Q& hw, const Q& bw, const Q* l1
                             : "暗柱长度：取 k_lc·h_w、1.5b_w 与 450 mm 中的大者"});
 }
 
+// A note that names the seismic row, composed only for a sheet that is read.
+std::string by_grade(const Sheet& sh, const char* what, const WallInputs& in) {
+  return sh.recording() ? what + in.grade : std::string();
+}
+
 Q confined_factor(Sheet& sh, const WallInputs& in, bool flanged) {
   return sh.given(
       "k_lc", flanged ? in.seismic.klc_flanged : in.seismic.klc_rectangular, "",
-      (flanged ? "有翼墙或端柱的暗柱长度系数：" : "一字形墙的暗柱长度系数：") + in.grade);
+      by_grade(sh, flanged ? "有翼墙或端柱的暗柱长度系数：" : "一字形墙的暗柱长度系数：", in));
 }
 
 // Core width across a wall of thickness t: cover and stirrup on both faces.
@@ -152,11 +157,11 @@ Stirrups stirrups(Sheet& sh, const WallInputs& in) {
   const Q fc = sh.given("f_c", in.fc, "N/mm²", in.concrete);
   // max(least, r) is r < least ? least : r.
   const Q v1_min =
-      sh.given("ρ_v1,min", in.seismic.rho_v1_min, "", "第一段最小体积配箍率：" + in.grade);
+      sh.given("ρ_v1,min", in.seismic.rho_v1_min, "", by_grade(sh, "第一段最小体积配箍率：", in));
   s.rho_v1 = sh.let("ρ_v1", max(v1_min, 0.2 * fc / s.fyv),
                     {.note = "第一段体积配箍率：配箍特征值 λ_v = 0.2，不小于 ρ_v1,min"});
   const Q v2_min =
-      sh.given("ρ_v2,min", in.seismic.rho_v2_min, "", "第二段最小体积配箍率：" + in.grade);
+      sh.given("ρ_v2,min", in.seismic.rho_v2_min, "", by_grade(sh, "第二段最小体积配箍率：", in));
   s.rho_v2 = sh.let("ρ_v2", max(v2_min, 0.1 * fc / s.fyv),
                     {.note = "第二段体积配箍率：配箍特征值 λ_v = 0.1，不小于 ρ_v2,min"});
   return s;

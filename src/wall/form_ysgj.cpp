@@ -206,8 +206,8 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   write("Text15", got2);
   ratio_check("ρ_v2,实 ≥ ρ_v2,规", got2, need2, "第二段");
 
-  const Q rho_l =
-      sh.given("ρ_l,min", in.seismic.rho_l_min, "", "第一段最小纵向配筋率：" + in.grade);
+  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
+                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
   const Q nbar = bar_count(rho_l * z.l1 * in.bw, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar) + "D" + shown("Text18", in.dl));
   write("Text19", sh.let("ρ_l", 100 * nbar * 0.785 * square(in.dl) / (in.bw * z.l1),
@@ -315,8 +315,8 @@ void Form_ysgj::show_flanged_bars(const WallInputs& in, const Q& area) {
   Sheet& sh = sheet();
   const Q Acol = sh.let("A_col", area, {.unit = "mm²", .note = "暗柱第一段面积"});
   in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
-  const Q rho_l =
-      sh.given("ρ_l,min", in.seismic.rho_l_min, "", "第一段最小纵向配筋率：" + in.grade);
+  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
+                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
   const Q nbar = bar_count(rho_l * Acol, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar));
   write("Text19", sh.let("ρ_l", whole(10000 * nbar * 0.785 * square(in.dl) / Acol) / 100,
@@ -368,6 +368,7 @@ Q Form_ysgj::percent(const char* symbol, const Q& value, const char* field) {
 
 void Form_ysgj::ratio_check(const char* what, const Q& provided, const Q& required,
                             const char* segment) {
+  if (!sheet().recording()) return;
   sheet().check(what, provided.v(), required.v(), provided >= required,
                 std::string(segment) + "实配体积配箍率不小于规范计算值");
 }
@@ -454,20 +455,25 @@ Q Form_ysgj::added(const WallInputs& in, const Stirrups& s, const Q& core, const
                    std::string_view cause, const char* count, const char* length,
                    bool zero_is_none) {
   Sheet& sh = sheet();
+  const bool told = sh.recording();
   const char* note = "第一段以外另加的箍筋肢数";
   if (x <= 0)
-    return sh.let(count, Q(0),
-                  {.unit = "肢", .note = note, .condition = std::string(length) + " ≤ 0"});
+    return sh.let(
+        count, Q(0),
+        {.unit = "肢", .note = note, .condition = told ? length + std::string(" ≤ 0") : ""});
   nonzero(s.Asv1 * x, "Text2", "箍筋面积与另加长度之积 ");
   const Q n = added_legs(in.sv, core, x, s.rho_v2, s.Asv1);
   in_range(n, {"Text11", cause}, "另加箍筋肢数 ");
   if (zero_is_none ? n <= 0 : n < 0) {
+    if (!told) return Q(0);
     const std::string computed = std::string(count) + ",计";
     sh.let(computed, n, {.unit = "肢", .note = note});
     return sh.let(count, Q(0),
                   {.unit = "肢", .condition = computed + (zero_is_none ? " ≤ 0" : " < 0")});
   }
-  return sh.let(count, n, {.unit = "肢", .note = note, .condition = std::string(length) + " > 0"});
+  return sh.let(
+      count, n,
+      {.unit = "肢", .note = note, .condition = told ? length + std::string(" > 0") : ""});
 }
 
 Q Form_ysgj::bar_count(const Q& area_times_rho, const Q& dl) {
