@@ -268,42 +268,45 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   changes_ = 0;
   messages_before_ = messages_.size();
   if (actor) sheet_begins(*actor);
+  std::optional<Stop> stop;
+  ++acting_;
   try {
-    ++acting_;
     action();
-    end_of_action();
-    --acting_;
-    last_stop_.reset();
-    after_run(actor);
-    sheet_ends(actor, nullptr);
-    // A button that computes nothing and changed nothing (save, print) is no
-    // part of the state a case brings back.
-    if (actor && actor->kind == Kind::Button && !actor->options.calculates && changes_ == 0 &&
-        messages_before_ == messages_.size() && !journal_.empty() &&
-        journal_.back().op == Step::Op::Click && journal_.back().control == actor->name) {
-      journal_.pop_back();
-      --journal_revision_;  // back to the journal as it was before the click
-    }
-    return true;
   } catch (const StopAction& e) {
-    depth_ = 0;
-    Stop stop = e.stop;
-    // What the action prepared before it stopped still reaches its fields.
-    try {
-      end_of_action();
-    } catch (const StopAction&) {
-    }
-    depth_ = 0;
-    --acting_;
-    after_stop(actor, stop);
-    sheet_ends(actor, &stop);
-    last_stop_ = std::move(stop);
-    return false;
+    stop = e.stop;
   } catch (...) {
     depth_ = 0;
     --acting_;
     throw;
   }
+  depth_ = 0;
+  --acting_;
+  if (stop) {
+    after_stop(actor, *stop);
+    sheet_ends(actor, &*stop);
+    last_stop_ = std::move(stop);
+  } else {
+    last_stop_.reset();
+    after_run(actor);
+    sheet_ends(actor, nullptr);
+  }
+  // What the action prepared reaches its fields once the form has judged it,
+  // so a window composes it from the action as it ended.
+  try {
+    end_of_action();
+  } catch (const StopAction&) {
+  }
+  depth_ = 0;
+  if (last_stop_) return false;
+  // A button that computes nothing and changed nothing (save, print) is no
+  // part of the state a case brings back.
+  if (actor && actor->kind == Kind::Button && !actor->options.calculates && changes_ == 0 &&
+      messages_before_ == messages_.size() && !journal_.empty() &&
+      journal_.back().op == Step::Op::Click && journal_.back().control == actor->name) {
+    journal_.pop_back();
+    --journal_revision_;  // back to the journal as it was before the click
+  }
+  return true;
 }
 
 void Form::run_handler(const std::function<void()>& handler) {

@@ -257,9 +257,12 @@ class Form {
   virtual void on_open(const Today&) {}
 
   // Runs once at the end of every action a person makes, also one that
-  // stopped: where a window writes what it composes only once per action (a
-  // report its handlers would otherwise rebuild at every step). It must leave
-  // nothing pending, so a second call does nothing.
+  // stopped, after the form has judged it (its results current or out of
+  // date, its stop, its calculation sheet complete): where a window writes
+  // what it composes only once per action (a report its handlers would
+  // otherwise rebuild at every step, the sheet as text). It must leave
+  // nothing pending; what it writes reaches its fields, and a stop there
+  // changes nothing of the action's outcome.
   virtual void end_of_action() {}
 
   // The code editions the window follows, for its sheet's title block.

@@ -16,9 +16,11 @@ std::string iso_day(const Today& t) {
 }
 
 // What a sheet lists of a control the person sets: fields and lists by their
-// text, a ticked box or a chosen option by its caption.
+// text, a ticked box or a chosen option by its caption. One standing disabled
+// takes no part in the calculation (the other mode's fields, a span a crack
+// width does not use).
 bool listed_input(const Control& c) {
-  if (!is_input(c) || !c.visible) return false;
+  if (!is_input(c) || !c.visible || !c.enabled) return false;
   if (c.kind == Kind::Text || c.kind == Kind::List) return true;
   return (c.kind == Kind::Check || c.kind == Kind::Option) && c.checked && !c.caption.empty();
 }
@@ -54,10 +56,16 @@ Q Form::lenient_q(std::string_view name) const {
 }
 
 // A calculation starts its sheet afresh; one that works on from another's
-// values (the stair's typed thickness) adds to that one's sheet.
+// values (the stair's typed thickness) adds to that one's sheet, in place of
+// what its own run before added.
 void Form::sheet_begins(const Control& actor) {
-  if (!actor.options.calculates || !actor.options.builds_on.empty() || depth_ != 0) return;
+  if (!actor.options.calculates || depth_ != 0) return;
+  if (!actor.options.builds_on.empty()) {
+    sheet_.begin(actor.name);
+    return;
+  }
   sheet_.clear();
+  sheet_.begin(actor.name);
   sheet_messages_ = messages_.size();
   for (Track& t : track_) t.in_sheet = false;
 }
@@ -67,6 +75,9 @@ void Form::sheet_begins(const Control& actor) {
 // out of date), so inputs and results always go together.
 void Form::sheet_ends(const Control* actor, const Stop* stop) {
   if (!actor || !actor->options.calculates || !sheet_.recording()) return;
+  // A calculation that ran and recorded nothing (it stopped at once) still
+  // takes away what its run before recorded; a text typed as it was is none.
+  if (actor->kind == Kind::Button || input_changed_) sheet_.drop_earlier();
   SheetDocument& d = sheet_state_;
   d.calculated = true;
   d.stopped = stop != nullptr;
@@ -79,7 +90,10 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
     d.messages.push_back(messages_[i].text);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (listed_input(c)) {
+    // A result the person typed to recalculate from (a width chosen after
+    // the press) is what that calculation started from: one of its inputs.
+    const bool typed = &c == actor && c.options.result && c.kind == Kind::Text;
+    if (listed_input(c) || typed) {
       const bool ticked = c.kind == Kind::Check || c.kind == Kind::Option;
       d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,

@@ -333,6 +333,43 @@ void Sheet::clear() {
   lines_.clear();
   checks_.clear();
   notes_.clear();
+  line_by_.clear();
+  check_by_.clear();
+  note_by_.clear();
+  dropping_ = false;
+}
+
+void Sheet::begin(std::string_view by) {
+  if (!recording_) return;
+  by_ = std::string(by);
+  dropping_ = true;
+}
+
+namespace {
+
+template <typename T>
+void drop_by(std::vector<T>& items, std::vector<std::string>& by, const std::string& who) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (by[i] == who) continue;
+    if (kept != i) {
+      items[kept] = std::move(items[i]);
+      by[kept] = std::move(by[i]);
+    }
+    ++kept;
+  }
+  items.resize(kept);
+  by.resize(kept);
+}
+
+}  // namespace
+
+void Sheet::drop_earlier() {
+  if (!dropping_) return;
+  dropping_ = false;
+  drop_by(lines_, line_by_, by_);
+  drop_by(checks_, check_by_, by_);
+  drop_by(notes_, note_by_, by_);
 }
 
 // A negative number stands in parentheses wherever it goes: "2×(−5)".
@@ -348,14 +385,24 @@ Q Sheet::given(std::string_view symbol, double value, std::string_view unit,
 }
 
 Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
+  // A quantity past the range of numbers is no value a checker can use: it
+  // gets no line (the guard that meets it names it), and what is computed
+  // from it shows how it came about.
+  if (!std::isfinite(value.v())) return value;
+  drop_earlier();
   Recorded line{std::string(symbol), value, std::string(details.unit), std::string(details.note),
                 std::string(details.condition)};
   const auto earlier = std::find_if(lines_.begin(), lines_.end(),
                                     [&](const Recorded& l) { return l.symbol == line.symbol; });
-  if (earlier != lines_.end())
+  // A line replaced stays the line of the calculation that first recorded
+  // it: one that works on from it and runs again without recording it (a
+  // thickness emptied back to the one in use) leaves it standing.
+  if (earlier != lines_.end()) {
     *earlier = std::move(line);
-  else
+  } else {
     lines_.push_back(std::move(line));
+    line_by_.push_back(by_);
+  }
   return node(value.v(),
               {.op = Op::Line, .symbol = std::string(symbol), .single = single_of(value)});
 }
@@ -381,17 +428,23 @@ std::vector<SheetLine> Sheet::lines() const {
 void Sheet::check(std::string_view what, double value, double limit, bool ok,
                   std::string_view note) {
   if (!recording_) return;
+  drop_earlier();
   SheetCheck c{std::string(what), value, limit, ok, std::string(note)};
+  // The same quantity against the same limit is checked again, not twice.
   for (SheetCheck& earlier : checks_) {
-    if (earlier.what != c.what) continue;
+    if (earlier.what != c.what || earlier.limit != c.limit) continue;
     earlier = std::move(c);
     return;
   }
   checks_.push_back(std::move(c));
+  check_by_.push_back(by_);
 }
 
 void Sheet::note(std::string_view text) {
-  if (recording_) notes_.emplace_back(text);
+  if (!recording_) return;
+  drop_earlier();
+  notes_.emplace_back(text);
+  note_by_.push_back(by_);
 }
 
 }  // namespace zh

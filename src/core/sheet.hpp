@@ -215,6 +215,12 @@ class Sheet {
   bool recording() const { return recording_; }
 
   void clear();
+  // What follows is recorded by the calculation `by`. A calculation that
+  // works on from another's values adds to its sheet, and when it runs again
+  // its earlier lines, checks and notes go: they are dropped before it
+  // records anything, or when it ends having recorded nothing.
+  void begin(std::string_view by);
+  void drop_earlier();
 
   // A quantity the calculation starts from: an input read from a field (its
   // `shown` text as typed) or a value taken from a table (`note` says which
@@ -224,14 +230,15 @@ class Sheet {
 
   // Records `value` as the line `symbol`, and gives it back standing as that
   // symbol in what is computed from it. A line of the same symbol recorded
-  // before is replaced.
+  // before is replaced. A value that is not finite is given back as it came,
+  // with no line.
   Q let(std::string_view symbol, const Q& value, LineDetails details = {}) {
     return recording_ ? recorded(symbol, value, details) : Q(value.v());
   }
 
   // A check of a quantity against its limit; `ok` is the verdict as the
-  // calculation decided it. A check of the same quantity recorded before is
-  // replaced, as a line is: a recalculation checks again.
+  // calculation decided it. A check of the same quantity against the same
+  // limit recorded before is replaced, as a line is: a recalculation checks again.
   void check(std::string_view what, double value, double limit, bool ok,
              std::string_view note = {});
   // A step the calculation took by a condition, with no quantity of its own.
@@ -254,6 +261,10 @@ class Sheet {
   std::vector<Recorded> lines_;
   std::vector<SheetCheck> checks_;
   std::vector<std::string> notes_;
+  // Which calculation recorded each line, check and note.
+  std::vector<std::string> line_by_, check_by_, note_by_;
+  std::string by_;
+  bool dropping_ = false;  // by_'s earlier records are still to go
 };
 
 }  // namespace zh

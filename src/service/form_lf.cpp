@@ -17,13 +17,16 @@ struct MemberType {
 constexpr MemberType kMemberType[] = {{2.7, false}, {2.4, false}, {2.1, true}, {2.1, false}};
 constexpr std::size_t kFlexural = 2;
 
-// Distance from the tension face to the bars' centroid for bars of diameter d
-// in one row, or in two rows 40 mm apart (45 + d). The 25 is fixed: the cover
-// field enters only the term 2.7 c.
-float bar_centroid(int arrangement, float d) {
-  if (arrangement == 1) return single(25 + (2 * double(d) + 40) / 2);
-  return single(25 + double(d) / 2);
-}
+// The permissible widths of the note, each with the members it is for.
+struct WidthLimit {
+  double w;
+  const char* members;
+};
+constexpr WidthLimit kWidthLimits[] = {
+    {0.2, "露天或室内高湿度环境的构件；室内正常环境的屋架、托架和重级工作制的吊车梁"},
+    {0.3, "室内正常环境的一般构件、屋面梁、托梁、中级工作制的吊车梁"},
+    {0.4, "年平均相对湿度小于60%的地区，且可变荷载标准值与恒载标准值之比大于0.5的受弯构件"},
+};
 
 std::string welcome_banner() {
   return std::string("欢迎使用筑衡裂缝软件！\r\n") +
@@ -44,7 +47,7 @@ void Form_lf::declare_inputs() {
   const ControlOptions unused = {.centred = true, .disabled = true};
   list("cmb_gj", "构件受力类型：", "受弯构件", {"轴心受拉", "偏心受拉", "受弯构件", "偏心受压"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
-  list("cmb_bhc", "砼保护层厚度", "25", {"25"}, field(not_negative("mm"), true));
+  list("cmb_bhc", "砼保护层厚度", "25", {"25"}, field(not_negative("mm"), true, "c"));
   web_row("截面参数：", "200", "500");
   tension_flange_row("工形截面参数:");
   label("heading_bars", "选用钢筋：");
@@ -53,7 +56,7 @@ void Form_lf::declare_inputs() {
   bars_row(Bars::Compression, "20", "0", true);
   text("txt_l", "计算跨度：", "3600", unused);
   label("heading_forces", "内力输入：");
-  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", field(any_number("kN·m")));
+  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", field(any_number("kN·m"), false, "M_s"));
   text("txt_ns", "荷载短期效应组合轴力值", "150", unused);
 }
 
@@ -66,14 +69,16 @@ void Form_lf::declare_results() {
 }
 
 void Form_lf::calculate() {
-  const double n = lenient("txt_nl");
-  const float d = single(lenient("txt_dl"));
-  const double b = lenient("txt_b"), bf = lenient("txt_bfl");
-  const double h = lenient("txt_h"), hf = lenient("txt_hfl");
-  const double c = lenient("cmb_bhc");
-  const double Ms = lenient("txt_ms") * 1000000;
+  Sheet& sh = sheet();
+  const Q n = lenient_q("txt_nl");
+  const Q d = single(lenient_q("txt_dl"));
+  const Q b = lenient_q("txt_b"), bf = lenient_q("txt_bfl");
+  const Q h = lenient_q("txt_h"), hf = lenient_q("txt_hfl");
+  const Q c = lenient_q("cmb_bhc");
+  // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
+  const Q Ms = lenient_q("txt_ms") * 1000000;
   in_range(Ms, {"txt_ms"}, "短期弯矩 Ms ");
-  const double As = 0.785 * n * (double(d) * double(d));
+  const Q As = sh.let("A_s", 0.785 * n * square(d), {.unit = "mm²", .note = "受拉钢筋面积"});
   in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
 
   const MemberType& type = row(kMemberType, index("cmb_gj"), kFlexural);
@@ -85,20 +90,42 @@ void Form_lf::calculate() {
     ends_unfinished();
     return;
   }
-  const double ftk = row(kFtk, index("Cmb_Hnt"), kDefaultConcrete);
+  const bool told = sh.recording();
+  const Q alpha_cr =
+      sh.given("α_cr", type.alpha_cr, "", told ? "构件受力特征系数：" + chosen("cmb_gj") : "");
+  const Q ftk = table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
   const TensionSteel& steel = row(kTensionSteel, index("cmb_sl"), kDefaultSteel);
-  const float a = bar_centroid(index("cmb_gjpl"), d);
+  const std::string bars = told ? "受拉" + chosen("cmb_sl") : "";
+  const Q Es = sh.given("E_s", steel.Es, "N/mm²", bars);
+  const Q nu = sh.given("ν", steel.nu, "", told ? "钢筋表面特征系数：" + bars : "");
+  const Q a = bar_centroid(index("cmb_gjpl"), d);
 
-  depth_left(h, double(a), "受拉钢筋合力点到受拉边的距离");
-  const double h0 = h - double(a);
+  depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离");
+  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");
-  const double w = type.alpha_cr * s.psi * (s.sigma_s / steel.Es) *
-                   (2.7 * c + 0.1 * double(d) / s.rho_te) * steel.nu;
+  const Q w =
+      sh.let("w_max", alpha_cr * s.psi * (s.sigma_s / Es) * (2.7 * c + 0.1 * d / s.rho_te) * nu,
+             {.unit = "mm", .note = "最大裂缝宽度"});
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
            "裂缝宽度 w ");
-  write("Text1", whole(1000 * w) / 1000);
+  write("Text1", zh::whole(1000 * w.v()) / 1000);
   write("txt_jss", permissible_widths());
+  // The window leaves the member's environment to the person: the width
+  // stands against each permissible width of the note.
+  for (const WidthLimit& limit : kWidthLimits)
+    sh.check("w_max ≤ [w]", w.v(), limit.w, w.v() <= limit.w, limit.members);
+}
+
+// Distance from the tension face to the bars' centroid for bars of diameter d
+// in one row, or in two rows 40 mm apart (45 + d). The 25 is fixed: the cover
+// field enters only the term 2.7 c.
+Q Form_lf::bar_centroid(int arrangement, const Q& d) {
+  const LineDetails details = {.unit = "mm",
+                               .note = "受拉钢筋合力点到受拉边缘的距离",
+                               .condition = sheet().recording() ? chosen("cmb_gjpl") : ""};
+  if (arrangement == 1) return sheet().let("a", single(25 + (2 * d + 40) / 2), details);
+  return sheet().let("a", single(25 + d / 2), details);
 }
 
 std::string Form_lf::permissible_widths() {

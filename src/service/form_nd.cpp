@@ -9,11 +9,11 @@ namespace {
 constexpr double kEc[] = {17500, 22000, 25500, 28000, 30000, 31500, 32500};
 
 // The permissible deflection l0/n by requirement (正常, 高), support (简支,
-// 悬臂) and span band (below 7 m, 7 m to 9 m, above 9 m): a cantilever
-// halves the simple span's denominator.
-constexpr const char* kPermissible[2][2][3] = {
-    {{"1/200", "1/250", "1/300"}, {"1/100", "1/125", "1/150"}},
-    {{"1/250", "1/300", "1/400"}, {"1/125", "1/150", "1/200"}},
+// 悬臂) and span band (below 7 m, 7 m to 9 m, above 9 m), as its n: a
+// cantilever halves the simple span's.
+constexpr double kPermissible[2][2][3] = {
+    {{200, 250, 300}, {100, 125, 150}},
+    {{250, 300, 400}, {125, 150, 200}},
 };
 
 // Both bounds of the middle band belong to it: 7000 and 9000 give 1/250.
@@ -38,16 +38,16 @@ Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算") {
 }
 
 void Form_nd::declare_inputs() {
-  text("txt_l", "计算跨度：", "3600", field(positive("mm")));
+  text("txt_l", "计算跨度：", "3600", field(positive("mm"), false, "l_0"));
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"}, field(not_negative("mm")));
+  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"}, field(not_negative("mm"), false, "a"));
   list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
   web_row("截面参数:", "250", "400");
   // The flanges: the compression flange (T) enters γf', the tension flange (I) Ate.
   label("heading_t", "T形:");
-  text("txt_hf", "受压区翼缘厚(hf')", "0", field(not_negative("mm"), true));
-  text("txt_bf", "受压区翼缘宽(bf')", "0", field(not_negative("mm"), true));
+  text("txt_hf", "受压区翼缘厚(hf')", "0", field(not_negative("mm"), true, "h_f'"));
+  text("txt_bf", "受压区翼缘宽(bf')", "0", field(not_negative("mm"), true, "b_f'"));
   tension_flange_row("工形:");
   label("heading_bars", "选用钢筋：");
   bars_row(Bars::Tension, "20", "3");
@@ -66,10 +66,11 @@ void Form_nd::declare_inputs() {
     click("Option1");
   };
   // Moments and loads are signed: they stay unbounded.
-  text("txt_ms", "荷载短期效应组合弯矩值", "150", field(any_number("kN·m")));
-  text("txt_ml", "荷载长期效应组合弯矩值", "100", field(any_number("kN·m"), true));
-  ControlOptions dead = field(any_number("kN/m")), live = field(any_number("kN/m"), true);
-  ControlOptions share = field(between(0, true, 1, true, ""), true);
+  text("txt_ms", "荷载短期效应组合弯矩值", "150", field(any_number("kN·m"), false, "M_s"));
+  text("txt_ml", "荷载长期效应组合弯矩值", "100", field(any_number("kN·m"), true, "M_l"));
+  ControlOptions dead = field(any_number("kN/m"), false, "g_k");
+  ControlOptions live = field(any_number("kN/m"), true, "q_k");
+  ControlOptions share = field(between(0, true, 1, true, ""), true, "ψ_q");
   dead.disabled = live.disabled = share.disabled = true;
   text("txt_g", "恒载标准值：", "10", dead);
   text("txt_q", "活载标准值：", "1.5", live);
@@ -85,9 +86,8 @@ void Form_nd::declare_results() {
   text("Text2", "挠度/梁跨度", "", result);
   text("Text3", "规范允许挠度值：", "", result);
   // The moments of the load mode, written and read back as text.
-  const ControlOptions hidden_result = {.hidden = true, .result = true};
-  text("Text4", "Ms", "", hidden_result);
-  text("Text5", "Ml", "", hidden_result);
+  text("Text4", "Ms", "", {.hidden = true, .result = true, .symbol = "M_s"});
+  text("Text5", "Ml", "", {.hidden = true, .result = true, .symbol = "M_l"});
 }
 
 // A disabled field keeps its text; only its use changes.
@@ -106,30 +106,31 @@ bool Form_nd::in_load_mode() const {
 }
 
 void Form_nd::calculate() {
-  const double n = lenient("txt_nl"), d = lenient("txt_dl");
-  const double n_c = lenient("txt_ny"), d_c = lenient("txt_dy");
-  const double b = lenient("txt_b"), bf_c = lenient("txt_bf"), bf = lenient("txt_bfl");
-  const double h = lenient("txt_h"), hf_c = lenient("txt_hf"), hf = lenient("txt_hfl");
-  const double l0 = lenient("txt_l");
-  const float a = single(lenient("cmb_bhc"));
-  const double As = 0.785 * n * (d * d);
-  const double As_c = 0.785 * n_c * (d_c * d_c);
+  Sheet& sh = sheet();
+  const Q n = lenient_q("txt_nl"), d = lenient_q("txt_dl");
+  const Q n_c = lenient_q("txt_ny"), d_c = lenient_q("txt_dy");
+  const Q b = lenient_q("txt_b"), bf_c = lenient_q("txt_bf"), bf = lenient_q("txt_bfl");
+  const Q h = lenient_q("txt_h"), hf_c = lenient_q("txt_hf"), hf = lenient_q("txt_hfl");
+  const Q l0 = lenient_q("txt_l");
+  const Q a = single(lenient_q("cmb_bhc"));
+  const Q As = sh.let("A_s", 0.785 * n * square(d), {.unit = "mm²", .note = "受拉钢筋面积"});
+  const Q As_c = sh.let("A_s'", 0.785 * n_c * square(d_c), {.unit = "mm²", .note = "受压钢筋面积"});
   in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
   in_range(As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
   const Moments m = moments();
-  const int grade = index("Cmb_Hnt");
-  const float ftk = single(row(kFtk, grade, kDefaultConcrete));
-  const double Ec = row(kEc, grade, kDefaultConcrete);
-  const double Es = row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es;
+  const Q ftk = single(table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²"));
+  const Q Ec = table_value("E_c", kEc, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
+  const Q Es = sh.given("E_s", row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es, "N/mm²",
+                        sh.recording() ? "受拉" + chosen("cmb_sl") : "");
 
-  depth_left(h, double(a), "保护层计算厚度");
-  const double h0 = h - double(a);
-  const double alpha_E = Es / Ec;
+  depth_left(h.v(), a.v(), "保护层计算厚度");
+  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
+  const Q alpha_E = sh.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比"});
   in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
-  nonzero(b * h0, b == 0 ? "txt_b" : "txt_h", b == 0 ? "截面宽度 b " : "有效高度 h0 ");
-  const double rho = As / (b * h0);
+  nonzero(b * h0, b.v() == 0 ? "txt_b" : "txt_h", b.v() == 0 ? "截面宽度 b " : "有效高度 h0 ");
+  const Q rho = sh.let("ρ", As / (b * h0), {.note = "纵向受拉钢筋配筋率"});
   const CrackedSection s = cracked_section(
-      {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = double(ftk)},
+      {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = ftk},
       moment_cause());
 
   const Beam beam = {.b = b,
@@ -141,39 +142,64 @@ void Form_nd::calculate() {
                      .Es = Es,
                      .alpha_E = alpha_E,
                      .rho = rho};
-  const double B = long_term_stiffness(beam, s.psi, m);
-  // The uniform-load factor 5/48 serves the cantilever too.
-  const float f = single(5.0 / 48 * m.Ms * (l0 * l0) / B);
-  moment_in_range(double(f), "挠度 f ");
-  write("Text1", single(whole(double(f) * 10) / 10));
-  nonzero(double(f), "txt_l", "挠度 f ");
-  write("Text2", "1/" + shown("Text2", whole(l0 / double(f))));
+  const Q B = long_term_stiffness(beam, s.psi, m);
+  // The uniform-load factor 5/48 serves the cantilever too; it stands in the
+  // formula as the fraction it is.
+  const Q five = sh.input("5", 5, "5");
+  const Q f = sh.let("f", single(five / 48 * m.Ms * square(l0) / B),
+                     {.unit = "mm", .note = "跨中挠度：均布荷载，悬臂同此系数"});
+  moment_in_range(f.v(), "挠度 f ");
+  write("Text1", zh::single(zh::whole(f.v() * 10) / 10));
+  nonzero(f, "txt_l", "挠度 f ");
+  write("Text2", "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f), {.note = "挠跨比的倒数"})));
+  deflection_limit(f, l0);
+}
+
+// The permissible deflection, as the window writes it (1/n) and as the
+// sheet checks f against l0/n.
+void Form_nd::deflection_limit(const Q& f, const Q& l0) {
   const int requirement = two_way(index("cmb_yq"));
   const int support = two_way(index("cmb_lzz"));
-  write("Text3", kPermissible[requirement][support][span_band(lenient("txt_l"))]);
+  const double l = lenient("txt_l");
+  const int band = span_band(l);
+  const double n = kPermissible[requirement][support][band];
+  write("Text3", "1/" + shown("Text3", n));
+  if (!sheet().recording()) return;
+  static constexpr const char* kBands[] = {"l_0 < 7 m", "7 m ≤ l_0 ≤ 9 m", "l_0 > 9 m"};
+  sheet().check("f ≤ l_0/" + zh::text(n), f.v(), l0.v() / n, f.v() <= l0.v() / n,
+                "允许挠度 l_0/" + zh::text(n) + "：" + chosen("cmb_lzz") + "，" + chosen("cmb_yq") +
+                    "，" + kBands[band]);
 }
 
 // Bs from ψ, the reinforcement ratio and the compression flange, then B
 // for the creep factor θ of the compression bars.
-double Form_nd::long_term_stiffness(const Beam& beam, double psi, const Moments& m) const {
-  const double gamma_f = (beam.bf_c - beam.b) * beam.hf_c / (beam.b * beam.h0);
-  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c, beam.b), "1+3.5γf' ");
-  const double denominator = 1.15 * psi + 0.2 + 6 * beam.alpha_E * beam.rho / (1 + 3.5 * gamma_f);
-  nonzero(denominator, stiffness_cause(gamma_f, beam.bf_c, beam.b, beam.h0), "短期刚度 Bs 的分母 ");
-  const double Bs = beam.Es * beam.As * (beam.h0 * beam.h0) / denominator;
-  moment_in_range(Bs, "短期刚度 Bs ");
+Q Form_nd::long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m) {
+  Sheet& sh = sheet();
+  const Q gamma_f = sh.let("γ_f'", (beam.bf_c - beam.b) * beam.hf_c / (beam.b * beam.h0),
+                           {.note = "受压翼缘面积与腹板有效面积之比"});
+  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf' ");
+  const Q denominator = 1.15 * psi + 0.2 + 6 * beam.alpha_E * beam.rho / (1 + 3.5 * gamma_f);
+  nonzero(denominator, stiffness_cause(gamma_f.v(), beam.bf_c.v(), beam.b.v(), beam.h0.v()),
+          "短期刚度 Bs 的分母 ");
+  const Q Bs = sh.let("B_s", beam.Es * beam.As * square(beam.h0) / denominator,
+                      {.unit = "N·mm²", .note = "荷载短期效应组合作用下的短期刚度"});
+  moment_in_range(Bs.v(), "短期刚度 Bs ");
 
   // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
-  const double rho_c = beam.As_c / (beam.b * beam.h0);
-  double theta = 1.6;
+  const Q rho_c = sh.let("ρ'", beam.As_c / (beam.b * beam.h0), {.note = "纵向受压钢筋配筋率"});
+  Q theta;
   if (rho_c < beam.rho) {
     nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
-    theta = 2.0 - 0.4 * rho_c / beam.rho;
+    theta = sh.let("θ", 2.0 - 0.4 * rho_c / beam.rho,
+                   {.note = "考虑荷载长期效应对挠度增大的影响系数", .condition = "ρ' < ρ"});
+  } else {
+    theta = sh.let("θ", Q(1.6), {.note = "受压钢筋不少于受拉钢筋", .condition = "ρ' ≥ ρ"});
   }
-  const double creep = m.Ml * (theta - 1) + m.Ms;
+  const Q creep = m.Ml * (theta - 1) + m.Ms;
   nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
-  const double B = Bs * m.Ms / creep;
-  moment_in_range(B, "长期刚度 B ");
+  const Q B =
+      sh.let("B", Bs * m.Ms / creep, {.unit = "N·mm²", .note = "考虑荷载长期效应组合影响的刚度"});
+  moment_in_range(B.v(), "长期刚度 B ");
   nonzero(B, "txt_h", "长期刚度 B ");
   return B;
 }
@@ -183,21 +209,29 @@ double Form_nd::long_term_stiffness(const Beam& beam, double psi, const Moments&
 // the values used are the ones written to 15 digits.
 Form_nd::Moments Form_nd::moments() {
   if (!in_load_mode()) {
-    const Moments m = {lenient("txt_ms") * 1000000, lenient("txt_ml") * 1000000};
+    // Typed in kN m: the moments in N mm stand in the formulas as 10^6 times them.
+    const Moments m = {lenient_q("txt_ms") * 1000000, lenient_q("txt_ml") * 1000000};
     in_range(m.Ms, {"txt_ms"}, "短期弯矩 Ms ");
     in_range(m.Ml, {"txt_ml"}, "长期弯矩 Ml ");
     return m;
   }
-  const double g = lenient("txt_g"), q = lenient("txt_q"), psi_q = lenient("txt_vv");
-  const double l0 = lenient("txt_l");
-  const double k = two_way(index("cmb_lzz")) == 1 ? 2 : 8;  // ql²/2 or ql²/8
-  const double Ms = (g + q) * (l0 * l0) / k;
-  const double Ml = (g + psi_q * q) * (l0 * l0) / k;
+  Sheet& sh = sheet();
+  const Q g = lenient_q("txt_g"), q = lenient_q("txt_q"), psi_q = lenient_q("txt_vv");
+  const Q l0 = lenient_q("txt_l");
+  const bool cantilever = two_way(index("cmb_lzz")) == 1;
+  const Q k = cantilever ? 2 : 8;  // ql²/2 or ql²/8
+  const std::string support = sh.recording() ? chosen("cmb_lzz") : "";
+  const Q Ms = sh.let("M_s", (g + q) * square(l0) / k,
+                      {.unit = "N·mm",
+                       .note = "荷载短期效应组合弯矩（荷载以 kN/m 即 N/mm 计）",
+                       .condition = support});
+  const Q Ml = sh.let("M_l", (g + psi_q * q) * square(l0) / k,
+                      {.unit = "N·mm", .note = "荷载长期效应组合弯矩"});
   in_range(Ms, {"txt_g", "txt_q", "txt_l"}, "短期弯矩 Ms ");
   in_range(Ml, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "长期弯矩 Ml ");
   write("Text4", Ms);
   write("Text5", Ml);
-  return {lenient("Text4"), lenient("Text5")};
+  return {lenient_q("Text4"), lenient_q("Text5")};
 }
 
 // Ms is zero for a zero moment typed, or for loads over an empty span or

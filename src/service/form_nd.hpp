@@ -22,19 +22,22 @@ class Form_nd : public ServiceForm {
   void calculate();    // Command1
 
   struct Moments {
-    double Ms = 0, Ml = 0;  // N mm
+    Q Ms, Ml;  // N mm
   };
   Moments moments();
 
   // Lengths in mm, areas in mm2, Es in N/mm2.
   struct Beam {
-    double b = 0, h0 = 0;
-    double bf_c = 0, hf_c = 0;  // compression flange; 0, 0 for none
-    double As = 0, As_c = 0;    // tension and compression bars
-    double Es = 0, alpha_E = 0, rho = 0;
+    Q b, h0;
+    Q bf_c, hf_c;  // compression flange; 0, 0 for none
+    Q As, As_c;    // tension and compression bars
+    Q Es, alpha_E, rho;
   };
   // N mm2.
-  double long_term_stiffness(const Beam& beam, double psi, const Moments& m) const;
+  Q long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m);
+  // f against l0/n, the permissible deflection of the span band, support
+  // and requirement.
+  void deflection_limit(const Q& f, const Q& l0);
   bool in_load_mode() const;
 
   const char* moment_cause() const;

@@ -8,8 +8,8 @@ namespace {
 // Ate is zero when the tension flange cancels half the web (a flange
 // narrower than the web is the odd one), or else when the web has no area.
 const char* tension_area_cause(const TensionSide& s) {
-  if ((s.bf - s.b) * s.hf != 0) return s.bf < s.b ? "txt_bfl" : "txt_hfl";
-  return s.b == 0 ? "txt_b" : "txt_h";
+  if ((s.bf.v() - s.b.v()) * s.hf.v() != 0) return s.bf < s.b ? "txt_bfl" : "txt_hfl";
+  return s.b.v() == 0 ? "txt_b" : "txt_h";
 }
 
 }  // namespace
@@ -22,22 +22,24 @@ ServiceForm::ServiceForm(std::string name, std::string caption)
 
 void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
   label("heading_section", std::move(heading));
-  text("txt_b", "宽(b)", std::move(b), field(positive("mm"), true));
-  text("txt_h", "高(h)", std::move(h), field(positive("mm"), true));
+  text("txt_b", "宽(b)", std::move(b), field(positive("mm"), true, "b"));
+  text("txt_h", "高(h)", std::move(h), field(positive("mm"), true, "h"));
 }
 
 void ServiceForm::tension_flange_row(std::string heading) {
   label("heading_i", std::move(heading));
   // 0 and 0 for no flange.
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", field(not_negative("mm"), true));
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", field(not_negative("mm"), true));
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0", field(not_negative("mm"), true, "h_f"));
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0", field(not_negative("mm"), true, "b_f"));
 }
 
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
   // Tension bars must be there; compression bars may be none.
-  ControlOptions diameter = field(tension ? positive("mm") : not_negative("mm"), true);
-  ControlOptions count = field(tension ? at_least(1, "根") : not_negative("根"), true);
+  ControlOptions diameter =
+      field(tension ? positive("mm") : not_negative("mm"), true, tension ? "d" : "d'");
+  ControlOptions count =
+      field(tension ? at_least(1, "根") : not_negative("根"), true, tension ? "n" : "n'");
   diameter.disabled = count.disabled = unused;
   label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
         {.disabled = unused});
@@ -57,24 +59,29 @@ const char* ServiceForm::bars_cause() const {
   return lenient("txt_nl") == 0 ? "txt_nl" : "txt_dl";
 }
 
-CrackedSection ServiceForm::cracked_section(const TensionSide& s,
-                                            std::string_view moment_cause) const {
+CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_view moment_cause) {
+  Sheet& sh = sheet();
   CrackedSection c;
-  c.Ate = 0.5 * s.b * s.h + (s.bf - s.b) * s.hf;
-  const double lever = 0.87 * s.h0 * s.As;  // lever arm 0.87 h0 times the bars
+  c.Ate = sh.let("A_te", 0.5 * s.b * s.h + (s.bf - s.b) * s.hf,
+                 {.unit = "mm²", .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘"});
+  const Q lever = 0.87 * s.h0 * s.As;  // lever arm 0.87 h0 times the bars
   in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As ");
-  if (s.As == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
+  if (s.As.v() == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
   nonzero(lever, "txt_h", "有效高度 h0 ");
-  c.sigma_s = s.Ms / lever;
+  c.sigma_s = sh.let("σ_sk", s.Ms / lever,
+                     {.unit = "N/mm²", .note = "荷载短期效应组合下纵向受拉钢筋的应力"});
   in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate ");
   nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate ");
-  c.rho_te = s.As / c.Ate;
+  c.rho_te = sh.let("ρ_te", s.As / c.Ate, {.note = "按有效受拉混凝土截面面积计算的配筋率"});
   nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs ");
-  c.psi = 1.1 - 0.65 * s.ftk / (c.rho_te * c.sigma_s);
-  if (c.psi < 0.4) {
-    c.psi = 0.4;
-  } else if (c.psi > 1) {
-    c.psi = 1;
+  const Q psi = sh.let("ψ_计", 1.1 - 0.65 * s.ftk / (c.rho_te * c.sigma_s),
+                       {.note = "裂缝间纵向受拉钢筋应变不均匀系数"});
+  if (psi < 0.4) {
+    c.psi = sh.let("ψ", Q(0.4), {.note = "ψ 不小于 0.4", .condition = "ψ_计 < 0.4"});
+  } else if (psi > 1) {
+    c.psi = sh.let("ψ", Q(1), {.note = "ψ 不大于 1", .condition = "ψ_计 > 1"});
+  } else {
+    c.psi = sh.let("ψ", psi, {.condition = "0.4 ≤ ψ_计 ≤ 1"});
   }
   return c;
 }

@@ -29,19 +29,19 @@ inline constexpr std::size_t kDefaultSteel = 1;
 
 // Lengths in mm, As in mm2, Ms in N mm, ftk in N/mm2.
 struct TensionSide {
-  double b = 0, h = 0;    // web
-  double bf = 0, hf = 0;  // tension flange; 0, 0 for none
-  double h0 = 0;          // effective depth
-  double As = 0;          // tension bars
-  double Ms = 0;          // short-term moment
-  double ftk = 0;
+  Q b, h;    // web
+  Q bf, hf;  // tension flange; 0, 0 for none
+  Q h0;      // effective depth
+  Q As;      // tension bars
+  Q Ms;      // short-term moment
+  Q ftk;
 };
 
 struct CrackedSection {
-  double Ate = 0;      // effective tension area: half the web and the tension flange
-  double sigma_s = 0;  // steel stress under Ms
-  double rho_te = 0;   // As / Ate
-  double psi = 0;      // strain non-uniformity, kept within 0.4 … 1.0
+  Q Ate;      // effective tension area: half the web and the tension flange
+  Q sigma_s;  // steel stress under Ms
+  Q rho_te;   // As / Ate
+  Q psi;      // strain non-uniformity, kept within 0.4 … 1.0
 };
 
 // A window of the serviceability checks: a bold title line with the
@@ -54,8 +54,11 @@ class ServiceForm : public Form {
   inline static const ControlOptions kField = {.centred = true};
   inline static const ControlOptions kBeside = {.centred = true, .same_row = true};
   // A field of these windows, read the forgiving way, with its domain.
-  static ControlOptions field(Domain domain, bool beside = false) {
-    return {.centred = true, .same_row = beside, .domain = read_leniently(std::move(domain))};
+  static ControlOptions field(Domain domain, bool beside = false, std::string symbol = {}) {
+    return {.centred = true,
+            .same_row = beside,
+            .domain = read_leniently(std::move(domain)),
+            .symbol = std::move(symbol)};
   }
 
   // 宽(b) and 高(h) after the heading; the tension flange (hf, bf) after its own.
@@ -67,9 +70,10 @@ class ServiceForm : public Form {
   enum class Bars { Tension, Compression };
   void bars_row(Bars bars, std::string d, std::string n, bool unused = false);
 
-  // σs, ρte and ψ in that order, each divisor guarded where it is first met;
-  // `moment_cause` is the input to change when Ms comes out zero.
-  CrackedSection cracked_section(const TensionSide& s, std::string_view moment_cause) const;
+  // σs, ρte and ψ in that order, each divisor guarded where it is first met
+  // and each recorded in the sheet; `moment_cause` is the input to change
+  // when Ms comes out zero.
+  CrackedSection cracked_section(const TensionSide& s, std::string_view moment_cause);
 
   // The bar field that makes As zero: the count, or else the diameter.
   const char* bars_cause() const;

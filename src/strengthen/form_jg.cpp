@@ -2,10 +2,12 @@
 
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "core/sheet_forms.hpp"
 
 namespace zh {
 
 Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
+  codes("CECS 25:90《混凝土结构加固技术规范》");
   declare_beam();
   declare_requirements();
   declare_plates();
@@ -16,13 +18,31 @@ Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
 namespace {
 
 // Every input of this window is read the forgiving way.
-ControlOptions field(Domain domain, bool beside = false) {
-  return {.centred = true, .same_row = beside, .domain = read_leniently(std::move(domain))};
+ControlOptions field(Domain domain, const char* symbol, bool beside = false) {
+  return {.centred = true,
+          .same_row = beside,
+          .domain = read_leniently(std::move(domain)),
+          .symbol = symbol};
 }
 
-ControlOptions list_of(Domain domain) {
-  return {.same_row = true, .domain = read_leniently(std::move(domain))};
+ControlOptions list_of(Domain domain, const char* symbol) {
+  return {.same_row = true, .domain = read_leniently(std::move(domain)), .symbol = symbol};
 }
+
+// Recording stops for a scope: what runs in it leaves no lines.
+class Unrecorded {
+ public:
+  explicit Unrecorded(Sheet& sheet) : sheet_(sheet), was_(sheet.recording()) {
+    sheet_.record(false);
+  }
+  ~Unrecorded() { sheet_.record(was_); }
+  Unrecorded(const Unrecorded&) = delete;
+  Unrecorded& operator=(const Unrecorded&) = delete;
+
+ private:
+  Sheet& sheet_;
+  bool was_;
+};
 
 }  // namespace
 
@@ -31,41 +51,41 @@ void Form_jg::declare_beam() {
   label("basis", "编制依据:混凝土结构加固技术规范(CECS 25:90)", {.centred = true});
 
   frame("Frame1", "梁原始条件(加固前)");
-  text("txt_lk(0)", "梁宽(mm)", "250", field(positive("mm")));
-  text("Txt_lg(1)", "梁高(mm)", "600", field(positive("mm"), true));
+  text("txt_lk(0)", "梁宽(mm)", "250", field(positive("mm"), "b"));
+  text("Txt_lg(1)", "梁高(mm)", "600", field(positive("mm"), "h", true));
   list("Cmb_Hnt", "砼强度等级", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
 
   label("heading_bottom_bars", "梁底钢筋：");
   list("cmb_sl", "级别", "II级", {"I级", "II级"});
-  text("txt_dd", "直径", "25", field(positive("mm"), true));
-  text("txt_nd", "条数", "3", field(at_least(1, "根"), true));
+  text("txt_dd", "直径", "25", field(positive("mm"), "d", true));
+  text("txt_nd", "条数", "3", field(at_least(1, "根"), "n", true));
   list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"}, {.same_row = true});
 
   label("heading_top_bars", "梁面钢筋:");
   list("cmb_sm", "级别", "II级", {"I级", "II级"});
   // The top may have no bars.
-  text("Txt_dm", "直径", "25", field(not_negative("mm"), true));
-  text("txt_nm", "条数", "2", field(not_negative("根"), true));
-  ControlOptions cover = list_of(not_negative("mm"));
+  text("Txt_dm", "直径", "25", field(not_negative("mm"), "d'", true));
+  text("txt_nm", "条数", "2", field(not_negative("根"), "n'", true));
+  ControlOptions cover = list_of(not_negative("mm"), "c");
   cover.tooltip = "裂缝计算条件";
   list("cmb_bhc", "砼保护层", "35", {"35", "60"}, cover);
 
   label("heading_stirrups", "梁端箍筋:");
-  ControlOptions legs = list_of(at_least(1, "肢"));
+  ControlOptions legs = list_of(at_least(1, "肢"), "n_v");
   legs.same_row = false;
   list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"}, legs);
-  text("Txt_gj(1)", "直径", "8", field(positive("mm"), true));
-  text("txt_gja", "@", "100", field(positive("mm"), true));
+  text("Txt_gj(1)", "直径", "8", field(positive("mm"), "d_v", true));
+  text("txt_gja", "@", "100", field(positive("mm"), "s_v", true));
 }
 
 void Form_jg::declare_requirements() {
   frame("Frame2", "梁加固条件(cm2)");
-  text("txt_mj(0)", "梁面筋", "12", field(not_negative("cm²")));
-  text("Txt_dj(1)", "梁底筋", "18", field(not_negative("cm²"), true));
-  text("Txt_gj(0)", "梁箍筋", "1.2", field(not_negative("cm²"), true));
+  text("txt_mj(0)", "梁面筋", "12", field(not_negative("cm²"), "A_面"));
+  text("Txt_dj(1)", "梁底筋", "18", field(not_negative("cm²"), "A_底", true));
+  text("Txt_gj(0)", "梁箍筋", "1.2", field(not_negative("cm²"), "A_箍", true));
   // A moment is signed.
-  ControlOptions moment = field(any_number("kN·m"));
+  ControlOptions moment = field(any_number("kN·m"), "M_k");
   moment.tooltip = "加固后裂缝验算用";
   text("txt_m", "梁跨中弯矩标准值(kN.mm)", "50", moment);
 }
@@ -73,16 +93,16 @@ void Form_jg::declare_requirements() {
 void Form_jg::declare_plates() {
   frame("Frame4", "梁底面贴钢板条件(mm)");
   list("cmb_gb", "选用钢材", "A3号钢", {"A3号钢", "16Mn钢"});
-  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", field(positive("mm"), true));
+  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", field(positive("mm"), "t_a", true));
 
   frame("Frame5", "梁侧U型钢板条件");
-  text("txt_du", "钢板厚度（2-6mm）", "3", field(positive("mm")));
-  text("txt_gba", "箍板间距", "100", field(positive("mm"), true));
+  text("txt_du", "钢板厚度（2-6mm）", "3", field(positive("mm"), "t_U"));
+  text("txt_gba", "箍板间距", "100", field(positive("mm"), "s_U", true));
 
   frame("Frame6", "梁调幅条件");
   check("Check1", "梁面筋调幅").on_click = [this] { redistribution(); };
   label("Label21", "调幅幅度：", {.hidden = true, .same_row = true});
-  ControlOptions share = field(between(0, false, 100, true, "%"), true);
+  ControlOptions share = field(between(0, false, 100, true, "%"), "β", true);
   share.hidden = true;
   share.called = "调幅幅度";
   text("Text8", "", "75", share);
@@ -117,7 +137,7 @@ void Form_jg::declare_results() {
   check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click = [this] {
     short_anchorage();
   };
-  ControlOptions anchorage = field(not_negative("mm"));
+  ControlOptions anchorage = field(not_negative("mm"), "l_a,实");
   anchorage.hidden = true;
   text("Text4", "实际锚固长度(mm)", "", anchorage);
   button("Command2", "计算U型箍板", [this] { u_hoops(); },
@@ -126,16 +146,31 @@ void Form_jg::declare_results() {
        {.centred = true, .hidden = true, .result = true, .chars = 32});
 }
 
-// The report frame stays disabled: no calculation of this window writes a
-// report, so its view only ever shows the banner.
+// The report view shows the sheet of the last calculation; saving and
+// printing it stay out of reach, as the window always had them.
 void Form_jg::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
-  area("RichTextBox1", maker::welcome_banner("计算"),
-       {.disabled = true, .report = true, .lines = 8, .chars = 26});
+  area("RichTextBox1", maker::welcome_banner("计算"), {.report = true, .lines = 8, .chars = 26});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
          {.disabled = true});
   button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
          {.disabled = true, .same_row = true});
+}
+
+// The report view shows the sheet, so a host that reads the view has the
+// sheet recorded from the first calculation on. One that does not (a batch
+// asking for other fields) records only when it asks for the sheet itself.
+void Form_jg::on_open(const Today&) {
+  if (host().shows("RichTextBox1")) record_sheet(true);
+}
+
+// Once per action, after the form has judged it: the sheet of the
+// calculation as it ended, stopped or not, following the buttons pressed.
+void Form_jg::end_of_action() {
+  if (!sheet_due_) return;
+  sheet_due_ = false;
+  if (!sheet().recording() || !host().shows("RichTextBox1")) return;
+  write("RichTextBox1", sheet_text(sheet_document()));
 }
 
 // ---- the small events -------------------------------------------------------
@@ -156,17 +191,23 @@ void Form_jg::set_shown(std::initializer_list<std::string_view> names, bool show
 
 // A typed width is checked at once. The press writes the width it chose and
 // checks the unrounded one itself at its end, so a fault of this check must
-// not end the press before the plates are written.
+// not end the press before the plates are written, and its lines are not
+// the press's.
 void Form_jg::width_changed() {
+  sheet_due_ = true;
   if (!beam_) stop("Command1", "尚未按“计算”，还没有验算裂缝所用的梁的条件，请先按“计算”。");
   const auto check_typed_width = [this] {
-    Aa_ = checked(beam_->ta * lenient("Text9"), {"Text9"}, "钢板面积 Aa ");
+    const double typed = lenient("Text9");
+    const Q W = sheet().given("b_选", typed, "mm", "“实选宽度”中的宽度");
+    Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
+                      {.unit = "mm²", .note = "梁底钢板面积，按实选宽度"});
     crack_check("Text9");
   };
   if (!pressing_) {
     check_typed_width();
     return;
   }
+  const Unrecorded unrecorded(sheet());
   try {
     check_typed_width();
   } catch (const StopAction&) {
@@ -176,7 +217,7 @@ void Form_jg::width_changed() {
 
 // Names the bottom bar input to change when the bars have no area.
 const char* Form_jg::bars_cause() const {
-  return beam_->d_b == 0 ? "txt_dd" : "txt_nd";
+  return beam_->d_b.v() == 0 ? "txt_dd" : "txt_nd";
 }
 
 // Marks a result the press leaves as it was as reached, so a later stop of
@@ -185,8 +226,8 @@ void Form_jg::keep(std::string_view result) {
   write(result, std::string(text_of(result)));
 }
 
-double Form_jg::checked(double value, std::initializer_list<std::string_view> inputs,
-                        std::string_view quantity) const {
+Q Form_jg::checked(const Q& value, std::initializer_list<std::string_view> inputs,
+                   std::string_view quantity) const {
   in_range(value, inputs, quantity);
   return value;
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/sheet.hpp"
+
 namespace zh {
 
 enum class WallEnd { Rectangular = 1, Tee = 2, Corner = 3, EndColumn = 4 };
@@ -28,40 +30,49 @@ struct WallInputs {
   WallEnd type = WallEnd::Rectangular;
   double fc = 0;
   SeismicRow seismic{};
-  double bw = 0, bf = 0, hw = 0;  // wall and flange thickness, wall length
-  double dl = 0;                  // longitudinal bars of the first segment
-  double dv = 0, sv = 0;          // stirrup diameter and spacing
-  double bc = 0;                  // end column along the wall
+  // The rows as the sheet names them ("砼强度等级为“C40”", "抗震等级为“二级”").
+  std::string concrete, grade;
+  Q bw, bf, hw;  // wall and flange thickness, wall length
+  Q dl;          // longitudinal bars of the first segment
+  Q dv, sv;      // stirrup diameter and spacing
+  Q bc;          // end column along the wall
 };
 
+// Each function records its quantities in the sheet as it computes them.
 struct Stirrups {
-  double fyv;     // 300 from 12 mm on (grade II), else 210
-  double Asv1;    // one leg
-  double rho_v1;  // required, first segment (characteristic value 0.2)
-  double rho_v2;  // required, second segment (0.1)
+  Q fyv;     // 300 from 12 mm on (grade II), else 210
+  Q Asv1;    // one leg
+  Q rho_v1;  // required, first segment (characteristic value 0.2)
+  Q rho_v2;  // required, second segment (0.1)
 };
-Stirrups stirrups(const WallInputs& in);
+Stirrups stirrups(Sheet& sh, const WallInputs& in);
 
 // The zone and its stirrup cores; a quantity a shape does not have stays 0.
 // Each core allows 25 mm of cover and the stirrup diameter.
 struct WallZone {
-  double l1 = 0;                          // first segment along the web, from the wall end
-  double lc = 0;                          // confined length along the web
-  double l1f = 0;                         // first segment in the flange (end column: across it)
-  double lcf = 0;                         // confined length of the flange
-  double bcor = 0, l1cor = 0, l2cor = 0;  // web core: width, first and second segment length
-  double bfcor = 0, lfcor = 0;            // flange core: width and length
-  double Acor = 0;                        // core area the first-segment legs enclose
+  Q l1;                  // first segment along the web, from the wall end
+  Q lc;                  // confined length along the web
+  Q l1f;                 // first segment in the flange (end column: across it)
+  Q lcf;                 // confined length of the flange
+  Q bcor, l1cor, l2cor;  // web core: width, first and second segment length
+  Q bfcor, lfcor;        // flange core: width and length
+  Q Acor;                // core area the first-segment legs enclose
 };
-WallZone wall_zone(const WallInputs& in);
+WallZone wall_zone(Sheet& sh, const WallInputs& in);
+// The same values as plain numbers: a leg search tries count after count and
+// records none of its tries.
+WallZone bare(const WallZone& z);
+inline Q bare(const Q& q) {
+  return Q(q.v());
+}
 
 // The legs' total length of a set of stirrups with the searched counts; the
 // provided volumetric ratio is that length times Asv1 over the spacing times
 // the core area the legs enclose.
-double rectangular_legs(const WallZone& z, double nL);        // first segment: nL along, 2 across
-double rectangular_second_legs(const WallZone& z, double n);  // second segment: n along, 2 across
-double tee_legs(const WallZone& z, double bf, double nf);
-double corner_legs(const WallZone& z, double nw, double nf);
+Q rectangular_legs(const WallZone& z, const Q& nL);        // first segment: nL along, 2 across
+Q rectangular_second_legs(const WallZone& z, const Q& n);  // second segment: n along, 2 across
+Q tee_legs(const WallZone& z, const Q& bf, const Q& nf);
+Q corner_legs(const WallZone& z, const Q& nw, const Q& nf);
 
 // What the window's sketch draws: the wall end of the last press that
 // reached its lengths, and the legs and bars the latest press found.
@@ -78,7 +89,8 @@ struct WallEndSketch {
 
 // The least count of legs along an added length x (x > 0) of core width
 // `core` that, with two closing legs across it, exceeds rho_v2 (before the
-// window drops a count that is not positive).
-double added_legs(double sv, double core, double x, double rho_v2, double Asv1);
+// window drops a count that is not positive). Not recorded: the window names
+// the count for its side.
+Q added_legs(const Q& sv, const Q& core, const Q& x, const Q& rho_v2, const Q& Asv1);
 
 }  // namespace zh

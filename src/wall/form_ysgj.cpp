@@ -34,6 +34,7 @@ bool odd(double n) {
 }  // namespace
 
 Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") {
+  codes("GB 50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》");
   label("heading", "剪力墙约束边缘构件配箍计算", {.centred = true, .bold = true});
   label("basis", "根据GB50011-2001及GB50010-2002编制", {.centred = true});
   frame("Frame1", "图示");
@@ -45,24 +46,27 @@ Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") 
 void Form_ysgj::declare_inputs() {
   frame("Frame2", "输入数据", {.column = 1});
   // Two inputs a row, so the results below them fit the screen.
-  const auto mm = [](Domain d, bool beside = false) {
-    return ControlOptions{
-        .unit = "mm", .centred = true, .same_row = beside, .domain = read_leniently(std::move(d))};
+  const auto mm = [](Domain d, const char* symbol, bool beside = false) {
+    return ControlOptions{.unit = "mm",
+                          .centred = true,
+                          .same_row = beside,
+                          .domain = read_leniently(std::move(d)),
+                          .symbol = symbol};
   };
-  text("Text1", "墙厚(bw)：", "400", mm(positive("mm")));
-  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), true));
+  text("Text1", "墙厚(bw)：", "400", mm(positive("mm"), "b_w"));
+  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), "h_w", true));
   list("cmb_kzdj", "抗震等级", "二级", {"一级(9度)", "一级(8度)", "二级"});
   list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true, .same_row = true});
   list("cmb_qnx", "墙体类型：", "--字型", {"--字型", "T型", "L型", "带端柱"});
-  text("Text2", "箍筋直径：", "12", mm(positive("mm")));
-  text("Text11", "箍筋间距：", "150", mm(positive("mm"), true));
+  text("Text2", "箍筋直径：", "12", mm(positive("mm"), "d_v"));
+  text("Text11", "箍筋间距：", "150", mm(positive("mm"), "s", true));
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)");
   list("Cmb_Hnt", "砼强度等级：", "C40",
        {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"});
   // No flange and no end column: 0.
-  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm"), true));
-  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm(not_negative("mm")));
-  text("Text17", "暗柱第一段纵筋直径", "20", mm(positive("mm"), true));
+  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm"), "b_f", true));
+  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm(not_negative("mm"), "b_c"));
+  text("Text17", "暗柱第一段纵筋直径", "20", mm(positive("mm"), "d_l", true));
 }
 
 void Form_ysgj::declare_results() {
@@ -103,8 +107,12 @@ void Form_ysgj::calculate() {
 void Form_ysgj::press() {
   const WallInputs in = read_inputs();
   clear_legs();
-  const WallZone z = wall_zone(in);
-  const Stirrups s = stirrups(in);
+  if (sheet().recording()) sheet().note("墙体所在位置：" + text_of("cmb_qwz"));
+  const WallZone z = wall_zone(sheet(), in);
+  // An end column is detailed as a column: its stirrup ratios are computed
+  // but take no part, so its sheet leaves them out.
+  Sheet unrecorded;
+  const Stirrups s = stirrups(in.type == WallEnd::EndColumn ? unrecorded : sheet(), in);
   bool finished = true;
   switch (in.type) {
     case WallEnd::Rectangular:
@@ -129,17 +137,22 @@ WallInputs Form_ysgj::read_inputs() {
   in.fc = concrete_fc(index("Cmb_Hnt"));
   in.type = wall_end(index("cmb_qnx"));
   in.seismic = seismic_row(index("cmb_kzdj"));
-  in.bw = lenient("Text1");
-  in.bf = lenient("Text8");
-  in.hw = lenient("Text4");
-  in.dl = lenient("Text17");
-  in.dv = lenient("Text2");
-  in.bc = lenient("Text9");
-  in.sv = lenient("Text11");
+  if (sheet().recording()) {
+    in.concrete = chosen("Cmb_Hnt");
+    in.grade = chosen("cmb_kzdj");
+  }
+  in.bw = lenient_q("Text1");
+  in.bf = lenient_q("Text8");
+  in.hw = lenient_q("Text4");
+  in.dl = lenient_q("Text17");
+  in.dv = lenient_q("Text2");
+  in.bc = lenient_q("Text9");
+  in.sv = lenient_q("Text11");
   return in;
 }
 
 void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirrups& s) {
+  Sheet& sh = sheet();
   check_stirrups(in);
   check_sizes(z, in.type);
   check_core(z.bcor, "Text1", kThinWall);
@@ -148,86 +161,139 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   in_range(z.Acor, {"Text1", "Text2"}, "暗柱箍筋核心面积 Acor ");
   // Two legs across the wall; the legs along it count up and end even.
   const double nb = 2;
-  const double first = in.sv * z.Acor;
+  const Q first = in.sv * z.Acor;
+  const WallZone tries = bare(z);
+  const Q Asv1 = bare(s.Asv1), first_tries = bare(first), rho_v1 = bare(s.rho_v1);
   double nL = count_legs(
-      1, [&](double n) { return provided(rectangular_legs(z, n), s.Asv1, first) <= s.rho_v1; });
+      1,
+      [&](double n) { return provided(rectangular_legs(tries, n), Asv1, first_tries) <= rho_v1; },
+      [&](double n) { return provided(rectangular_legs(z, n), s.Asv1, first); },
+      {"n_L", "ρ_v1", "≤"});
+  const Q n_L = even(nL, "n_L");
   if (odd(nL)) nL += 1;
   write("Text3",
         "L方向箍筋肢数=" + shown("Text3", nL) + "  " + "bw段箍筋肢数=" + shown("Text3", nb));
   sketch_.nw = nL;
-  write("Text12", 100 * s.rho_v1);
-  write("Text13", 100 * provided(rectangular_legs(z, nL), s.Asv1, first));
+  const Q need1 = percent("ρ_v1,规", 100 * s.rho_v1, "加强区规范计算体积配箍率");
+  write("Text12", need1);
+  const Q got1 = percent("ρ_v1,实", 100 * provided(rectangular_legs(z, n_L), s.Asv1, first),
+                         "加强区实配体积配箍率");
+  write("Text13", got1);
+  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
 
-  const double second = in.sv * z.bcor * z.l2cor;
-  double nsec = count_legs(1, [&](double n) {
-    return provided(rectangular_second_legs(z, n), s.Asv1, second) <= s.rho_v2;
-  });
+  const Q second = in.sv * z.bcor * z.l2cor;
+  const Q second_tries = bare(second), rho_v2 = bare(s.rho_v2);
+  double nsec = count_legs(
+      1,
+      [&](double n) {
+        return provided(rectangular_second_legs(tries, n), Asv1, second_tries) <= rho_v2;
+      },
+      [&](double n) { return provided(rectangular_second_legs(z, n), s.Asv1, second); },
+      {"n_2", "ρ_v2", "≤"});
+  const LineDetails at_least_two = {.unit = "肢", .note = "第二段沿墙长方向的肢数不少于 2"};
+  const Q n_2 = nsec < 2 ? sh.let("n_2", Q(2), at_least_two) : sh.let("n_2", Q(nsec), at_least_two);
   if (nsec < 2) nsec = 2;
   // The legs shown, and the ratio they give, are one fewer than the count.
+  const Q n_Lc =
+      sh.let("n_Lc", n_2 - 1, {.unit = "肢", .note = "Lc段另加箍拉筋肢数：第二段肢数减一"});
   write("Text7", "Lc段另加箍拉筋肢数=" + shown("Text7", nsec - 1) + "  " +
                      "bw段箍筋肢数=" + shown("Text7", nb));
   sketch_.nwa = nsec - 1;
-  write("Text16", 100 * s.rho_v2);
-  write("Text15", 100 * rectangular_second_legs(z, nsec - 1) * s.Asv1 / second);
+  const Q need2 = percent("ρ_v2,规", 100 * s.rho_v2, "非加强区规范算体积配箍率");
+  write("Text16", need2);
+  const Q got2 = percent("ρ_v2,实", 100 * rectangular_second_legs(z, n_Lc) * s.Asv1 / second,
+                         "非加强区实配体积配箍率");
+  write("Text15", got2);
+  ratio_check("ρ_v2,实 ≥ ρ_v2,规", got2, need2, "第二段");
 
-  const double nbar = bar_count(in.seismic.rho_l_min * z.l1 * in.bw, in.dl);
-  show_bars(nbar, shown("Text18", nbar) + "D" + shown("Text18", in.dl));
-  write("Text19", 100 * nbar * 0.785 * (in.dl * in.dl) / (in.bw * z.l1));
+  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
+                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
+  const Q nbar = bar_count(rho_l * z.l1 * in.bw, in.dl);
+  show_bars(nbar.v(), shown("Text18", nbar) + "D" + shown("Text18", in.dl));
+  write("Text19", sh.let("ρ_l", 100 * nbar * 0.785 * square(in.dl) / (in.bw * z.l1),
+                         {.unit = "%", .note = "第一段纵向钢筋配筋率"}));
 }
 
 bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
   // A negative flange passes: only a missing one ends the press here.
-  if (in.bf == 0) return notice(kNoFlange);
+  if (in.bf.v() == 0) return notice(kNoFlange);
   check_flanged(in, z);
-  const double den = in.sv * z.Acor;
+  const Q den = in.sv * z.Acor;
+  const WallZone tries = bare(z);
+  const Q bf = bare(in.bf), Asv1 = bare(s.Asv1), den_tries = bare(den), rho_v1 = bare(s.rho_v1);
   // This search stops as soon as the ratio reaches the requirement.
   double nf = count_legs(
-      2, [&](double n) { return provided(tee_legs(z, in.bf, n), s.Asv1, den) < s.rho_v1; });
+      2, [&](double n) { return provided(tee_legs(tries, bf, n), Asv1, den_tries) < rho_v1; },
+      [&](double n) { return provided(tee_legs(z, in.bf, n), s.Asv1, den); }, {"n_f", "ρ_v1", "<"});
+  const Q n_f = even(nf, "n_f");
   if (odd(nf)) nf += 1;
   write("Text3", "翼缘bf段另加箍筋肢数=" + shown("Text3", nf) + " " + "bw段箍筋肢数=1");
   sketch_.nf = nf;
-  write("Text12", whole(10000 * s.rho_v1) / 100);
-  write("Text13", whole(10000 * provided(tee_legs(z, in.bf, nf), s.Asv1, den)) / 100);
+  const Q need1 = percent("ρ_v1,规", whole(10000 * s.rho_v1) / 100, "加强区规范计算体积配箍率");
+  write("Text12", need1);
+  const Q got1 =
+      percent("ρ_v1,实", whole(10000 * provided(tee_legs(z, in.bf, n_f), s.Asv1, den)) / 100,
+              "加强区实配体积配箍率");
+  write("Text13", got1);
+  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
 
   // Beyond the first segment: each side of the flange, and the web.
-  const double xf = (z.lcf - 2 * in.dv - z.l1f) / 2;
-  const double xw = z.lc - z.l1 - 2 * in.dv;
+  Sheet& sh = sheet();
+  const Q xf = sh.let("x_f", (z.lcf - 2 * in.dv - z.l1f) / 2,
+                      {.unit = "mm", .note = "翼缘每侧第一段以外的长度"});
+  const Q xw =
+      sh.let("x_w", z.lc - z.l1 - 2 * in.dv, {.unit = "mm", .note = "墙肢第一段以外的长度"});
   show_added(in, s, z, {xf, xw}, {"翼缘区另加肢数=", "bw段另加肢数="});
-  write("Text16", 100 * s.rho_v2);
+  write("Text16", percent("ρ_v2,规", 100 * s.rho_v2, "非加强区规范算体积配箍率"));
   write("Text15", "");
   show_flanged_bars(in, 300 * in.bw + in.bf * z.l1f);
   return true;
 }
 
 bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& s) {
-  if (in.bf == 0) return notice(kNoFlange);
+  if (in.bf.v() == 0) return notice(kNoFlange);
   check_flanged(in, z);
+  Sheet& sh = sheet();
   // The web's arm over the flange's: the flange legs follow the web legs.
-  const double flange_arm = z.l1f - in.bw;
+  const Q flange_arm = z.l1f - in.bw;
   nonzero(flange_arm, "Text1", "翼缘伸出长度 l1f-bw ");
-  const double r_arm = (z.l1 - in.bf) / flange_arm;
-  const double den = in.sv * z.Acor;
+  const Q r_arm = sh.let("r", (z.l1 - in.bf) / flange_arm,
+                         {.note = "墙肢与翼缘的第一段伸出长度之比，翼缘肢数随墙肢肢数"});
+  const Q den = in.sv * z.Acor;
   // The first test is made with one flange leg; after it the flange count
   // is a fraction of the web count, at least 2.
-  const auto nf_during = [&](double nw) {
-    if (nw == 1) return 1.0;
-    const double nf = nw / r_arm;
-    return nf < 2 ? 2.0 : nf;
+  const auto nf_during = [](double nw, const Q& r) {
+    if (nw == 1) return Q(1.0);
+    const Q nf = nw / r;
+    return nf < 2 ? Q(2.0) : nf;
   };
-  const double nw = count_legs(1, [&](double n) {
-    return provided(corner_legs(z, n, nf_during(n)), s.Asv1, den) <= s.rho_v1;
-  });
-  double nf = whole(0.99 + nw / r_arm);
-  if (nf < 2) nf = 2;
+  const WallZone tries = bare(z);
+  const Q r_tries = bare(r_arm), Asv1 = bare(s.Asv1), den_tries = bare(den);
+  const Q rho_v1 = bare(s.rho_v1);
+  const double nw = count_legs(
+      1,
+      [&](double n) {
+        return provided(corner_legs(tries, n, nf_during(n, r_tries)), Asv1, den_tries) <= rho_v1;
+      },
+      [&](double n) { return provided(corner_legs(z, n, nf_during(n, r_arm)), s.Asv1, den); },
+      {"n_w", "ρ_v1", "≤"});
+  const Q n_w = sh.let("n_w", Q(nw), {.unit = "肢", .note = "墙肢第一段沿墙长方向的箍筋肢数"});
+  const Q n_f = sh.let("n_f", max(Q(2), whole(0.99 + n_w / r_arm)),
+                       {.unit = "肢", .note = "翼缘第一段箍筋肢数：按伸出长度之比，不少于 2"});
+  const double nf = n_f.v();
   write("Text3",
         "翼缘bf段箍筋肢数=" + shown("Text3", nf) + "  " + "bw段箍筋肢数=" + shown("Text3", nw));
   sketch_.nw = nw;
   sketch_.nf = nf;
-  write("Text12", 100 * s.rho_v1);
-  write("Text13", 100 * provided(corner_legs(z, nw, nf), s.Asv1, den));
+  const Q need1 = percent("ρ_v1,规", 100 * s.rho_v1, "加强区规范计算体积配箍率");
+  write("Text12", need1);
+  const Q got1 = percent("ρ_v1,实", 100 * provided(corner_legs(z, n_w, n_f), s.Asv1, den),
+                         "加强区实配体积配箍率");
+  write("Text13", got1);
+  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
 
-  const double xf = z.lc - z.l1f - in.dv;
-  const double xw = z.lc - z.l1 - in.dv;
+  const Q xf = sh.let("x_f", z.lc - z.l1f - in.dv, {.unit = "mm", .note = "翼缘第一段以外的长度"});
+  const Q xw = sh.let("x_w", z.lc - z.l1 - in.dv, {.unit = "mm", .note = "墙肢第一段以外的长度"});
   show_added(in, s, z, {xf, xw}, {"翼缘bf段箍筋肢数=", "bw段箍筋肢数="});
   show_flanged_bars(in, in.bw * (z.l1 - in.bf) + in.bf * z.l1f);
   return true;
@@ -237,26 +303,31 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
 // along the web; a count that is not positive (for the web: negative) is 0.
 void Form_ysgj::show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
                            Words words) {
-  double nfa = added(in, s, z.bfcor, x.flange, "Text8");
-  if (nfa <= 0) nfa = 0;
-  double nwa = added(in, s, z.bcor, x.web, "Text1");
-  if (nwa < 0) nwa = 0;
+  const Q nfa = added(in, s, z.bfcor, x.flange, "Text8", "n_fa", "x_f", true);
+  const Q nwa = added(in, s, z.bcor, x.web, "Text1", "n_wa", "x_w", false);
   write("Text7", words.flange + shown("Text7", nfa) + "  " + words.web + shown("Text7", nwa));
-  sketch_.nfa = nfa;
-  sketch_.nwa = nwa;
+  sketch_.nfa = nfa.v();
+  sketch_.nwa = nwa.v();
 }
 
 // The flanged ends' least bars over the area Acol, the ratio cut to hundredths.
-void Form_ysgj::show_flanged_bars(const WallInputs& in, double Acol) {
+void Form_ysgj::show_flanged_bars(const WallInputs& in, const Q& area) {
+  Sheet& sh = sheet();
+  const Q Acol = sh.let("A_col", area, {.unit = "mm²", .note = "暗柱第一段面积"});
   in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
-  const double nbar = bar_count(in.seismic.rho_l_min * Acol, in.dl);
-  show_bars(nbar, shown("Text18", nbar));
-  write("Text19", whole(10000 * nbar * 0.785 * (in.dl * in.dl) / Acol) / 100);
+  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
+                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
+  const Q nbar = bar_count(rho_l * Acol, in.dl);
+  show_bars(nbar.v(), shown("Text18", nbar));
+  write("Text19", sh.let("ρ_l", whole(10000 * nbar * 0.785 * square(in.dl) / Acol) / 100,
+                         {.unit = "%", .note = "第一段纵向钢筋配筋率，截取两位小数"}));
 }
 
 // The end column is detailed as a column: no legs, ratios or bars.
 bool Form_ysgj::end_column(const WallInputs& in, const WallZone& z) {
-  if (in.bc < 2 * in.bw) return notice(kColumnTooSmall);
+  const bool small = in.bc < 2 * in.bw;
+  sheet().check("b_c ≥ 2b_w", in.bc.v(), 2 * in.bw.v(), !small, "端柱沿墙肢方向的尺寸");
+  if (small) return notice(kColumnTooSmall);
   check_sizes(z, in.type);
   write("Text3", "端柱按柱构造要求");
   show_bars(0, "");
@@ -272,15 +343,34 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
   write("Text10", shown("Text10", z.l1f) + type);
   write("Text14", (flanged ? shown("Text14", z.lcf) : std::string()) + type);
   sketch_.type = in.type;
-  sketch_.bw = in.bw;
-  sketch_.bf = in.bf;
-  sketch_.bc = in.bc;
-  sketch_.dv = in.dv;
-  sketch_.l1 = z.l1;
-  sketch_.lc = z.lc;
-  sketch_.l1f = z.l1f;
-  sketch_.lcf = z.lcf;
+  sketch_.bw = in.bw.v();
+  sketch_.bf = in.bf.v();
+  sketch_.bc = in.bc.v();
+  sketch_.dv = in.dv.v();
+  sketch_.l1 = z.l1.v();
+  sketch_.lc = z.lc.v();
+  sketch_.l1f = z.l1f.v();
+  sketch_.lcf = z.lcf.v();
   sketch_.drawn = true;
+}
+
+// A count a search settled on, made even as the window makes it.
+Q Form_ysgj::even(double n, const char* symbol) {
+  if (odd(n))
+    return sheet().let(symbol, Q(n) + 1,
+                       {.unit = "肢", .note = "取偶数", .condition = "所得肢数为奇数，加一"});
+  return sheet().let(symbol, Q(n), {.unit = "肢", .note = "所得肢数为偶数"});
+}
+
+Q Form_ysgj::percent(const char* symbol, const Q& value, const char* field) {
+  return sheet().let(symbol, value, {.unit = "%", .note = field});
+}
+
+void Form_ysgj::ratio_check(const char* what, const Q& provided, const Q& required,
+                            const char* segment) {
+  if (!sheet().recording()) return;
+  sheet().check(what, provided.v(), required.v(), provided >= required,
+                std::string(segment) + "实配体积配箍率不小于规范计算值");
 }
 
 // ---- checks and searches ------------------------------------------------------
@@ -289,8 +379,8 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
 // ratio grows past any meaning (a spacing of 1e-9 mm gave 1.3·10¹¹ %).
 void Form_ysgj::check_stirrups(const WallInputs& in) {
   if (in.sv >= in.dv) return;
-  stop("Text11", "箍筋间距 s = " + zh::text(in.sv) + " mm 小于箍筋直径 dv = " + zh::text(in.dv) +
-                     " mm，请加大“" + label_of("Text11") + "”。");
+  stop("Text11", "箍筋间距 s = " + zh::text(in.sv.v()) + " mm 小于箍筋直径 dv = " +
+                     zh::text(in.dv.v()) + " mm，请加大“" + label_of("Text11") + "”。");
 }
 
 // A negative flange passed the window's own notice and meets the core checks.
@@ -305,8 +395,8 @@ void Form_ysgj::check_flanged(const WallInputs& in, const WallZone& z) {
   check_core(z.Acor, "Text1", kNoCore);
 }
 
-void Form_ysgj::check_core(double value, std::string_view cause, const char* notice) {
-  if (!(value > 0)) refuse(cause, notice);
+void Form_ysgj::check_core(const Q& value, std::string_view cause, const char* notice) {
+  if (!(value.v() > 0)) refuse(cause, notice);
 }
 
 // The lengths a huge thickness or wall length can carry past the double range.
@@ -318,41 +408,81 @@ void Form_ysgj::check_sizes(const WallZone& z, WallEnd type) {
   }
 }
 
-template <typename ShortOf>
-double Form_ysgj::count_legs(double from, ShortOf short_of) {
+template <typename ShortOf, typename Ratio>
+double Form_ysgj::count_legs(double from, ShortOf short_of, Ratio ratio, const Search& search) {
   double n = from;
   while (short_of(n)) {
-    if (n >= kLegLimit) refuse("Text11", kEndless);
+    if (n >= kLegLimit) {
+      if (sheet().recording()) tried(search, from, n, ratio(n), false);
+      refuse("Text11", kEndless);
+    }
     n += 1;
+  }
+  if (sheet().recording()) {
+    if (n > from) tried(search, from, n - 1, ratio(n - 1), false);
+    tried(search, from, n, ratio(n), true);
   }
   return n;
 }
 
-double Form_ysgj::provided(double legs, double Asv1, double denominator) const {
-  const double volume = legs * Asv1;
+// "ρ_v(n_L=4)": the ratio `n` legs provide, short of the requirement or the
+// first to pass it.
+void Form_ysgj::tried(const Search& search, double from, double n, const Q& ratio, bool passes) {
+  const std::string at = std::string("ρ_v(") + search.count + "=" + zh::text(n) + ")";
+  if (!passes) {
+    sheet().let(at, ratio,
+                {.note = "肢数不足：" + at + " " + search.short_while + " " + search.required});
+    return;
+  }
+  const bool at_most = std::string_view(search.short_while) == "≤";
+  sheet().let(at, ratio,
+              {.note = "满足要求的最少肢数：自 " + zh::text(from) + " 肢起逐一增加，至多 " +
+                       zh::text(kLegLimit) + " 肢",
+               .condition = at + (at_most ? " > " : " ≥ ") + search.required});
+}
+
+Q Form_ysgj::provided(const Q& legs, const Q& Asv1, const Q& denominator) const {
+  const Q volume = legs * Asv1;
   in_range(volume, {"Text1", "Text8", "Text4", "Text2"}, "箍筋体积 ");
-  const double ratio = volume / denominator;
+  const Q ratio = volume / denominator;
   // Shown in percent and cut to hundredths, so 10^4 times it must stay in range;
   // with a finite volume only a spacing near zero gets there.
-  if (!std::isfinite(ratio * 1e4)) too_small("Text11", "体积配箍率");
+  if (!std::isfinite(ratio.v() * 1e4)) too_small("Text11", "体积配箍率");
   return ratio;
 }
 
-double Form_ysgj::added(const WallInputs& in, const Stirrups& s, double core, double x,
-                        std::string_view cause) {
-  if (x <= 0) return 0;
+Q Form_ysgj::added(const WallInputs& in, const Stirrups& s, const Q& core, const Q& x,
+                   std::string_view cause, const char* count, const char* length,
+                   bool zero_is_none) {
+  Sheet& sh = sheet();
+  const bool told = sh.recording();
+  const char* note = "第一段以外另加的箍筋肢数";
+  if (x <= 0)
+    return sh.let(
+        count, Q(0),
+        {.unit = "肢", .note = note, .condition = told ? length + std::string(" ≤ 0") : ""});
   nonzero(s.Asv1 * x, "Text2", "箍筋面积与另加长度之积 ");
-  const double n = added_legs(in.sv, core, x, s.rho_v2, s.Asv1);
+  const Q n = added_legs(in.sv, core, x, s.rho_v2, s.Asv1);
   in_range(n, {"Text11", cause}, "另加箍筋肢数 ");
-  return n;
+  if (zero_is_none ? n <= 0 : n < 0) {
+    if (!told) return Q(0);
+    const std::string computed = std::string(count) + ",计";
+    sh.let(computed, n, {.unit = "肢", .note = note});
+    return sh.let(count, Q(0),
+                  {.unit = "肢", .condition = computed + (zero_is_none ? " ≤ 0" : " < 0")});
+  }
+  return sh.let(
+      count, n,
+      {.unit = "肢", .note = note, .condition = told ? length + std::string(" > 0") : ""});
 }
 
-double Form_ysgj::bar_count(double area_times_rho, double dl) {
+Q Form_ysgj::bar_count(const Q& area_times_rho, const Q& dl) {
   in_range(area_times_rho, {"Text1", "Text8"}, "暗柱面积 ");
-  const double bar = 0.785 * (dl * dl);
+  const Q bar = 0.785 * square(dl);
   nonzero(bar, "Text17", "纵筋面积 0.785*dl^2 ");
-  const double n = whole(1 + area_times_rho / bar);
-  if (!std::isfinite(n)) too_small("Text17", "纵向钢筋数");
+  const Q n = sheet().let("n_纵", whole(1 + area_times_rho / bar),
+                          {.unit = "根", .note = "第一段最少纵向钢筋根数"});
+  if (!std::isfinite(n.v())) too_small("Text17", "纵向钢筋数");
   return n;
 }
 

@@ -36,7 +36,7 @@ class Form_ysgj : public Form {
   bool end_column(const WallInputs& in, const WallZone& z);
   void show_lengths(const WallInputs& in, const WallZone& z);
   struct Lengths {
-    double flange, web;
+    Q flange, web;
   };
   struct Words {
     const char* flange;
@@ -44,26 +44,45 @@ class Form_ysgj : public Form {
   };
   void show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
                   Words words);
-  void show_flanged_bars(const WallInputs& in, double Acol);
+  void show_flanged_bars(const WallInputs& in, const Q& Acol);
+  // A leg count the search settled on, made even.
+  Q even(double n, const char* symbol);
+  // A ratio in percent as a field shows it, and a provided one against the
+  // required.
+  Q percent(const char* symbol, const Q& value, const char* field);
+  void ratio_check(const char* what, const Q& provided, const Q& required, const char* segment);
 
   // The checks before a leg search: a stirrup, a spacing or a core that is
   // not positive would keep it counting for ever.
   void check_stirrups(const WallInputs& in);
-  void check_core(double value, std::string_view cause, const char* notice);
+  void check_core(const Q& value, std::string_view cause, const char* notice);
   void check_sizes(const WallZone& z, WallEnd type);
   void check_flanged(const WallInputs& in, const WallZone& z);
+  // What the sheet tells of a leg search: the count searched for ("n_L"),
+  // the ratio it must pass and whether a count at that ratio is still short
+  // ("≤": short while at most it, "<": while below it).
+  struct Search {
+    const char* count;
+    const char* required;
+    const char* short_while;
+  };
   // Counts legs up from `from` while `short_of(n)` says n legs are short of
-  // the required ratio; a count that reaches the limit is refused.
-  template <typename ShortOf>
-  double count_legs(double from, ShortOf short_of);
+  // the required ratio; a count that reaches the limit is refused. The sheet
+  // gets the last count short of it and the first that passes it, as
+  // `ratio(n)` computes them in symbols; the tries before are not recorded.
+  template <typename ShortOf, typename Ratio>
+  double count_legs(double from, ShortOf short_of, Ratio ratio, const Search& search);
+  void tried(const Search& search, double from, double n, const Q& ratio, bool passes);
   // The provided ratio of legs of total length `legs` over `denominator`
   // (spacing times core area); a number past the double range stops.
-  double provided(double legs, double Asv1, double denominator) const;
-  // Legs added beyond the first segment over length x; none where x <= 0.
-  double added(const WallInputs& in, const Stirrups& s, double core, double x,
-               std::string_view cause);
+  Q provided(const Q& legs, const Q& Asv1, const Q& denominator) const;
+  // Legs added beyond the first segment over length x, recorded as `count`;
+  // none where x <= 0, and none where the count is not positive (the web's:
+  // negative).
+  Q added(const WallInputs& in, const Stirrups& s, const Q& core, const Q& x,
+          std::string_view cause, const char* count, const char* length, bool zero_is_none);
   // The least longitudinal bars of diameter dl over `area_times_rho`.
-  double bar_count(double area_times_rho, double dl);
+  Q bar_count(const Q& area_times_rho, const Q& dl);
 
   // The window's own notice: the press ends there, not as an error. False.
   bool notice(const char* text);

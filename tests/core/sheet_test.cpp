@@ -46,6 +46,20 @@ TEST(SheetTerms, EachQuantityIsWrittenThreeWaysThatAgree) {
   }
 }
 
+// A quantity past the range of numbers gets no line; what is computed from
+// it shows the numbers it came from, never a number that is not finite.
+TEST(SheetTerms, AQuantityPastTheRangeGetsNoLine) {
+  Sheet s;
+  s.record(true);
+  const Q b = s.input("b", 1e308, "1e308");
+  const Q A = s.let("A", 10 * b, {});
+  const Q r = s.let("r", 1 / A, {});
+  ASSERT_EQ(s.lines().size(), 1u);
+  EXPECT_EQ(s.lines()[0].symbol, "r");
+  EXPECT_EQ(s.lines()[0].shown, "1/(10×1e308)");
+  EXPECT_EQ(r.v(), 0);
+}
+
 // A line stands in later formulas as its symbol, with its exact value for
 // scripts and four digits for a person; without recording nothing is kept.
 TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
@@ -163,6 +177,109 @@ TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
   d.stop = "“梁宽度”应大于 0 mm，现为 -5。";
   for (const std::string& form : {sheet_text(d), sheet_markdown(d), sheet_html(d)})
     EXPECT_NE(form.find("计算未完成"), std::string::npos) << form;
+}
+
+// A window that writes its sheet's heading where it composes what it shows
+// once per action: an area that tells whether the calculation stands.
+class Composing : public Form {
+ public:
+  Composing() : Form("Composing", "合成") {
+    frame("F", "输入");
+    text("s", "间距", "100", {.symbol = "s"});
+    text("unused", "轴力", "150", {.disabled = true});
+    button("calc", "计算", [this] { calculate(); }, {.calculates = true});
+    text("area", "面积", "", {.result = true});
+    text("count", "根数", "", {.result = true});
+    // The count the person may type, to recompute the area from.
+    text("typed", "实配根数", "", {.result = true, .calculates = true, .builds_on = "calc"})
+        .on_change = [this] { write("area", sheet().let("A_n", 3 * strict_q("typed"), {})); };
+    area("view", "", {.report = true});
+  }
+
+ private:
+  void calculate() {
+    due_ = true;
+    const Q s = strict_q("s");
+    write("area", sheet().let("A", 2 * s, {}));
+    nonzero(s, "s", "间距 ");
+    write("count", sheet().let("n", 1000 / s, {}));
+  }
+  void end_of_action() override {
+    if (!due_) return;
+    due_ = false;
+    const SheetDocument d = sheet_document();
+    write("view", d.stopped ? d.stop : sheet_warning(d) + std::to_string(d.results.size()));
+  }
+  bool due_ = false;
+};
+
+// What a window composes once per action sees the action as the form judged
+// it: its stop with the whole sentence, its results, whether they are current.
+TEST(SheetOfAnAction, IsCompleteWhereTheWindowComposesWhatItShows) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  form.type("s", "50");
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_EQ(form.text_of("view"), "2");
+  form.type("s", "0");
+  EXPECT_FALSE(form.click("calc"));
+  EXPECT_EQ(form.text_of("view"), form.last_stop()->sentence);
+  EXPECT_NE(form.text_of("view").find("只写入了“面积”，其余结果已清空。"), std::string::npos);
+}
+
+// A field standing disabled takes no part in the calculation: the sheet's
+// inputs leave it out.
+TEST(SheetOfAnAction, ListsTheInputsInUse) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  const SheetDocument d = form.sheet_document();
+  ASSERT_EQ(d.inputs.size(), 1u);
+  EXPECT_EQ(d.inputs[0].name, "s");
+}
+
+// A result the person types to recalculate from is an input of that
+// calculation, as typed: also when the calculation refuses it.
+TEST(SheetOfAnAction, ListsAResultTypedToRecalculateFromAsAnInput) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  for (const char* typed : {"7", "x"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(form.type("typed", typed), std::string(typed) == "7");
+    const SheetDocument d = form.sheet_document();
+    ASSERT_EQ(d.inputs.size(), 2u);
+    EXPECT_EQ(d.inputs[1].name, "typed");
+    EXPECT_EQ(d.inputs[1].text, typed);
+    for (const SheetResult& r : d.results) EXPECT_NE(r.name, "typed");
+  }
+}
+
+// A calculation that works on from the press adds to the press's sheet; run
+// again, it replaces what it added before, also when it stops before adding
+// anything. A text typed as it stood calculates nothing and takes nothing away.
+TEST(SheetOfAnAction, ACalculationRunAgainReplacesWhatItAdded) {
+  Composing form;
+  form.record_sheet(true);
+  form.open(Today{});
+  ASSERT_TRUE(form.click("calc"));
+  const auto symbols = [&] {
+    std::string all;
+    for (const SheetLine& l : form.sheet_document().lines) all += l.symbol + " ";
+    return all;
+  };
+  EXPECT_EQ(symbols(), "A n ");
+  ASSERT_TRUE(form.type("typed", "7"));
+  EXPECT_EQ(symbols(), "A n A_n ");
+  ASSERT_TRUE(form.type("typed", "7"));
+  EXPECT_EQ(symbols(), "A n A_n ");
+  EXPECT_FALSE(form.type("typed", "x"));
+  EXPECT_EQ(symbols(), "A n ");
+  ASSERT_TRUE(form.click("calc"));
+  EXPECT_EQ(symbols(), "A n ");
 }
 
 }  // namespace

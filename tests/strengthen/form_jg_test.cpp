@@ -11,6 +11,7 @@
 
 #include "../support/window.hpp"
 #include "core/maker.hpp"
+#include "core/sheet_forms.hpp"
 
 namespace zh {
 namespace {
@@ -39,12 +40,15 @@ const Fields kDefaults = {
 const std::vector<std::string> kResults = {"Text3", "Text9", "Text1", "Text11",
                                            "Text6", "Text7", "Text2"};
 
-TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
+// The report view opens with the banner and is read (its sheet may be longer
+// than it is high); saving and printing stay out of reach.
+TEST(Form_jg, OpensWithTheBannerAndNoSavingOrPrinting) {
   Window w;
   EXPECT_EQ(w.form.caption(), "vadidu1.0");
   EXPECT_EQ(w.form.report_view(), "RichTextBox1");
   EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner("计算"));
-  for (const char* name : {"RichTextBox1", "Command4", "Command5"})
+  EXPECT_TRUE(w.form.control("RichTextBox1").enabled);
+  for (const char* name : {"Command4", "Command5"})
     EXPECT_FALSE(w.form.control(name).enabled) << name;
   // Nobody can press them; their actions still go to the host's report view.
   w.run({"Command4!", "Command5!"});
@@ -56,9 +60,10 @@ TEST(Form_jg, OpensWithTheBannerInADisabledReportFrame) {
   for (const char* name : {"Label21", "Text8", "Label22", "Text4", "Command2", "Text5"})
     EXPECT_FALSE(w.form.control(name).visible) << name;
   for (const std::string& name : kResults) EXPECT_EQ(w.get(name), "") << name;
-  // The press never writes the report.
+  // The press writes its calculation sheet there.
   w.press();
-  EXPECT_EQ(w.get("RichTextBox1"), maker::welcome_banner("计算"));
+  EXPECT_EQ(w.get("RichTextBox1"), sheet_text(w.form.sheet_document()));
+  EXPECT_EQ(w.get("RichTextBox1").rfind("vadidu1.0 计算书\n", 0), 0u);
 }
 
 TEST(Form_jg, PressComputesThePlates) {

@@ -1,0 +1,175 @@
+// The calculation sheet of the bonded plate window: for the default case and
+// a case for each branch the rules take, every line recomputes from its
+// numbers, every plain-number result is a line's value, and the forms a
+// person reads carry every line; a stopped action gives a sheet that says so.
+// The window's report view shows the sheet after each button, for a host
+// that reads it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/maker.hpp"
+#include "core/sheet_forms.hpp"
+#include "core/step.hpp"
+#include "strengthen/form_jg.hpp"
+#include "support/sheet_check.hpp"
+
+namespace zh {
+namespace {
+
+struct Case {
+  std::string name;
+  std::vector<std::string> steps;
+  // Symbols the branch records, and whether the last step stops.
+  std::vector<std::string> symbols = {};
+  bool stops = false;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"plates, U plates and the crack check",
+       {"Command1!"},
+       {"f_y",     "f_tk", "f_a",  "f_yv", "h_0",  "A_s",  "A_s'", "A_sv", "A_底,需",
+        "A_sv,需", "W_底", "b_底", "l_a",  "W_面", "b_面", "L_u",  "b_u",  "b_u,取",
+        "A_a",     "A_te", "σ_sk", "ρ_te", "ψ",    "d_eq", "w_max"}},
+      {"no plate needed",
+       {"Txt_dj(1)=14", "txt_mj(0)=9", "Txt_gj(0)=0.9", "Command1!"},
+       {"b_面", "A_a", "w_max"}},
+      {"a press without plates keeps the width of the press before",
+       {"Command1!", "Txt_dj(1)=14", "txt_mj(0)=9", "Command1!"},
+       {"b_选", "A_a"}},
+      {"redistribution", {"Check1!", "Command1!"}, {"ΔA", "A_面,调", "A_底,调"}},
+      {"U plates higher than h - 150", {"txt_gba=400", "Command1!"}, {"L_u"}},
+      {"12 mm stirrups, psi capped at 1",
+       {"Txt_gj(1)=12", "txt_m=500", "Command1!"},
+       {"f_yv", "ψ"}},
+      {"width as written", {"txt_hgb=4.5", "Txt_dj(1)=17.331", "Command1!"}, {"b_底"}},
+      {"a typed width checks the crack again", {"Command1!", "Text9=150"}, {"W_底", "b_选", "A_a"}},
+      {"U hoops", {"Command1!", "Check2!", "Text4=100", "Command2!"}, {"N_r", "N_U", "n_U"}},
+      {"U hoops at seven tenths",
+       {"txt_lk(0)=200", "Cmb_Hnt#6", "Command1!", "Check2!", "Text4=50", "Command2!"},
+       {"N_U", "n_U"}},
+      {"no hoops needed", {"Command1!", "Check2!", "Text4=200", "Command2!"}, {"l_a"}},
+      {"moment 0", {"txt_m=0", "Command1!"}, {"b_底", "A_te"}, true},
+      {"a width typed before any press", {"Text9=150"}, {}, true},
+      {"hoops before any press", {"Check2!", "Text4=100", "Command2!"}, {}, true},
+      {"a negative width typed after the press", {"Command1!", "Text9=-500"}, {"W_底"}, true},
+  };
+  return all;
+}
+
+// A host that never reads the report view: a batch that asks for other fields.
+struct Unread : FormHost {
+  bool shows(std::string_view name) const override { return name != "RichTextBox1"; }
+};
+
+bool has_line(const SheetDocument& d, const std::string& symbol) {
+  return std::any_of(d.lines.begin(), d.lines.end(),
+                     [&](const SheetLine& l) { return l.symbol == symbol; });
+}
+
+TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    Form_jg form;
+    form.open(Today{2003, 7, 15, "/"});
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const bool ran = apply_step(form, parse_step(c.steps[i]));
+      const bool last = i + 1 == c.steps.size();
+      EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
+    }
+    test::expect_honest_sheet(form);
+    const SheetDocument d = form.sheet_document();
+    for (const std::string& symbol : c.symbols) EXPECT_TRUE(has_line(d, symbol)) << symbol;
+    EXPECT_EQ(d.stopped, c.stops);
+    if (c.stops) {
+      EXPECT_EQ(d.stop, form.last_stop()->sentence);
+      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
+      EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
+    }
+    // The report view shows the sheet of the last calculation.
+    EXPECT_EQ(form.text_of("RichTextBox1"), sheet_text(d));
+    // Recording changes no other text the window shows.
+    Unread host;
+    Form_jg plain;
+    plain.set_host(&host);
+    plain.open(Today{2003, 7, 15, "/"});
+    for (const std::string& s : c.steps) apply_step(plain, parse_step(s));
+    EXPECT_TRUE(plain.sheet_document().lines.empty());
+    for (const Control& control : plain.controls()) {
+      if (control.name == "RichTextBox1") continue;
+      EXPECT_EQ(form.text_of(control.name), control.text) << control.name;
+    }
+  }
+}
+
+// A button that builds on the press adds to its sheet; each leaves the sheet
+// in the report view as the calculation ended.
+TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
+  Form_jg form;
+  form.open(Today{2003, 7, 15, "/"});
+  const auto report = [&] { return form.text_of("RichTextBox1"); };
+  ASSERT_TRUE(form.click("Command1"));
+  const std::string pressed = report();
+  EXPECT_NE(pressed.find("Aa = ta·W底 = 4×131.4 = 525.7 mm²"), std::string::npos) << pressed;
+  EXPECT_NE(pressed.find("加固后裂缝验算：.038"), std::string::npos);
+
+  ASSERT_TRUE(form.type("Text9", "150"));
+  const std::string typed = report();
+  EXPECT_NE(typed.find("W底 = fy·(A底,需 − As)/(.9fa·ta)"), std::string::npos);
+  EXPECT_NE(typed.find("Aa = ta·b选 = 4×150 = 600 mm²"), std::string::npos) << typed;
+  EXPECT_NE(typed.find("加固后裂缝验算：.036"), std::string::npos);
+
+  ASSERT_TRUE(form.click("Check2"));
+  EXPECT_EQ(report(), typed);  // ticking a box calculates nothing
+  ASSERT_TRUE(form.type("Text4", "100"));
+  ASSERT_TRUE(form.click("Command2"));
+  const std::string hoops = report();
+  EXPECT_NE(hoops.find("la,实 ≥ la：100 ≥ 172，不满足"), std::string::npos) << hoops;
+  EXPECT_NE(hoops.find("Nr = ta·b选·fa − .5fcv·b·la,实"), std::string::npos);
+  EXPECT_NE(hoops.find("W底 = "), std::string::npos);
+  EXPECT_EQ(hoops, sheet_text(form.sheet_document()));
+
+  // Pressed again, the hoops replace what their press before added: here
+  // with a length that needs none, then with one refused as it is read.
+  ASSERT_TRUE(form.type("Text4", "200"));
+  ASSERT_TRUE(form.click("Command2"));
+  EXPECT_NE(report().find("la,实 ≥ la：200 ≥ 172，满足"), std::string::npos);
+  EXPECT_EQ(report().find("la,实 ≥ la：100"), std::string::npos);
+  EXPECT_EQ(report().find("Nr = "), std::string::npos);
+  ASSERT_TRUE(form.type("Text4", "-5"));
+  ASSERT_FALSE(form.click("Command2"));
+  EXPECT_NE(report().find("！！计算未完成"), std::string::npos);
+  EXPECT_EQ(report().find("la,实 ≥ la"), std::string::npos);
+  EXPECT_NE(report().find("W底 = "), std::string::npos);
+}
+
+TEST(StrengthenSheets, AHostThatDoesNotReadTheReportViewRecordsNothing) {
+  {
+    Unread host;
+    Form_jg form;
+    form.set_host(&host);
+    form.open(Today{2003, 7, 15, "/"});
+    ASSERT_TRUE(form.click("Command1"));
+    EXPECT_EQ(form.text_of("Text7"), ".038");
+    EXPECT_TRUE(form.sheet_document().lines.empty());
+    EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计算"));
+  }
+  {
+    // Asked for the sheet itself (a batch writing sheets), it records it but
+    // leaves the view nobody reads as it was.
+    Unread host;
+    Form_jg form;
+    form.set_host(&host);
+    form.record_sheet(true);
+    form.open(Today{2003, 7, 15, "/"});
+    ASSERT_TRUE(form.click("Command1"));
+    EXPECT_FALSE(form.sheet_document().lines.empty());
+    EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计算"));
+  }
+}
+
+}  // namespace
+}  // namespace zh
