@@ -242,6 +242,36 @@ std::string styled(std::string_view s, Markup markup) {
   return out;
 }
 
+std::string gbk_safe(std::string_view text) {
+  static constexpr std::array<std::string_view, 10> kUp = {"⁰", "¹", "²", "³", "⁴",
+                                                           "⁵", "⁶", "⁷", "⁸", "⁹"};
+  static constexpr std::array<std::string_view, 10> kDown = {"₀", "₁", "₂", "₃", "₄",
+                                                             "₅", "₆", "₇", "₈", "₉"};
+  std::string out;
+  bool raised = false;  // within a run of superscripts, which takes one "^"
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = char_length(text, i);
+    const std::string_view ch = text.substr(i, n);
+    i += n;
+    const auto up = std::find(kUp.begin(), kUp.end(), ch);
+    if (up != kUp.end() || ch == "⁻") {
+      if (!raised) out += '^';
+      raised = true;
+      out += ch == "⁻" ? '-' : static_cast<char>('0' + (up - kUp.begin()));
+      continue;
+    }
+    raised = false;
+    const auto down = std::find(kDown.begin(), kDown.end(), ch);
+    if (down != kDown.end())
+      out += static_cast<char>('0' + (down - kDown.begin()));
+    else if (ch == "−")
+      out += '-';
+    else
+      out += ch;
+  }
+  return out;
+}
+
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
   std::string out = styled(line.symbol, markup);

@@ -32,6 +32,10 @@ std::string write_sheet(const SheetDocument& d, SheetForm form);
 // empty for one that is.
 std::string sheet_warning(const SheetDocument& d);
 
+// A sheet's text with the characters GBK cannot hold written in ones it
+// can, for a report saved in GBK: d² as d^2, h₀ as h0, the minus sign as "-".
+std::string gbk_safe(std::string_view text);
+
 // A quantity's writing as a person reads it: "A_sv" with its subscript,
 // "d^2" with its superscript; in plain Unicode (h₀, d², "f_yv" as "fyv") or
 // as HTML (h<sub>0</sub>, escaped).

@@ -170,7 +170,8 @@ void Form_jg::end_of_action() {
   if (!sheet_due_) return;
   sheet_due_ = false;
   if (!sheet().recording() || !host().shows("RichTextBox1")) return;
-  write("RichTextBox1", sheet_text(sheet_document()));
+  // The view is the report the window saves, in GBK.
+  write("RichTextBox1", gbk_safe(sheet_text(sheet_document())));
 }
 
 // ---- the small events -------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/encoding.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
 
@@ -119,6 +120,13 @@ TEST(SheetForms, SymbolsAreStyledForEachForm) {
     EXPECT_EQ(styled(c.in, Markup::Unicode), c.unicode) << c.in;
     EXPECT_EQ(styled(c.in, Markup::Html), c.html) << c.in;
   }
+}
+
+// A report saved in GBK holds every character of its sheet.
+TEST(SheetForms, AGbkReportWritesWhatGbkLacksInWhatItHas) {
+  const std::string safe = gbk_safe("A = 0.785d² + h₀ − x⁻¹，≤ √2");
+  EXPECT_EQ(safe, "A = 0.785d^2 + h0 - x^-1，≤ √2");
+  EXPECT_TRUE(to_gbk(safe).has_value());
 }
 
 TEST(SheetForms, TheFormIsTakenFromTheExtensionInAnyCase) {

@@ -62,7 +62,7 @@ TEST(Form_jg, OpensWithTheBannerAndNoSavingOrPrinting) {
   for (const std::string& name : kResults) EXPECT_EQ(w.get(name), "") << name;
   // The press writes its calculation sheet there.
   w.press();
-  EXPECT_EQ(w.get("RichTextBox1"), sheet_text(w.form.sheet_document()));
+  EXPECT_EQ(w.get("RichTextBox1"), gbk_safe(sheet_text(w.form.sheet_document())));
   EXPECT_EQ(w.get("RichTextBox1").rfind("vadidu1.0 计算书\n", 0), 0u);
 }
 

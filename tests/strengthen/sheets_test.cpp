@@ -90,7 +90,7 @@ TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
       EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
     }
     // The report view shows the sheet of the last calculation.
-    EXPECT_EQ(form.text_of("RichTextBox1"), sheet_text(d));
+    EXPECT_EQ(form.text_of("RichTextBox1"), gbk_safe(sheet_text(d)));
     // Recording changes no other text the window shows.
     Unread host;
     Form_jg plain;
@@ -110,16 +110,17 @@ TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
 TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
   Form_jg form;
   form.open(Today{2003, 7, 15, "/"});
+  // The view holds the sheet as its GBK report is saved: mm^2, "-".
   const auto report = [&] { return form.text_of("RichTextBox1"); };
   ASSERT_TRUE(form.click("Command1"));
   const std::string pressed = report();
-  EXPECT_NE(pressed.find("Aa = ta·W底 = 4×131.4 = 525.7 mm²"), std::string::npos) << pressed;
+  EXPECT_NE(pressed.find("Aa = ta·W底 = 4×131.4 = 525.7 mm^2"), std::string::npos) << pressed;
   EXPECT_NE(pressed.find("加固后裂缝验算：.038"), std::string::npos);
 
   ASSERT_TRUE(form.type("Text9", "150"));
   const std::string typed = report();
-  EXPECT_NE(typed.find("W底 = fy·(A底,需 − As)/(.9fa·ta)"), std::string::npos);
-  EXPECT_NE(typed.find("Aa = ta·b选 = 4×150 = 600 mm²"), std::string::npos) << typed;
+  EXPECT_NE(typed.find("W底 = fy·(A底,需 - As)/(.9fa·ta)"), std::string::npos);
+  EXPECT_NE(typed.find("Aa = ta·b选 = 4×150 = 600 mm^2"), std::string::npos) << typed;
   EXPECT_NE(typed.find("加固后裂缝验算：.036"), std::string::npos);
 
   ASSERT_TRUE(form.click("Check2"));
@@ -128,9 +129,9 @@ TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
   ASSERT_TRUE(form.click("Command2"));
   const std::string hoops = report();
   EXPECT_NE(hoops.find("la,实 ≥ la：100 ≥ 172，不满足"), std::string::npos) << hoops;
-  EXPECT_NE(hoops.find("Nr = ta·b选·fa − .5fcv·b·la,实"), std::string::npos);
+  EXPECT_NE(hoops.find("Nr = ta·b选·fa - .5fcv·b·la,实"), std::string::npos);
   EXPECT_NE(hoops.find("W底 = "), std::string::npos);
-  EXPECT_EQ(hoops, sheet_text(form.sheet_document()));
+  EXPECT_EQ(hoops, gbk_safe(sheet_text(form.sheet_document())));
 
   // Pressed again, the hoops replace what their press before added: here
   // with a length that needs none, then with one refused as it is read.
