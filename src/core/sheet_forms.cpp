@@ -159,7 +159,9 @@ std::string input_text(const SheetInput& in, Markup markup) {
 
 std::string result_text(const SheetResult& r, Markup markup) {
   const auto e = [&](const std::string& s) { return markup == Markup::Html ? escaped(s) : s; };
-  return e(r.caption) + "：" + with_unit(e(r.text), r.unit);
+  // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
+  const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
+  return e(r.caption) + "：" + (number ? with_unit(e(r.text), r.unit) : e(r.text));
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
