@@ -97,6 +97,7 @@ void Form_yj::calculate() {
                             {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数"});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
   sketch_.n = bars.n.v();
+  sketch_.d = bars.d.v();
   sketch_.bars = shown("Text3", bars.n) + "D" + shown("Text3", bars.d);
   write("Text3", sketch_.bars);
   write("Text4", whole(bars.A_code));

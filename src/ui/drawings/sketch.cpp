@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/numeric.hpp"
+
 namespace zh::sketch {
 
 void begin(QPainter& p, double points) {
@@ -301,16 +303,24 @@ void opening(QPainter& p, QPointF centre, double r) {
   centre_line(p, centre - QPointF(0, r + 6), centre + QPointF(0, r + 6));
 }
 
-void break_line(QPainter& p, QPointF a, QPointF b) {
+QPolygonF break_path(QPointF a, QPointF b) {
   const QLineF line(a, b);
-  if (line.length() <= 0) return;
+  if (line.length() <= 0) return QPolygonF({a, b});
   const QPointF unit = (b - a) / line.length();
   const QPointF normal(unit.y(), -unit.x());
   const QPointF mid = (a + b) / 2;
   const double z = 4;  // size of the zigzag
-  QPolygonF path;
-  path << a - unit * 4 << mid - unit * z << mid - unit * (z / 2) + normal * z
-       << mid + unit * (z / 2) - normal * z << mid + unit * z << b + unit * 4;
+  return QPolygonF({a, mid - unit * z, mid - unit * (z / 2) + normal * z,
+                    mid + unit * (z / 2) - normal * z, mid + unit * z, b});
+}
+
+void break_line(QPainter& p, QPointF a, QPointF b) {
+  const QLineF line(a, b);
+  if (line.length() <= 0) return;
+  const QPointF unit = (b - a) / line.length();
+  QPolygonF path = break_path(a, b);
+  path.front() -= unit * 4;
+  path.back() += unit * 4;
   p.save();
   QPen pen = p.pen();
   pen.setWidthF(0.8);
@@ -375,6 +385,73 @@ void leader(QPainter& p, QPointF on_member, QPointF text_at, const QString& text
   p.drawEllipse(on_member, 1.6, 1.6);
   p.restore();
   label(p, text_at, text, align);
+}
+
+// ---- pictures of a press ------------------------------------------------------
+
+Fit::Fit(const QRectF& mm, const QRectF& room) : box_(mm) {
+  const double w = std::max(mm.width(), 1e-9), h = std::max(mm.height(), 1e-9);
+  k_ = std::max(0.0, std::min(room.width() / w, room.height() / h));
+  origin_ = room.center() - QPointF(w * k_, h * k_) / 2;
+}
+
+QPointF Fit::operator()(double x, double y) const {
+  return origin_ + QPointF((x - box_.left()) * k_, (y - box_.top()) * k_);
+}
+
+QRectF Fit::operator()(const QRectF& mm) const {
+  return {(*this)(mm.topLeft()), (*this)(mm.bottomRight())};
+}
+
+QPolygonF Fit::operator()(const QPolygonF& mm) const {
+  QPolygonF out;
+  for (const QPointF& p : mm) out << (*this)(p);
+  return out;
+}
+
+QString number(double value) {
+  return QString::fromStdString(zh::text(value));
+}
+
+QString number(float value) {
+  return QString::fromStdString(zh::text(value));
+}
+
+QString rounded(double value, int places) {
+  const double unit = std::pow(10.0, places);
+  return number(std::round(value * unit) / unit);
+}
+
+void begin_picture(QPainter& p, QWidget& w) {
+  begin(p, 9);
+  p.fillRect(w.rect(), Qt::white);
+}
+
+void note(QPainter& p, const QRectF& area, const QString& text) {
+  p.save();
+  p.setPen(QColor(110, 110, 110));
+  p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+  p.restore();
+}
+
+// White over the drawing at a little more than half: the lines stay, pale,
+// as a field's text stays in grey.
+void out_of_date(QPainter& p, const QRectF& area) {
+  p.fillRect(area, QColor(255, 255, 255, 150));
+  label(p, area.topLeft() + QPointF(4, 4), "图示为上次计算结果", Qt::AlignLeft | Qt::AlignTop,
+        QColor(110, 110, 110));
+}
+
+void hoop(QPainter& p, const QRectF& centre_line, double width) {
+  p.save();
+  QPen pen(kSteel);
+  pen.setWidthF(std::max(width, 0.8));
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const double r = std::min({width * 1.5, centre_line.width() / 3, centre_line.height() / 3});
+  p.drawRoundedRect(centre_line, r, r);
+  p.restore();
 }
 
 }  // namespace zh::sketch
