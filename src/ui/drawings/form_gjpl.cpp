@@ -26,21 +26,10 @@ std::vector<double> spread(int n, double b, double c, double d) {
 }
 
 // The bars of layer `k` of a face (0 at the face): the full layers hold
-// per_layer each, the farthest what they leave. A partly filled layer stands
-// over the full one's bars, from its corners in; one that holds more than a
-// full layer is spread over the width.
+// per_layer each, the farthest what they leave, spread over the width as well.
 std::vector<double> layer(const Face& f, int k, double b, double c, double d) {
-  const int full = static_cast<int>(f.per_layer);
-  if (f.layers == 1) return spread(static_cast<int>(f.n), b, c, d);
-  if (k < f.layers - 1) return spread(full, b, c, d);
-  const int rest = static_cast<int>(f.n - (f.layers - 1) * f.per_layer);
-  if (rest > full || full < 2) return spread(rest, b, c, d);
-  if (rest == 1) return {b / 2};
-  const std::vector<double> under = spread(full, b, c, d);
-  std::vector<double> x;
-  for (int i = 0; i < rest; ++i)
-    x.push_back(under[static_cast<std::size_t>(std::lround(1.0 * i * (full - 1) / (rest - 1)))]);
-  return x;
+  const double held = k + 1 < f.layers ? f.per_layer : f.n - (f.layers - 1) * f.per_layer;
+  return spread(static_cast<int>(held), b, c, d);
 }
 
 bool drawable(const Form_gjpl::Sketch& v) {

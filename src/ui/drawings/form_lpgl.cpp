@@ -23,8 +23,9 @@ constexpr int kDenseGaps = 4;    // spacings drawn of a dense zone
 constexpr int kOrdinary = 2;     // stirrups drawn of each half of the ordinary zone
 
 bool drawable(const Form_lpgl::Sketch& v) {
-  return std::isfinite(v.s) && std::isfinite(v.b) && std::isfinite(v.d) && v.s > 0 &&
-         v.b > 2 * kCover && v.d > 0 && v.legs >= 2 && v.legs <= 64;
+  // The legs must stand apart in the section, the stirrups in the dense zone.
+  return std::isfinite(v.s) && std::isfinite(v.b) && std::isfinite(v.d) && v.d > 0 &&
+         v.s / 2 > v.d && v.legs >= 2 && v.legs <= 64 && (v.b - 2 * kCover) / (v.legs - 1) > v.d;
 }
 
 // A stirrup seen from the side, as thick as its bar on the picture.

@@ -73,10 +73,12 @@ void SideBarsDrawing::paintEvent(QPaintEvent*) {
   sketch::dimension(p, at(b, h - as), at(b, hf), sketch::number(v.hw), -out);
   sketch::dimension(p, at(b, h), at(b, h - as), sketch::number(as), -out);
   sketch::dimension(p, at(b, h), at(b, 0), sketch::number(h), -(out + kTier));
-  const bool room_for_each = at.length(gap) > line + 4;
+  // Each space is labelled when the labels fit along them, else the middle one.
+  const QString spacing = sketch::rounded(gap, 1);
+  const bool room_for_each =
+      at.length(gap) > QFontMetricsF(p.font()).horizontalAdvance(spacing) + 6;
   for (int k = 0; k <= static_cast<int>(v.n); ++k) {
-    const QString text =
-        room_for_each || k == static_cast<int>(v.n) / 2 ? sketch::rounded(gap, 1) : QString();
+    const QString text = room_for_each || k == static_cast<int>(v.n) / 2 ? spacing : QString();
     sketch::dimension(p, at(0, hf + (k + 1) * gap), at(0, hf + k * gap), text, out);
   }
   sketch::dimension(p, at(0, h), at(b, h), sketch::number(b), -12);

@@ -1,5 +1,6 @@
 #include "ui/drawings/form_zjpl.hpp"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -73,20 +74,30 @@ void BarLayersDrawing::paintEvent(QPaintEvent*) {
   for (const double x : lower) sketch::bar(p, bottom(x, part - c - d / 2), r);
 
   // Above: the width, and the cover and the least clear spacing of the top
-  // layer (1.5 d); below, those of the bottom layer (d).
+  // layer (1.5 d); below, those of the bottom layer (d). A spacing too
+  // narrow for its value beside the cover's is told beside its layer.
   sketch::dimension(p, top(0, 0), top(b, 0), sketch::number(b), 14 + kTier);
-  sketch::dimension(p, top(0, 0), top(c, 0), sketch::number(c), 14);
-  if (upper.size() > 1)
-    sketch::dimension(p, top(upper[0] + d / 2, 0), top(upper[1] - d / 2, 0),
-                      "≥" + sketch::number(1.5 * d), 14);
-  sketch::dimension(p, bottom(0, part), bottom(c, part), sketch::number(c), -14);
-  if (lower.size() > 1)
-    sketch::dimension(p, bottom(lower[0] + d / 2, part), bottom(lower[1] - d / 2, part),
-                      "≥" + sketch::number(d), -14);
-  sketch::label(p, top(b, c + d / 2) + QPointF(8, 0), layer("面筋", v.top, d),
-                Qt::AlignLeft | Qt::AlignVCenter);
-  sketch::label(p, bottom(b, part - c - d / 2) + QPointF(8, 0), layer("底筋", v.bottom, d),
-                Qt::AlignLeft | Qt::AlignVCenter);
+  const QFontMetricsF fm(p.font());
+  const double line = fm.height();
+  const auto face = [&](const std::vector<double>& x, double y_mm, auto at, const char* name,
+                        double n, double clear, double offset) {
+    const QString cover = sketch::number(c), spacing = "≥" + sketch::number(clear);
+    sketch::dimension(p, at(0, y_mm), at(c, y_mm), cover, offset);
+    bool shown = x.size() < 2;  // a single bar has no spacing to show
+    if (!shown) {
+      const QPointF from = at(x[0] + d / 2, y_mm), to = at(x[1] - d / 2, y_mm);
+      const double apart = (from.x() + to.x()) / 2 - at(c / 2, y_mm).x();
+      shown = apart >= (fm.horizontalAdvance(cover) + fm.horizontalAdvance(spacing)) / 2 + 6;
+      if (shown) sketch::dimension(p, from, to, spacing, offset);
+    }
+    const QPointF beside = at(b, offset > 0 ? c + d / 2 : part - c - d / 2) + QPointF(8, 0);
+    sketch::label(p, beside, layer(name, n, d), Qt::AlignLeft | Qt::AlignVCenter);
+    if (!shown)
+      sketch::label(p, beside + QPointF(0, line), "净距" + spacing,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+  };
+  face(upper, 0, top, "面筋", v.top, 1.5 * d, 14);
+  face(lower, part, bottom, "底筋", v.bottom, d, -14);
   if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
 }
 

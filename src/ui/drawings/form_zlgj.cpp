@@ -18,7 +18,7 @@ bool drawable(const Form_zlgj::Sketch& v) {
   for (const double x : {v.hb, v.alpha, v.n_l, v.d_l, v.n_ly, v.d, v.per_side, v.spread, v.spacing})
     if (!std::isfinite(x)) return false;
   return v.hb > 2 * kCover + v.d && v.alpha > 0 && v.alpha < 180 && v.d > 0 && v.d_l > 0 &&
-         v.per_side >= 2 && v.per_side <= kMostStirrups && v.spread > 0 && v.spacing > 0;
+         v.per_side >= 2 && v.per_side <= kMostStirrups;
 }
 
 // The beam in mm, y down, from the inner corner: the two arms fall away from
@@ -53,6 +53,9 @@ void FoldedBeamDrawing::paintEvent(QPaintEvent*) {
   const Form_zlgj::Sketch& v = window_.sketch();
   if (!v.drawn) return sketch::note(p, whole, "计算完成后在此绘出折角处附加箍筋");
   if (!drawable(v)) return sketch::note(p, whole, sketch::kNotToScale);
+  // A fold this sharp gives the stirrups no length to stand over.
+  if (!(v.spread > 0 && v.spacing > 0))
+    return sketch::note(p, whole, "箍筋分布长度不为正，不能绘出");
   const Arms a(v);
   const double line = QFontMetricsF(p.font()).height();
   const QPolygonF outline({a.at(0, a.length, 0), QPointF(0, 0), a.at(1, a.length, 0),
