@@ -12,8 +12,8 @@ class BarSelectionDrawing : public Drawing {
  public:
   BarSelectionDrawing(const Form& form, QWidget* parent)
       : Drawing(form, parent), window_(dynamic_cast<const Form_gjpl&>(form)) {}
-  QSize sizeHint() const override { return {310, 330}; }
-  QSize minimumSizeHint() const override { return {260, 260}; }
+  QSize sizeHint() const override { return {310, 300}; }
+  QSize minimumSizeHint() const override { return {260, 250}; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -23,19 +22,40 @@ void begin(QPainter& p, double points) {
   p.setFont(f);
 }
 
+// The hatch lines are cut to the outline here rather than clipped by the
+// painter: the SVG a calculation sheet is made of keeps no clipping, and a
+// hatch clipped by the painter would run out of its member there.
 void hatched(QPainter& p, const QPolygonF& outline, double spacing) {
-  p.save();
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  p.setClipPath(path, Qt::IntersectClip);
   const QRectF box = outline.boundingRect();
+  const QPointF along(box.height(), -box.height());  // up and to the right at 45 degrees
+  const auto side = [&](QPointF from, QPointF q) {
+    const QPointF d = q - from;
+    return along.x() * d.y() - along.y() * d.x();
+  };
+  p.save();
   QPen thin = p.pen();
   thin.setColor(QColor(150, 150, 150));
   thin.setWidthF(0.6);
   p.setPen(thin);
-  for (double x = box.left() - box.height(); x < box.right(); x += spacing)
-    p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+  const auto n = outline.size();
+  const double length2 = QPointF::dotProduct(along, along);
+  for (double x = box.left() - box.height(); x < box.right() && length2 > 0; x += spacing) {
+    const QPointF from(x, box.bottom());
+    // Where the line crosses the outline's edges, as parts of its length;
+    // an edge counts a crossing at its first end only, so a corner on the
+    // line is crossed once.
+    std::vector<double> at;
+    for (qsizetype i = 0; i < n; ++i) {
+      const QPointF a = outline[i], b = outline[(i + 1) % n];
+      const double fa = side(from, a), fb = side(from, b);
+      if ((fa > 0) == (fb > 0)) continue;
+      const QPointF cross = a + (b - a) * (fa / (fa - fb));
+      at.push_back(QPointF::dotProduct(cross - from, along) / length2);
+    }
+    std::sort(at.begin(), at.end());
+    for (std::size_t k = 0; k + 1 < at.size(); k += 2)
+      p.drawLine(from + along * at[k], from + along * at[k + 1]);
+  }
   p.restore();
   p.save();
   p.setBrush(Qt::NoBrush);
@@ -195,16 +215,14 @@ void soil(QPainter& p, const QPolygonF& outline, double spacing) {
   p.setPen(Qt::NoPen);
   p.setBrush(kSoil);
   p.drawPolygon(outline);
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  p.setClipPath(path, Qt::IntersectClip);
+  // Only the dots inside: a sheet's SVG keeps no clipping (see hatched).
   p.setBrush(QColor(150, 130, 90));
   const QRectF box = outline.boundingRect();
   int row = 0;
   for (double y = box.top() + spacing / 2; y < box.bottom(); y += spacing, ++row)
     for (double x = box.left() + (row % 2 ? spacing / 2 : 0); x < box.right(); x += spacing)
-      p.drawEllipse(QPointF(x, y), 0.8, 0.8);
+      if (outline.containsPoint(QPointF(x, y), Qt::OddEvenFill))
+        p.drawEllipse(QPointF(x, y), 0.8, 0.8);
   p.restore();
 }
 
