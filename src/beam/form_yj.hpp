@@ -20,7 +20,7 @@ class Form_yj : public Form {
     bool drawn = false;                   // false before a press, and after one that stopped
     bool needed = false;                  // hw ≥ 450: the web has side bars
     double b = 0, h = 0, as = 0, hf = 0;  // mm, as read
-    double hw = 0;                        // mm, the web height, as written
+    double hw = 0;                        // mm, the web height the press found
     double n = 0, d = 0;                  // bars on one side, and their diameter in mm
     std::string bars;                     // as their field shows them: "2D12"
     double As = 0;                        // mm2 on one side, as written

@@ -15,8 +15,8 @@ constexpr double kCover = 25;   // mm from the main beam's faces to its bars
 constexpr double kClear = 50;   // mm clear before each added stirrup, as the window counts them
 constexpr double kPast = 50;    // mm the hangers' bottom runs past the secondary beam each side
 constexpr double kAnchor = 20;  // the hangers' top runs this many diameters
-constexpr double kMostStirrups = 400;
-constexpr double kTier = 17;  // between tiers of dimensions
+constexpr double kMostStirrups = 400;  // on a side; more are told in a line, not drawn
+constexpr double kTier = 17;           // between tiers of dimensions
 constexpr double kDegree = M_PI / 180;
 
 // The main beam along its length, x from the load's line, y down from its

@@ -40,7 +40,8 @@ QString group(const Form_lpgl::Sketch& v, double spacing) {
 
 // The section: b wide, drawn twice as deep (the window knows no height), the
 // outer stirrup through the outer legs and one inner stirrup for every two
-// inner legs; a bar in each bend.
+// inner legs; a bar in each bend, of 20 mm (the bars are not this window's),
+// smaller where the legs stand closer.
 void section(QPainter& p, const Form_lpgl::Sketch& v, const QRectF& room) {
   const double b = v.b, h = 2 * b;
   const sketch::Fit at(QRectF(0, 0, b, h), room.adjusted(8, 0, -8, -(14 + 4)));

@@ -10,8 +10,8 @@
 namespace zh {
 namespace {
 
-constexpr double kCover = 25;  // mm from a face to the stirrups
-constexpr double kMostStirrups = 400;
+constexpr double kCover = 25;          // mm from a face to the stirrups
+constexpr double kMostStirrups = 400;  // on a side; more are told in a line, not drawn
 constexpr double kDegree = M_PI / 180;
 
 bool drawable(const Form_zlgj::Sketch& v) {
