@@ -53,13 +53,20 @@ Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   text("txt_fdj", "吊筋承受集中力", "", result);
   text("Txt_gjfw", "每侧箍筋范围", "", result);
   text("txt_djfw", "吊筋角度", "", result);
+  frame("Frame4", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 void Form_fjgj::calculate() {
+  sketch_.drawn = false;
+  sketch_.hangers = false;
   const Q F = strict_q("txt_F");
   const Q d = strict_q("cmb_dgj");
   const Q n_leg = strict_q("cmb_ngj");
   const Q alpha = lenient_q("cmb_djj");
+  sketch_.F = F.v();
+  sketch_.d = d.v();
+  sketch_.alpha = alpha.v();
   if (F < 100) {
     // The stirrups take the whole load; the share list is not read.
     stirrup_design(
@@ -70,6 +77,7 @@ void Form_fjgj::calculate() {
     write("txt_dj", "不用配吊筋");
     write("txt_fdj", "");
     write("txt_djfw", "");
+    sketch_.drawn = true;
     return;
   }
   const Q F_s = stirrup_share(sheet(), index("cmb_f1"), F);
@@ -77,6 +85,7 @@ void Form_fjgj::calculate() {
   const Q F_gj = stirrup_design(F_s, d, n_leg);
   hanger_design(sheet().let("R", F - F_gj, {.unit = "kN", .note = "箍筋承担之余由吊筋承担"}), n_leg,
                 alpha);
+  sketch_.drawn = true;
 }
 
 // The stirrup results are written before the beam sizes are read: those serve
@@ -87,13 +96,18 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
   const AddedStirrups s = added_stirrups(sheet(), F_s, d, n_leg, fyv);
   in_range(s.F_gj, {"txt_F", "cmb_dgj", "cmb_ngj"}, "箍筋承受的集中力 ");
-  write("Txt_gj", stirrup_group(shown("Txt_gj", s.n_side), text_of("cmb_dgj"), text_of("cmb_sg"),
-                                text_of("cmb_ngj")));
+  sketch_.per_side = s.n_side.v();
+  sketch_.stirrups = stirrup_group(shown("Txt_gj", s.n_side), text_of("cmb_dgj"), text_of("cmb_sg"),
+                                   text_of("cmb_ngj"));
+  write("Txt_gj", sketch_.stirrups);
   write("txt_fgj", shown("txt_fgj", s.F_gj) + "kN");
 
   b_c_ = lenient_q("txt_bcl");
   const Q h_c = lenient_q("txt_hcl");
   h_m_ = lenient_q("txt_hzl");
+  sketch_.b_c = b_c_.v();
+  sketch_.h_c = h_c.v();
+  sketch_.h_m = h_m_.v();
   h1_ = sheet().let("h_1", single(h_m_ - h_c), {.unit = "mm", .note = "主次梁高差"});
   in_range(h1_, {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
   // One side's stirrups stand at 50 mm clear plus a diameter within the
@@ -124,8 +138,11 @@ void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα ");
   const HangerBars h = hanger_bars(sheet(), R, n_leg, fy, sin_alpha);
   in_range(h.F_dj, {"txt_F", "cmb_djj"}, "吊筋承受的集中力 ");
-  write("txt_dj",
-        text_of("cmb_ngj") + "D" + shown("txt_dj", h.d_h) + "(" + text_of("cmb_sd") + ")");
+  sketch_.hangers = true;
+  sketch_.d_h = h.d_h.v();
+  sketch_.hanger_bars =
+      text_of("cmb_ngj") + "D" + shown("txt_dj", h.d_h) + "(" + text_of("cmb_sd") + ")";
+  write("txt_dj", sketch_.hanger_bars);
   write("txt_fdj", shown("txt_fdj", h.F_dj) + "kN");
   // The rise of the inclined legs over the secondary beam's width and the
   // height difference, plus 100 mm, must reach the main beam's height.

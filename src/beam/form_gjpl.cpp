@@ -38,9 +38,12 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   frame("note_frame", "", {.boxed = false});
   label("note", "注意：《抗震规范》要求：配筋率大于2%时梁箍筋最小直径要求加 2 ！",
         {.warning = true});
+  frame("Frame3", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 void Form_gjpl::calculate() {
+  sketch_.drawn = false;
   // The area is shown first but read last.
   d_ = strict_q("Combo1");
   D_ = text_of("Combo1");
@@ -59,26 +62,34 @@ void Form_gjpl::calculate() {
   in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As ");
   n_ = sheet().let("n", bar_count(As_, d_), {.unit = "根", .note = "按面积所需根数：整数部分加一"});
   // The bottom may raise n for more layers; the top starts from that n.
-  select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom);
-  select({"Text3", "txt_asm", "txt_pm", "面", false}, per_layer.top);
+  select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom, sketch_.bottom);
+  select({"Text3", "txt_asm", "txt_pm", "面", false}, per_layer.top, sketch_.top);
+  sketch_.d = d_.v();
+  sketch_.b = b_.v();
+  sketch_.h = h_.v();
+  sketch_.c = c.v();
+  sketch_.drawn = true;
 }
 
 // Places n bars in as many layers as the count before enlarging asks for;
 // "error" when three layers cannot take them. The area is written before the
 // ratio is taken from it, as its field shows it, so both go in that order.
-void Form_gjpl::select(const Face& face, const Q& per_layer) {
+void Form_gjpl::select(const Face& face, const Q& per_layer, Sketch::Face& drawn) {
   const std::string side = face.side;
   const LayeredBars placed = layered_bars(sheet(), n_, As_, d_, per_layer, side);
   n_ = placed.n;
+  drawn = {placed.layers, n_.v(), per_layer.v(), {}, 0, 0};
   if (placed.layers == 0) {
     for (const char* field : {face.bars, face.area, face.ratio}) write(field, "error");
     return;
   }
-  write(face.bars, arrangement(face, per_layer.v(), placed.layers));
+  drawn.bars = arrangement(face, per_layer.v(), placed.layers);
+  write(face.bars, drawn.bars);
   const Q As_act = sheet().let("A_s," + side, bars_area(n_, d_),
                                {.unit = "mm²", .note = side + "筋实配面积，截取到整数"});
   in_range(As_act.v(), {"Txt_asl"}, "实配钢筋面积 As ");
   write(face.area, As_act);
+  drawn.As = As_act.v();
   // The ratio is taken from the area as its field shows it.
   const Q shown_area = strict_q(face.area);
   nonzero(b_.v(), "Text2", "梁宽度 b ");
@@ -90,6 +101,7 @@ void Form_gjpl::select(const Face& face, const Q& per_layer) {
     too_small(cause, "配筋率");
   }
   write(face.ratio, rho);
+  drawn.rho = rho.v();
   if (rho > 2) sheet().note(side + "筋配筋率大于 2%：梁箍筋最小直径应加 2 mm（抗震规范）");
 }
 

@@ -91,6 +91,8 @@ void Form_lpgl::declare_results() {
   text("Text6", "规范要求沿长配箍率：", "", result);
   frame("note_frame", "", {.column = 1, .boxed = false});
   label("note", "注意！《抗震规范》要求：配筋率大于2%时梁箍筋最小直径要求加 2 ", {.warning = true});
+  frame("Frame4", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 // The first grade takes the focus, which runs its Click; "tbsa" starts
@@ -102,6 +104,7 @@ void Form_lpgl::on_open(const Today&) {
 // The leg-spacing message comes before the areas are read, and the press
 // goes on after it, so reads and the message interleave as written here.
 void Form_lpgl::calculate() {
+  sketch_.drawn = false;
   Sheet& sh = sheet();
   const Q ft = table_value("f_t", kFt, "Cmb_Hnt", 1, "N/mm²");
   const Q fyv = table_value("f_yv", kFyv, "cmb_sg", 0, "N/mm²");
@@ -176,6 +179,7 @@ void Form_lpgl::calculate() {
   write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
   write("Text6", shown("Text6", zh::whole(1000 * rho_min.v()) / 1000) + "%");
+  sketch_ = {true, s.v(), b.v(), static_cast<float>(n_leg.v()), d.v()};
 }
 
 // The seismic grade's limits, as lines the sheet starts from.

@@ -13,6 +13,15 @@ class Form_lpgl : public Form {
   static constexpr const char* kName = "Form_lpgl";
   Form_lpgl();
 
+  // What the picture draws: the stirrups of the last press that ran to its end.
+  struct Sketch {
+    bool drawn = false;   // false before a press, and after one that stopped
+    double s = 0, b = 0;  // mm, as the press read them: the ordinary zone's spacing, the width
+    float legs = 0;       // as the press holds them
+    double d = 0;         // mm, the stirrup chosen
+  };
+  const Sketch& sketch() const { return sketch_; }
+
  protected:
   void on_open(const Today& today) override;
 
@@ -31,6 +40,7 @@ class Form_lpgl : public Form {
 
   // Set only by a grade's Click; the first grade's runs when the window opens.
   StirrupGrade grade_;
+  Sketch sketch_;
 };
 
 }  // namespace zh

@@ -37,6 +37,8 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   text("Text4", "规范要求单侧面积", "", result);
   text("Text8", "梁hw", "", result);
   text("Text2", "纵筋增加面积", "", {.centred = true, .hidden = true, .result = true});
+  frame("Frame3", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 // The torsion area and what it adds show only while the box is ticked; their
@@ -59,6 +61,7 @@ Q Form_yj::torsion_area() {
 }
 
 void Form_yj::calculate() {
+  sketch_.drawn = false;
   Sheet& sh = sheet();
   SideBarInput in;
   in.b = strict_q("Txt_b");
@@ -69,9 +72,16 @@ void Form_yj::calculate() {
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
   const bool needed = in.hw >= 450;
   sh.check("h_w ≥ 450", in.hw.v(), 450, needed, "腹板高度不小于 450 mm 时配腰筋");
+  sketch_.b = in.b.v();
+  sketch_.h = h.v();
+  sketch_.as = as.v();
+  sketch_.hf = hb.v();
+  sketch_.hw = in.hw.v();
+  sketch_.needed = needed;
   if (!needed) {
     message("注意!!!：hw<450,本梁不需要配腰筋", maker::kTitle);
     ends_unfinished();
+    sketch_.drawn = true;
     return;
   }
   in.one_more_bar = control("chk_20").checked;
@@ -86,15 +96,20 @@ void Form_yj::calculate() {
   const Q provided = sh.let("A_s,腰", bars_area(bars.n, bars.d),
                             {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数"});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
-  write("Text3", shown("Text3", bars.n) + "D" + shown("Text3", bars.d));
+  sketch_.n = bars.n.v();
+  sketch_.d = bars.d.v();
+  sketch_.bars = shown("Text3", bars.n) + "D" + shown("Text3", bars.d);
+  write("Text3", sketch_.bars);
   write("Text4", whole(bars.A_code));
   write("Text7", provided);
+  sketch_.As = provided.v();
   write("Text8", in.hw);
   if (in.torsion)
     write("Text2", sh.let("ΔA_s", whole(in.Ast / 6),
                           {.unit = "mm²", .note = "纵筋增加面积：抗扭纵筋的六分之一，截取到整数"}));
   else
     write("Text2", 0.0);
+  sketch_.drawn = true;
 }
 
 }  // namespace zh

@@ -16,9 +16,12 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
   text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true});
+  frame("Frame3", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 void Form_zjpl::calculate() {
+  sketch_.drawn = false;
   const Q d = strict_q("Combo1");
   const Q b = strict_q("Text2");
   const Q c = strict_q("Text5");
@@ -29,6 +32,7 @@ void Form_zjpl::calculate() {
   const BarsPerLayer n = bars_per_layer(sheet(), d, b, c);
   write("Text3", n.top);
   write("Text4", n.bottom);
+  sketch_ = {true, d.v(), b.v(), c.v(), n.top.v(), n.bottom.v()};
 }
 
 }  // namespace zh

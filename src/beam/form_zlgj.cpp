@@ -44,9 +44,12 @@ Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
   text("Txt_gjfw", "箍筋最大间距", "", {.centred = true, .result = true});
+  frame("Frame3", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 void Form_zlgj::calculate() {
+  sketch_.drawn = false;
   Sheet& sh = sheet();
   const Q hb = strict_q("txt_hb");
   const Q n_l = strict_q("txt_nl");
@@ -78,8 +81,9 @@ void Form_zlgj::calculate() {
   const Q n = corner_stirrups(sh, Asv, n_leg, d);
   in_range(n, {"txt_nl", "txt_dl", "cmb_ngj", "cmb_dgj"}, "附加箍筋条数 ");
   // The count stays visible also when there is no spacing to go with it.
-  write("Txt_gj", stirrup_group(shown("Txt_gj", n.v() / 2), text_of("cmb_dgj"), text_of("cmb_sg"),
-                                text_of("cmb_ngj")));
+  std::string stirrups = stirrup_group(shown("Txt_gj", n.v() / 2), text_of("cmb_dgj"),
+                                       text_of("cmb_sg"), text_of("cmb_ngj"));
+  write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
   if (n.v() / 2 - 1 == 0)
@@ -88,6 +92,8 @@ void Form_zlgj::calculate() {
   const Q spacing = sh.let("s", whole(r / (n / 2 - 1)),
                            {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数"});
   write("Txt_gjfw", "@" + shown("Txt_gjfw", spacing));
+  sketch_ = {true,  hb.v(),    alpha.v(),           n_l.v(), d_l.v(),    n_ly.v(),
+             d.v(), n.v() / 2, std::move(stirrups), r.v(),   spacing.v()};
 }
 
 }  // namespace zh

@@ -87,8 +87,8 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   EXPECT_EQ(j["window"], "Form_zjpl");
   std::vector<std::string> names;
   for (const auto& [k, v] : j["controls"].items()) names.push_back(k);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3", "Text4"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Combo1", "Text2", "Text5", "Command1", "Text3",
+                                             "Text4", "Picture1"}));
   // A numeric input carries the values a real member can have.
   EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
             (nlohmann::json{{"kind", "list"},
@@ -425,9 +425,9 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
        "不是有效的 CSV 文件：第 2 行第 1 列（第 10 个字节）的引号用法有误：带引号的格子里的引号要写"
        "成两个（\"\"），不带引号的格子里不能有引号"},
       {"Text2,Text5\r\n1,a\"b\r\n", "不是有效的 CSV 文件：第 2 行第 2 列（第 17 个字节）"},
-      {std::string(1000, ',') + "\r\n", "第 1 行的列数超过了 13 列，多于窗口的控件数"},
+      {std::string(1000, ',') + "\r\n", "第 1 行的列数超过了 15 列，多于窗口的控件数"},
       // Bad bytes: a million columns, a NUL (as UTF-16 tables have), neither UTF-8 nor GBK.
-      {"Text2" + std::string(1000000, ',') + "\r\n", "第 1 行的列数超过了 13 列"},
+      {"Text2" + std::string(1000000, ',') + "\r\n", "第 1 行的列数超过了 15 列"},
       {std::string("Text2\r\n1\0"
                    "2\r\n",
                    10),

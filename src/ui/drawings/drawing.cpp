@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "core/numeric.hpp"
+#include "ui/drawings/form_fjgj.hpp"
+#include "ui/drawings/form_gjpl.hpp"
 #include "ui/drawings/form_kkl.hpp"
+#include "ui/drawings/form_lpgl.hpp"
 #include "ui/drawings/form_tyl.hpp"
+#include "ui/drawings/form_yj.hpp"
 #include "ui/drawings/form_ysgj.hpp"
+#include "ui/drawings/form_zjpl.hpp"
+#include "ui/drawings/form_zlgj.hpp"
 
 namespace zh {
 namespace {
@@ -35,6 +41,12 @@ const std::vector<Sketch>& sketches() {
       sketch<OpeningSketch>("Form_kkl.Picture1", "圆孔位置及补强钢筋示意"),
       sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2", "相邻圆孔示意"),
       sketch<WallEndDrawing>("Form_ysgj.Picture1", "剪力墙端部约束边缘构件示意"),
+      sketch<BarLayersDrawing>("Form_zjpl.Picture1", "梁截面单排纵筋示意"),
+      sketch<BarSelectionDrawing>("Form_gjpl.Picture1", "梁截面纵向钢筋配置示意"),
+      sketch<StirrupZonesDrawing>("Form_lpgl.Picture1", "梁箍筋加密区与非加密区示意"),
+      sketch<HangerDrawing>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意"),
+      sketch<FoldedBeamDrawing>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意"),
+      sketch<SideBarsDrawing>("Form_yj.Picture1", "梁侧腰筋布置示意"),
   };
   return all;
 }

@@ -2,10 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "core/numeric.hpp"
 
 namespace zh::sketch {
 
@@ -21,19 +22,40 @@ void begin(QPainter& p, double points) {
   p.setFont(f);
 }
 
+// The hatch lines are cut to the outline here rather than clipped by the
+// painter: the SVG a calculation sheet is made of keeps no clipping, and a
+// hatch clipped by the painter would run out of its member there.
 void hatched(QPainter& p, const QPolygonF& outline, double spacing) {
-  p.save();
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  p.setClipPath(path, Qt::IntersectClip);
   const QRectF box = outline.boundingRect();
+  const QPointF along(box.height(), -box.height());  // up and to the right at 45 degrees
+  const auto side = [&](QPointF from, QPointF q) {
+    const QPointF d = q - from;
+    return along.x() * d.y() - along.y() * d.x();
+  };
+  p.save();
   QPen thin = p.pen();
   thin.setColor(QColor(150, 150, 150));
   thin.setWidthF(0.6);
   p.setPen(thin);
-  for (double x = box.left() - box.height(); x < box.right(); x += spacing)
-    p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+  const auto n = outline.size();
+  const double length2 = QPointF::dotProduct(along, along);
+  for (double x = box.left() - box.height(); x < box.right() && length2 > 0; x += spacing) {
+    const QPointF from(x, box.bottom());
+    // Where the line crosses the outline's edges, as parts of its length;
+    // an edge counts a crossing at its first end only, so a corner on the
+    // line is crossed once.
+    std::vector<double> at;
+    for (qsizetype i = 0; i < n; ++i) {
+      const QPointF a = outline[i], b = outline[(i + 1) % n];
+      const double fa = side(from, a), fb = side(from, b);
+      if ((fa > 0) == (fb > 0)) continue;
+      const QPointF cross = a + (b - a) * (fa / (fa - fb));
+      at.push_back(QPointF::dotProduct(cross - from, along) / length2);
+    }
+    std::sort(at.begin(), at.end());
+    for (std::size_t k = 0; k + 1 < at.size(); k += 2)
+      p.drawLine(from + along * at[k], from + along * at[k + 1]);
+  }
   p.restore();
   p.save();
   p.setBrush(Qt::NoBrush);
@@ -193,16 +215,14 @@ void soil(QPainter& p, const QPolygonF& outline, double spacing) {
   p.setPen(Qt::NoPen);
   p.setBrush(kSoil);
   p.drawPolygon(outline);
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  p.setClipPath(path, Qt::IntersectClip);
+  // Only the dots inside: a sheet's SVG keeps no clipping (see hatched).
   p.setBrush(QColor(150, 130, 90));
   const QRectF box = outline.boundingRect();
   int row = 0;
   for (double y = box.top() + spacing / 2; y < box.bottom(); y += spacing, ++row)
     for (double x = box.left() + (row % 2 ? spacing / 2 : 0); x < box.right(); x += spacing)
-      p.drawEllipse(QPointF(x, y), 0.8, 0.8);
+      if (outline.containsPoint(QPointF(x, y), Qt::OddEvenFill))
+        p.drawEllipse(QPointF(x, y), 0.8, 0.8);
   p.restore();
 }
 
@@ -301,16 +321,24 @@ void opening(QPainter& p, QPointF centre, double r) {
   centre_line(p, centre - QPointF(0, r + 6), centre + QPointF(0, r + 6));
 }
 
-void break_line(QPainter& p, QPointF a, QPointF b) {
+QPolygonF break_path(QPointF a, QPointF b) {
   const QLineF line(a, b);
-  if (line.length() <= 0) return;
+  if (line.length() <= 0) return QPolygonF({a, b});
   const QPointF unit = (b - a) / line.length();
   const QPointF normal(unit.y(), -unit.x());
   const QPointF mid = (a + b) / 2;
   const double z = 4;  // size of the zigzag
-  QPolygonF path;
-  path << a - unit * 4 << mid - unit * z << mid - unit * (z / 2) + normal * z
-       << mid + unit * (z / 2) - normal * z << mid + unit * z << b + unit * 4;
+  return QPolygonF({a, mid - unit * z, mid - unit * (z / 2) + normal * z,
+                    mid + unit * (z / 2) - normal * z, mid + unit * z, b});
+}
+
+void break_line(QPainter& p, QPointF a, QPointF b) {
+  const QLineF line(a, b);
+  if (line.length() <= 0) return;
+  const QPointF unit = (b - a) / line.length();
+  QPolygonF path = break_path(a, b);
+  path.front() -= unit * 4;
+  path.back() += unit * 4;
   p.save();
   QPen pen = p.pen();
   pen.setWidthF(0.8);
@@ -375,6 +403,73 @@ void leader(QPainter& p, QPointF on_member, QPointF text_at, const QString& text
   p.drawEllipse(on_member, 1.6, 1.6);
   p.restore();
   label(p, text_at, text, align);
+}
+
+// ---- pictures of a press ------------------------------------------------------
+
+Fit::Fit(const QRectF& mm, const QRectF& room) : box_(mm) {
+  const double w = std::max(mm.width(), 1e-9), h = std::max(mm.height(), 1e-9);
+  k_ = std::max(0.0, std::min(room.width() / w, room.height() / h));
+  origin_ = room.center() - QPointF(w * k_, h * k_) / 2;
+}
+
+QPointF Fit::operator()(double x, double y) const {
+  return origin_ + QPointF((x - box_.left()) * k_, (y - box_.top()) * k_);
+}
+
+QRectF Fit::operator()(const QRectF& mm) const {
+  return {(*this)(mm.topLeft()), (*this)(mm.bottomRight())};
+}
+
+QPolygonF Fit::operator()(const QPolygonF& mm) const {
+  QPolygonF out;
+  for (const QPointF& p : mm) out << (*this)(p);
+  return out;
+}
+
+QString number(double value) {
+  return QString::fromStdString(zh::text(value));
+}
+
+QString number(float value) {
+  return QString::fromStdString(zh::text(value));
+}
+
+QString rounded(double value, int places) {
+  const double unit = std::pow(10.0, places);
+  return number(std::round(value * unit) / unit);
+}
+
+void begin_picture(QPainter& p, QWidget& w) {
+  begin(p, 9);
+  p.fillRect(w.rect(), Qt::white);
+}
+
+void note(QPainter& p, const QRectF& area, const QString& text) {
+  p.save();
+  p.setPen(QColor(110, 110, 110));
+  p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text);
+  p.restore();
+}
+
+// White over the drawing at a little more than half: the lines stay, pale,
+// as a field's text stays in grey.
+void out_of_date(QPainter& p, const QRectF& area) {
+  p.fillRect(area, QColor(255, 255, 255, 150));
+  label(p, area.topLeft() + QPointF(4, 4), "图示为上次计算结果", Qt::AlignLeft | Qt::AlignTop,
+        QColor(110, 110, 110));
+}
+
+void hoop(QPainter& p, const QRectF& centre_line, double width) {
+  p.save();
+  QPen pen(kSteel);
+  pen.setWidthF(std::max(width, 0.8));
+  pen.setJoinStyle(Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const double r = std::min({width * 1.5, centre_line.width() / 3, centre_line.height() / 3});
+  p.drawRoundedRect(centre_line, r, r);
+  p.restore();
 }
 
 }  // namespace zh::sketch

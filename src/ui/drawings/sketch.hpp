@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QWidget>
 
 namespace zh::sketch {
 
@@ -107,5 +108,50 @@ void extension(QPainter& p, QPointF from, QPointF to);
 // do not cross it.
 void label(QPainter& p, QPointF at, const QString& text, Qt::Alignment align = Qt::AlignCenter,
            const QColor& colour = kInk);
+
+// ---- pictures of a press ------------------------------------------------------
+
+// Millimetres onto the picture at one scale both ways, y downward: the box
+// `mm` as large as it fits in `room`, centred there.
+class Fit {
+ public:
+  Fit(const QRectF& mm, const QRectF& room);
+  QPointF operator()(double x, double y) const;
+  QPointF operator()(QPointF mm) const { return (*this)(mm.x(), mm.y()); }
+  QRectF operator()(const QRectF& mm) const;
+  QPolygonF operator()(const QPolygonF& mm) const;
+  double length(double mm) const { return mm * k_; }
+
+ private:
+  QRectF box_;
+  double k_ = 1;
+  QPointF origin_;
+};
+
+// A number as the fields show it.
+QString number(double value);
+QString number(float value);
+// A length no field shows, to `places` decimals.
+QString rounded(double value, int places = 1);
+
+// A picture of a window's last calculation begins on white, with the pen and
+// the font of a sketch.
+void begin_picture(QPainter& p, QWidget& w);
+
+// What a picture shows in place of its member: before a calculation, after
+// one that stopped, or for sizes it cannot draw to scale.
+void note(QPainter& p, const QRectF& area, const QString& text);
+// The sizes a picture cannot draw to scale say so in one line.
+inline constexpr const char* kNotToScale = "本次尺寸不能按比例绘出";
+
+// A picture whose results are out of date is greyed as they are, and says so.
+void out_of_date(QPainter& p, const QRectF& area);
+
+// Where an outline is cut short: the zigzag from a to b of a break line, as
+// points to join into the outline.
+QPolygonF break_path(QPointF a, QPointF b);
+
+// A closed stirrup seen in section, along its centre line, `width` thick.
+void hoop(QPainter& p, const QRectF& centre_line, double width);
 
 }  // namespace zh::sketch
