@@ -21,6 +21,29 @@ void strict_parse(benchmark::State& state) {
 }
 BENCHMARK(strict_parse);
 
+// Making a window's model and running its opening events, for every window:
+// what each batch row and each opening of a window pays first.
+void open_window(benchmark::State& state, const std::string& window) {
+  for (auto _ : state) {
+    auto form = zh::make_form(window);
+    benchmark::DoNotOptimize(form->open(zh::Today{2003, 7, 15, "/"}));
+  }
+}
+BENCHMARK_CAPTURE(open_window, Form_zjpl, std::string("Form_zjpl"));
+BENCHMARK_CAPTURE(open_window, Form_gjpl, std::string("Form_gjpl"));
+BENCHMARK_CAPTURE(open_window, Form_yj, std::string("Form_yj"));
+BENCHMARK_CAPTURE(open_window, Form_lpgl, std::string("Form_lpgl"));
+BENCHMARK_CAPTURE(open_window, Form_kkl, std::string("Form_kkl"));
+BENCHMARK_CAPTURE(open_window, Form_fjgj, std::string("Form_fjgj"));
+BENCHMARK_CAPTURE(open_window, Form_zlgj, std::string("Form_zlgj"));
+BENCHMARK_CAPTURE(open_window, form_lt, std::string("form_lt"));
+BENCHMARK_CAPTURE(open_window, Form_nd, std::string("Form_nd"));
+BENCHMARK_CAPTURE(open_window, Form_lf, std::string("Form_lf"));
+BENCHMARK_CAPTURE(open_window, Form_ysgj, std::string("Form_ysgj"));
+BENCHMARK_CAPTURE(open_window, Form_jg, std::string("Form_jg"));
+BENCHMARK_CAPTURE(open_window, form_lmhz, std::string("form_lmhz"));
+BENCHMARK_CAPTURE(open_window, Form_tyl, std::string("Form_tyl"));
+
 // Opening a window with its defaults and pressing its calculate button.
 void open_and_calculate(benchmark::State& state, const std::string& window,
                         const std::string& button) {

@@ -121,9 +121,10 @@ void Form_lf::calculate() {
 // in one row, or in two rows 40 mm apart (45 + d). The 25 is fixed: the cover
 // field enters only the term 2.7 c.
 Q Form_lf::bar_centroid(int arrangement, const Q& d) {
-  const LineDetails details = {.unit = "mm",
-                               .note = "受拉钢筋合力点到受拉边缘的距离",
-                               .condition = sheet().recording() ? chosen("cmb_gjpl") : ""};
+  // The line's texts are views: the condition is kept here while it is recorded.
+  const std::string condition = sheet().recording() ? chosen("cmb_gjpl") : std::string();
+  const LineDetails details = {
+      .unit = "mm", .note = "受拉钢筋合力点到受拉边缘的距离", .condition = condition};
   if (arrangement == 1) return sheet().let("a", single(25 + (2 * d + 40) / 2), details);
   return sheet().let("a", single(25 + d / 2), details);
 }
