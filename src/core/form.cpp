@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "core/numeric.hpp"
 #include "core/step.hpp"
@@ -13,14 +14,59 @@ namespace {
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
 
+// More controls than any window has: a first opening's room for them.
+constexpr std::size_t kMostControls = 256;
+
+}  // namespace
+
+namespace {
+
+// The declarations of every window opened so far, by its name: a window's
+// first opening in the process declares its controls, and every later one
+// takes them as they stand and binds only its own handlers. The shelf is
+// locked, so a window may be opened on any thread.
+class Prepared {
+ public:
+  static Prepared& shelf() {
+    static Prepared all;
+    return all;
+  }
+  std::shared_ptr<void> find(const std::string& window) {
+    const std::scoped_lock lock(mutex_);
+    const auto at = kept_.find(window);
+    return at == kept_.end() ? nullptr : at->second;
+  }
+  // The first complete declarations of a window stay; later ones are its copies.
+  void keep(const std::string& window, std::shared_ptr<void> decls) {
+    const std::scoped_lock lock(mutex_);
+    kept_.try_emplace(window, std::move(decls));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<void>> kept_;
+};
+
 }  // namespace
 
 Form::Form(std::string name, std::string caption)
-    : name_(std::move(name)), caption_(std::move(caption)) {}
+    : name_(std::move(name)), caption_(std::move(caption)) {
+  if (auto kept = std::static_pointer_cast<Declarations>(Prepared::shelf().find(name_))) {
+    decls_ = std::move(kept);
+    controls_.reserve(decls_->controls.size());
+    track_.reserve(decls_->controls.size());
+    return;
+  }
+  // No opening of this window has declared it to its end yet: this one
+  // declares its own.
+  controls_.reserve(kMostControls);
+  decls_ = std::make_shared<Declarations>();
+  declaring_ = true;
+}
 
 const Control* Form::lookup(std::string_view name) const {
-  const auto at = by_name_.find(name);
-  return at == by_name_.end() ? nullptr : &controls_[at->second];
+  const auto at = decls_->by_name.find(name);
+  return at == decls_->by_name.end() ? nullptr : &controls_[at->second];
 }
 
 bool Form::has(std::string_view name) const {
@@ -28,8 +74,9 @@ bool Form::has(std::string_view name) const {
 }
 
 std::size_t Form::slot(std::string_view name) const {
-  const auto at = by_name_.find(name);
-  if (at == by_name_.end()) throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+  const auto at = decls_->by_name.find(name);
+  if (at == decls_->by_name.end())
+    throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
   return at->second;
 }
 
@@ -56,89 +103,140 @@ std::string Form::report_view() const {
 
 // ---- declarations ---------------------------------------------------------
 
-void Form::frame(std::string name, std::string caption, FrameOptions options) {
-  frames_.push_back({std::move(name), std::move(caption), options});
+void Form::frame(std::string_view name, std::string_view caption, FrameOptions options) {
+  if (declaring_)
+    decls_->frames.push_back({std::string(name), std::string(caption), std::move(options)});
 }
 
-Control& Form::declare(Control c) {
-  if (has(c.name)) throw UsageError("控件重复声明: " + c.name);
-  if (!frames_.empty()) c.frame = frames_.back().name;
-  c.enabled = !c.options.disabled;
-  c.visible = !c.options.hidden;
-  c.initial = c.text;
-  controls_.push_back(std::move(c));
-  by_name_.emplace(controls_.back().name, controls_.size() - 1);
+Control& Form::declared(ControlDecl d) {
+  if (decls_->by_name.contains(d.name)) throw UsageError("控件重复声明: " + d.name);
+  if (controls_.size() == kMostControls)
+    throw std::logic_error("窗口 " + name_ + " 声明的控件超过 " + std::to_string(kMostControls) +
+                           " 个");
+  if (!decls_->frames.empty()) d.frame = decls_->frames.back().name;
+  decls_->controls.push_back(std::move(d));
+  const ControlDecl& decl = decls_->controls.back();
+  decls_->by_name.emplace(decl.name, decls_->controls.size() - 1);
+  controls_.emplace_back(decl);
   track_.emplace_back();
   return controls_.back();
 }
 
-Control& Form::text(std::string name, std::string label, std::string initial,
+// Declared as the first opening declared it, in the same order: a window
+// whose declarations depended on anything but its code would be a fault.
+Control& Form::shared(std::string_view name) {
+  const std::size_t i = controls_.size();
+  if (i >= decls_->controls.size() || decls_->controls[i].name != name)
+    throw std::logic_error("窗口 " + name_ + " 的控件 " + std::string(name) +
+                           " 与第一次打开时声明的不同");
+  controls_.emplace_back(decls_->controls[i]);
+  track_.emplace_back();
+  return controls_.back();
+}
+
+Control& Form::text(std::string_view name, std::string_view label, std::string_view initial,
                     ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::Text,
-                  .caption = std::move(label),
-                  .text = std::move(initial),
-                  .options = std::move(options)});
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::Text,
+                       .caption = std::string(label),
+                       .initial = std::string(initial),
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::area(std::string name, std::string initial, ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::TextArea,
-                  .text = std::move(initial),
-                  .options = std::move(options)});
+Control& Form::area(std::string_view name, std::string_view initial, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::TextArea,
+                       .initial = std::string(initial),
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::list(std::string name, std::string label, std::string initial,
-                    std::vector<std::string> items, ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::List,
-                  .caption = std::move(label),
-                  .text = std::move(initial),
-                  .items = std::move(items),
-                  .options = std::move(options)});
+Control& Form::list(std::string_view name, std::string_view label, std::string_view initial,
+                    std::initializer_list<std::string_view> items, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::List,
+                       .caption = std::string(label),
+                       .initial = std::string(initial),
+                       .items = std::vector<std::string>(items.begin(), items.end()),
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::check(std::string name, std::string caption, bool checked, ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::Check,
-                  .caption = std::move(caption),
-                  .checked = checked,
-                  .options = std::move(options)});
+Control& Form::list(std::string_view name, std::string_view label, std::string_view initial,
+                    const std::vector<std::string>& items, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::List,
+                       .caption = std::string(label),
+                       .initial = std::string(initial),
+                       .items = items,
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::option(std::string name, std::string group, std::string caption, bool checked,
-                      ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::Option,
-                  .caption = std::move(caption),
-                  .checked = checked,
-                  .group = std::move(group),
-                  .options = std::move(options)});
+Control& Form::check(std::string_view name, std::string_view caption, bool checked,
+                     ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::Check,
+                       .caption = std::string(caption),
+                       .checked = checked,
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::button(std::string name, std::string caption, std::function<void()> on_click,
-                      ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::Button,
-                  .caption = std::move(caption),
-                  .options = std::move(options),
-                  .on_click = std::move(on_click)});
+Control& Form::option(std::string_view name, std::string_view group, std::string_view caption,
+                      bool checked, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::Option,
+                       .caption = std::string(caption),
+                       .checked = checked,
+                       .group = std::string(group),
+                       .options = std::move(options)};
+  });
 }
 
-Control& Form::label(std::string name, std::string caption, ControlOptions options) {
-  return declare({.name = std::move(name),
-                  .kind = Kind::Label,
-                  .caption = std::move(caption),
-                  .options = std::move(options)});
+Control& Form::button(std::string_view name, std::string_view caption,
+                      std::function<void()> on_click, ControlOptions options) {
+  Control& c = declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::Button,
+                       .caption = std::string(caption),
+                       .options = std::move(options)};
+  });
+  c.on_click = std::move(on_click);
+  return c;
 }
 
-Control& Form::picture(std::string name, ControlOptions options) {
-  return declare({.name = std::move(name), .kind = Kind::Picture, .options = std::move(options)});
+Control& Form::label(std::string_view name, std::string_view caption, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{.name = std::string(name),
+                       .kind = Kind::Label,
+                       .caption = std::string(caption),
+                       .options = std::move(options)};
+  });
+}
+
+Control& Form::picture(std::string_view name, ControlOptions options) {
+  return declare(name, [&] {
+    return ControlDecl{
+        .name = std::string(name), .kind = Kind::Picture, .options = std::move(options)};
+  });
 }
 
 // ---- what a person does ---------------------------------------------------
 
 bool Form::open(const Today& today) {
+  // Opened, the window has declared everything: later openings share it.
+  if (declaring_) {
+    declaring_ = false;
+    Prepared::shelf().keep(name_, decls_);
+  }
   today_ = today;
   return run(nullptr, [&] { on_open(today); });
 }

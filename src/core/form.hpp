@@ -77,20 +77,50 @@ struct ControlOptions {
   std::string symbol = {};
 };
 
-struct Control {
+// What a control is, as its window declares it: fixed for the program's
+// run, and shared by every opening of the window.
+struct ControlDecl {
   std::string name;
   Kind kind = Kind::Text;
   std::string frame;               // name of the frame it stands in
   std::string caption;             // label of a field or list; caption of a button, label or check
-  std::string text;                // fields, lists, text areas
   std::string initial;             // the text it opens with
   std::vector<std::string> items;  // lists
-  int index = -1;                  // lists: picked item, -1 when typed or at opening
-  bool checked = false;            // check boxes and option buttons
+  bool checked = false;            // check boxes and option buttons: as they open
   std::string group;               // option buttons: the group they select within
+  ControlOptions options;
+};
+
+// A control of one opened window: its declaration, read through the names
+// below, and what a person and the window's handlers change.
+struct Control {
+  explicit Control(const ControlDecl& d)
+      : name(d.name),
+        kind(d.kind),
+        frame(d.frame),
+        caption(d.caption),
+        text(d.initial),
+        initial(d.initial),
+        items(d.items),
+        checked(d.checked),
+        group(d.group),
+        enabled(!d.options.disabled),
+        visible(!d.options.hidden),
+        options(d.options) {}
+
+  const std::string& name;
+  const Kind& kind;
+  const std::string& frame;
+  const std::string& caption;
+  std::string text;  // fields, lists, text areas
+  const std::string& initial;
+  const std::vector<std::string>& items;
+  int index = -1;        // lists: picked item, -1 when typed or at opening
+  bool checked = false;  // check boxes and option buttons
+  const std::string& group;
   bool enabled = true;
   bool visible = true;
-  ControlOptions options;
+  const ControlOptions& options;
   std::function<void()> on_change;  // fields and lists: their text changed
   std::function<void()> on_click;   // buttons, checks, options, labels; lists: an item picked
 };
@@ -176,8 +206,8 @@ class Form {
 
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
-  const std::vector<Frame>& frames() const { return frames_; }
-  const std::deque<Control>& controls() const { return controls_; }
+  const std::vector<Frame>& frames() const { return decls_->frames; }
+  const std::vector<Control>& controls() const { return controls_; }
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
@@ -238,20 +268,22 @@ class Form {
 
  protected:
   // Declarations, in the order a person reads the window.
-  void frame(std::string name, std::string caption, FrameOptions options = {});
-  Control& text(std::string name, std::string label, std::string initial = "",
+  void frame(std::string_view name, std::string_view caption, FrameOptions options = {});
+  Control& text(std::string_view name, std::string_view label, std::string_view initial = "",
                 ControlOptions options = {});
-  Control& area(std::string name, std::string initial = "", ControlOptions options = {});
-  Control& list(std::string name, std::string label, std::string initial,
-                std::vector<std::string> items, ControlOptions options = {});
-  Control& check(std::string name, std::string caption, bool checked = false,
+  Control& area(std::string_view name, std::string_view initial = "", ControlOptions options = {});
+  Control& list(std::string_view name, std::string_view label, std::string_view initial,
+                std::initializer_list<std::string_view> items, ControlOptions options = {});
+  Control& list(std::string_view name, std::string_view label, std::string_view initial,
+                const std::vector<std::string>& items, ControlOptions options = {});
+  Control& check(std::string_view name, std::string_view caption, bool checked = false,
                  ControlOptions options = {});
-  Control& option(std::string name, std::string group, std::string caption, bool checked = false,
+  Control& option(std::string_view name, std::string_view group, std::string_view caption,
+                  bool checked = false, ControlOptions options = {});
+  Control& button(std::string_view name, std::string_view caption, std::function<void()> on_click,
                   ControlOptions options = {});
-  Control& button(std::string name, std::string caption, std::function<void()> on_click,
-                  ControlOptions options = {});
-  Control& label(std::string name, std::string caption, ControlOptions options = {});
-  Control& picture(std::string name, ControlOptions options = {});
+  Control& label(std::string_view name, std::string_view caption, ControlOptions options = {});
+  Control& picture(std::string_view name, ControlOptions options = {});
 
   // The window's opening events (the default does nothing).
   virtual void on_open(const Today&) {}
@@ -367,7 +399,21 @@ class Form {
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
   std::size_t slot(std::string_view name) const;  // UsageError when unknown
-  Control& declare(Control c);
+  // The window's declarations: made by its first opening, then shared.
+  struct Declarations {
+    std::vector<Frame> frames;
+    std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
+    // By name, for the lookups every read and write makes; the keys view
+    // the names of the declarations, which a deque never moves.
+    std::unordered_map<std::string_view, std::size_t> by_name;
+  };
+  // A declaration the first time (`make` builds it), else the next one shared.
+  template <typename Make>
+  Control& declare(std::string_view name, Make&& make) {
+    return declaring_ ? declared(make()) : shared(name);
+  }
+  Control& declared(ControlDecl d);
+  Control& shared(std::string_view name);
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
   void changed(const Control& c) {
@@ -398,11 +444,11 @@ class Form {
   std::string written_results() const;
 
   std::string name_, caption_;
-  std::vector<Frame> frames_;
-  std::deque<Control> controls_;  // a deque: declarations hand out references
-  // By name, for the lookups every read and write makes; the keys view the
-  // names of the controls, which a deque never moves.
-  std::unordered_map<std::string_view, std::size_t> by_name_;
+  std::shared_ptr<Declarations> decls_;
+  bool declaring_ = false;  // this opening makes the declarations the later ones share
+  // Declarations hand out references, so it never grows past the room it
+  // was given: a window's count of controls when shared, else kMostControls.
+  std::vector<Control> controls_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   FormHost no_host_;

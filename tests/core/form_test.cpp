@@ -178,6 +178,44 @@ TEST_F(FormTest, ChecksToggleAndOptionsSelectWithinTheirGroup) {
   EXPECT_TRUE(form.control("o2").checked);
 }
 
+// A window's later openings take the declarations of its first; each keeps
+// its own texts and runs its own handlers.
+TEST(FormOpenings, ShareDeclarationsButNotWhatAPersonDid) {
+  Echo first, second;
+  ASSERT_TRUE(first.open(Today{}));
+  ASSERT_TRUE(second.open(Today{}));
+  Echo third;
+  ASSERT_TRUE(third.open(Today{}));
+  first.type("in", "4");
+  third.type("a", "6");
+  third.click("go");
+  EXPECT_EQ(first.text_of("out"), "8");
+  EXPECT_EQ(second.text_of("out"), "");
+  EXPECT_EQ(third.text_of("out"), "");
+  EXPECT_EQ(third.text_of("sum"), "3");
+  EXPECT_EQ(first.text_of("sum"), "");
+  EXPECT_EQ(third.control("grade").items, (std::vector<std::string>{"C15", "C20", "C25"}));
+  EXPECT_FALSE(third.control("off").enabled);
+  EXPECT_EQ(&first.control("grade").items, &third.control("grade").items);
+}
+
+// A window that declared other controls on a later opening would show the
+// first opening's: it is refused as the program fault it is.
+class Changing : public Form {
+ public:
+  explicit Changing(bool more) : Form("Changing", "变") {
+    text("a", "甲");
+    if (more) text("extra", "多");
+    text("b", "乙");
+  }
+};
+
+TEST(FormOpenings, ALaterOpeningDeclaringOtherwiseIsAFault) {
+  Changing first(false);
+  ASSERT_TRUE(first.open(Today{}));
+  EXPECT_THROW(Changing(true), std::logic_error);
+}
+
 TEST_F(FormTest, RequestsNoPersonCouldMakeAreUsageErrors) {
   EXPECT_THROW(form.type("nope", "1"), UsageError);
   EXPECT_THROW(form.type("go", "1"), UsageError);
