@@ -64,13 +64,13 @@ class StaleVeil : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QColor veil = area_.palette().color(QPalette::Base);
-    veil.setAlphaF(kVeil);
+    // Black text under a white veil of this opacity shows in exactly the grey
+    // of an out-of-date field.
+    veil.setAlphaF(kOutOfDateColour.redF());
     QPainter(this).fillRect(rect(), veil);
   }
 
  private:
-  // Black text under it shows as the grey of an out-of-date field.
-  static constexpr float kVeil = 0.6f;
   QAbstractScrollArea& area_;
 };
 
