@@ -501,4 +501,41 @@ void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
     if (part) part->setHidden(!c.visible);
 }
 
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+  label_->setObjectName("status_line");
+  label_->setTextFormat(Qt::PlainText);
+  label_->setWordWrap(true);
+  // A long sentence wraps; it never widens the window.
+  QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  label_->setText(QStringLiteral("中"));
+  one_line_ = label_->heightForWidth(label_->fontMetrics().horizontalAdvance("中") * 4);
+  label_->clear();
+}
+
+int StatusLine::heightForWidth(int width) const {
+  return text_.isEmpty() ? one_line_ : std::max(one_line_, label_->heightForWidth(width));
+}
+
+QSize StatusLine::sizeHint() const {
+  return {0, heightForWidth(width())};
+}
+
+bool StatusLine::say(const QString& sentence) {
+  if (sentence == text_) return false;
+  const int before = heightForWidth(width());
+  text_ = sentence;
+  // The label has no layout above it: what it asks of its room goes no
+  // further than here.
+  label_->setText(sentence);
+  if (heightForWidth(width()) == before) return false;
+  updateGeometry();
+  return true;
+}
+
+void StatusLine::resizeEvent(QResizeEvent*) {
+  label_->setGeometry(rect());
+}
+
 }  // namespace zh

@@ -51,6 +51,30 @@ inline QString unit_name(std::string_view control) {
   return qstr(control) + ".unit";
 }
 
+// The status line: a sentence in the window's status colour, wrapping at the
+// window's width. Empty it keeps one line's height, and it asks the window
+// for room only when a sentence needs more or fewer lines than the one
+// before, so a new sentence repaints the line and lays nothing out anew.
+class StatusLine : public QWidget {
+ public:
+  explicit StatusLine(QWidget* parent);
+  const QString& text() const { return text_; }
+  // True when the sentence needs another height than the one before.
+  bool say(const QString& sentence);
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  QLabel* label_;
+  QString text_;
+  int one_line_ = 0;
+};
+
 // `field`, when given, is the widget that stands for the control (a picture's sketch).
 ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field = nullptr);
 

@@ -344,19 +344,9 @@ void FormWindow::order_tabs() {
   }
 }
 
-QLabel* FormWindow::make_status_line() {
-  status_ = new QLabel(this);
-  status_->setObjectName("status_line");
-  status_->setTextFormat(Qt::PlainText);
-  status_->setWordWrap(true);
-  // A long sentence wraps; it never widens the window.
-  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  // Empty it keeps the height of one line of text, so the first sentence
-  // neither moves the window's contents nor has them all repainted.
-  status_->setText(QStringLiteral("中"));
-  status_->setMinimumHeight(
-      status_->heightForWidth(status_->fontMetrics().horizontalAdvance("中") * 4));
-  status_->clear();
+StatusLine* FormWindow::make_status_line() {
+  status_ = new StatusLine(this);
+  status_->setObjectName("status_room");
   QPalette p = status_->palette();
   p.setColor(QPalette::WindowText, kStatusColour);
   status_->setPalette(p);
@@ -629,8 +619,7 @@ void FormWindow::finish_editing(const std::string& control) {
 }
 
 void FormWindow::show_failure(const QString& sentence) {
-  if (status_->text() != sentence) refit_ = true;
-  status_->setText(sentence);
+  if (status_->say(sentence)) refit_ = true;
   mark(nullptr);
 }
 

@@ -89,7 +89,7 @@ class FormWindow : public Window, private FormHost {
   void update_title();
   QWidget* build_columns();
 
-  QLabel* make_status_line();
+  StatusLine* make_status_line();
   void order_tabs();
   QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows, QWidget* parent);
   void place_row(QGridLayout& grid, int row, const Row& controls);
@@ -120,7 +120,7 @@ class FormWindow : public Window, private FormHost {
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
   // The window's sketches, children of the window, with what each shows.
   std::vector<std::pair<QWidget*, std::string>> drawings_;
-  QLabel* status_ = nullptr;
+  StatusLine* status_ = nullptr;
   QWidget* scroll_ = nullptr;
   QGridLayout* columns_ = nullptr;
   std::vector<QLayout*> column_layouts_;
