@@ -23,7 +23,8 @@ std::vector<sketch::BarRow> rows_about(double centre, double toward_face, double
   const double clear = std::max(25.0, d), pitch = d + clear;
   const double per_row = std::max(1.0, std::floor((b - 2 * kSideCover + clear) / pitch));
   const double count = std::ceil(n / per_row);
-  if (count > 20) return {{centre, n, d, {}}};  // not drawable either way: let the check say so
+  // More rows than any section holds: the bars crowd one row, as they crowd the web.
+  if (count > 20) return {{centre, n, d, sketch::number(n) + "D" + sketch::number(d)}};
   const auto many = static_cast<int>(count);
   for (int k = 0; k < many; ++k) {
     const double held = k + 1 < many ? per_row : n - (many - 1) * per_row;
