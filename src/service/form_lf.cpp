@@ -66,9 +66,15 @@ void Form_lf::declare_results() {
   text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
   frame("Frame3", " 计算书 ", {.column = 1});
   area("txt_jss", welcome_banner(), {.lines = 14, .chars = 16});
+  frame("Frame4", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 void Form_lf::calculate() {
+  // A press the window ends early leaves the picture of the one before, as
+  // it leaves the result.
+  const Sketch before = sketch_;
+  sketch_.drawn = false;
   Sheet& sh = sheet();
   const Q n = lenient_q("txt_nl");
   const Q d = single(lenient_q("txt_dl"));
@@ -88,6 +94,7 @@ void Form_lf::calculate() {
     message("“" + text_of("cmb_gj") + "”的裂缝计算本程序暂未提供，目前只计算受弯构件。",
             "筑衡裂缝软件");
     ends_unfinished();
+    sketch_ = before;
     return;
   }
   const bool told = sh.recording();
@@ -98,7 +105,8 @@ void Form_lf::calculate() {
   const std::string bars = told ? "受拉" + chosen("cmb_sl") : "";
   const Q Es = sh.given("E_s", steel.Es, "N/mm²", bars);
   const Q nu = sh.given("ν", steel.nu, "", told ? "钢筋表面特征系数：" + bars : "");
-  const Q a = bar_centroid(index("cmb_gjpl"), d);
+  const int arrangement = index("cmb_gjpl");
+  const Q a = bar_centroid(arrangement, d);
 
   depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
@@ -109,12 +117,31 @@ void Form_lf::calculate() {
              {.unit = "mm", .note = "最大裂缝宽度"});
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
            "裂缝宽度 w ");
-  write("Text1", zh::whole(1000 * w.v()) / 1000);
+  const double w_shown = zh::whole(1000 * w.v()) / 1000;
+  write("Text1", w_shown);
   write("txt_jss", permissible_widths());
   // The window leaves the member's environment to the person: the width
   // stands against each permissible width of the note.
   for (const WidthLimit& limit : kWidthLimits)
     sh.check("w_max ≤ [w]", w.v(), limit.w, w.v() <= limit.w, limit.members);
+  Sketch& v = sketch_;
+  v.b = b.v();
+  v.h = h.v();
+  v.bf = bf.v();
+  v.hf = hf.v();
+  v.c = c.v();
+  v.a = a.v();
+  v.d = d.v();
+  v.n = n.v();
+  v.two_rows = arrangement == 1;
+  v.w = w_shown;
+  v.w_text = shown("Text1", w_shown);
+  static_assert(std::size(kWidthLimits) == std::size(Sketch{}.limits));
+  for (std::size_t k = 0; k < std::size(kWidthLimits); ++k) {
+    v.limits[k] = kWidthLimits[k].w;
+    v.within[k] = w.v() <= kWidthLimits[k].w;
+  }
+  v.drawn = true;
 }
 
 // Distance from the tension face to the bars' centroid for bars of diameter d

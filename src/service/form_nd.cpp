@@ -88,6 +88,8 @@ void Form_nd::declare_results() {
   // The moments of the load mode, written and read back as text.
   text("Text4", "Ms", "", {.hidden = true, .result = true, .symbol = "M_s"});
   text("Text5", "Ml", "", {.hidden = true, .result = true, .symbol = "M_l"});
+  frame("Frame3", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 // A disabled field keeps its text; only its use changes.
@@ -106,6 +108,7 @@ bool Form_nd::in_load_mode() const {
 }
 
 void Form_nd::calculate() {
+  sketch_.drawn = false;
   Sheet& sh = sheet();
   const Q n = lenient_q("txt_nl"), d = lenient_q("txt_dl");
   const Q n_c = lenient_q("txt_ny"), d_c = lenient_q("txt_dy");
@@ -149,10 +152,30 @@ void Form_nd::calculate() {
   const Q f = sh.let("f", single(five / 48 * m.Ms * square(l0) / B),
                      {.unit = "mm", .note = "跨中挠度：均布荷载，悬臂同此系数"});
   moment_in_range(f.v(), "挠度 f ");
-  write("Text1", zh::single(zh::whole(f.v() * 10) / 10));
+  const float f_shown = zh::single(zh::whole(f.v() * 10) / 10);
+  write("Text1", f_shown);
   nonzero(f, "txt_l", "挠度 f ");
-  write("Text2", "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f), {.note = "挠跨比的倒数"})));
+  const std::string ratio =
+      "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f), {.note = "挠跨比的倒数"}));
+  write("Text2", ratio);
   deflection_limit(f, l0);
+  // The limit's part of the sketch is filled where the limit is written.
+  Sketch& v = sketch_;
+  v.b = b.v();
+  v.h = h.v();
+  v.bf_c = bf_c.v();
+  v.hf_c = hf_c.v();
+  v.bf = bf.v();
+  v.hf = hf.v();
+  v.a = a.v();
+  v.d = d.v();
+  v.n = n.v();
+  v.d_c = d_c.v();
+  v.n_c = n_c.v();
+  v.f = f_shown;
+  v.f_text = shown("Text1", f_shown);
+  v.ratio = ratio;
+  v.drawn = true;
 }
 
 // The permissible deflection, as the window writes it (1/n) and as the
@@ -163,7 +186,10 @@ void Form_nd::deflection_limit(const Q& f, const Q& l0) {
   const double l = lenient("txt_l");
   const int band = span_band(l);
   const double n = kPermissible[requirement][support][band];
-  write("Text3", "1/" + shown("Text3", n));
+  sketch_.limit = "1/" + shown("Text3", n);
+  write("Text3", sketch_.limit);
+  sketch_.allowed = l0.v() / n;
+  sketch_.exceeded = !(f.v() <= sketch_.allowed);
   if (!sheet().recording()) return;
   static constexpr const char* kBands[] = {"l_0 < 7 m", "7 m ≤ l_0 ≤ 9 m", "l_0 > 9 m"};
   sheet().check("f ≤ l_0/" + zh::text(n), f.v(), l0.v() / n, f.v() <= l0.v() / n,

@@ -4,6 +4,8 @@
 // code: short-term stiffness Bs from ψ, long-term B from θ = 2.0 - 0.4 ρ'/ρ,
 // and the permissible ratio by span band, support and requirement.
 
+#include <string>
+
 #include "service/tension_side.hpp"
 
 namespace zh {
@@ -12,6 +14,23 @@ class Form_nd : public ServiceForm {
  public:
   static constexpr const char* kName = "Form_nd";
   Form_nd();
+
+  // What the picture draws: the section, its bars and the deflection against
+  // its limit, of the last press that ran to its end. Lengths in mm, as the
+  // press read them.
+  struct Sketch {
+    bool drawn = false;                // false before a press, and after one that stopped
+    double b = 0, h = 0;               // web
+    double bf_c = 0, hf_c = 0;         // compression flange; 0, 0 for none
+    double bf = 0, hf = 0;             // tension flange; 0, 0 for none
+    double a = 0;                      // the tension bars' centroid from the tension face
+    double d = 0, n = 0;               // tension bars
+    double d_c = 0, n_c = 0;           // compression bars
+    double f = 0, allowed = 0;         // the deflection as written and l0/n
+    std::string f_text, ratio, limit;  // as the results show them: "24.6", "1/146", "1/200"
+    bool exceeded = false;             // f > l0/n, as the sheet judges it
+  };
+  const Sketch& sketch() const { return sketch_; }
 
  private:
   void declare_inputs();
@@ -44,6 +63,8 @@ class Form_nd : public ServiceForm {
   const char* compression_flange_cause(double bf_c, double b) const;
   const char* stiffness_cause(double gamma_f, double bf_c, double b, double h0) const;
   void moment_in_range(double value, std::string_view quantity) const;
+
+  Sketch sketch_;
 };
 
 }  // namespace zh

@@ -144,6 +144,8 @@ void Form_jg::declare_results() {
          {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "",
        {.centred = true, .hidden = true, .result = true, .chars = 32});
+  frame("Frame8", "图示", {.column = 1});
+  picture("Picture1");
 }
 
 // The report view shows the sheet of the last calculation; saving and
@@ -205,7 +207,12 @@ void Form_jg::width_changed() {
     crack_check("Text9");
   };
   if (!pressing_) {
+    // The picture follows the width checked; one that does not stand stays empty.
+    const bool standing = sketch_.drawn;
+    sketch_.drawn = false;
     check_typed_width();
+    sketch_.bottom = lenient("Text9");
+    sketch_.drawn = standing;
     return;
   }
   const Unrecorded unrecorded(sheet());

@@ -38,6 +38,23 @@ class Form_jg : public Form {
   static constexpr const char* kName = "Form_jg";
   Form_jg();
 
+  // What the picture draws: the beam with the plates of the last calculation
+  // that ran to its end, the press or a width typed after it. Lengths in mm,
+  // as the press read and wrote them.
+  struct Sketch {
+    bool drawn = false;                     // false before a press, and after one that stopped
+    double b = 0, h = 0;                    // the beam
+    double a = 0;                           // the bars' centroid from either face (砼保护层)
+    double d = 0, n = 0;                    // bottom bars
+    bool two_rows = false;                  // 双排
+    double d_top = 0, n_top = 0;            // top bars
+    double t = 0;                           // thickness of the bottom and the top plate
+    double bottom = 0, top = 0;             // plate widths as chosen; 0 for no plate
+    bool u = false;                         // side U plates
+    double tU = 0, bu = 0, Lu = 0, sU = 0;  // their thickness, width as shown, height, spacing
+  };
+  const Sketch& sketch() const { return sketch_; }
+
  private:
   void declare_beam();
   void declare_requirements();
@@ -85,6 +102,7 @@ class Form_jg : public Form {
   bool pressing_ = false;
   // A calculation ran in this action: its sheet goes to the report view.
   bool sheet_due_ = false;
+  Sketch sketch_;
 };
 
 }  // namespace zh

@@ -40,6 +40,7 @@ Q area_of_bars(const Q& d, const Q& n) {
 void Form_jg::calculate() {
   sheet_due_ = true;
   pressing_ = true;
+  sketch_.drawn = false;
   try {
     PlateDemand p = read_inputs();
     redistribute(p);
@@ -55,6 +56,7 @@ void Form_jg::calculate() {
             : sheet().let("A_a", Q(0),
                           {.unit = "mm²", .note = "梁底不贴钢板", .condition = "A_底,需 ≤ A_s"});
     crack_check(bars_cause());
+    sketch_.drawn = true;
   } catch (...) {
     pressing_ = false;
     throw;
@@ -105,10 +107,9 @@ PlateDemand Form_jg::read_inputs() {
       sh.let("A_s", checked(area_of_bars(s.d_b, s.n_b), {"txt_dd", "txt_nd"}, "梁底钢筋面积 As "),
              {.unit = "mm²", .note = "原有梁底钢筋面积"});
   const Q d_t = lenient_q("Txt_dm");
-  p.As_t =
-      sh.let("A_s'",
-             checked(area_of_bars(d_t, lenient_q("txt_nm")), {"Txt_dm", "txt_nm"}, "梁面钢筋面积 "),
-             {.unit = "mm²", .note = "原有梁面钢筋面积"});
+  const Q n_t = lenient_q("txt_nm");
+  p.As_t = sh.let("A_s'", checked(area_of_bars(d_t, n_t), {"Txt_dm", "txt_nm"}, "梁面钢筋面积 "),
+                  {.unit = "mm²", .note = "原有梁面钢筋面积"});
   // Stirrup areas per metre of beam; the required one is typed per spacing sv.
   const Q legs = lenient_q("cmb_ngj");
   const Q sv = lenient_q("txt_gja");
@@ -124,6 +125,16 @@ PlateDemand Form_jg::read_inputs() {
   p.Asv_m_req =
       per_metre(Asv_req, sv, "A_sv,需", "加固后所需箍筋每米面积（输入为每个间距内的面积）");
   beam_ = s;
+  sketch_ = {.b = s.b.v(),
+             .h = s.h.v(),
+             .a = s.cover.v(),
+             .d = s.d_b.v(),
+             .n = s.n_b.v(),
+             // The arrangement enters no formula: the picture takes it as picked.
+             .two_rows = control("cmb_gjpl").index == 1,
+             .d_top = d_t.v(),
+             .n_top = n_t.v(),
+             .t = s.ta.v()};
   return p;
 }
 
@@ -166,6 +177,7 @@ void Form_jg::bottom_plate(const PlateDemand& p) {
         sh.given("b_选", *kept, "mm", "梁底无需加固，“实选宽度”保留原有的值");
     keep("Text9");
     keep("Text2");
+    sketch_.bottom = 0;
     return;
   }
   W_b_ = plate_width(p.fy_b, p.As_b_req - beam_->As_b, {"Txt_dj(1)", "txt_dd", "txt_nd"}, "W_底",
@@ -173,6 +185,7 @@ void Form_jg::bottom_plate(const PlateDemand& p) {
   const Q width = shown_width(*W_b_, "b_底");
   write("Text3", plate_text(width.v()));
   write("Text9", width);
+  sketch_.bottom = width.v();
   anchorage_length();
 }
 
@@ -184,6 +197,7 @@ void Form_jg::top_plate(const PlateDemand& p) {
                  .note = "梁面无需加固，实选宽度为 0",
                  .condition = "梁面所需钢筋面积不大于原有钢筋面积"});
     write("Text11", "0");
+    sketch_.top = 0;
     return;
   }
   const Q width =
@@ -192,6 +206,7 @@ void Form_jg::top_plate(const PlateDemand& p) {
                   "b_面");
   write("Text1", plate_text(width.v()));
   write("Text11", width);
+  sketch_.top = width.v();
   anchorage_length();
 }
 
@@ -258,6 +273,10 @@ std::string Form_jg::side_plates(const PlateDemand& p) {
   bu_ = sh.let("b_u", checked(force / section, {"txt_du"}, "U型钢板宽度 bu "),
                {.unit = "mm", .note = "U型钢板计算宽度：两侧钢板承担所缺箍筋的拉力"});
   tU_ = tU;
+  sketch_.u = true;
+  sketch_.tU = tU.v();
+  sketch_.Lu = Lu_->v();
+  sketch_.sU = sU_->v();
   return u_plate_text("Text6");
 }
 
@@ -265,6 +284,7 @@ std::string Form_jg::side_plates(const PlateDemand& p) {
 std::string Form_jg::u_plate_text(std::string_view field) {
   const Q bu = sheet().let("b_u,取", whole(*bu_ + 0.5),
                            {.unit = "mm", .note = "U型钢板宽度取整（四舍五入）"});
+  sketch_.bu = bu.v();
   return shown(field, *tU_) + "(厚)X" + shown(field, bu) + "(宽bu)X" + shown(field, *Lu_) +
          "(高Lu)@" + shown(field, *sU_);
 }

@@ -9,8 +9,11 @@
 #include "core/numeric.hpp"
 #include "ui/drawings/form_fjgj.hpp"
 #include "ui/drawings/form_gjpl.hpp"
+#include "ui/drawings/form_jg.hpp"
 #include "ui/drawings/form_kkl.hpp"
+#include "ui/drawings/form_lf.hpp"
 #include "ui/drawings/form_lpgl.hpp"
+#include "ui/drawings/form_nd.hpp"
 #include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/form_yj.hpp"
 #include "ui/drawings/form_ysgj.hpp"
@@ -47,6 +50,9 @@ const std::vector<Sketch>& sketches() {
       sketch<HangerDrawing>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意"),
       sketch<FoldedBeamDrawing>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意"),
       sketch<SideBarsDrawing>("Form_yj.Picture1", "梁侧腰筋布置示意"),
+      sketch<DeflectionDrawing>("Form_nd.Picture1", "截面配筋及挠度与允许值示意"),
+      sketch<CrackWidthDrawing>("Form_lf.Picture1", "截面配筋及裂缝宽度与允许值示意"),
+      sketch<PlatedBeamDrawing>("Form_jg.Picture1", "加固后梁截面及粘贴钢板示意"),
   };
   return all;
 }
