@@ -11,6 +11,7 @@
 #include "ui/drawings/form_gjpl.hpp"
 #include "ui/drawings/form_kkl.hpp"
 #include "ui/drawings/form_lpgl.hpp"
+#include "ui/drawings/form_lt.hpp"
 #include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/form_yj.hpp"
 #include "ui/drawings/form_ysgj.hpp"
@@ -47,6 +48,7 @@ const std::vector<Sketch>& sketches() {
       sketch<HangerDrawing>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意"),
       sketch<FoldedBeamDrawing>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意"),
       sketch<SideBarsDrawing>("Form_yj.Picture1", "梁侧腰筋布置示意"),
+      sketch<StairFlightDrawing>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意"),
   };
   return all;
 }
