@@ -10,6 +10,7 @@
 #include "ui/drawings/form_fjgj.hpp"
 #include "ui/drawings/form_gjpl.hpp"
 #include "ui/drawings/form_kkl.hpp"
+#include "ui/drawings/form_lmhz.hpp"
 #include "ui/drawings/form_lpgl.hpp"
 #include "ui/drawings/form_lt.hpp"
 #include "ui/drawings/form_tyl.hpp"
@@ -49,6 +50,7 @@ const std::vector<Sketch>& sketches() {
       sketch<FoldedBeamDrawing>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意"),
       sketch<SideBarsDrawing>("Form_yj.Picture1", "梁侧腰筋布置示意"),
       sketch<StairFlightDrawing>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意"),
+      sketch<FloorLayersDrawing>("form_lmhz.Picture1", "楼面构造层次示意"),
   };
   return all;
 }
