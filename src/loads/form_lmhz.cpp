@@ -82,6 +82,8 @@ form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
   codes("GB 50009-2001《建筑结构荷载规范》");
   declare_dead_loads();
   declare_live_load();
+  frame("Frame4", "图示");
+  picture("Picture1");
   declare_report();
 }
 
@@ -143,6 +145,7 @@ void form_lmhz::show_with(const char* box, const char* const (&fields)[2]) {
 // that stops leaves the notes before it written.
 
 void form_lmhz::calculate() {
+  sketch_.drawn = false;
   dead_loads();
   cover_loads();
   if (control("Check1").checked) {
@@ -170,6 +173,8 @@ void form_lmhz::calculate() {
                                          .cover_note = text_of("Text3"),
                                          .live_use = text_of("cmb_hhz"),
                                          .live_note = text_of("Text2")}));
+  sketch_ = {true,     F.t.v(),          static_cast<float>(F.tm.v()), F.tp.v(), F.hs.v(),
+             F.hc.v(), text_of("Text4"), control("Check1").checked};
 }
 
 // Each layer is its thickness times its unit weight (kN/m3) over 1000.

@@ -5,6 +5,8 @@
 // and the design value of both over 1.25 for the TBSA analysis program. The
 // results stand in the window's calculation report.
 
+#include <string>
+
 #include "core/form.hpp"
 #include "loads/floor.hpp"
 
@@ -14,6 +16,19 @@ class form_lmhz : public Form {
  public:
   static constexpr const char* kName = "form_lmhz";
   form_lmhz();
+
+  // What the picture draws: the floor's layers of the last press that ran to
+  // its end, in mm as the press read them; a layer of 0 mm is not there.
+  struct Sketch {
+    bool drawn = false;      // false before a press, and after one that stopped
+    double t = 0;            // slab
+    float tm = 0;            // mortar topping, as the press holds it
+    double tp = 0;           // plaster ceiling
+    double hs = 0, hc = 0;   // cover soil and ceramsite: 0 unless the cover is ticked
+    std::string finish;      // the finish as the report names it; it has no thickness
+    bool equipment = false;  // hanging services allowed for
+  };
+  const Sketch& sketch() const { return sketch_; }
 
  private:
   void declare_dead_loads();
@@ -27,6 +42,7 @@ class form_lmhz : public Form {
   void sum_dead_loads();
 
   FloorLoads loads_;
+  Sketch sketch_;
 };
 
 }  // namespace zh

@@ -143,8 +143,12 @@ void form_lt::declare_results() {
 }
 
 void form_lt::declare_report() {
+  // The flight stands above the report, which scrolls in fewer lines to make
+  // room for it on a small screen.
+  frame("Frame4", "图示", {.column = 1});
+  picture("Picture1");
   frame("Frame3", "计算书", {.column = 1});
-  area("RichTextBox1", maker::welcome_banner("计 算"), {.report = true, .lines = 40});
+  area("RichTextBox1", maker::welcome_banner("计 算"), {.report = true, .lines = 24});
   button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); });
   button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
          {.same_row = true});
@@ -162,6 +166,7 @@ void form_lt::on_open(const Today& today) {
 // recomputes from the same inputs, so the end state does not depend on it.
 
 void form_lt::calculate() {
+  sketch_.drawn = false;
   enable("text11");
   enable("Text14");
   // Emptied before anything is read, so a stop on a bad input leaves no spacing
@@ -173,6 +178,7 @@ void form_lt::calculate() {
 }
 
 void form_lt::thickness_override() {
+  sketch_.drawn = false;
   empty_spacing();
   // An emptied field keeps the thickness in use.
   if (!text_of("text11").empty())
@@ -237,9 +243,11 @@ void form_lt::show_results() {
   write("Text7", static_cast<float>(chk_.B.v()));
   write("Text8", chk_.Bs);
   jss();
+  sketch_.drawn = true;
 }
 
 void form_lt::chosen_bar_step() {
+  sketch_.drawn = false;
   if (!designed_) stop("command1", "尚未完成梯板计算，请先按“计 算”。");
   const bool typed = !text_of("Text14").empty();
   const Q s_shown = chosen_spacing(typed);
@@ -259,6 +267,10 @@ void form_lt::chosen_bar_step() {
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();
+  keep_sketch(s_shown);
+  // Within a press or a thickness typed the stiffnesses are written after
+  // this step, and the flight is drawn when they are.
+  sketch_.drawn = !showing_;
 }
 
 // The spacing shown in its field: the computed one the calculation wrote
@@ -415,6 +427,14 @@ void form_lt::jss() {
       .chosen_area = text_of("Text15"),
   };
   report_due_ = ReportInputs{geo_, load_, sec_, chk_, texts};
+}
+
+// The flight as this action's checks used it; drawn once the action has
+// written its last result.
+void form_lt::keep_sketch(const Q& spacing) {
+  const StairGeometry& g = geo_;
+  sketch_ = {false,    g.n1.v(), g.n2.v(), g.b1.v(), g.a1.v(),   g.H.v(),
+             g.Ln.v(), g.L2.v(), g.L3.v(), g.h.v(),  sec_.d.v(), spacing.v()};
 }
 
 void form_lt::end_of_action() {

@@ -19,6 +19,20 @@ class form_lt : public Form {
   static constexpr const char* kName = "form_lt";
   form_lt();
 
+  // What the picture draws: the flight of the last action that ran to its
+  // end (a press, a thickness or a spacing typed), in mm as it read or wrote them.
+  struct Sketch {
+    bool drawn = false;     // false before a press, and after an action that stopped
+    double n1 = 0, n2 = 0;  // treads and risers
+    double b1 = 0, a1 = 0;  // tread width, riser height as cut to 0.1 mm
+    double H = 0, Ln = 0;   // clear height and clear span of the flight
+    double L2 = 0, L3 = 0;  // upper and lower landing folded into the span
+    double h = 0;           // thickness in use, as its field shows it
+    double d = 0;           // bar diameter
+    double s = 0;           // bar spacing the checks used, as its field shows it
+  };
+  const Sketch& sketch() const { return sketch_; }
+
  protected:
   void on_open(const Today& today) override;
   void end_of_action() override;
@@ -45,6 +59,7 @@ class form_lt : public Form {
   void show_results();  // the fields, the chosen bars, the stiffness and the report
   void empty_spacing();
   void jss();  // the report as things stand now, written at the end of the action
+  void keep_sketch(const Q& spacing);
 
   std::string grade_text() const;
   const char* span_cause() const;
@@ -76,6 +91,7 @@ class form_lt : public Form {
     StairReportTexts texts;
   };
   std::optional<ReportInputs> report_due_;
+  Sketch sketch_;
 };
 
 }  // namespace zh

@@ -12,7 +12,9 @@
 #include "ui/drawings/form_jg.hpp"
 #include "ui/drawings/form_kkl.hpp"
 #include "ui/drawings/form_lf.hpp"
+#include "ui/drawings/form_lmhz.hpp"
 #include "ui/drawings/form_lpgl.hpp"
+#include "ui/drawings/form_lt.hpp"
 #include "ui/drawings/form_nd.hpp"
 #include "ui/drawings/form_tyl.hpp"
 #include "ui/drawings/form_yj.hpp"
@@ -53,6 +55,8 @@ const std::vector<Sketch>& sketches() {
       sketch<DeflectionDrawing>("Form_nd.Picture1", "截面配筋及挠度与允许值示意"),
       sketch<CrackWidthDrawing>("Form_lf.Picture1", "截面配筋及裂缝宽度与允许值示意"),
       sketch<PlatedBeamDrawing>("Form_jg.Picture1", "加固后梁截面及粘贴钢板示意"),
+      sketch<StairFlightDrawing>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意"),
+      sketch<FloorLayersDrawing>("form_lmhz.Picture1", "楼面构造层次示意"),
   };
   return all;
 }
