@@ -159,11 +159,17 @@ int child(const std::string& window, bool bare, int argc, char** argv) {
     return run_to_first_frame(browser);
   }
   // The bare window takes the calculator's natural size; the launcher's is
-  // about that of a window of 20 buttons.
+  // about that of a window of 20 buttons under a menu bar of two menus.
   const auto form = zh::make_form(window);
   if (!form) {
     QWidget w;
-    auto* grid = new QGridLayout(&w);
+    auto* outer = new QVBoxLayout(&w);
+    auto* bar = new QMenuBar(&w);
+    bar->addMenu(QStringLiteral("文件"))->addAction(QStringLiteral("帮助"));
+    bar->addMenu(QStringLiteral("程序"))->addAction(QStringLiteral("板式楼梯计算"));
+    outer->setMenuBar(bar);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
     for (int i = 0; i < 20; ++i)
       grid->addWidget(new QPushButton(QStringLiteral("梁纵筋排列")), i / 4, i % 4);
     auto* link = new QLabel(QStringLiteral("筑衡结构工具箱，免费使用，欢迎交流"));

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "core/step.hpp"
 #include "ui/form_window.hpp"
@@ -13,6 +15,23 @@
 namespace {
 
 const zh::Today kDay{2003, 7, 15, "/"};
+
+// One keystroke in a field, as a person makes it: a 0 typed after the text,
+// or the last character taken back (250 and 2500 in turn).
+void keystroke(QWidget* field, bool odd) {
+  const int key = odd ? Qt::Key_0 : Qt::Key_Backspace;
+  const QString text = odd ? QStringLiteral("0") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(field, &press);
+  QApplication::sendEvent(field, &release);
+}
+
+QWidget* steps_field(zh::FormWindow& w) {
+  auto* field = w.findChild<QLineEdit*>("text2");
+  field->end(false);
+  return field;
+}
 
 void typed_spacing_form(benchmark::State& state) {
   auto form = zh::make_form("form_lt");
@@ -43,13 +62,14 @@ void first_keystroke_after_press(benchmark::State& state) {
   zh::FormWindow w(zh::make_form("form_lt"), kDay);
   w.show();
   QApplication::processEvents();
+  QWidget* field = steps_field(w);
   bool odd = false;
   for (auto _ : state) {
     state.PauseTiming();
     w.click("command1");
     QApplication::processEvents();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    keystroke(field, odd = !odd);
     QApplication::processEvents();
   }
 }
@@ -60,6 +80,7 @@ void first_keystroke_after_press_widgets(benchmark::State& state) {
   zh::FormWindow w(zh::make_form("form_lt"), kDay);
   w.show();
   QApplication::processEvents();
+  QWidget* field = steps_field(w);
   bool odd = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -67,7 +88,7 @@ void first_keystroke_after_press_widgets(benchmark::State& state) {
     w.click("command1");
     QApplication::processEvents();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    keystroke(field, odd = !odd);
   }
 }
 BENCHMARK(first_keystroke_after_press_widgets)->Unit(benchmark::kMicrosecond);
@@ -76,11 +97,13 @@ void next_keystroke(benchmark::State& state) {
   zh::FormWindow w(zh::make_form("form_lt"), kDay);
   w.show();
   w.click("command1");
-  w.type("text2", "240");
   QApplication::processEvents();
+  QWidget* field = steps_field(w);
   bool odd = false;
+  keystroke(field, odd = !odd);
+  QApplication::processEvents();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    keystroke(field, odd = !odd);
     QApplication::processEvents();
   }
 }

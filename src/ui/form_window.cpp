@@ -379,7 +379,7 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   QWidget* parent = grid.parentWidget();
   std::vector<ControlWidgets> made;
   for (const Control* c : controls) {
-    QWidget* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
+    Drawing* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
     if (sketch) drawings_.push_back({sketch, drawing_caption(*form_, *c)});
     made.push_back(make_widgets(*c, parent, sketch));
     widgets_[c->name] = made.back();
@@ -602,6 +602,10 @@ void FormWindow::show_outcome(bool ran_to_end) {
 
 // Results and reports that no longer belong to the inputs are greyed.
 void FormWindow::show_currency() {
+  if (form_->current() != drawn_current_) {
+    drawn_current_ = form_->current();
+    for (const auto& [d, caption] : drawings_) d->update();
+  }
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
     if (const auto w = widgets_.find(c.name); w != widgets_.end())
@@ -654,8 +658,11 @@ void FormWindow::control_changed(const Control& c) {
     if (w->second.field->isHidden() == c.visible) refit_ = true;
     show_state(w->second, c, c.name == editing_);
   }
-  // A sketch reads the form when it paints; any change may move it.
-  for (const auto& [d, caption] : drawings_) d->update();
+  // A sketch reads the form when it paints: a field the window writes may
+  // move it, a keystroke only one that follows the typing.
+  const bool typed = c.name == editing_;
+  for (const auto& [d, caption] : drawings_)
+    if (!typed || d->follows_typing()) d->update();
 }
 
 QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {

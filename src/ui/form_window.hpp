@@ -23,6 +23,8 @@ class QPlainTextEdit;
 
 namespace zh {
 
+class Drawing;
+
 class FormWindow : public Window, private FormHost {
   Q_OBJECT
 
@@ -119,7 +121,8 @@ class FormWindow : public Window, private FormHost {
   std::unique_ptr<Form> form_;
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
   // The window's sketches, children of the window, with what each shows.
-  std::vector<std::pair<QWidget*, std::string>> drawings_;
+  std::vector<std::pair<Drawing*, std::string>> drawings_;
+  bool drawn_current_ = true;  // whether the sketches were last drawn as current
   StatusLine* status_ = nullptr;
   QWidget* scroll_ = nullptr;
   QGridLayout* columns_ = nullptr;

@@ -25,7 +25,7 @@
 namespace zh {
 namespace {
 
-using Factory = std::function<QWidget*(const Form&, QWidget*)>;
+using Factory = std::function<Drawing*(const Form&, QWidget*)>;
 
 struct Sketch {
   std::string key;      // "window.picture"
@@ -36,7 +36,7 @@ struct Sketch {
 template <typename D>
 Sketch sketch(std::string window_and_picture, std::string caption) {
   return {std::move(window_and_picture), std::move(caption),
-          [](const Form& form, QWidget* parent) -> QWidget* { return new D(form, parent); }};
+          [](const Form& form, QWidget* parent) -> Drawing* { return new D(form, parent); }};
 }
 
 // Every sketch, as "window.picture". Add a line here for a new one.
@@ -75,7 +75,7 @@ double Drawing::value(std::string_view control) const {
   return std::isfinite(v) ? v : 0;
 }
 
-QWidget* make_drawing(const Form& form, const Control& picture, QWidget* parent) {
+Drawing* make_drawing(const Form& form, const Control& picture, QWidget* parent) {
   const Sketch* s = find_sketch(form, picture);
   return s ? s->make(form, parent) : nullptr;
 }

@@ -16,6 +16,11 @@ class Drawing : public QWidget {
  public:
   Drawing(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
+  // Whether the sketch is drawn from the inputs as they are typed. One drawn
+  // from what the last calculation kept changes only when the window writes
+  // a field or its results go out of date, not with each keystroke.
+  virtual bool follows_typing() const { return false; }
+
  protected:
   const Form& form() const { return form_; }
   // A control's text read the forgiving way (0 when it holds no number), for
@@ -28,7 +33,7 @@ class Drawing : public QWidget {
 };
 
 // The sketch of picture `picture` of `form`, or nullptr when the window has none.
-QWidget* make_drawing(const Form& form, const Control& picture, QWidget* parent);
+Drawing* make_drawing(const Form& form, const Control& picture, QWidget* parent);
 
 // What the sketch shows, as its calculation sheet captions it.
 std::string drawing_caption(const Form& form, const Control& picture);

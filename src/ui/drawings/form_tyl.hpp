@@ -13,6 +13,8 @@ class RetainingWallSketch : public Drawing {
   using Drawing::Drawing;
   QSize sizeHint() const override { return {320, 260}; }
   QSize minimumSizeHint() const override { return {240, 200}; }
+  // The wall and its angles are drawn as they are typed.
+  bool follows_typing() const override { return true; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
