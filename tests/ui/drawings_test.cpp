@@ -1,7 +1,7 @@
-// The beam windows' pictures in their windows: a line of text before a
-// press, the member in ink, steel and dimension colours after it, pale while
-// the results are out of date, in the window's calculation sheet with their
-// captions, and painted whatever sizes the press was given.
+// Every calculator's picture in its window: a line of text before a press,
+// the member in ink, steel and dimension colours after it, pale while the
+// results are out of date, in the window's calculation sheet with its
+// caption, and painted whatever sizes the press was given.
 
 #include <QImage>
 #include <QPushButton>
@@ -17,7 +17,7 @@
 
 namespace zh {
 
-class BeamDrawingsTest : public QObject {
+class DrawingsTest : public QObject {
   Q_OBJECT
 
  private:
@@ -46,57 +46,84 @@ class BeamDrawingsTest : public QObject {
     return n;
   }
 
-  static void run(FormWindow& w, const std::vector<std::string>& steps) {
-    for (const std::string& s : steps) apply_step(w, parse_step(s));
+  static bool run(FormWindow& w, const std::vector<std::string>& steps) {
+    bool ended = true;
+    for (const std::string& s : steps) ended = apply_step(w, parse_step(s)) && ended;
+    return ended;
+  }
+
+  // The window's calculate button, whatever it is called.
+  static std::string calculate(const Form& form) {
+    for (const Control& c : form.controls())
+      if (c.kind == Kind::Button && c.options.calculates) return c.name;
+    return {};
   }
 
  private slots:
   void each_picture_is_drawn_after_a_press_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("edit");  // an input the results depend on, changed
+    QTest::addColumn<bool>("bars");     // whether the member has bars to draw
     QTest::newRow("Form_zjpl") << "Form_zjpl"
-                               << "Text2=250";
+                               << "Text2=250" << true;
     QTest::newRow("Form_gjpl") << "Form_gjpl"
-                               << "Txt_asl=20";
+                               << "Txt_asl=20" << true;
     QTest::newRow("Form_lpgl") << "Form_lpgl"
-                               << "txt_lb=300";
+                               << "txt_lb=300" << true;
     QTest::newRow("Form_fjgj") << "Form_fjgj"
-                               << "txt_F=300";
+                               << "txt_F=300" << true;
     QTest::newRow("Form_zlgj") << "Form_zlgj"
-                               << "txt_nl=4";
+                               << "txt_nl=4" << true;
     QTest::newRow("Form_yj") << "Form_yj"
-                             << "Txt_b=250";
+                             << "Txt_b=250" << true;
+    QTest::newRow("Form_nd") << "Form_nd"
+                             << "txt_h=450" << true;
+    QTest::newRow("Form_lf") << "Form_lf"
+                             << "txt_ms=120" << true;
+    QTest::newRow("Form_jg") << "Form_jg"
+                             << "txt_lk(0)=300" << true;
+    QTest::newRow("form_lt") << "form_lt"
+                             << "text1=10" << true;
+    QTest::newRow("form_lmhz") << "form_lmhz"
+                               << "txt_h=120" << false;
   }
   void each_picture_is_drawn_after_a_press() {
     QFETCH(QString, window);
     QFETCH(QString, edit);
+    QFETCH(bool, bars);
     test::AnsweredDialogs dialogs;
     FormWindow w(make_form(window.toStdString()), Today{});
     w.show();
     QWidget* sketch = picture(w);
     QVERIFY(sketch->width() >= sketch->minimumSizeHint().width());
+    QVERIFY(sketch->height() >= sketch->minimumSizeHint().height());
+    // The test's screen is smaller than an engineer's: the picture is looked
+    // at in the size it asks for, as a 1024×768 screen gives it.
+    sketch->resize(sketch->sizeHint());
     const QImage before = sketch->grab().toImage();
     QCOMPARE(steel_pixels(before), 0);
     QCOMPARE(dimension_pixels(before), 0);
     QVERIFY(ink_pixels(before) > 0);  // the line that says what will be drawn
-    QTest::mouseClick(test::child<QPushButton>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(w, calculate(w.form()).c_str()), Qt::LeftButton);
     QVERIFY2(w.status().isEmpty(), qPrintable(w.status()));
     const QImage after = sketch->grab().toImage();
-    QVERIFY2(steel_pixels(after) > 100, qPrintable(QString::number(steel_pixels(after))));
+    if (bars) QVERIFY2(steel_pixels(after) > 100, qPrintable(QString::number(steel_pixels(after))));
     QVERIFY2(dimension_pixels(after) > 100, qPrintable(QString::number(dimension_pixels(after))));
+    QVERIFY(ink_pixels(after) > ink_pixels(before));
     // Into the sheet with its caption, as it stands.
     const SheetDocument sheet = w.sheet_document({});
     QCOMPARE(sheet.pictures.size(), std::size_t{1});
     QVERIFY(sheet.pictures[0].caption != "示意图");
     QVERIFY(sheet.pictures[0].svg.find("<svg") == 0);
-    run(w, {edit.toStdString()});
+    QVERIFY(run(w, {edit.toStdString()}));
     QVERIFY(!w.form().current());
     const QImage pale = sketch->grab().toImage();
     QCOMPARE(steel_pixels(pale), 0);
+    QCOMPARE(dimension_pixels(pale), 0);
     QVERIFY(ink_pixels(pale) > 0);
   }
 
-  // Sizes far from a beam's, and presses that stop, paint inside the picture.
+  // Sizes far from a member's, and actions that stop, paint inside the picture.
   void odd_sizes_paint() {
     test::AnsweredDialogs dialogs;
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
@@ -113,6 +140,26 @@ class BeamDrawingsTest : public QObject {
         {"Form_zlgj", {"txt_jj=1", "txt_nl=1e6", "Command1!"}},
         {"Form_yj", {"txt_h=1e9", "Command1!"}},
         {"Form_yj", {"txt_hb=0", "txt_as=0", "Command1!"}},
+        {"Form_nd", {"txt_b=1e300", "Command1!"}},
+        {"Form_nd", {"txt_nl=1e6", "txt_dl=0.001", "Command1!"}},
+        {"Form_nd", {"txt_hf=390", "txt_bf=300", "txt_hfl=390", "txt_bfl=300", "Command1!"}},
+        {"Form_nd", {"txt_h=20", "Command1!"}},
+        {"Form_lf", {"txt_h=1e9", "Command1!"}},
+        {"Form_lf", {"txt_nl=1000", "cmb_gjpl#1", "Command1!"}},
+        {"Form_lf", {"txt_ms=-150", "Command1!"}},
+        {"Form_jg", {"txt_lk(0)=1", "Command1!"}},
+        {"Form_jg", {"txt_hgb=1e-6", "Command1!"}},
+        {"Form_jg", {"Command1!", "Text9=1e9"}},
+        {"Form_jg", {"txt_nd=1e6", "Command1!"}},
+        {"form_lt", {"text1=1e6", "command1!"}},
+        {"form_lt", {"text1=2.5", "command1!"}},
+        {"form_lt", {"text3=1e9", "text2=1", "command1!"}},
+        {"form_lt", {"text4=1e8", "text5=0.001", "command1!"}},
+        {"form_lt", {"command1!", "text11=1e6"}},
+        {"form_lt", {"command1!", "Text14=0.001"}},
+        {"form_lmhz", {"txt_h=1e300", "Command1!"}},
+        {"form_lmhz", {"txt_h=0.001", "txt_mc=0", "txt_dc=0", "Command1!"}},
+        {"form_lmhz", {"Check3!", "txt_ft=1e9", "txt_ftl=1", "Check1!", "Command1!"}},
     };
     for (const auto& [window, steps] : cases) {
       FormWindow w(make_form(window), Today{});
@@ -125,5 +172,5 @@ class BeamDrawingsTest : public QObject {
 
 }  // namespace zh
 
-QTEST_MAIN(zh::BeamDrawingsTest)
-#include "beam_drawings_test.moc"
+QTEST_MAIN(zh::DrawingsTest)
+#include "drawings_test.moc"
