@@ -17,19 +17,11 @@ constexpr double kMostBars = 300;  // a face of more is not drawn bar by bar
 constexpr double kThinnest = 0.8;  // a bar drawn thinner than this is not to scale
 constexpr double kTier = 17;       // between tiers of dimensions
 
-// n positions evenly from the left cover to the right one; one stands in the middle.
-std::vector<double> spread(int n, double b, double c, double d) {
-  std::vector<double> x;
-  if (n == 1) x.push_back(b / 2);
-  for (int k = 0; n > 1 && k < n; ++k) x.push_back(c + d / 2 + (b - 2 * c - d) * k / (n - 1));
-  return x;
-}
-
 // The bars of layer `k` of a face (0 at the face): the full layers hold
 // per_layer each, the farthest what they leave, spread over the width as well.
 std::vector<double> layer(const Face& f, int k, double b, double c, double d) {
   const double held = k + 1 < f.layers ? f.per_layer : f.n - (f.layers - 1) * f.per_layer;
-  return spread(static_cast<int>(held), b, c, d);
+  return sketch::bars_across(static_cast<int>(held), b, c + d / 2);
 }
 
 bool drawable(const Form_gjpl::Sketch& v) {

@@ -27,16 +27,6 @@ bool drawable(const Form_jg::Sketch& v) {
          (!v.u || (v.Lu > 0 && v.Lu <= v.h && v.tU >= 0));
 }
 
-// Where n bars stand across the width b, the outer ones `side` from the
-// faces, the rest evenly between; a single one in the middle.
-std::vector<double> across(int n, double b, double side) {
-  side = std::min(side, b / 2);
-  std::vector<double> x;
-  if (n == 1) x.push_back(b / 2);
-  for (int k = 0; n > 1 && k < n; ++k) x.push_back(side + (b - 2 * side) * k / (n - 1));
-  return x;
-}
-
 QString bars(double n, double d) {
   return sketch::number(n) + "D" + sketch::number(d);
 }
@@ -92,16 +82,17 @@ void PlatedBeamDrawing::paintEvent(QPaintEvent*) {
   // The bars: the top row a from the top face, the bottom one or two rows about a.
   const double side_cover = std::max(v.a - 10, 0.0);
   if (v.n_top >= 1)
-    for (const double x : across(static_cast<int>(v.n_top), b, side_cover + v.d_top / 2))
+    for (const double x :
+         sketch::bars_across(static_cast<int>(v.n_top), b, side_cover + v.d_top / 2))
       sketch::bar(p, at(x0 + x, v.a), at.length(v.d_top) / 2);
   if (v.n >= 1) {
     const double pitch = v.d + std::max(25.0, v.d);
     const int lower = v.two_rows ? static_cast<int>(std::ceil(v.n / 2)) : static_cast<int>(v.n);
     const int upper = static_cast<int>(v.n) - lower;
     const double y = h - v.a + (upper > 0 ? pitch / 2 : 0);
-    for (const double x : across(lower, b, side_cover + v.d / 2))
+    for (const double x : sketch::bars_across(lower, b, side_cover + v.d / 2))
       sketch::bar(p, at(x0 + x, y), at.length(v.d) / 2);
-    for (const double x : across(upper, b, side_cover + v.d / 2))
+    for (const double x : sketch::bars_across(upper, b, side_cover + v.d / 2))
       sketch::bar(p, at(x0 + x, y - pitch), at.length(v.d) / 2);
   }
   // The plates, centred on the beam; the U plates up both sides from under the soffit.

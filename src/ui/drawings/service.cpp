@@ -42,16 +42,6 @@ QPolygonF outline(const Flanged& s) {
   return o;
 }
 
-// Where n bars stand across the web: the outer ones `side` from its faces,
-// the rest evenly between them; a single one in the middle.
-std::vector<double> across(int n, double b, double side) {
-  side = std::min(side, b / 2);
-  std::vector<double> x;
-  if (n == 1) x.push_back(b / 2);
-  for (int k = 0; n > 1 && k < n; ++k) x.push_back(side + (b - 2 * side) * k / (n - 1));
-  return x;
-}
-
 }  // namespace
 
 double Flanged::width() const {
@@ -79,7 +69,7 @@ bool flanged_section(QPainter& p, const QRectF& room, const Flanged& s,
   hatched(p, at(outline(s)), 7);
   for (const BarRow& r : rows) {
     if (r.n < 1) continue;
-    for (const double x : across(static_cast<int>(r.n), s.b, side))
+    for (const double x : sketch::bars_across(static_cast<int>(r.n), s.b, side))
       bar(p, at(x0 + x, r.y), at.length(r.d) / 2);
     if (!r.label.isEmpty())
       label(p, at(w, r.y) + QPointF(8, 0), r.label, Qt::AlignLeft | Qt::AlignVCenter);

@@ -472,4 +472,12 @@ void hoop(QPainter& p, const QRectF& centre_line, double width) {
   p.restore();
 }
 
+std::vector<double> bars_across(int n, double b, double side) {
+  side = std::min(side, b / 2);
+  std::vector<double> x;
+  if (n == 1) x.push_back(b / 2);
+  for (int k = 0; n > 1 && k < n; ++k) x.push_back(side + (b - 2 * side) * k / (n - 1));
+  return x;
+}
+
 }  // namespace zh::sketch

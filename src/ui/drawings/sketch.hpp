@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 namespace zh::sketch {
 
@@ -150,6 +151,11 @@ void out_of_date(QPainter& p, const QRectF& area);
 // Where an outline is cut short: the zigzag from a to b of a break line, as
 // points to join into the outline.
 QPolygonF break_path(QPointF a, QPointF b);
+
+// Where n bars stand across a width b, as distances from its left face: the
+// outer ones `side` from the faces (the cover and half a bar), the rest evenly
+// between; a single one in the middle.
+std::vector<double> bars_across(int n, double b, double side);
 
 // A closed stirrup seen in section, along its centre line, `width` thick.
 void hoop(QPainter& p, const QRectF& centre_line, double width);
