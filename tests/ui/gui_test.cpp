@@ -159,9 +159,10 @@ void GuiTest::a_pipe_given_as_a_case_is_refused_at_once() {
 void GuiTest::a_screenshot_that_cannot_be_saved_says_why_data() {
   QTest::addColumn<QString>("file");
   QTest::addColumn<QString>("said");
-  QTest::newRow("a folder that takes no file")
-      << "/proc/x.png"
-      << "截图未能保存到“/proc/x.png”：这个文件夹里不能建立文件，请换一个文件夹保存。";
+  // A file where a folder should be refuses root and users alike.
+  QTest::newRow("a file taken for a folder")
+      << "/etc/passwd/x.png"
+      << "截图未能保存到“/etc/passwd/x.png”：路径中有一部分不是文件夹。";
   QTest::newRow("a folder not there") << "/nonexistent-folder/x.png"
                                       << "截图未能保存到“/nonexistent-folder/x.png”：文件夹不存在";
   QTest::newRow("a device") << "/dev/full"
