@@ -245,7 +245,7 @@ OpeningBars opening_bars(Sheet& s, const Opening& o, const Q& fyv, const Q& fy_d
 Q chord_stirrups(Sheet& s, const Opening& o, const OpeningBars& bars, const Q& s_c, const Q& fyv,
                  const Q& fy_d) {
   const Q V_chord = s.let("V_弦", 0.8 * o.V, {.unit = "kN", .note = "弦杆承担的剪力"});
-  const Q sin45 = s.given("sin45°(弦杆)", std::sin(45.0 / 180 * 3.1415926), "", "π 取 3.1415926");
+  const Q sin45 = s.given("sin45°(弦杆)", std::sin(45.0 / 180 * kPi), "", "π 取 3.1415926");
   const Q rest = s.let("V_箍", V_chord * 1000 - 0.1 * o.b * o.hc0 * o.fc - bars.Ad * fy_d * sin45,
                        {.unit = "N", .note = "减去弦杆混凝土与倾斜钢筋竖向分力后由箍筋承担"});
   return s.let("A_sv", s_c * (rest / 1.25 / o.hc0) / fyv,

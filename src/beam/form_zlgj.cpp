@@ -9,8 +9,6 @@
 namespace zh {
 namespace {
 
-constexpr double kPi = 3.1415926;
-
 // Stirrup steel I级, II级 (N/mm2); a list still at its opening text is I级.
 constexpr float kStirrupFyv[] = {210, 300};
 

@@ -32,6 +32,10 @@ double cut(double x, int k);
 // than an undefined conversion.
 float single(double x);
 
+// Pi as the calculators turn degrees into radians: 3.1415926, cut rather than
+// rounded, so that a sine of 180 degrees is not exactly 0.
+inline constexpr double kPi = 3.1415926;
+
 // Area of one round bar of diameter d, with pi/4 taken as exactly 0.785.
 inline double bar_area(double d) {
   return 0.785 * d * d;

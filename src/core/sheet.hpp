@@ -267,4 +267,20 @@ class Sheet {
   bool dropping_ = false;  // by_'s earlier records are still to go
 };
 
+// Recording stops for a scope: what runs in it leaves no lines, as for steps
+// whose results a later part of the same calculation replaces.
+class Unrecorded {
+ public:
+  explicit Unrecorded(Sheet& sheet) : sheet_(sheet), was_(sheet.recording()) {
+    sheet_.record(false);
+  }
+  ~Unrecorded() { sheet_.record(was_); }
+  Unrecorded(const Unrecorded&) = delete;
+  Unrecorded& operator=(const Unrecorded&) = delete;
+
+ private:
+  Sheet& sheet_;
+  bool was_;
+};
+
 }  // namespace zh

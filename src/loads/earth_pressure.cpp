@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/numeric.hpp"
+
 namespace zh {
 namespace {
 
 Q radians(Sheet& s, const char* symbol, const Q& degrees) {
-  return s.let(symbol, degrees / 180 * 3.1415926,
+  return s.let(symbol, degrees / 180 * kPi,
                {.unit = "rad", .note = "角度换算为弧度，π 取 3.1415926"});
 }
 

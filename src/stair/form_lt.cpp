@@ -41,22 +41,6 @@ bool plain_bar(double d) {
   return d < 12;
 }
 
-// While the checks for the required area run: the checks for the bars shown
-// replace them before the action ends, and the sheet follows those alone.
-class Unrecorded {
- public:
-  explicit Unrecorded(Sheet& sheet) : sheet_(sheet), was_(sheet.recording()) {
-    sheet_.record(false);
-  }
-  ~Unrecorded() { sheet_.record(was_); }
-  Unrecorded(const Unrecorded&) = delete;
-  Unrecorded& operator=(const Unrecorded&) = delete;
-
- private:
-  Sheet& sheet_;
-  bool was_;
-};
-
 }  // namespace
 
 form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
@@ -198,6 +182,8 @@ void form_lt::design_and_check() {
   ltjs();
   sec_.As_used = sec_.As;
   area_cause_ = depth_cause();
+  // The checks for the required area are replaced by those for the bars
+  // shown before the action ends: the sheet follows those alone.
   const Unrecorded superseded(sheet());
   ndjs();
   lfys();

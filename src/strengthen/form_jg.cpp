@@ -29,21 +29,6 @@ ControlOptions list_of(Domain domain, const char* symbol) {
   return {.same_row = true, .domain = read_leniently(std::move(domain)), .symbol = symbol};
 }
 
-// Recording stops for a scope: what runs in it leaves no lines.
-class Unrecorded {
- public:
-  explicit Unrecorded(Sheet& sheet) : sheet_(sheet), was_(sheet.recording()) {
-    sheet_.record(false);
-  }
-  ~Unrecorded() { sheet_.record(was_); }
-  Unrecorded(const Unrecorded&) = delete;
-  Unrecorded& operator=(const Unrecorded&) = delete;
-
- private:
-  Sheet& sheet_;
-  bool was_;
-};
-
 }  // namespace
 
 void Form_jg::declare_beam() {

@@ -30,73 +30,75 @@ struct Case {
   bool stops = false;
 };
 
-template <typename F>
-std::function<std::unique_ptr<Form>()> window() {
-  return [] { return std::make_unique<F>(); };
-}
-
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
-      {"zjpl default", window<Form_zjpl>(), {"Command1!"}, {"m_面", "m_底"}},
+      {"zjpl default", test::maker<Form_zjpl>(), {"Command1!"}, {"m_面", "m_底"}},
       {"zjpl covers wider than the beam",
-       window<Form_zjpl>(),
+       test::maker<Form_zjpl>(),
        {"Text5=150", "Command1!"},
        {},
        true},
-      {"gjpl two layers", window<Form_gjpl>(), {"Command1!"}, {"n_底", "A_s,底", "ρ_面"}},
-      {"gjpl one layer", window<Form_gjpl>(), {"Txt_asl=5", "Command1!"}, {"A_s,面"}},
+      {"gjpl two layers", test::maker<Form_gjpl>(), {"Command1!"}, {"n_底", "A_s,底", "ρ_面"}},
+      {"gjpl one layer", test::maker<Form_gjpl>(), {"Txt_asl=5", "Command1!"}, {"A_s,面"}},
       {"gjpl three layers, none alone",
-       window<Form_gjpl>(),
+       test::maker<Form_gjpl>(),
        {"Txt_asl=25.5", "Command1!"},
        {"n_3底", "n_底"}},
-      {"gjpl more than three layers hold", window<Form_gjpl>(), {"Txt_asl=50", "Command1!"}},
-      {"gjpl area no number", window<Form_gjpl>(), {"Txt_asl=abc", "Command1!"}, {}, true},
-      {"lpgl tbsa, diameter by the grade", window<Form_lpgl>(), {"Command1!"}, {"d_min", "v"}},
-      {"lpgl pkpm", window<Form_lpgl>(), {"Option7!", "Command1!"}, {"q_d", "q_n"}},
+      {"gjpl more than three layers hold", test::maker<Form_gjpl>(), {"Txt_asl=50", "Command1!"}},
+      {"gjpl area no number", test::maker<Form_gjpl>(), {"Txt_asl=abc", "Command1!"}, {}, true},
+      {"lpgl tbsa, diameter by the grade", test::maker<Form_lpgl>(), {"Command1!"}, {"d_min", "v"}},
+      {"lpgl pkpm", test::maker<Form_lpgl>(), {"Option7!", "Command1!"}, {"q_d", "q_n"}},
       {"lpgl ordinary zone at the least ratio",
-       window<Form_lpgl>(),
+       test::maker<Form_lpgl>(),
        {"Option6!", "txt_g=0.1", "Command1!"},
        {"q_min", "q_n"}},
       {"lpgl calculated diameter, legs too far apart",
-       window<Form_lpgl>(),
+       test::maker<Form_lpgl>(),
        {"Option6!", "txt_mg=40", "txt_lb=600", "Command1!"},
        {"d_计", "s_肢"}},
-      {"lpgl beam too narrow", window<Form_lpgl>(), {"txt_lb=40", "Command1!"}, {}, true},
-      {"fjgj stirrups and hangers", window<Form_fjgj>(), {"Command1!"}, {"F_gj", "d_吊", "h_吊"}},
+      {"lpgl beam too narrow", test::maker<Form_lpgl>(), {"txt_lb=40", "Command1!"}, {}, true},
+      {"fjgj stirrups and hangers",
+       test::maker<Form_fjgj>(),
+       {"Command1!"},
+       {"F_gj", "d_吊", "h_吊"}},
       {"fjgj stirrups alone below 100 kN",
-       window<Form_fjgj>(),
+       test::maker<Form_fjgj>(),
        {"txt_F=80", "Command1!"},
        {"F_s", "n_可布"}},
-      {"fjgj stirrups take all", window<Form_fjgj>(), {"cmb_f1#6", "Command1!"}, {"R"}},
+      {"fjgj stirrups take all", test::maker<Form_fjgj>(), {"cmb_f1#6", "Command1!"}, {"R"}},
       {"fjgj a share, a steep hanger",
-       window<Form_fjgj>(),
+       test::maker<Form_fjgj>(),
        {"txt_F=900", "cmb_f1#3", "cmb_djj#0", "Command1!"},
        {"sinα", "F_dj"}},
-      {"fjgj refused load", window<Form_fjgj>(), {"txt_F=-5", "Command1!"}, {}, true},
-      {"zlgj odd count made even", window<Form_zlgj>(), {"Command1!"}, {"n_偶", "s"}},
+      {"fjgj refused load", test::maker<Form_fjgj>(), {"txt_F=-5", "Command1!"}, {}, true},
+      {"zlgj odd count made even", test::maker<Form_zlgj>(), {"Command1!"}, {"n_偶", "s"}},
       {"zlgj bars carried on",
-       window<Form_zlgj>(),
+       test::maker<Form_zlgj>(),
        {"txt_nly=1", "txt_nl=4", "Command1!"},
        {"A_s1", "N_s"}},
       {"zlgj one stirrup a side",
-       window<Form_zlgj>(),
+       test::maker<Form_zlgj>(),
        {"cmb_ngj#3", "cmb_dgj#5", "Command1!"},
        {"n_偶"},
        true},
-      {"kkl middle third", window<Form_kkl>(), {"cmd_js!"}, {"A_v,取", "A_sv,取", "d_0,max"}},
-      {"kkl end third", window<Form_kkl>(), {"cmb_kwz#1", "cmd_js!"}, {"l_端", "S_3,max"}},
-      {"kkl small opening", window<Form_kkl>(), {"txt_d0=50", "cmd_js!"}, {"β_V"}},
-      {"kkl middling opening", window<Form_kkl>(), {"txt_d0=100", "cmd_js!"}, {"h_c0/2"}},
-      {"kkl section too small", window<Form_kkl>(), {"txt_v=600", "cmd_js!"}, {"β_V"}},
-      {"kkl chord stirrups too far apart", window<Form_kkl>(), {"txt_gja=100", "cmd_js!"}},
-      {"kkl opening deeper than the beam", window<Form_kkl>(), {"txt_d0=600", "cmd_js!"}, {}, true},
-      {"yj side bars", window<Form_yj>(), {"Command1!"}, {"h_w", "A_规", "d_腰"}},
-      {"yj web too low", window<Form_yj>(), {"txt_h=500", "Command1!"}, {"h_w"}},
+      {"kkl middle third", test::maker<Form_kkl>(), {"cmd_js!"}, {"A_v,取", "A_sv,取", "d_0,max"}},
+      {"kkl end third", test::maker<Form_kkl>(), {"cmb_kwz#1", "cmd_js!"}, {"l_端", "S_3,max"}},
+      {"kkl small opening", test::maker<Form_kkl>(), {"txt_d0=50", "cmd_js!"}, {"β_V"}},
+      {"kkl middling opening", test::maker<Form_kkl>(), {"txt_d0=100", "cmd_js!"}, {"h_c0/2"}},
+      {"kkl section too small", test::maker<Form_kkl>(), {"txt_v=600", "cmd_js!"}, {"β_V"}},
+      {"kkl chord stirrups too far apart", test::maker<Form_kkl>(), {"txt_gja=100", "cmd_js!"}},
+      {"kkl opening deeper than the beam",
+       test::maker<Form_kkl>(),
+       {"txt_d0=600", "cmd_js!"},
+       {},
+       true},
+      {"yj side bars", test::maker<Form_yj>(), {"Command1!"}, {"h_w", "A_规", "d_腰"}},
+      {"yj web too low", test::maker<Form_yj>(), {"txt_h=500", "Command1!"}, {"h_w"}},
       {"yj torsion, spacing kept",
-       window<Form_yj>(),
+       test::maker<Form_yj>(),
        {"Chk_200!", "Text1=30", "chk_20!", "Command1!"},
        {"A_stl", "A_腰", "ΔA_s"}},
-      {"yj refused width", window<Form_yj>(), {"Txt_b=0", "Command1!"}, {}, true},
+      {"yj refused width", test::maker<Form_yj>(), {"Txt_b=0", "Command1!"}, {}, true},
   };
   return all;
 }
@@ -106,27 +108,11 @@ TEST(BeamSheets, EveryLineRecomputesAndEveryResultIsALine) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Form> form = c.make();
     form->record_sheet(true);
-    form->open(Today{2003, 7, 15, "/"});
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      const bool ran = apply_step(*form, parse_step(c.steps[i]));
-      const bool last = i + 1 == c.steps.size();
-      EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-    }
+    test::run_steps(*form, c.steps, c.stops);
     test::expect_honest_sheet(*form);
     const SheetDocument d = form->sheet_document();
-    for (const std::string& symbol : c.symbols) {
-      const bool recorded = std::any_of(d.lines.begin(), d.lines.end(),
-                                        [&](const SheetLine& l) { return l.symbol == symbol; });
-      EXPECT_TRUE(recorded) << "no line " << symbol;
-    }
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form->last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-      EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
-    } else {
-      EXPECT_FALSE(d.lines.empty());
-    }
+    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_stopped_as(*form, d, c.stops);
   }
 }
 

@@ -33,33 +33,28 @@ struct Case {
   bool stops = false;
 };
 
-template <typename F>
-std::function<std::unique_ptr<Form>()> window() {
-  return [] { return std::make_unique<F>(); };
-}
-
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"lmhz default: slab, marble, mortar and plaster",
-       window<form_lmhz>(),
+       test::maker<form_lmhz>(),
        {"Command1!"},
        {"g_板", "g_面", "g_浆", "g_底", "L", "L_t"},
        {{"D", 4.4}, {"P", 6.464}}},
       {"lmhz cover soil, services and fire engines",
-       window<form_lmhz>(),
+       test::maker<form_lmhz>(),
        {"txt_h=120", "txt_mc=30", "txt_dc=15", "Check3!", "txt_ft=300", "txt_ftl=100", "Check1!",
         "cmb_hhz#24", "Command1!"},
        {},
        {{"g_覆", 6.5}, {"g_吊", 1}, {"D", 12.51}, {"L", 35}},
        {"考虑板面覆土荷载", "考虑设备吊管荷载"}},
       {"lmhz a supplementary finish",
-       window<form_lmhz>(),
+       test::maker<form_lmhz>(),
        {"Check5!", "txt_rz=1.2", "Command1!"},
        {},
        {{"g_面", 1.2}},
        {"补充输入面层"}},
       {"lmhz a slab thickness that is no number",
-       window<form_lmhz>(),
+       test::maker<form_lmhz>(),
        {"txt_h=abc", "Command1!"},
        {},
        {},
@@ -67,7 +62,7 @@ const std::vector<Case>& cases() {
        {},
        true},
       {"tyl default: cohesive fill on an inclined back",
-       window<Form_tyl>(),
+       test::maker<Form_tyl>(),
        {"Command1!"},
        {"α_r", "β_r", "ψ_r", "δ_r", "γh", "sin(α+β)", "K_q", "η", "sinα", "sin(α+β−ψ−δ)", "R_1",
         "R_2", "K_a", "E_a"},
@@ -75,17 +70,17 @@ const std::vector<Case>& cases() {
        {},
        {{"R_1·R_2 ≥ 0", true}}},
       {"tyl a large surcharge: Ka past 1",
-       window<Form_tyl>(),
+       test::maker<Form_tyl>(),
        {"txt_q=100", "Command1!"},
        {},
        {{"K_a,取", 1.421}, {"E_a,取", 319.94}}},
       {"tyl strong cohesion: Ka below 0",
-       window<Form_tyl>(),
+       test::maker<Form_tyl>(),
        {"txt_c=30", "Command1!"},
        {},
        {{"K_a,取", -0.177}, {"E_a,取", -39.82}}},
       {"tyl a negative root has no solution",
-       window<Form_tyl>(),
+       test::maker<Form_tyl>(),
        {"txt_B=40", "txt_c=0", "Command1!"},
        {"R_1", "R_2"},
        {},
@@ -93,7 +88,7 @@ const std::vector<Case>& cases() {
        {{"R_1·R_2 ≥ 0", false}},
        true},
       {"tyl fill sloping back against the back",
-       window<Form_tyl>(),
+       test::maker<Form_tyl>(),
        {"txt_a=15", "txt_B=-15", "Command1!"},
        {"γh", "sin(α+β)"},
        {},
@@ -104,55 +99,17 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-void run(Form& form, const Case& c) {
-  form.open(Today{2003, 7, 15, "/"});
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const bool ran = apply_step(form, parse_step(c.steps[i]));
-    const bool last = i + 1 == c.steps.size();
-    EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-  }
-}
-
-const SheetLine* line(const SheetDocument& d, const std::string& symbol) {
-  const auto at = std::find_if(d.lines.begin(), d.lines.end(),
-                               [&](const SheetLine& l) { return l.symbol == symbol; });
-  return at == d.lines.end() ? nullptr : &*at;
-}
-
 TEST(LoadSheets, EveryLineRecomputesAndEveryResultIsALine) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Form> form = c.make();
     form->record_sheet(true);
-    run(*form, c);
+    test::run_steps(*form, c.steps, c.stops);
     test::expect_honest_sheet(*form);
     const SheetDocument d = form->sheet_document();
     EXPECT_FALSE(d.codes.empty());
-    for (const std::string& symbol : c.symbols)
-      EXPECT_TRUE(line(d, symbol)) << "no line " << symbol;
-    for (const auto& [symbol, value] : c.values) {
-      const SheetLine* l = line(d, symbol);
-      ASSERT_TRUE(l) << "no line " << symbol;
-      EXPECT_NEAR(l->result, value, 1e-9 * std::max(1.0, std::abs(value))) << symbol;
-    }
-    for (const std::string& condition : c.conditions)
-      EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
-                              [&](const SheetLine& l) { return l.condition == condition; }))
-          << "no branch " << condition;
-    for (const auto& [what, ok] : c.checks) {
-      const SheetCheck* check = nullptr;
-      for (const SheetCheck& k : d.checks)
-        if (k.what == what) check = &k;
-      ASSERT_TRUE(check) << "no check " << what;
-      EXPECT_EQ(check->ok, ok) << what;
-    }
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form->last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-    } else {
-      EXPECT_FALSE(d.lines.empty());
-    }
+    test::expect_lines(d, {c.symbols, c.values, c.conditions, c.checks});
+    test::expect_stopped_as(*form, d, c.stops);
   }
 }
 
@@ -163,8 +120,8 @@ TEST(LoadSheets, RecordingChangesNoField) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Form> recorded = c.make(), plain = c.make();
     recorded->record_sheet(true);
-    run(*recorded, c);
-    run(*plain, c);
+    test::run_steps(*recorded, c.steps, c.stops);
+    test::run_steps(*plain, c.steps, c.stops);
     for (const Control& control : plain->controls())
       EXPECT_EQ(recorded->text_of(control.name), control.text) << control.name;
     const SheetDocument none = plain->sheet_document();

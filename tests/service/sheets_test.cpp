@@ -26,62 +26,58 @@ struct Case {
   bool stops = false;
 };
 
-template <typename F>
-std::function<std::unique_ptr<Form>()> window() {
-  return [] { return std::make_unique<F>(); };
-}
-
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"nd moment mode, psi within its bounds",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"Command1!"},
        {"A_s", "h_0", "α_E", "ρ", "A_te", "σ_sk", "ρ_te", "ψ", "γ_f'", "B_s", "θ", "B", "f",
         "l_0/f"}},
       {"nd load mode, psi raised to 0.4",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"Option1!", "Command1!"},
        {"M_s", "M_l", "ψ_计"}},
       {"nd load mode over a cantilever",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"Label20!", "cmb_lzz#1", "Command1!"},
        {"M_s", "M_l"}},
       {"nd compression bars equal to the tension bars: theta 1.6",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"txt_ny=3", "Command1!"},
        {"A_s'", "ρ'", "θ"}},
       {"nd compression and tension flanges",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"txt_bf=600", "txt_hf=100", "txt_bfl=600", "txt_hfl=100", "Command1!"},
        {"γ_f'", "A_te"}},
-      {"nd psi capped at 1", window<Form_nd>(), {"Cmb_Hnt#0", "txt_ms=300", "Command1!"}, {"ψ"}},
+      {"nd psi capped at 1",
+       test::maker<Form_nd>(),
+       {"Cmb_Hnt#0", "txt_ms=300", "Command1!"},
+       {"ψ"}},
       {"nd single-precision cover and a long span",
-       window<Form_nd>(),
+       test::maker<Form_nd>(),
        {"cmb_bhc=37.9", "Cmb_Hnt#0", "txt_ms=139", "txt_ml=113", "txt_l=7169", "Command1!"},
        {"h_0", "f"}},
-      {"nd section below its cover", window<Form_nd>(), {"txt_h=30", "Command1!"}, {}, true},
-      {"nd refused width", window<Form_nd>(), {"txt_b=0", "Command1!"}, {}, true},
+      {"nd section below its cover", test::maker<Form_nd>(), {"txt_h=30", "Command1!"}, {}, true},
+      {"nd refused width", test::maker<Form_nd>(), {"txt_b=0", "Command1!"}, {}, true},
       {"lf one row",
-       window<Form_lf>(),
+       test::maker<Form_lf>(),
        {"Command1!"},
        {"A_s", "α_cr", "ν", "a", "h_0", "σ_sk", "ρ_te", "ψ", "w_max"}},
-      {"lf two rows", window<Form_lf>(), {"cmb_gjpl#1", "Command1!"}, {"a"}},
-      {"lf psi raised to 0.4", window<Form_lf>(), {"txt_ms=20", "Command1!"}, {"ψ_计", "ψ"}},
-      {"lf psi capped at 1", window<Form_lf>(), {"txt_ms=300", "Cmb_Hnt#0", "Command1!"}, {"ψ"}},
+      {"lf two rows", test::maker<Form_lf>(), {"cmb_gjpl#1", "Command1!"}, {"a"}},
+      {"lf psi raised to 0.4", test::maker<Form_lf>(), {"txt_ms=20", "Command1!"}, {"ψ_计", "ψ"}},
+      {"lf psi capped at 1",
+       test::maker<Form_lf>(),
+       {"txt_ms=300", "Cmb_Hnt#0", "Command1!"},
+       {"ψ"}},
       {"lf tension flange, grade I bars",
-       window<Form_lf>(),
+       test::maker<Form_lf>(),
        {"txt_bfl=400", "txt_hfl=100", "cmb_sl#0", "Command1!"},
        {"A_te", "E_s"}},
-      {"lf a member type not computed", window<Form_lf>(), {"cmb_gj#0", "Command1!"}, {"A_s"}},
-      {"lf section below its bars", window<Form_lf>(), {"txt_h=20", "Command1!"}, {}, true},
-      {"lf no moment", window<Form_lf>(), {"txt_ms=0", "Command1!"}, {"A_te"}, true},
+      {"lf a member type not computed", test::maker<Form_lf>(), {"cmb_gj#0", "Command1!"}, {"A_s"}},
+      {"lf section below its bars", test::maker<Form_lf>(), {"txt_h=20", "Command1!"}, {}, true},
+      {"lf no moment", test::maker<Form_lf>(), {"txt_ms=0", "Command1!"}, {"A_te"}, true},
   };
   return all;
-}
-
-bool has_line(const SheetDocument& d, const std::string& symbol) {
-  return std::any_of(d.lines.begin(), d.lines.end(),
-                     [&](const SheetLine& l) { return l.symbol == symbol; });
 }
 
 TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
@@ -89,12 +85,7 @@ TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
     SCOPED_TRACE(c.name);
     const std::unique_ptr<Form> form = c.make();
     form->record_sheet(true);
-    form->open(Today{2003, 7, 15, "/"});
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      const bool ran = apply_step(*form, parse_step(c.steps[i]));
-      const bool last = i + 1 == c.steps.size();
-      EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-    }
+    test::run_steps(*form, c.steps, c.stops);
     test::expect_honest_sheet(*form);
     // Recording changes no text the window shows.
     const std::unique_ptr<Form> plain = c.make();
@@ -103,22 +94,14 @@ TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
     for (const Control& control : plain->controls())
       EXPECT_EQ(form->text_of(control.name), control.text) << control.name;
     const SheetDocument d = form->sheet_document();
-    for (const std::string& symbol : c.symbols) EXPECT_TRUE(has_line(d, symbol)) << symbol;
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form->last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-      EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
-    } else {
-      EXPECT_FALSE(d.lines.empty());
-    }
+    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_stopped_as(*form, d, c.stops);
   }
 }
 
 SheetDocument sheet_after(Form& form, const std::vector<std::string>& steps) {
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
-  for (const std::string& s : steps) EXPECT_TRUE(apply_step(form, parse_step(s))) << s;
+  test::run_steps(form, steps, false);
   return form.sheet_document();
 }
 

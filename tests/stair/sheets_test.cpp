@@ -95,56 +95,20 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-void run(Form& form, const Case& c) {
-  form.open(Today{2003, 7, 15, "/"});
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const bool ran = apply_step(form, parse_step(c.steps[i]));
-    const bool last = i + 1 == c.steps.size();
-    EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-  }
-}
-
-const SheetLine* line(const SheetDocument& d, const std::string& symbol) {
-  const auto at = std::find_if(d.lines.begin(), d.lines.end(),
-                               [&](const SheetLine& l) { return l.symbol == symbol; });
-  return at == d.lines.end() ? nullptr : &*at;
-}
-
 TEST(StairSheet, EveryLineRecomputesAndEveryResultIsALine) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     form_lt form;
     form.record_sheet(true);
-    run(form, c);
+    test::run_steps(form, c.steps, c.stops);
     test::expect_honest_sheet(form);
     const SheetDocument d = form.sheet_document();
-    for (const std::string& symbol : c.symbols)
-      EXPECT_TRUE(line(d, symbol)) << "no line " << symbol;
-    for (const auto& [symbol, value] : c.values) {
-      const SheetLine* l = line(d, symbol);
-      ASSERT_TRUE(l) << "no line " << symbol;
-      EXPECT_NEAR(l->result, value, 1e-9 * std::max(1.0, value)) << symbol;
-    }
-    for (const std::string& condition : c.conditions)
-      EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
-                              [&](const SheetLine& l) { return l.condition == condition; }))
-          << "no branch " << condition;
-    for (const auto& [what, ok] : c.checks) {
-      const SheetCheck* check = nullptr;
-      for (const SheetCheck& k : d.checks)
-        if (k.what == what) check = &k;
-      ASSERT_TRUE(check) << "no check " << what;
-      EXPECT_EQ(check->ok, ok) << what;
-    }
+    test::expect_lines(d, {c.symbols, c.values, c.conditions, c.checks});
     // A recalculation replaces what it computes again: no quantity or check twice.
     std::set<std::string> symbols, checks;
     for (const SheetLine& l : d.lines) EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
     for (const SheetCheck& k : d.checks) EXPECT_TRUE(checks.insert(k.what).second) << k.what;
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form.last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-    }
+    test::expect_stopped_as(form, d, c.stops);
   }
 }
 
@@ -155,8 +119,8 @@ TEST(StairSheet, RecordingChangesNoField) {
     SCOPED_TRACE(c.name);
     form_lt recorded, plain;
     recorded.record_sheet(true);
-    run(recorded, c);
-    run(plain, c);
+    test::run_steps(recorded, c.steps, c.stops);
+    test::run_steps(plain, c.steps, c.stops);
     for (const Control& control : plain.controls())
       EXPECT_EQ(recorded.text_of(control.name), control.text) << control.name;
     const SheetDocument none = plain.sheet_document();

@@ -65,30 +65,15 @@ struct Unread : FormHost {
   bool shows(std::string_view name) const override { return name != "RichTextBox1"; }
 };
 
-bool has_line(const SheetDocument& d, const std::string& symbol) {
-  return std::any_of(d.lines.begin(), d.lines.end(),
-                     [&](const SheetLine& l) { return l.symbol == symbol; });
-}
-
 TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     Form_jg form;
-    form.open(Today{2003, 7, 15, "/"});
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      const bool ran = apply_step(form, parse_step(c.steps[i]));
-      const bool last = i + 1 == c.steps.size();
-      EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-    }
+    test::run_steps(form, c.steps, c.stops);
     test::expect_honest_sheet(form);
     const SheetDocument d = form.sheet_document();
-    for (const std::string& symbol : c.symbols) EXPECT_TRUE(has_line(d, symbol)) << symbol;
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form.last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-      EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
-    }
+    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_stopped_as(form, d, c.stops);
     // The report view shows the sheet of the last calculation.
     EXPECT_EQ(form.text_of("RichTextBox1"), gbk_safe(sheet_text(d)));
     // Recording changes no other text the window shows.

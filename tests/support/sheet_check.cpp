@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
+#include "core/step.hpp"
 
 namespace zh::test {
 namespace {
@@ -185,6 +187,54 @@ void expect_honest_sheet(const Form& form) {
   }
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
+}
+
+void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {
+  form.open(Today{2003, 7, 15, "/"});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const bool ran = apply_step(form, parse_step(steps[i]));
+    const bool last = i + 1 == steps.size();
+    EXPECT_EQ(ran, !(last && last_stops)) << steps[i];
+  }
+}
+
+const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol) {
+  const auto at = std::find_if(d.lines.begin(), d.lines.end(),
+                               [&](const SheetLine& l) { return l.symbol == symbol; });
+  return at == d.lines.end() ? nullptr : &*at;
+}
+
+void expect_lines(const SheetDocument& d, const SheetExpected& expected) {
+  for (const std::string& symbol : expected.symbols)
+    EXPECT_TRUE(sheet_line(d, symbol)) << "no line " << symbol;
+  for (const auto& [symbol, value] : expected.values) {
+    const SheetLine* l = sheet_line(d, symbol);
+    ASSERT_TRUE(l) << "no line " << symbol;
+    EXPECT_NEAR(l->result, value, 1e-9 * std::max(1.0, std::abs(value))) << symbol;
+  }
+  for (const std::string& condition : expected.conditions)
+    EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
+                            [&](const SheetLine& l) { return l.condition == condition; }))
+        << "no branch " << condition;
+  for (const auto& [what, ok] : expected.checks) {
+    const SheetCheck* check = nullptr;
+    for (const SheetCheck& k : d.checks)
+      if (k.what == what) check = &k;
+    ASSERT_TRUE(check) << "no check " << what;
+    EXPECT_EQ(check->ok, ok) << what;
+  }
+}
+
+void expect_stopped_as(const Form& form, const SheetDocument& d, bool stopped) {
+  EXPECT_EQ(d.stopped, stopped);
+  if (stopped) {
+    ASSERT_TRUE(form.last_stop());
+    EXPECT_EQ(d.stop, form.last_stop()->sentence);
+    EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
+    EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
+  } else {
+    EXPECT_FALSE(d.lines.empty());
+  }
 }
 
 }  // namespace zh::test

@@ -4,7 +4,12 @@
 // digits, every result field that holds a plain number is some line's value
 // as the field shows it, and the forms a person reads carry every line.
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/form.hpp"
 
@@ -19,5 +24,32 @@ double evaluate(std::string_view values);
 // sheet must also say it is stopped exactly when the form's last stop is
 // that of a calculation.
 void expect_honest_sheet(const Form& form);
+
+// A fresh window of type F, for the tables of cases that span several.
+template <typename F>
+std::function<std::unique_ptr<Form>()> maker() {
+  return [] { return std::make_unique<F>(); };
+}
+
+// Opens the form on the sheets' day (15 July 2003) and makes the steps: each
+// runs to its end, but the last when `last_stops`.
+void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops);
+
+// The line recorded as `symbol`, or nullptr.
+const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol);
+
+// What a case's sheet holds: lines by symbol, lines with their values,
+// conditions that chose a branch, and checks with their verdicts.
+struct SheetExpected {
+  std::vector<std::string> symbols = {};
+  std::map<std::string, double> values = {};
+  std::vector<std::string> conditions = {};
+  std::map<std::string, bool> checks = {};
+};
+void expect_lines(const SheetDocument& d, const SheetExpected& expected);
+
+// The sheet is stopped exactly when the calculation was, says so in its text
+// and its HTML, and gives the form's stop sentence; one that ran has lines.
+void expect_stopped_as(const Form& form, const SheetDocument& d, bool stopped);
 
 }  // namespace zh::test

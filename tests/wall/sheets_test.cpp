@@ -62,22 +62,12 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-bool has_line(const SheetDocument& d, const std::string& symbol) {
-  return std::any_of(d.lines.begin(), d.lines.end(),
-                     [&](const SheetLine& l) { return l.symbol == symbol; });
-}
-
 TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.name);
     Form_ysgj form;
     form.record_sheet(true);
-    form.open(Today{2003, 7, 15, "/"});
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      const bool ran = apply_step(form, parse_step(c.steps[i]));
-      const bool last = i + 1 == c.steps.size();
-      EXPECT_EQ(ran, !(last && c.stops)) << c.steps[i];
-    }
+    test::run_steps(form, c.steps, c.stops);
     test::expect_honest_sheet(form);
     // Recording changes no text the window shows, nor what its sketch draws.
     Form_ysgj plain;
@@ -88,13 +78,8 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
     EXPECT_EQ(form.sketch().nw, plain.sketch().nw);
     EXPECT_EQ(form.sketch().lc, plain.sketch().lc);
     const SheetDocument d = form.sheet_document();
-    for (const std::string& symbol : c.symbols) EXPECT_TRUE(has_line(d, symbol)) << symbol;
-    EXPECT_EQ(d.stopped, c.stops);
-    if (c.stops) {
-      EXPECT_EQ(d.stop, form.last_stop()->sentence);
-      EXPECT_NE(sheet_text(d).find("计算未完成"), std::string::npos);
-      EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
-    }
+    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_stopped_as(form, d, c.stops);
   }
 }
 
@@ -107,10 +92,9 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   form.open(Today{2003, 7, 15, "/"});
   ASSERT_TRUE(form.click("Command1"));
   SheetDocument d = form.sheet_document();
-  EXPECT_FALSE(has_line(d, "ρ_v(n_L=2)"));
-  const auto at = std::find_if(d.lines.begin(), d.lines.end(),
-                               [](const SheetLine& l) { return l.symbol == "ρ_v(n_L=4)"; });
-  ASSERT_NE(at, d.lines.end());
+  EXPECT_FALSE(test::sheet_line(d, "ρ_v(n_L=2)"));
+  const SheetLine* at = test::sheet_line(d, "ρ_v(n_L=4)");
+  ASSERT_TRUE(at);
   EXPECT_EQ(at->condition, "ρ_v(n_L=4) > ρ_v1");
   EXPECT_EQ(at->values, "(4*351 + 2*326)*113.04/(150*114426)");
   // The ratios shown are checked against the required ones.
@@ -122,7 +106,7 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   ASSERT_TRUE(form.click("Command1"));
   d = form.sheet_document();
   for (const char* symbol : {"f_yv", "A_sv1", "ρ_v1", "n_L"})
-    EXPECT_FALSE(has_line(d, symbol)) << symbol;
+    EXPECT_FALSE(test::sheet_line(d, symbol)) << symbol;
 }
 
 // The second segment shows one leg fewer than its search found, and the
