@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <memory>
 
 #include "core/step.hpp"
 #include "ui/form_window.hpp"
@@ -27,6 +28,15 @@ void keystroke(QWidget* field, bool odd) {
   QApplication::sendEvent(field, &release);
 }
 
+// The stair window on screen, its results computed and painted once.
+std::unique_ptr<zh::FormWindow> pressed_stair() {
+  auto w = std::make_unique<zh::FormWindow>(zh::make_form("form_lt"), kDay);
+  w->show();
+  w->click("command1");
+  QApplication::processEvents();
+  return w;
+}
+
 QWidget* steps_field(zh::FormWindow& w) {
   auto* field = w.findChild<QLineEdit*>("text2");
   field->end(false);
@@ -43,10 +53,8 @@ void typed_spacing_form(benchmark::State& state) {
 BENCHMARK(typed_spacing_form);
 
 void typed_spacing_window(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   bool odd = false;
   for (auto _ : state) {
     benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
@@ -94,10 +102,8 @@ void first_keystroke_after_press_widgets(benchmark::State& state) {
 BENCHMARK(first_keystroke_after_press_widgets)->Unit(benchmark::kMicrosecond);
 
 void next_keystroke(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
   bool odd = false;
   keystroke(field, odd = !odd);
@@ -111,10 +117,8 @@ BENCHMARK(next_keystroke)->Unit(benchmark::kMicrosecond);
 
 // The same, widgets brought up to date but nothing painted yet.
 void typed_spacing_widgets(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   bool odd = false;
   for (auto _ : state) benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
 }
@@ -123,10 +127,8 @@ BENCHMARK(typed_spacing_widgets);
 // The floor: repainting what a typed spacing changes (the two result fields
 // and the report view), with nothing computed.
 void repaint_of_what_changed(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   const QList<QWidget*> changed = {w.findChild<QWidget*>("Text15"), w.findChild<QWidget*>("Text17"),
                                    w.findChild<QWidget*>("RichTextBox1")};
   for (auto _ : state) {
@@ -141,10 +143,8 @@ BENCHMARK(repaint_of_what_changed);
 // frame is 16 ms.
 void live_keystroke_window(benchmark::State& state) {
   zh::Settings::instance().set_live_calculation(true);
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   bool odd = false;
   for (auto _ : state) {
     benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
@@ -155,10 +155,8 @@ void live_keystroke_window(benchmark::State& state) {
 BENCHMARK(live_keystroke_window)->Unit(benchmark::kMillisecond);
 
 void repaint_of_the_window(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  w.click("command1");
-  QApplication::processEvents();
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   for (auto _ : state) {
     w.repaint();
     QApplication::processEvents();
