@@ -17,41 +17,38 @@ constexpr int kMaxHandlerDepth = 32;
 // More controls than any window has: a first opening's room for them.
 constexpr std::size_t kMostControls = 256;
 
-}  // namespace
-
-namespace {
-
 // The declarations of every window opened so far, by its name: a window's
 // first opening in the process declares its controls, and every later one
 // takes them as they stand and binds only its own handlers. The shelf is
 // locked, so a window may be opened on any thread.
+template <typename Declarations>
 class Prepared {
  public:
   static Prepared& shelf() {
     static Prepared all;
     return all;
   }
-  std::shared_ptr<void> find(const std::string& window) {
+  std::shared_ptr<Declarations> find(const std::string& window) {
     const std::scoped_lock lock(mutex_);
     const auto at = kept_.find(window);
     return at == kept_.end() ? nullptr : at->second;
   }
   // The first complete declarations of a window stay; later ones are its copies.
-  void keep(const std::string& window, std::shared_ptr<void> decls) {
+  void keep(const std::string& window, std::shared_ptr<Declarations> decls) {
     const std::scoped_lock lock(mutex_);
     kept_.try_emplace(window, std::move(decls));
   }
 
  private:
   std::mutex mutex_;
-  std::unordered_map<std::string, std::shared_ptr<void>> kept_;
+  std::unordered_map<std::string, std::shared_ptr<Declarations>> kept_;
 };
 
 }  // namespace
 
 Form::Form(std::string name, std::string caption)
     : name_(std::move(name)), caption_(std::move(caption)) {
-  if (auto kept = std::static_pointer_cast<Declarations>(Prepared::shelf().find(name_))) {
+  if (auto kept = Prepared<Declarations>::shelf().find(name_)) {
     decls_ = std::move(kept);
     controls_.reserve(decls_->controls.size());
     track_.reserve(decls_->controls.size());
@@ -235,7 +232,7 @@ bool Form::open(const Today& today) {
   // Opened, the window has declared everything: later openings share it.
   if (declaring_) {
     declaring_ = false;
-    Prepared::shelf().keep(name_, decls_);
+    Prepared<Declarations>::shelf().keep(name_, decls_);
   }
   today_ = today;
   return run(nullptr, [&] { on_open(today); });
