@@ -43,7 +43,7 @@ Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   size.symbol = "h_主";
   text("txt_hzl", "主梁高", "600", size);
   frame("Frame1", "结果输出");
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_fjgj::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Txt_gj", "集中力每侧箍筋条数", "", result);
   text("txt_fgj", "箍筋承受集中力", "", result);

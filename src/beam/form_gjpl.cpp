@@ -18,7 +18,7 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm"), .symbol = "c"});
 
   frame("Frame1", "结果输出( 排2排时钢筋面积增大系数为1.05，3排为1.1 )");
-  button("Command1", "计 算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计 算", on(&Form_gjpl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   ControlOptions beside = result;
   beside.same_row = true;

@@ -70,7 +70,7 @@ void Form_kkl::declare_inputs() {
 
 void Form_kkl::declare_results() {
   frame("Frame5", "结果输出");
-  button("cmd_js", "计算", [this] { calculate(); }, {.calculates = true});
+  button("cmd_js", "计算", on(&Form_kkl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("txt_av", "孔洞单侧附加垂直箍筋(Av)", "", result);
   text("txt_c", "附加垂直箍筋区域(C)", "", result);

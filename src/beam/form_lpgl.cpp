@@ -49,9 +49,8 @@ void Form_lpgl::declare_grades() {
   frame("抗震等级", "抗震等级");
   // The first grade is the window's first stop of the focus, which selects it.
   for (const GradeOption& g : kGrades)
-    option(g.name, "grade", g.caption, &g == &kGrades.front()).on_click = [this, &g] {
-      grade_ = g.grade;
-    };
+    option(g.name, "grade", g.caption, &g == &kGrades.front()).on_click =
+        on([&g](Form_lpgl& w) { w.grade_ = g.grade; });
 }
 
 void Form_lpgl::declare_areas() {
@@ -60,14 +59,14 @@ void Form_lpgl::declare_areas() {
   text("txt_g", "非加密区", "5.0", {.domain = not_negative("cm²"), .symbol = "A_n"});
   // Each program's example values; what was typed is replaced.
   label("program", "计算程序：");
-  option("Option7", "program", "pkpm", false, {.same_row = true}).on_click = [this] {
-    write("txt_mg", 1.2);
-    write("txt_g", 1.0);
-  };
-  option("Option8", "program", "tbsa", true, {.same_row = true}).on_click = [this] {
-    write("txt_mg", 5.6);
-    write("txt_g", 5.0);
-  };
+  option("Option7", "program", "pkpm", false, {.same_row = true}).on_click = on([](Form_lpgl& w) {
+    w.write("txt_mg", 1.2);
+    w.write("txt_g", 1.0);
+  });
+  option("Option8", "program", "tbsa", true, {.same_row = true}).on_click = on([](Form_lpgl& w) {
+    w.write("txt_mg", 5.6);
+    w.write("txt_g", 5.0);
+  });
   list("Cmb_Hnt", "砼强度等级：", "C25", {"C20", "C25", "C30", "C35", "C40", "C45", "C50"});
 }
 
@@ -83,7 +82,7 @@ void Form_lpgl::declare_geometry() {
 
 void Form_lpgl::declare_results() {
   frame("Frame2", "结果输出(实配箍筋已经考虑规范最小直径及间距要求)", {.column = 1});
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_lpgl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text4", "实配箍筋", "", result);
   text("Text5", "实际配箍值", "", result);
@@ -98,7 +97,7 @@ void Form_lpgl::declare_results() {
 // The first grade takes the focus, which runs its Click; "tbsa" starts
 // selected without one.
 void Form_lpgl::on_open(const Today&) {
-  control(kGrades.front().name).on_click();
+  control(kGrades.front().name).on_click(*this);
 }
 
 // The leg-spacing message comes before the areas are read, and the press

@@ -20,7 +20,7 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   text("txt_h", "梁高度", "600", {.domain = positive("mm"), .symbol = "h"});
   text("txt_as", "梁保护层厚度（as）", "35", {.domain = not_negative("mm"), .symbol = "a_s"});
   text("txt_hb", "板厚度", "100", {.domain = not_negative("mm"), .symbol = "h_f"});
-  check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = [this] { torsion_shown(); };
+  check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = on(&Form_yj::torsion_shown);
   text("Text1", "", "10",
        {.called = "输入实际计算抗扭纵筋面积",
         .hidden = true,
@@ -30,7 +30,7 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
   frame("Frame1", "结果输出");
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_yj::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text3", "梁单侧腰筋", "", result);
   text("Text7", "梁单侧实配腰筋面积", "", result);

@@ -13,7 +13,7 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
   text("Text5", "梁每侧保护层厚度", "25",
        {.centred = true, .domain = not_negative("mm"), .symbol = "c"});
   frame("Frame1", "结果输出");
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_zjpl::calculate), {.calculates = true});
   text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
   text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true});
   frame("Frame3", "图示", {.column = 1});

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "core/numeric.hpp"
 #include "core/step.hpp"
@@ -17,48 +16,13 @@ constexpr int kMaxHandlerDepth = 32;
 // More controls than any window has: a first opening's room for them.
 constexpr std::size_t kMostControls = 256;
 
-// The declarations of every window opened so far, by its name: a window's
-// first opening in the process declares its controls, and every later one
-// takes them as they stand and binds only its own handlers. The shelf is
-// locked, so a window may be opened on any thread.
-template <typename Declarations>
-class Prepared {
- public:
-  static Prepared& shelf() {
-    static Prepared all;
-    return all;
-  }
-  std::shared_ptr<Declarations> find(const std::string& window) {
-    const std::scoped_lock lock(mutex_);
-    const auto at = kept_.find(window);
-    return at == kept_.end() ? nullptr : at->second;
-  }
-  // The first complete declarations of a window stay; later ones are its copies.
-  void keep(const std::string& window, std::shared_ptr<Declarations> decls) {
-    const std::scoped_lock lock(mutex_);
-    kept_.try_emplace(window, std::move(decls));
-  }
-
- private:
-  std::mutex mutex_;
-  std::unordered_map<std::string, std::shared_ptr<Declarations>> kept_;
-};
-
 }  // namespace
 
 Form::Form(std::string name, std::string caption)
-    : name_(std::move(name)), caption_(std::move(caption)) {
-  if (auto kept = Prepared<Declarations>::shelf().find(name_)) {
-    decls_ = std::move(kept);
-    controls_.reserve(decls_->controls.size());
-    track_.reserve(decls_->controls.size());
-    return;
-  }
-  // No opening of this window has declared it to its end yet: this one
-  // declares its own.
+    : name_(std::move(name)),
+      caption_(std::move(caption)),
+      decls_(std::make_shared<Declarations>()) {
   controls_.reserve(kMostControls);
-  decls_ = std::make_shared<Declarations>();
-  declaring_ = true;
 }
 
 const Control* Form::lookup(std::string_view name) const {
@@ -101,8 +65,7 @@ std::string Form::report_view() const {
 // ---- declarations ---------------------------------------------------------
 
 void Form::frame(std::string_view name, std::string_view caption, FrameOptions options) {
-  if (declaring_)
-    decls_->frames.push_back({std::string(name), std::string(caption), std::move(options)});
+  decls_->frames.push_back({std::string(name), std::string(caption), std::move(options)});
 }
 
 Control& Form::declared(ControlDecl d) {
@@ -112,128 +75,101 @@ Control& Form::declared(ControlDecl d) {
                            " 个");
   if (!decls_->frames.empty()) d.frame = decls_->frames.back().name;
   decls_->controls.push_back(std::move(d));
-  const ControlDecl& decl = decls_->controls.back();
+  ControlDecl& decl = decls_->controls.back();
   decls_->by_name.emplace(decl.name, decls_->controls.size() - 1);
   controls_.emplace_back(decl);
   track_.emplace_back();
   return controls_.back();
 }
 
-// Declared as the first opening declared it, in the same order: a window
-// whose declarations depended on anything but its code would be a fault.
-Control& Form::shared(std::string_view name) {
-  const std::size_t i = controls_.size();
-  if (i >= decls_->controls.size() || decls_->controls[i].name != name)
-    throw std::logic_error("窗口 " + name_ + " 的控件 " + std::string(name) +
-                           " 与第一次打开时声明的不同");
-  controls_.emplace_back(decls_->controls[i]);
-  track_.emplace_back();
-  return controls_.back();
-}
-
 Control& Form::text(std::string_view name, std::string_view label, std::string_view initial,
                     ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::Text,
-                       .caption = std::string(label),
-                       .initial = std::string(initial),
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::Text,
+                              .caption = std::string(label),
+                              .initial = std::string(initial),
+                              .options = std::move(options)});
 }
 
 Control& Form::area(std::string_view name, std::string_view initial, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::TextArea,
-                       .initial = std::string(initial),
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::TextArea,
+                              .initial = std::string(initial),
+                              .options = std::move(options)});
 }
 
 Control& Form::list(std::string_view name, std::string_view label, std::string_view initial,
                     std::initializer_list<std::string_view> items, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::List,
-                       .caption = std::string(label),
-                       .initial = std::string(initial),
-                       .items = std::vector<std::string>(items.begin(), items.end()),
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::List,
+                              .caption = std::string(label),
+                              .initial = std::string(initial),
+                              .items = std::vector<std::string>(items.begin(), items.end()),
+                              .options = std::move(options)});
 }
 
 Control& Form::list(std::string_view name, std::string_view label, std::string_view initial,
                     const std::vector<std::string>& items, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::List,
-                       .caption = std::string(label),
-                       .initial = std::string(initial),
-                       .items = items,
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::List,
+                              .caption = std::string(label),
+                              .initial = std::string(initial),
+                              .items = items,
+                              .options = std::move(options)});
 }
 
 Control& Form::check(std::string_view name, std::string_view caption, bool checked,
                      ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::Check,
-                       .caption = std::string(caption),
-                       .checked = checked,
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::Check,
+                              .caption = std::string(caption),
+                              .checked = checked,
+                              .options = std::move(options)});
 }
 
 Control& Form::option(std::string_view name, std::string_view group, std::string_view caption,
                       bool checked, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::Option,
-                       .caption = std::string(caption),
-                       .checked = checked,
-                       .group = std::string(group),
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::Option,
+                              .caption = std::string(caption),
+                              .checked = checked,
+                              .group = std::string(group),
+                              .options = std::move(options)});
 }
 
-Control& Form::button(std::string_view name, std::string_view caption,
-                      std::function<void()> on_click, ControlOptions options) {
-  Control& c = declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::Button,
-                       .caption = std::string(caption),
-                       .options = std::move(options)};
-  });
+Control& Form::button(std::string_view name, std::string_view caption, Handler on_click,
+                      ControlOptions options) {
+  Control& c = declared(ControlDecl{.name = std::string(name),
+                                    .kind = Kind::Button,
+                                    .caption = std::string(caption),
+                                    .options = std::move(options)});
   c.on_click = std::move(on_click);
   return c;
 }
 
 Control& Form::label(std::string_view name, std::string_view caption, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{.name = std::string(name),
-                       .kind = Kind::Label,
-                       .caption = std::string(caption),
-                       .options = std::move(options)};
-  });
+  return declared(ControlDecl{.name = std::string(name),
+                              .kind = Kind::Label,
+                              .caption = std::string(caption),
+                              .options = std::move(options)});
 }
 
 Control& Form::picture(std::string_view name, ControlOptions options) {
-  return declare(name, [&] {
-    return ControlDecl{
-        .name = std::string(name), .kind = Kind::Picture, .options = std::move(options)};
-  });
+  return declared(
+      ControlDecl{.name = std::string(name), .kind = Kind::Picture, .options = std::move(options)});
+}
+
+Handler Form::saves(std::string report_view) {
+  return [view = std::move(report_view)](Form& f) { f.host().save_report(view); };
+}
+
+Handler Form::prints(std::string report_view) {
+  return [view = std::move(report_view)](Form& f) { f.host().print_report(view); };
 }
 
 // ---- what a person does ---------------------------------------------------
 
 bool Form::open(const Today& today) {
-  // Opened, the window has declared everything: later openings share it.
-  if (declaring_) {
-    declaring_ = false;
-    Prepared<Declarations>::shelf().keep(name_, decls_);
-  }
   today_ = today;
   return run(nullptr, [&] { on_open(today); });
 }
@@ -404,11 +340,11 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   return true;
 }
 
-void Form::run_handler(const std::function<void()>& handler) {
+void Form::run_handler(const Handler& handler) {
   if (!handler) return;
   if (depth_ >= kMaxHandlerDepth) stop("", "字段的更改反复触发计算，已停止。");
   ++depth_;
-  handler();
+  handler(*this);
   --depth_;
 }
 

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,8 +78,15 @@ struct ControlOptions {
   std::string symbol = {};
 };
 
-// What a control is, as its window declares it: fixed for the program's
-// run, and shared by every opening of the window.
+class Form;
+
+// What a control does when a person acts on it, given the opening it acts
+// in. A window's handlers hold no opening of their own, so every opening of
+// a window can be a copy of one prepared in advance (prepared() below).
+using Handler = std::function<void(Form&)>;
+
+// What a control is and does, as its window declares it: fixed for the
+// program's run, and shared by every opening of the window.
 struct ControlDecl {
   std::string name;
   Kind kind = Kind::Text;
@@ -89,12 +97,15 @@ struct ControlDecl {
   bool checked = false;            // check boxes and option buttons: as they open
   std::string group;               // option buttons: the group they select within
   ControlOptions options;
+  Handler on_change;  // fields and lists: their text changed
+  Handler on_click;   // buttons, checks, options, labels; lists: an item picked
 };
 
 // A control of one opened window: its declaration, read through the names
 // below, and what a person and the window's handlers change.
 struct Control {
-  explicit Control(const ControlDecl& d)
+  // The handlers are set as the window declares the control.
+  explicit Control(ControlDecl& d)
       : name(d.name),
         kind(d.kind),
         frame(d.frame),
@@ -106,7 +117,9 @@ struct Control {
         group(d.group),
         enabled(!d.options.disabled),
         visible(!d.options.hidden),
-        options(d.options) {}
+        options(d.options),
+        on_change(d.on_change),
+        on_click(d.on_click) {}
 
   const std::string& name;
   const Kind& kind;
@@ -121,9 +134,19 @@ struct Control {
   bool enabled = true;
   bool visible = true;
   const ControlOptions& options;
-  std::function<void()> on_change;  // fields and lists: their text changed
-  std::function<void()> on_click;   // buttons, checks, options, labels; lists: an item picked
+  Handler& on_change;
+  Handler& on_click;
 };
+
+namespace detail {
+// The window a handler's lambda takes: W in [](W& w) { … }.
+template <typename Call>
+struct ActsOn;
+template <typename Lambda, typename W>
+struct ActsOn<void (Lambda::*)(W&) const> {
+  using Window = W;
+};
+}  // namespace detail
 
 // An input is what a person sets: a field, list, check box, option or label,
 // not a result, a report view, a button or a picture.
@@ -201,7 +224,6 @@ class Form {
  public:
   Form(std::string name, std::string caption);
   virtual ~Form() = default;
-  Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
   const std::string& name() const { return name_; }
@@ -233,7 +255,7 @@ class Form {
   // outside its domain); nothing when the read would go through.
   std::optional<std::string> refusal(std::string_view name) const;
 
-  void set_host(FormHost* host) { host_ = host ? host : &no_host_; }
+  void set_host(FormHost* host) { host_.to = host ? host : &OwnHost::nobody(); }
   // Runs the window's opening events; call once after the host is set.
   bool open(const Today& today);
 
@@ -267,6 +289,27 @@ class Form {
   bool closed() const { return closed_; }
 
  protected:
+  // A copy has what the window has, shares its declarations and tells no
+  // host: how a prepared window is opened (prepared()).
+  Form(const Form&) = default;
+
+  // A handler of window W: one of its member functions, or a lambda that
+  // takes the window ("[](Form_jg& w) { w.calculate(); }").
+  template <typename W>
+  static Handler on(void (W::*member)()) {
+    return [member](Form& form) { (static_cast<W&>(form).*member)(); };
+  }
+  template <typename Lambda>
+  static Handler on(Lambda act) {
+    using W = typename detail::ActsOn<decltype(&Lambda::operator())>::Window;
+    return [act = std::move(act)](Form& form) { act(static_cast<W&>(form)); };
+  }
+
+  // The handlers of a report's buttons: the host saves or prints the text
+  // of the report view.
+  static Handler saves(std::string report_view);
+  static Handler prints(std::string report_view);
+
   // Declarations, in the order a person reads the window.
   void frame(std::string_view name, std::string_view caption, FrameOptions options = {});
   Control& text(std::string_view name, std::string_view label, std::string_view initial = "",
@@ -280,7 +323,7 @@ class Form {
                  ControlOptions options = {});
   Control& option(std::string_view name, std::string_view group, std::string_view caption,
                   bool checked = false, ControlOptions options = {});
-  Control& button(std::string_view name, std::string_view caption, std::function<void()> on_click,
+  Control& button(std::string_view name, std::string_view caption, Handler on_click,
                   ControlOptions options = {});
   Control& label(std::string_view name, std::string_view caption, ControlOptions options = {});
   Control& picture(std::string_view name, ControlOptions options = {});
@@ -392,14 +435,15 @@ class Form {
   std::string label_of(std::string_view name) const;
   std::string quoted_text(std::string_view name) const;
 
-  FormHost& host() { return *host_; }
+  FormHost& host() { return *host_.to; }
   void close_window();
 
  private:
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
   std::size_t slot(std::string_view name) const;  // UsageError when unknown
-  // The window's declarations: made by its first opening, then shared.
+  // The window's declarations: made as it is constructed, and shared by
+  // its copies.
   struct Declarations {
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
@@ -407,24 +451,18 @@ class Form {
     // the names of the declarations, which a deque never moves.
     std::unordered_map<std::string_view, std::size_t> by_name;
   };
-  // A declaration the first time (`make` builds it), else the next one shared.
-  template <typename Make>
-  Control& declare(std::string_view name, Make&& make) {
-    return declaring_ ? declared(make()) : shared(name);
-  }
   Control& declared(ControlDecl d);
-  Control& shared(std::string_view name);
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
   void changed(const Control& c) {
     ++changes_;
-    host_->control_changed(c);
+    host_.to->control_changed(c);
   }
   // An input's text, item or check state changed in the running action.
   void input_changed(std::size_t slot);
   // Runs one thing a person did to `actor` (none: the opening events).
   bool run(const Control* actor, const std::function<void()>& action);
-  void run_handler(const std::function<void()>& handler);
+  void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
   [[noreturn]] void refuse_read(std::string_view name, std::string sentence) const;
@@ -445,14 +483,23 @@ class Form {
 
   std::string name_, caption_;
   std::shared_ptr<Declarations> decls_;
-  bool declaring_ = false;  // this opening makes the declarations the later ones share
-  // Declarations hand out references, so it never grows past the room it
-  // was given: a window's count of controls when shared, else kMostControls.
+  // Declarations hand out references, so while the window declares it
+  // never grows past the room it was given (a copy has only its own room).
   std::vector<Control> controls_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
-  FormHost no_host_;
-  FormHost* host_ = &no_host_;
+  // Whom the form tells what happens; a copy of a form starts telling nobody.
+  struct OwnHost {
+    static FormHost& nobody() {
+      static FormHost none;  // does what a host without a person does
+      return none;
+    }
+    OwnHost() = default;
+    OwnHost(const OwnHost&) {}
+    OwnHost& operator=(const OwnHost&) = delete;
+    FormHost* to = &nobody();
+  };
+  OwnHost host_;
   int depth_ = 0;
   int acting_ = 0;  // handlers are running: what they read is noted
   bool closed_ = false;
@@ -464,12 +511,13 @@ class Form {
     bool stale = false;     // a result left from other inputs
     bool left = false;      // stale only because the last calculation's rules left it
     bool in_sheet = false;  // written by the calculation the sheet records
-    // A result: the inputs (by slot) the calculation that wrote it read.
-    std::vector<bool> depends;
+    // A result: the inputs (by slot) the calculation that wrote it read,
+    // shared by every result of that calculation.
+    std::shared_ptr<const std::vector<bool>> depends;
   };
   mutable std::vector<Track> track_;
   // A calculating control's last run: the inputs it read, by slot.
-  std::unordered_map<std::size_t, std::vector<bool>> last_reads_;
+  std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
@@ -490,5 +538,13 @@ class Form {
   bool repeating_ = false;    // repeat_presses() is pressing
   std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };
+
+// The window F as declared, made once per process: every opening of it is a
+// copy of this one, controls, handlers and all, so none declares it anew.
+template <typename F>
+const F& prepared() {
+  static const F window;
+  return window;
+}
 
 }  // namespace zh

@@ -199,7 +199,7 @@ void Form::set_enabled(std::string_view name, bool enabled) {
 
 void Form::message(std::string text, std::string title) {
   messages_.push_back({std::move(title), std::move(text)});
-  host_->show_message(messages_.back());
+  host_.to->show_message(messages_.back());
 }
 
 void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
@@ -245,7 +245,7 @@ void Form::too_small(std::string_view cause, std::string_view quantity) const {
 }
 
 void Form::close_window() {
-  closed_ = host_->close_window();
+  closed_ = host_.to->close_window();
 }
 
 }  // namespace zh

@@ -45,7 +45,7 @@ std::vector<bool> Form::reads_of(const Control& actor) const {
   if (!actor.options.builds_on.empty()) {
     const auto base = last_reads_.find(slot(actor.options.builds_on));
     if (base != last_reads_.end())
-      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || base->second[i];
+      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*base->second)[i];
   }
   return reads;
 }
@@ -78,8 +78,10 @@ void Form::mark_dependents(const Control* actor, bool computed) {
     const Control& c = controls_[i];
     if (!is_result(c) || (computed && actor && owned_by(actor, c))) continue;
     Track& t = track_[i];
-    for (std::size_t k = 0; k < t.depends.size(); ++k) {
-      if (!t.depends[k] || !track_[k].changed) continue;
+    if (!t.depends) continue;
+    const std::vector<bool>& depends = *t.depends;
+    for (std::size_t k = 0; k < depends.size(); ++k) {
+      if (!depends[k] || !track_[k].changed) continue;
       t.stale = true;
       t.left = false;
       break;
@@ -94,12 +96,12 @@ void Form::after_run(const Control* actor) {
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    std::vector<bool> reads = reads_of(*actor);
+    const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
     mark_results(actor, unfinished_);
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
         track_[i].depends = reads;
-    last_reads_[slot(actor->name)] = std::move(reads);
+    last_reads_[slot(actor->name)] = reads;
     calculated_ = calculated_ || !unfinished_;
     if (actor->kind == Kind::Button) {
       std::erase(presses_, actor->name);

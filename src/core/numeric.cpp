@@ -333,7 +333,9 @@ std::string text(float x) {
 std::string date_text(int year, int month, int day, std::string_view separator) {
   std::string y = std::to_string(year);
   if (y.size() < 4) y.insert(0, 4 - y.size(), '0');
-  return two_digits(month) + std::string(separator) + two_digits(day) + std::string(separator) + y;
+  std::string date = two_digits(month);
+  date.append(separator).append(two_digits(day)).append(separator).append(y);
+  return date;
 }
 
 }  // namespace zh

@@ -99,11 +99,13 @@ void form_lmhz::declare_dead_loads() {
   list("cmb_mc", "面层", "大理石", items_of(kFinish));
   text("txt_mc", "水泥沙浆面层厚度(mm)", "20", layer("t_m"));
   text("txt_dc", "纸筋灰底层厚度(mm)", "20", layer("t_p"));
-  check("Check3", "考虑板面覆土荷载").on_click = [this] { show_with("Check3", kCoverFields); };
+  check("Check3", "考虑板面覆土荷载").on_click =
+      on([](form_lmhz& w) { w.show_with("Check3", kCoverFields); });
   text("txt_ft", "板面覆土厚度(mm)", "0", layer("h_s", true));
   text("txt_ftl", "板覆陶粒厚度(mm)", "0", layer("h_c", true));
   check("Check1", "考虑设备吊管荷载");
-  check("Check5", "补充输入面层").on_click = [this] { show_with("Check5", kSupplementFields); };
+  check("Check5", "补充输入面层").on_click =
+      on([](form_lmhz& w) { w.show_with("Check5", kSupplementFields); });
   text("txt_cl", "材料：", "塑料地板", {.centred = true, .hidden = true});
   // Typed as a unit weight but added to the dead load as an area load, like
   // the finishes of the list.
@@ -121,11 +123,9 @@ void form_lmhz::declare_report() {
   // Room for the report and more, so the window need not grow when the
   // check boxes show their fields.
   area("RichTextBox1", maker::welcome_banner("计算"), {.report = true, .lines = 30});
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
-  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
-         {.same_row = true});
-  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
-         {.same_row = true});
+  button("Command1", "计算", on(&form_lmhz::calculate), {.calculates = true});
+  button("Command4", "保存计算书", saves("RichTextBox1"), {.same_row = true});
+  button("Command5", "打印计算书", prints("RichTextBox1"), {.same_row = true});
   // Fragments of the report carried from the calculation to the report;
   // nothing fills the live load note.
   const ControlOptions hidden_result = {.hidden = true, .result = true};

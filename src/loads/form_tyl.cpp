@@ -55,7 +55,7 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   frame("Frame2", "", {.column = 1});
   picture("Image1");
   frame("Frame3", "结果输出", {.column = 1});
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_tyl::calculate), {.calculates = true});
   text("txt_Ka", "Ka－主动土压力系数", "", {.centred = true, .result = true});
   text("txt_Ea", "Ea-主动土压力(kN)", "", {.centred = true, .result = true});
 }

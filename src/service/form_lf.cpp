@@ -62,7 +62,7 @@ void Form_lf::declare_inputs() {
 
 void Form_lf::declare_results() {
   frame("Frame2", "输出结果");
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_lf::calculate), {.calculates = true});
   text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
   frame("Frame3", " 计算书 ", {.column = 1});
   area("txt_jss", welcome_banner(), {.lines = 14, .chars = 16});

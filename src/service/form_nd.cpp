@@ -57,14 +57,12 @@ void Form_nd::declare_inputs() {
   // The option buttons carry no text; the label beside each is its caption,
   // and a click on it is a click on its button.
   label("heading_mode", "弯矩输入方式：");
-  option("Option2", "mode", "", true).on_click = [this] { moment_mode(); };
-  label("Label21", "直接输入弯矩(kN/m2)", {.same_row = true}).on_click = [this] {
-    click("Option2");
-  };
-  option("Option1", "mode", "").on_click = [this] { load_mode(); };
-  label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click = [this] {
-    click("Option1");
-  };
+  option("Option2", "mode", "", true).on_click = on(&Form_nd::moment_mode);
+  label("Label21", "直接输入弯矩(kN/m2)", {.same_row = true}).on_click =
+      on([](Form_nd& w) { w.click("Option2"); });
+  option("Option1", "mode", "").on_click = on(&Form_nd::load_mode);
+  label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click =
+      on([](Form_nd& w) { w.click("Option1"); });
   // Moments and loads are signed: they stay unbounded.
   text("txt_ms", "荷载短期效应组合弯矩值", "150", field(any_number("kN·m"), false, "M_s"));
   text("txt_ml", "荷载长期效应组合弯矩值", "100", field(any_number("kN·m"), true, "M_l"));
@@ -80,7 +78,7 @@ void Form_nd::declare_inputs() {
 
 void Form_nd::declare_results() {
   frame("Frame2", "输出结果");
-  button("Command1", "计算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计算", on(&Form_nd::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text1", "计算挠度值(mm)", "", result);
   text("Text2", "挠度/梁跨度", "", result);

@@ -78,7 +78,7 @@ void form_lt::declare_inputs() {
 
 void form_lt::declare_results() {
   frame("Frame2", "结果输出");
-  button("command1", "计 算", [this] { calculate(); }, {.calculates = true});
+  button("command1", "计 算", on(&form_lt::calculate), {.calculates = true});
   text("txt_gj", "上折平台角每侧附加箍筋", "无上折平台", {.hidden = true});
   text("Text17", "挠度/l0=", "", {.result = true});
   // The thickness and the spacing are results the person may override: a
@@ -92,9 +92,9 @@ void form_lt::declare_results() {
         .builds_on = "command1",
         .domain = positive("mm"),
         .symbol = "h"})
-      .on_change = [this] {
-    if (!showing_ || zh::strict(text_of("text11")) != geo_.h.v()) thickness_override();
-  };
+      .on_change = on([](form_lt& w) {
+    if (!w.showing_ || zh::strict(w.text_of("text11")) != w.geo_.h.v()) w.thickness_override();
+  });
   text("text13", "计算钢筋", "", {.result = true});
   text("text12", "配筋面积", "", {.unit = "mm2", .result = true});
   // A spacing typed leaves the thickness and the computed bars as they are.
@@ -107,9 +107,9 @@ void form_lt::declare_results() {
         .builds_on = "command1",
         .domain = positive("mm"),
         .symbol = "s_实"})
-      .on_change = [this] {
-    if (!showing_) chosen_bar_step();
-  };
+      .on_change = on([](form_lt& w) {
+    if (!w.showing_) w.chosen_bar_step();
+  });
   text("Text15", "实际选取钢筋面积", "", {.unit = "mm2", .result = true});
 
   // Intermediate values the checks leave behind, and the date and the
@@ -133,10 +133,9 @@ void form_lt::declare_report() {
   picture("Picture1");
   frame("Frame3", "计算书", {.column = 1});
   area("RichTextBox1", maker::welcome_banner("计 算"), {.report = true, .lines = 24});
-  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); });
-  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
-         {.same_row = true});
-  button("Command2", "退出", [this] { close_window(); }, {.same_row = true});
+  button("Command4", "保存计算书", saves("RichTextBox1"));
+  button("Command5", "打印计算书", prints("RichTextBox1"), {.same_row = true});
+  button("Command2", "退出", on(&form_lt::close_window), {.same_row = true});
   frame("notice_frame", "", {.column = 1, .boxed = false});
   label("notice", maker::kNotice, {.link = true});
 }

@@ -85,7 +85,7 @@ void Form_jg::declare_plates() {
   text("txt_gba", "箍板间距", "100", field(positive("mm"), "s_U", true));
 
   frame("Frame6", "梁调幅条件");
-  check("Check1", "梁面筋调幅").on_click = [this] { redistribution(); };
+  check("Check1", "梁面筋调幅").on_click = on(&Form_jg::redistribution);
   label("Label21", "调幅幅度：", {.hidden = true, .same_row = true});
   ControlOptions share = field(between(0, false, 100, true, "%"), "β", true);
   share.hidden = true;
@@ -110,22 +110,21 @@ void Form_jg::declare_results() {
         .computes = {"Text7"},
         .builds_on = "Command1",
         .domain = read_leniently(not_negative("mm"))})
-      .on_change = [this] { width_changed(); };
+      .on_change = on(&Form_jg::width_changed);
   text("Text1", "梁面钢板", "", plate);
   text("Text11", "实选宽度", "", result);
   text("Text6", "梁侧U型钢板", "", {.centred = true, .result = true, .chars = 29});
   text("Text7", "加固后裂缝验算(mm)", "", result);
   text("Text2", "计算锚固长度(mm)", "", result);
-  button("Command1", "计算", [this] { calculate(); },
+  button("Command1", "计算", on(&Form_jg::calculate),
          {.calculates = true,
           .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});
-  check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click = [this] {
-    short_anchorage();
-  };
+  check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click =
+      on(&Form_jg::short_anchorage);
   ControlOptions anchorage = field(not_negative("mm"), "l_a,实");
   anchorage.hidden = true;
   text("Text4", "实际锚固长度(mm)", "", anchorage);
-  button("Command2", "计算U型箍板", [this] { u_hoops(); },
+  button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),
          {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "",
        {.centred = true, .hidden = true, .result = true, .chars = 32});
@@ -138,10 +137,8 @@ void Form_jg::declare_results() {
 void Form_jg::declare_report() {
   frame("Frame3", "计算书", {.column = 1});
   area("RichTextBox1", maker::welcome_banner("计算"), {.report = true, .lines = 8, .chars = 26});
-  button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); },
-         {.disabled = true});
-  button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
-         {.disabled = true, .same_row = true});
+  button("Command4", "保存计算书", saves("RichTextBox1"), {.disabled = true});
+  button("Command5", "打印计算书", prints("RichTextBox1"), {.disabled = true, .same_row = true});
 }
 
 // The report view shows the sheet, so a host that reads the view has the

@@ -71,7 +71,7 @@ void Form_ysgj::declare_inputs() {
 
 void Form_ysgj::declare_results() {
   frame("Frame3", "结果输出", {.column = 1});
-  button("Command1", "计 算", [this] { calculate(); }, {.calculates = true});
+  button("Command1", "计 算", on(&Form_ysgj::calculate), {.calculates = true});
   const ControlOptions mm = {.unit = "mm", .centred = true, .result = true};
   const ControlOptions percent = {.unit = "%", .centred = true, .result = true};
   const ControlOptions plain = {.centred = true, .result = true};

@@ -19,10 +19,11 @@ namespace zh {
 namespace {
 
 // The name comes from the form's class; nothing is made until a window is
-// opened, so a program that opens one window makes one.
+// opened, so a program that opens one window declares one. Every opening is
+// a copy of the window as declared.
 template <typename F>
 WindowEntry entry() {
-  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>()); }};
+  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); }};
 }
 
 }  // namespace

@@ -25,10 +25,9 @@ class Echo : public Form {
  public:
   Echo() : Form("Echo", "回声") {
     frame("F", "框");
-    text("in", "输入:", "1").on_change = [this] { write("out", strict("in") * 2); };
-    text("out", "输出", "").on_change = [this] {
-      write("log", text_of("log") + "|" + text_of("out"));
-    };
+    text("in", "输入:", "1").on_change = on([](Echo& w) { w.write("out", w.strict("in") * 2); });
+    text("out", "输出", "").on_change =
+        on([](Echo& w) { w.write("log", w.text_of("log") + "|" + w.text_of("out")); });
     text("log", "记录");
     list("grade", "等级", "C20", {"C15", "C20", "C25"});
     text("a", "甲", "1");
@@ -39,26 +38,28 @@ class Echo : public Form {
     check("chk", "勾选");
     option("o1", "g", "一", true);
     option("o2", "g", "二");
-    button("go", "计算", [this] {
-      write("sum", "partial");
-      const double a = strict("a");
-      write("partial_done", "");
-      const double b = strict("b");
-      nonzero(b, "b", "乙值 ");
-      write("sum", a / b);
-    });
+    button("go", "计算", on([](Echo& w) {
+             w.write("sum", "partial");
+             const double a = w.strict("a");
+             w.write("partial_done", "");
+             const double b = w.strict("b");
+             w.nonzero(b, "b", "乙值 ");
+             w.write("sum", a / b);
+           }));
     text("partial_done", "中间", "no");
-    button("warn", "提示", [this] {
-      message("注意!!!：测试", "筑衡结构");
-      write("log", "after");
-    });
-    button("loop", "循环", [this] { write("p", "1"); });
-    text("p", "p").on_change = [this] { write("q", text_of("p") + "x"); };
-    text("q", "q").on_change = [this] { write("p", text_of("q") + "y"); };
-    button("inf", "无穷", [this] { write("sum", std::numeric_limits<double>::infinity()); });
-    button("infd", "无穷根数",
-           [this] { write("sum", "D" + shown("sum", std::numeric_limits<float>::infinity())); });
-    button("bye", "退出", [this] { close_window(); });
+    button("warn", "提示", on([](Echo& w) {
+             w.message("注意!!!：测试", "筑衡结构");
+             w.write("log", "after");
+           }));
+    button("loop", "循环", on([](Echo& w) { w.write("p", "1"); }));
+    text("p", "p").on_change = on([](Echo& w) { w.write("q", w.text_of("p") + "x"); });
+    text("q", "q").on_change = on([](Echo& w) { w.write("p", w.text_of("q") + "y"); });
+    button("inf", "无穷",
+           on([](Echo& w) { w.write("sum", std::numeric_limits<double>::infinity()); }));
+    button("infd", "无穷根数", on([](Echo& w) {
+             w.write("sum", "D" + w.shown("sum", std::numeric_limits<float>::infinity()));
+           }));
+    button("bye", "退出", on(&Echo::close_window));
   }
 };
 
@@ -178,42 +179,38 @@ TEST_F(FormTest, ChecksToggleAndOptionsSelectWithinTheirGroup) {
   EXPECT_TRUE(form.control("o2").checked);
 }
 
-// A window's later openings take the declarations of its first; each keeps
-// its own texts and runs its own handlers.
-TEST(FormOpenings, ShareDeclarationsButNotWhatAPersonDid) {
-  Echo first, second;
+// Every opening of a window is a copy of it as declared: the copy shares
+// its declarations, has its own texts, runs its handlers on itself, and
+// tells only the host it is given.
+TEST(FormCopies, ShareDeclarationsButNotWhatAPersonDid) {
+  const Echo& declared = prepared<Echo>();
+  Echo first = declared, second = declared;
+  RecordingHost host;
+  first.set_host(&host);
   ASSERT_TRUE(first.open(Today{}));
   ASSERT_TRUE(second.open(Today{}));
-  Echo third;
-  ASSERT_TRUE(third.open(Today{}));
   first.type("in", "4");
-  third.type("a", "6");
-  third.click("go");
+  second.type("a", "6");
+  second.click("go");
   EXPECT_EQ(first.text_of("out"), "8");
-  EXPECT_EQ(second.text_of("out"), "");
-  EXPECT_EQ(third.text_of("out"), "");
-  EXPECT_EQ(third.text_of("sum"), "3");
   EXPECT_EQ(first.text_of("sum"), "");
-  EXPECT_EQ(third.control("grade").items, (std::vector<std::string>{"C15", "C20", "C25"}));
-  EXPECT_FALSE(third.control("off").enabled);
-  EXPECT_EQ(&first.control("grade").items, &third.control("grade").items);
-}
+  EXPECT_EQ(second.text_of("out"), "");
+  EXPECT_EQ(second.text_of("sum"), "3");
+  EXPECT_EQ(declared.text_of("out"), "");
+  EXPECT_EQ(declared.text_of("sum"), "");
+  EXPECT_EQ(second.journal().size(), 2u);
+  EXPECT_TRUE(declared.journal().empty());
+  EXPECT_EQ(&first.control("grade").items, &declared.control("grade").items);
+  EXPECT_FALSE(second.control("off").enabled);
 
-// A window that declared other controls on a later opening would show the
-// first opening's: it is refused as the program fault it is.
-class Changing : public Form {
- public:
-  explicit Changing(bool more) : Form("Changing", "变") {
-    text("a", "甲");
-    if (more) text("extra", "多");
-    text("b", "乙");
-  }
-};
-
-TEST(FormOpenings, ALaterOpeningDeclaringOtherwiseIsAFault) {
-  Changing first(false);
-  ASSERT_TRUE(first.open(Today{}));
-  EXPECT_THROW(Changing(true), std::logic_error);
+  // A copy of an opened window has its texts, and no host.
+  const std::size_t told = host.events.size();
+  Echo third = first;
+  EXPECT_EQ(third.text_of("out"), "8");
+  third.type("in", "5");
+  EXPECT_EQ(third.text_of("out"), "10");
+  EXPECT_EQ(first.text_of("out"), "8");
+  EXPECT_EQ(host.events.size(), told);
 }
 
 TEST_F(FormTest, RequestsNoPersonCouldMakeAreUsageErrors) {
@@ -239,17 +236,16 @@ class Results : public Form {
     text("s", "间距", "100");
     text("lenient", "角度", "30");
     frame("R", "结果");
-    button("calc", "计算", [this] { calculate(); }, {.calculates = true});
+    button("calc", "计算", on(&Results::calculate), {.calculates = true});
     text("area", "面积", "", {.result = true});
     text("count", "根数", "", {.result = true});
     text("spacing", "实配间距", "", {.result = true, .calculates = true, .computes = {"count"}})
-        .on_change = [this] { count(strict("spacing")); };
-    button("save", "保存", [] {});
-    button("early", "提前结束",
-           [this] {
-             message("注意!!!：不需计算", "筑衡结构");
-             ends_unfinished();
-           },
+        .on_change = on([](Results& w) { w.count(w.strict("spacing")); });
+    button("save", "保存", {});
+    button("early", "提前结束", on([](Results& w) {
+             w.message("注意!!!：不需计算", "筑衡结构");
+             w.ends_unfinished();
+           }),
            {.calculates = true});
   }
 

@@ -195,12 +195,13 @@ class Composing : public Form {
     frame("F", "输入");
     text("s", "间距", "100", {.symbol = "s"});
     text("unused", "轴力", "150", {.disabled = true});
-    button("calc", "计算", [this] { calculate(); }, {.calculates = true});
+    button("calc", "计算", on(&Composing::calculate), {.calculates = true});
     text("area", "面积", "", {.result = true});
     text("count", "根数", "", {.result = true});
     // The count the person may type, to recompute the area from.
     text("typed", "实配根数", "", {.result = true, .calculates = true, .builds_on = "calc"})
-        .on_change = [this] { write("area", sheet().let("A_n", 3 * strict_q("typed"), {})); };
+        .on_change = on(
+        [](Composing& w) { w.write("area", w.sheet().let("A_n", 3 * w.strict_q("typed"), {})); });
     area("view", "", {.report = true});
   }
 

@@ -53,8 +53,8 @@ TEST(Form_jg, OpensWithTheBannerAndNoSavingOrPrinting) {
   // Nobody can press them; their actions still go to the host's report view.
   w.run({"Command4!", "Command5!"});
   EXPECT_TRUE(w.host.calls.empty());
-  w.form.control("Command4").on_click();
-  w.form.control("Command5").on_click();
+  w.form.control("Command4").on_click(w.form);
+  w.form.control("Command5").on_click(w.form);
   EXPECT_EQ(w.host.calls, (std::vector<std::string>{"save RichTextBox1", "print RichTextBox1"}));
 
   for (const char* name : {"Label21", "Text8", "Label22", "Text4", "Command2", "Text5"})

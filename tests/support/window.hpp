@@ -82,12 +82,13 @@ struct RecordingHost : FormHost {
   }
 };
 
-// A window opened on `today` as the launcher opens it; a step is NAME=TEXT
-// (types), NAME#K (picks item K) or NAME! (clicks).
+// A window opened on `today` as the launcher opens it, a copy of the window
+// as declared; a step is NAME=TEXT (types), NAME#K (picks item K) or NAME!
+// (clicks).
 template <typename F>
 struct Window {
   RecordingHost host;
-  F form;
+  F form = prepared<F>();
 
   explicit Window(const Today& today = {}) {
     form.set_host(&host);

@@ -32,10 +32,10 @@ class Sample : public Form {
     label("heading", "几何输入条件", {.bold = true});
     label("note", "(说明)", {.same_row = true});
     text("txt_b", "梁宽度:", "200", {.unit = "mm", .tooltip = "梁截面宽度", .centred = true})
-        .on_change = [this] {
-      ++width_changes;
-      write("txt_echo", "宽" + text_of("txt_b"));
-    };
+        .on_change = on([](Sample& w) {
+      ++w.width_changes;
+      w.write("txt_echo", "宽" + w.text_of("txt_b"));
+    });
     text("txt_h", "梁高度", "500", {.same_row = true});
     list("cmb_c", "砼等级", "C20", {"C15", "C20", "C30"});
     text("txt_hidden", "隐藏值", "x", {.unit = "kN", .hidden = true});
@@ -44,11 +44,11 @@ class Sample : public Form {
     option("opt_b", "span", "连续");
     option("opt_c", "load", "恒载", true);
     frame("Frame2", "结果输出");
-    button("cmd_go", "计算", [this] { calculate(); });
-    button("cmd_swap", "切换", [this] { swap(); }, {.same_row = true});
-    button("cmd_bug", "故障", [] { throw std::out_of_range("表中没有这一行"); },
+    button("cmd_go", "计算", on(&Sample::calculate));
+    button("cmd_swap", "切换", on(&Sample::swap), {.same_row = true});
+    button("cmd_bug", "故障", [](Form&) { throw std::out_of_range("表中没有这一行"); },
            {.same_row = true});
-    button("cmd_close", "退出", [this] { close_window(); }, {.same_row = true});
+    button("cmd_close", "退出", on(&Sample::close_window), {.same_row = true});
     text("txt_echo", "回显");
     text("txt_out", "结果", "", {.disabled = true});
     frame("Frame3", "计算书", {.column = 1});

@@ -30,10 +30,10 @@ class ReportSample : public Form {
   ReportSample() : Form("ReportSample", "计算书样例") {
     frame("Frame3", "计算书");
     area("RichTextBox1", "\r\n楼梯计算书\r\n[END]", {.report = true, .lines = 10});
-    button("Command4", "保存计算书", [this] { host().save_report("RichTextBox1"); });
-    button("Command5", "打印计算书", [this] { host().print_report("RichTextBox1"); },
+    button("Command4", "保存计算书", saves("RichTextBox1"));
+    button("Command5", "打印计算书", prints("RichTextBox1"), {.same_row = true});
+    button("calculate", "计算", on([](ReportSample& w) { w.write("RichTextBox1", "新计算书"); }),
            {.same_row = true});
-    button("calculate", "计算", [this] { write("RichTextBox1", "新计算书"); }, {.same_row = true});
   }
 };
 
