@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -41,39 +42,6 @@ constexpr QSize kPictureSize{96, 72};
 const QColor kWarningColour{200, 0, 0};
 const QColor kOutOfDateColour{150, 150, 150};
 
-// Over a text area whose text is out of date: the area's own background,
-// mostly opaque, so its text reads grey. A palette change would lay the whole
-// report out anew; this repaints it once. It stands over the area's viewport
-// (as a child of the area, so the text scrolls under it) and follows its size.
-class StaleVeil : public QWidget {
- public:
-  explicit StaleVeil(QAbstractScrollArea& area) : QWidget(&area), area_(area) {
-    setObjectName("stale_veil");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    area.viewport()->installEventFilter(this);
-    setGeometry(area.viewport()->geometry());
-    show();
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
-      setGeometry(area_.viewport()->geometry());
-    return false;
-  }
-  void paintEvent(QPaintEvent*) override {
-    QColor veil = area_.palette().color(QPalette::Base);
-    // Black text under a white veil of this opacity shows in exactly the grey
-    // of an out-of-date field.
-    veil.setAlphaF(kOutOfDateColour.redF());
-    QPainter(this).fillRect(rect(), veil);
-  }
-
- private:
-  QAbstractScrollArea& area_;
-};
-
 // A button a person can press with Enter or Return as well as with the space
 // bar, as in a dialog.
 class PushButton : public QPushButton {
@@ -93,10 +61,29 @@ class PushButton : public QPushButton {
 
 // A text area that asks for room for its declared rows of text; it still
 // shrinks and scrolls when the screen is smaller.
+//
+// Out of date, its text reads grey under a veil of its own background,
+// mostly opaque: a palette change would lay the whole text out anew. While
+// its text is current it keeps, drawn when the window is idle, the image of
+// what it shows under that veil, so the keystroke that makes it out of date
+// shows the image instead of drawing the text again. Anything that changes
+// what it shows (text, scrolling, selection, size, focus) drops the image.
 class AreaView : public QPlainTextEdit {
  public:
   AreaView(int lines, int chars, QWidget* parent)
-      : QPlainTextEdit(parent), lines_(lines), chars_(chars) {}
+      : QPlainTextEdit(parent), lines_(lines), chars_(chars) {
+    const auto drop = [this] { veiled_look_ = QPixmap(); };
+    connect(this, &QPlainTextEdit::textChanged, this, drop);
+    connect(this, &QPlainTextEdit::selectionChanged, this, drop);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, drop);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, drop);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, drop);
+  }
+
+  void set_out_of_date(bool out_of_date) {
+    out_of_date_ = out_of_date;
+    viewport()->update();
+  }
 
   // Measured once, for the text it opens with: a later text (a report, a long
   // line typed) never makes the window ask for more room. A view that wraps
@@ -116,7 +103,65 @@ class AreaView : public QPlainTextEdit {
     return hint_;
   }
 
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (out_of_date_ && !drawing_look_ && look_fits()) {
+      QPainter(viewport()).drawPixmap(0, 0, veiled_look_);
+      return;
+    }
+    QPlainTextEdit::paintEvent(e);
+    if (drawing_look_) return;
+    if (out_of_date_) {
+      QPainter(viewport()).fillRect(e->rect(), veil());
+    } else if (!look_fits() && !preparing_) {
+      preparing_ = true;
+      QTimer::singleShot(0, this, &AreaView::prepare_look);
+    }
+  }
+
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FontChange:
+      case QEvent::PaletteChange:
+      case QEvent::StyleChange:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+      case QEvent::WindowActivate:
+      case QEvent::WindowDeactivate:
+      case QEvent::Resize:
+        veiled_look_ = QPixmap();
+        break;
+      default:
+        break;
+    }
+    return QPlainTextEdit::event(e);
+  }
+
  private:
+  // Black text under the area's background at this opacity shows in exactly
+  // the grey of an out-of-date field.
+  QColor veil() const {
+    QColor c = palette().color(QPalette::Base);
+    c.setAlphaF(kOutOfDateColour.redF());
+    return c;
+  }
+
+  bool look_fits() const {
+    return !veiled_look_.isNull() &&
+           veiled_look_.deviceIndependentSize() == QSizeF(viewport()->size()) &&
+           veiled_look_.devicePixelRatio() == viewport()->devicePixelRatioF();
+  }
+
+  void prepare_look() {
+    preparing_ = false;
+    if (out_of_date_ || !isVisible() || look_fits()) return;
+    drawing_look_ = true;
+    QPixmap look = viewport()->grab();
+    drawing_look_ = false;
+    QPainter(&look).fillRect(QRectF(QPointF(), look.deviceIndependentSize()), veil());
+    veiled_look_ = std::move(look);
+  }
+
   // A line holding Chinese may stand taller than the font's own line spacing
   // when its glyphs come from a fallback face.
   int line_height() const {
@@ -130,6 +175,9 @@ class AreaView : public QPlainTextEdit {
   int lines_, chars_;
   mutable QSize hint_;
   mutable QFont hint_font_;
+  bool out_of_date_ = false;
+  QPixmap veiled_look_;  // null until drawn, and once it no longer shows the text
+  bool drawing_look_ = false, preparing_ = false;
 };
 
 // A new text for a text area: when it has as many lines as the old one, only
@@ -374,7 +422,7 @@ std::string form_text(const QString& view_text) {
 
 // Out of date, a result's text is grey: a palette that sets only that colour,
 // made once, so the field keeps every other colour it inherits; back to date,
-// the field inherits them all again; a text area gets a veil instead. Only a
+// the field inherits them all again; a text area is veiled instead. Only a
 // field whose state changes is touched.
 void show_current(const ControlWidgets& w, bool current) {
   if (w.field->property("outOfDate").toBool() == !current) return;
@@ -384,11 +432,8 @@ void show_current(const ControlWidgets& w, bool current) {
     p.setColor(QPalette::Text, kOutOfDateColour);
     return p;
   }();
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(w.field)) {
-    if (current)
-      delete area->findChild<QWidget*>(QStringLiteral("stale_veil"), Qt::FindDirectChildrenOnly);
-    else
-      new StaleVeil(*area);
+  if (auto* area = dynamic_cast<AreaView*>(w.field)) {
+    area->set_out_of_date(!current);
     return;
   }
   w.field->setPalette(current ? QPalette() : grey);

@@ -526,6 +526,11 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     ran = action();
     // A case being replayed shows its end once, when all its steps are made.
     if (replaying_) return ran;
+    // A sketch may read what a handler kept without writing a field (a press
+    // that stopped at its first input): only typing that stops nothing keeps
+    // the looks it has prepared.
+    if (control != editing_ || form_->last_stop())
+      for (const auto& [d, caption] : drawings_) d->redraw();
     show_outcome(ran);
   } catch (const std::exception& e) {
     show_failure(QStringLiteral("操作未能完成：") + qstr(e.what()));
@@ -662,7 +667,7 @@ void FormWindow::control_changed(const Control& c) {
   // move it, a keystroke only one that follows the typing.
   const bool typed = c.name == editing_;
   for (const auto& [d, caption] : drawings_)
-    if (!typed || d->follows_typing()) d->update();
+    if (!typed || d->follows_typing()) d->redraw();
 }
 
 QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {

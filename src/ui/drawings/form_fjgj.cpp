@@ -123,7 +123,7 @@ void HangerDrawing::paintEvent(QPaintEvent*) {
   sketch::dimension(p, at(-edge - l.range, l.hm), at(-edge, l.hm), sketch::number(l.range), -12);
   sketch::dimension(p, at(-edge, l.hm), at(edge, l.hm), sketch::number(l.b), -12);
   sketch::dimension(p, at(edge, l.hm), at(edge + l.range, l.hm), sketch::number(l.range), -12);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

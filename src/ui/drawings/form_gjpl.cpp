@@ -80,7 +80,7 @@ void BarSelectionDrawing::paintEvent(QPaintEvent*) {
   face_label(p, {right, section.top()}, "面筋", v.top);
   face_label(p, {right, std::max(section.bottom() - 2 * line, section.top() + 2 * line + 6)},
              "底筋", v.bottom);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

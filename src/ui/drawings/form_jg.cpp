@@ -130,7 +130,7 @@ void PlatedBeamDrawing::paintEvent(QPaintEvent*) {
                       sketch::number(v.bottom), -14);
   sketch::dimension(p, at(x0, base), at(x0 + b, base), sketch::number(b),
                     v.bottom > 0 ? -(14 + kTier) : -14);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

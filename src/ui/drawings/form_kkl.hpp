@@ -9,7 +9,10 @@ namespace zh {
 // Both drawings stand on the same page, scaled to the widget.
 class OpeningPage : public Drawing {
  public:
-  using Drawing::Drawing;
+  // The page stands on the window's own background.
+  OpeningPage(const Form& form, QWidget* parent) : Drawing(form, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 };

@@ -48,7 +48,7 @@ void CrackWidthDrawing::paintEvent(QPaintEvent*) {
   const QRectF bar(room.right() + 8, whole.top(), sketch::kLimitBarWidth, whole.height());
   sketch::limit_bar(p, bar, v.w, {"w=" + QString::fromStdString(v.w_text) + "mm"}, limits,
                     verdict(v), !v.within[0]);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

@@ -203,7 +203,7 @@ void FloorLayersDrawing::paintEvent(QPaintEvent*) {
     p.restore();
     sketch::label(p, QPointF(x + r + 4, pipe), "设备吊管", Qt::AlignLeft | Qt::AlignVCenter);
   }
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

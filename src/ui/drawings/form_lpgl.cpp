@@ -136,7 +136,7 @@ void StirrupZonesDrawing::paintEvent(QPaintEvent*) {
   section(p, v,
           QRectF(whole.right() - kSection, whole.top() + line + 4, kSection,
                  whole.height() - line - 4));
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

@@ -160,7 +160,7 @@ void StairFlightDrawing::paintEvent(QPaintEvent*) {
   const QPointF on_bar = at(q, f.under(q, in));
   sketch::leader(p, on_bar, QPointF(on_bar.x() + 2 * fm.height(), at(0, low).y() - 2), bars,
                  Qt::AlignLeft | Qt::AlignVCenter);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

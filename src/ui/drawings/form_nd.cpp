@@ -56,7 +56,7 @@ void DeflectionDrawing::paintEvent(QPaintEvent*) {
       {"f=" + QString::fromStdString(v.f_text) + "mm", "f/l0=" + QString::fromStdString(v.ratio)},
       {{v.allowed, QString::fromStdString(v.limit)}}, v.exceeded ? "超过允许挠度" : "满足允许挠度",
       v.exceeded);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

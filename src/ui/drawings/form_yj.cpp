@@ -86,7 +86,7 @@ void SideBarsDrawing::paintEvent(QPaintEvent*) {
       p, {whole.right(), whole.top() + line / 2},
       "腰筋：每侧" + QString::fromStdString(v.bars) + "（" + sketch::number(v.As) + "mm²）",
       Qt::AlignRight | Qt::AlignVCenter);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

@@ -95,7 +95,7 @@ void WallEndDrawing::paintEvent(QPaintEvent*) {
   const WallPlan plan = wall_plan(v);
   // Inputs changed since, or the last press stopped: the picture is of the
   // last press that got this far.
-  if (!form().current())
+  if (out_of_date())
     sketch::label(p, whole.topLeft(), "图示为上次计算结果", Qt::AlignLeft | Qt::AlignTop,
                   QColor(110, 110, 110));
 

@@ -98,7 +98,7 @@ void BarLayersDrawing::paintEvent(QPaintEvent*) {
   };
   face(upper, 0, top, "面筋", v.top, 1.5 * d, 14);
   face(lower, part, bottom, "底筋", v.bottom, d, -14);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh

@@ -114,7 +114,7 @@ void FoldedBeamDrawing::paintEvent(QPaintEvent*) {
   if (v.n_ly >= 1) bars += "，" + sketch::number(v.n_ly) + "根伸入受压区";
   sketch::leader(p, at(a.at(0, (a.length + v.spread) / 2, in)),
                  {whole.left(), whole.bottom() - line / 2}, bars, Qt::AlignLeft | Qt::AlignVCenter);
-  if (!form().current()) sketch::out_of_date(p, QRectF(rect()));
+  if (out_of_date()) sketch::out_of_date(p, QRectF(rect()));
 }
 
 }  // namespace zh
