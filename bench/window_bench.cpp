@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "core/step.hpp"
 #include "ui/form_window.hpp"
@@ -26,6 +28,12 @@ void keystroke(QWidget* field, bool odd) {
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
   QApplication::sendEvent(field, &press);
   QApplication::sendEvent(field, &release);
+}
+
+// What the window does before a person's next keystroke can reach it: the
+// events the last one left, then what it draws while idle.
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 // The stair window on screen, its results computed and painted once.
@@ -65,7 +73,7 @@ BENCHMARK(typed_spacing_window);
 
 // The first keystroke after a press greys the results it makes out of date;
 // the keystrokes after it find them grey already. Each is timed alone, the
-// press between them not.
+// press between them not, nor the moment a person takes before typing.
 void first_keystroke_after_press(benchmark::State& state) {
   zh::FormWindow w(zh::make_form("form_lt"), kDay);
   w.show();
@@ -75,7 +83,7 @@ void first_keystroke_after_press(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     w.click("command1");
-    QApplication::processEvents();
+    settle();
     state.ResumeTiming();
     keystroke(field, odd = !odd);
     QApplication::processEvents();
@@ -94,7 +102,7 @@ void first_keystroke_after_press_widgets(benchmark::State& state) {
     state.PauseTiming();
     QApplication::processEvents();
     w.click("command1");
-    QApplication::processEvents();
+    settle();
     state.ResumeTiming();
     keystroke(field, odd = !odd);
   }
@@ -114,6 +122,53 @@ void next_keystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(next_keystroke)->Unit(benchmark::kMicrosecond);
+
+// A press with its repaint and what the window then draws while idle (the
+// looks it keeps for when the results go out of date).
+void press_until_idle(benchmark::State& state) {
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
+  QWidget* field = steps_field(w);
+  bool odd = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    keystroke(field, odd = !odd);
+    settle();
+    state.ResumeTiming();
+    w.click("command1");
+    settle();
+  }
+}
+BENCHMARK(press_until_idle)->Unit(benchmark::kMicrosecond);
+
+// The same two keystrokes at a person's pace: each comes after a pause in
+// which the window is idle (and the processor cools and its caches go to
+// other work), as every keystroke a person types does. Both are measured
+// alike, alternately in one run; back to back, as above, the next keystroke
+// finds everything it touches still in the caches.
+constexpr auto kPause = std::chrono::milliseconds(30);
+
+void paced_keystrokes(benchmark::State& state, bool after_press) {
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
+  QWidget* field = steps_field(w);
+  bool odd = false;
+  keystroke(field, odd = !odd);
+  settle();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (after_press) w.click("command1");
+    settle();
+    std::this_thread::sleep_for(kPause);
+    state.ResumeTiming();
+    keystroke(field, odd = !odd);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK_CAPTURE(paced_keystrokes, first_after_press, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150);
+BENCHMARK_CAPTURE(paced_keystrokes, next, false)->Unit(benchmark::kMicrosecond)->Iterations(150);
 
 // The same, widgets brought up to date but nothing painted yet.
 void typed_spacing_widgets(benchmark::State& state) {

@@ -546,10 +546,31 @@ void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
     if (part) part->setHidden(!c.visible);
 }
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new QLabel(this)) {
+// The sentence; the prepared one is shown as the image drawn of it.
+class StatusLine::Label : public QLabel {
+ public:
+  explicit Label(StatusLine& line) : QLabel(&line), line_(line) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    const Prepared* p = line_.prepared_for(text(), width());
+    if (p && !p->look.isNull() && p->look.deviceIndependentSize() == QSizeF(size()) &&
+        p->look.devicePixelRatio() == devicePixelRatioF()) {
+      QPainter(this).drawPixmap(0, 0, p->look);
+      return;
+    }
+    QLabel::paintEvent(e);
+  }
+
+ private:
+  StatusLine& line_;
+};
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new Label(*this)) {
   label_->setObjectName("status_line");
-  label_->setTextFormat(Qt::PlainText);
-  label_->setWordWrap(true);
   // A long sentence wraps; it never widens the window.
   QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
@@ -560,7 +581,43 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new QLabel(thi
 }
 
 int StatusLine::heightForWidth(int width) const {
-  return text_.isEmpty() ? one_line_ : std::max(one_line_, label_->heightForWidth(width));
+  if (text_.isEmpty()) return one_line_;
+  const Prepared* p = prepared_for(text_, width);
+  return std::max(one_line_, p ? p->height : label_->heightForWidth(width));
+}
+
+const StatusLine::Prepared* StatusLine::prepared_for(const QString& text, int width) const {
+  return !text.isEmpty() && text == prepared_.text && width == prepared_.width ? &prepared_
+                                                                               : nullptr;
+}
+
+void StatusLine::prepare(const QString& sentence) {
+  if (sentence == prepared_.text && prepared_.width == width()) return;
+  prepared_ = {sentence};
+  if (!sentence.isEmpty() && !preparing_) {
+    preparing_ = true;
+    QTimer::singleShot(0, this, &StatusLine::draw_prepared);
+  }
+}
+
+// A label like the line's own, never shown, lays the sentence out at the
+// line's width and draws it on the window's background.
+void StatusLine::draw_prepared() {
+  preparing_ = false;
+  if (prepared_.text.isEmpty() || prepared_.text == text_ || !isVisible()) return;
+  Label twin(*this);
+  twin.setAttribute(Qt::WA_DontShowOnScreen);
+  twin.setText(prepared_.text);
+  const int height = std::max(one_line_, twin.heightForWidth(width()));
+  twin.resize(width(), height);
+  const qreal ratio = devicePixelRatioF();
+  QPixmap look(twin.size() * ratio);
+  look.setDevicePixelRatio(ratio);
+  look.fill(palette().color(backgroundRole()));
+  twin.render(&look, QPoint(), QRegion(), QWidget::DrawChildren);
+  prepared_.width = width();
+  prepared_.height = twin.heightForWidth(width());
+  prepared_.look = std::move(look);
 }
 
 QSize StatusLine::sizeHint() const {

@@ -2,6 +2,7 @@
 // The widgets that stand for one control of a form, and how they take the
 // control's state. The window (ui/form_window) lays them out and binds them.
 
+#include <QPixmap>
 #include <QRadioButton>
 #include <QString>
 #include <functional>
@@ -61,6 +62,10 @@ class StatusLine : public QWidget {
   const QString& text() const { return text_; }
   // True when the sentence needs another height than the one before.
   bool say(const QString& sentence);
+  // A sentence the line is likely to say next, laid out and drawn while the
+  // window is idle: saying it then costs no more than showing an image
+  // (shaping a Chinese sentence costs more than the keystroke it follows).
+  void prepare(const QString& sentence);
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override;
@@ -70,9 +75,22 @@ class StatusLine : public QWidget {
   void resizeEvent(QResizeEvent*) override;
 
  private:
-  QLabel* label_;
+  class Label;
+  // The prepared sentence: its height at the width it was laid out for,
+  // and how it looks on the window's background.
+  struct Prepared {
+    QString text;
+    int width = -1, height = 0;
+    QPixmap look;
+  };
+  void draw_prepared();
+  const Prepared* prepared_for(const QString& text, int width) const;
+
+  Label* label_;
   QString text_;
   int one_line_ = 0;
+  Prepared prepared_;
+  bool preparing_ = false;
 };
 
 // `field`, when given, is the widget that stands for the control (a picture's sketch).

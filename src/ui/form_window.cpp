@@ -134,6 +134,16 @@ class WindowScroll : public QScrollArea {
 // What the status line says while the results are left from other inputs. A
 // calculation its rules end early leaves some results as they were: pressing
 // again would not change them, so the line says where they come from.
+// What the line says once an input has changed since the last calculation.
+QString changed_inputs_sentence(const Form& form) {
+  for (const Control& c : form.controls()) {
+    if (c.kind == Kind::Button && c.options.calculates)
+      return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
+             QStringLiteral("”重新计算。");
+  }
+  return QStringLiteral("灰色的结果不是按当前输入算出的。");
+}
+
 QString out_of_date_sentence(const Form& form) {
   const std::vector<std::string> left = form.left_from_earlier();
   const auto stale = std::count_if(form.controls().begin(), form.controls().end(),
@@ -152,12 +162,7 @@ QString out_of_date_sentence(const Form& form) {
              QStringLiteral("是此前一次计算的结果：按这些输入计算时不改写它们。");
     return {};
   }
-  for (const Control& c : form.controls()) {
-    if (c.kind == Kind::Button && c.options.calculates)
-      return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
-             QStringLiteral("”重新计算。");
-  }
-  return QStringLiteral("灰色的结果不是按当前输入算出的。");
+  return changed_inputs_sentence(form);
 }
 
 }  // namespace
@@ -599,6 +604,8 @@ void FormWindow::show_outcome(bool ran_to_end) {
   const std::optional<Stop>& stop = form_->last_stop();
   if (ran_to_end || !stop) {
     show_failure(form_->current() ? QString() : out_of_date_sentence(*form_));
+    // Results current: the next keystroke in an input will most likely say so.
+    if (form_->current()) status_->prepare(changed_inputs_sentence(*form_));
     return;
   }
   show_failure(qstr(stop->sentence));
