@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -21,6 +23,23 @@ class StairWindowTest : public QObject {
  private:
   static QString report_line(FormWindow& w, int n) {
     return child<QPlainTextEdit>(w, "RichTextBox1")->toPlainText().split('\n').value(n - 1);
+  }
+
+  // The window after a press, what `between` does, and a keystroke that
+  // makes its results out of date; with `idle`, the window had the moments
+  // after the press to draw the looks it keeps for that keystroke, else it
+  // has none.
+  static QImage typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.resize(900, 700);
+    w.show();
+    QApplication::processEvents();
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    for (int i = 0; idle && i < 3; ++i) QApplication::processEvents();
+    between(w);
+    QTest::keyClicks(child<QLineEdit>(w, "text2"), "0");
+    QApplication::processEvents();
+    return w.grab().toImage();
   }
 
  private slots:
@@ -162,6 +181,36 @@ class StairWindowTest : public QObject {
     QVERIFY(w.status().size() < 120);
     QCOMPARE(w.width(), width);
     QCOMPARE(w.sizeHint().width(), natural);
+  }
+
+  // The grey report, picture and sentence the window draws while idle, for
+  // the keystroke that makes them out of date, are what it would draw then;
+  // whatever changes what they show in between has them drawn anew.
+  void the_looks_drawn_while_idle_are_what_the_keystroke_would_draw_data() {
+    QTest::addColumn<std::function<void(FormWindow&)>>("between");
+    QTest::newRow("nothing") << std::function<void(FormWindow&)>([](FormWindow&) {});
+    QTest::newRow("the report scrolled") << std::function<void(FormWindow&)>([](FormWindow& w) {
+      QScrollBar* bar = child<QPlainTextEdit>(w, "RichTextBox1")->verticalScrollBar();
+      bar->setValue(bar->maximum());
+    });
+    QTest::newRow("the window resized")
+        << std::function<void(FormWindow&)>([](FormWindow& w) { w.resize(960, 760); });
+    QTest::newRow("a press that stopped") << std::function<void(FormWindow&)>([](FormWindow& w) {
+      QLineEdit* landing = child<QLineEdit>(w, "text4");
+      landing->selectAll();
+      QTest::keyClicks(landing, "x");
+      QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+      landing->selectAll();
+      QTest::keyClicks(landing, "0");
+    });
+  }
+
+  void the_looks_drawn_while_idle_are_what_the_keystroke_would_draw() {
+    QFETCH(std::function<void(FormWindow&)>, between);
+    const QImage prepared = typed_after_press(true, between);
+    const QImage drawn = typed_after_press(false, between);
+    QCOMPARE(prepared.size(), drawn.size());
+    QVERIFY(prepared == drawn);
   }
 
   // Results left from changed inputs are greyed and said so; saving such a
