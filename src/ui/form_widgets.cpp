@@ -18,11 +18,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/click_label.hpp"
+#include "ui/kept_look.hpp"
 #include "ui/look.hpp"
 
 namespace zh {
@@ -72,7 +72,7 @@ class AreaView : public QPlainTextEdit {
  public:
   AreaView(int lines, int chars, QWidget* parent)
       : QPlainTextEdit(parent), lines_(lines), chars_(chars) {
-    const auto drop = [this] { veiled_look_ = QPixmap(); };
+    const auto drop = [this] { veiled_look_.drop(); };
     connect(this, &QPlainTextEdit::textChanged, this, drop);
     connect(this, &QPlainTextEdit::selectionChanged, this, drop);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, drop);
@@ -105,33 +105,31 @@ class AreaView : public QPlainTextEdit {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (out_of_date_ && !drawing_look_ && look_fits()) {
-      QPainter(viewport()).drawPixmap(0, 0, veiled_look_);
+    if (out_of_date_ && !drawing_look_ && veiled_look_.fits(*viewport())) {
+      QPainter(viewport()).drawPixmap(0, 0, veiled_look_.image());
       return;
     }
     QPlainTextEdit::paintEvent(e);
     if (drawing_look_) return;
-    if (out_of_date_) {
+    if (out_of_date_)
       QPainter(viewport()).fillRect(e->rect(), veil());
-    } else if (!look_fits() && !preparing_) {
-      preparing_ = true;
-      QTimer::singleShot(0, this, &AreaView::prepare_look);
-    }
+    else if (!veiled_look_.fits(*viewport()))
+      veiled_look_.draw_when_idle(this, [this] { draw_veiled_look(); });
   }
 
   bool event(QEvent* e) override {
+    // The selection is drawn in other colours once the focus or the window's
+    // activation changes.
     switch (e->type()) {
-      case QEvent::FontChange:
-      case QEvent::PaletteChange:
-      case QEvent::StyleChange:
       case QEvent::FocusIn:
       case QEvent::FocusOut:
       case QEvent::WindowActivate:
       case QEvent::WindowDeactivate:
       case QEvent::Resize:
-        veiled_look_ = QPixmap();
+        veiled_look_.drop();
         break;
       default:
+        if (changes_look(*e)) veiled_look_.drop();
         break;
     }
     return QPlainTextEdit::event(e);
@@ -146,20 +144,13 @@ class AreaView : public QPlainTextEdit {
     return c;
   }
 
-  bool look_fits() const {
-    return !veiled_look_.isNull() &&
-           veiled_look_.deviceIndependentSize() == QSizeF(viewport()->size()) &&
-           veiled_look_.devicePixelRatio() == viewport()->devicePixelRatioF();
-  }
-
-  void prepare_look() {
-    preparing_ = false;
-    if (out_of_date_ || !isVisible() || look_fits()) return;
+  void draw_veiled_look() {
+    if (out_of_date_ || !isVisible() || veiled_look_.fits(*viewport())) return;
     drawing_look_ = true;
     QPixmap look = viewport()->grab();
     drawing_look_ = false;
     QPainter(&look).fillRect(QRectF(QPointF(), look.deviceIndependentSize()), veil());
-    veiled_look_ = std::move(look);
+    veiled_look_.keep(std::move(look));
   }
 
   // A line holding Chinese may stand taller than the font's own line spacing
@@ -176,8 +167,8 @@ class AreaView : public QPlainTextEdit {
   mutable QSize hint_;
   mutable QFont hint_font_;
   bool out_of_date_ = false;
-  QPixmap veiled_look_;  // null until drawn, and once it no longer shows the text
-  bool drawing_look_ = false, preparing_ = false;
+  KeptLook veiled_look_;
+  bool drawing_look_ = false;
 };
 
 // A new text for a text area: when it has as many lines as the old one, only
@@ -556,10 +547,8 @@ class StatusLine::Label : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    const Prepared* p = line_.prepared_for(text(), width());
-    if (p && !p->look.isNull() && p->look.deviceIndependentSize() == QSizeF(size()) &&
-        p->look.devicePixelRatio() == devicePixelRatioF()) {
-      QPainter(this).drawPixmap(0, 0, p->look);
+    if (const Prepared* p = line_.prepared_for(text(), width()); p && p->look.fits(*this)) {
+      QPainter(this).drawPixmap(0, 0, p->look.image());
       return;
     }
     QLabel::paintEvent(e);
@@ -593,31 +582,26 @@ const StatusLine::Prepared* StatusLine::prepared_for(const QString& text, int wi
 
 void StatusLine::prepare(const QString& sentence) {
   if (sentence == prepared_.text && prepared_.width == width()) return;
-  prepared_ = {sentence};
-  if (!sentence.isEmpty() && !preparing_) {
-    preparing_ = true;
-    QTimer::singleShot(0, this, &StatusLine::draw_prepared);
-  }
+  prepared_.text = sentence;
+  prepared_.width = -1;
+  prepared_.look.drop();
+  if (!sentence.isEmpty()) prepared_.look.draw_when_idle(this, [this] { draw_prepared(); });
 }
 
 // A label like the line's own, never shown, lays the sentence out at the
 // line's width and draws it on the window's background.
 void StatusLine::draw_prepared() {
-  preparing_ = false;
   if (prepared_.text.isEmpty() || prepared_.text == text_ || !isVisible()) return;
   Label twin(*this);
   twin.setAttribute(Qt::WA_DontShowOnScreen);
   twin.setText(prepared_.text);
-  const int height = std::max(one_line_, twin.heightForWidth(width()));
-  twin.resize(width(), height);
-  const qreal ratio = devicePixelRatioF();
-  QPixmap look(twin.size() * ratio);
-  look.setDevicePixelRatio(ratio);
-  look.fill(palette().color(backgroundRole()));
+  const int height = twin.heightForWidth(width());
+  twin.resize(width(), std::max(one_line_, height));
+  QPixmap look = image_for(twin, palette().color(backgroundRole()));
   twin.render(&look, QPoint(), QRegion(), QWidget::DrawChildren);
   prepared_.width = width();
-  prepared_.height = twin.heightForWidth(width());
-  prepared_.look = std::move(look);
+  prepared_.height = height;
+  prepared_.look.keep(std::move(look));
 }
 
 QSize StatusLine::sizeHint() const {

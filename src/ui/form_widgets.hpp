@@ -2,13 +2,13 @@
 // The widgets that stand for one control of a form, and how they take the
 // control's state. The window (ui/form_window) lays them out and binds them.
 
-#include <QPixmap>
 #include <QRadioButton>
 #include <QString>
 #include <functional>
 #include <string_view>
 
 #include "core/form.hpp"
+#include "ui/kept_look.hpp"
 
 class QLabel;
 class QWidget;
@@ -81,7 +81,7 @@ class StatusLine : public QWidget {
   struct Prepared {
     QString text;
     int width = -1, height = 0;
-    QPixmap look;
+    KeptLook look;
   };
   void draw_prepared();
   const Prepared* prepared_for(const QString& text, int width) const;
@@ -90,7 +90,6 @@ class StatusLine : public QWidget {
   QString text_;
   int one_line_ = 0;
   Prepared prepared_;
-  bool preparing_ = false;
 };
 
 // `field`, when given, is the widget that stands for the control (a picture's sketch).

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -78,51 +77,31 @@ Drawing::Drawing(const Form& form, QWidget* parent) : QWidget(parent), form_(for
 }
 
 void Drawing::redraw() {
-  out_of_date_look_ = QPixmap();
+  out_of_date_look_.drop();
   update();
 }
 
-bool Drawing::out_of_date_look_fits() const {
-  return !out_of_date_look_.isNull() &&
-         out_of_date_look_.deviceIndependentSize() == QSizeF(size()) &&
-         out_of_date_look_.devicePixelRatio() == devicePixelRatioF();
-}
-
 bool Drawing::event(QEvent* e) {
-  switch (e->type()) {
-    case QEvent::Paint:
-      if (!drawing_out_of_date_ && !form_.current() && out_of_date_look_fits()) {
-        QPainter(this).drawPixmap(0, 0, out_of_date_look_);
-        return true;
-      }
-      // Drawn current, on a screen: the out-of-date look is drawn next, idle.
-      if (form_.current() && !drawing_out_of_date_ && !out_of_date_look_fits() && !preparing_ &&
-          testAttribute(Qt::WA_OpaquePaintEvent)) {
-        preparing_ = true;
-        QTimer::singleShot(0, this, &Drawing::prepare_out_of_date_look);
-      }
-      break;
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-      out_of_date_look_ = QPixmap();
-      break;
-    default:
-      break;
+  if (e->type() == QEvent::Paint && !drawing_out_of_date_) {
+    if (!form_.current() && out_of_date_look_.fits(*this)) {
+      QPainter(this).drawPixmap(0, 0, out_of_date_look_.image());
+      return true;
+    }
+    // Drawn current: the out-of-date look is drawn next, once idle.
+    if (form_.current() && !out_of_date_look_.fits(*this) && testAttribute(Qt::WA_OpaquePaintEvent))
+      out_of_date_look_.draw_when_idle(this, [this] { draw_out_of_date_look(); });
   }
+  if (changes_look(*e)) out_of_date_look_.drop();
   return QWidget::event(e);
 }
 
-void Drawing::prepare_out_of_date_look() {
-  preparing_ = false;
-  if (!isVisible() || !form_.current() || out_of_date_look_fits()) return;
-  const qreal ratio = devicePixelRatioF();
-  QPixmap look(size() * ratio);
-  look.setDevicePixelRatio(ratio);
+void Drawing::draw_out_of_date_look() {
+  if (!isVisible() || !form_.current() || out_of_date_look_.fits(*this)) return;
+  QPixmap look = image_for(*this);
   drawing_out_of_date_ = true;
   render(&look, QPoint(), QRegion(), RenderFlags());
   drawing_out_of_date_ = false;
-  out_of_date_look_ = std::move(look);
+  out_of_date_look_.keep(std::move(look));
 }
 
 double Drawing::value(std::string_view control) const {

@@ -4,12 +4,12 @@
 // names and repaints it after every change of the form, so a sketch may read
 // any control's text (the typed values, or the results of the last press).
 
-#include <QPixmap>
 #include <QWidget>
 #include <string>
 #include <string_view>
 
 #include "core/form.hpp"
+#include "ui/kept_look.hpp"
 
 namespace zh {
 
@@ -42,13 +42,11 @@ class Drawing : public QWidget {
   bool event(QEvent* e) override;
 
  private:
-  void prepare_out_of_date_look();
-  bool out_of_date_look_fits() const;
+  void draw_out_of_date_look();
 
   const Form& form_;
-  QPixmap out_of_date_look_;  // null until drawn, and when it no longer fits
+  KeptLook out_of_date_look_;
   bool drawing_out_of_date_ = false;
-  bool preparing_ = false;
 };
 
 // The sketch of picture `picture` of `form`, or nullptr when the window has none.

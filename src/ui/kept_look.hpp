@@ -1,0 +1,46 @@
+#pragma once
+// An image of how a widget will look, drawn ahead while the window is idle,
+// so the keystroke that needs that look shows the image instead of drawing
+// it: a report's text under its out-of-date veil, a sketch drawn out of date,
+// the status line's next sentence.
+
+#include <QPixmap>
+#include <QTimer>
+
+class QEvent;
+class QWidget;
+
+namespace zh {
+
+class KeptLook {
+ public:
+  // Drawn for the widget's size and pixel ratio as they are now.
+  bool fits(const QWidget& w) const;
+  const QPixmap& image() const { return image_; }
+  void keep(QPixmap image) { image_ = std::move(image); }
+  void drop() { image_ = QPixmap(); }
+
+  // Runs `draw` once the event loop is idle (once, however often it is asked
+  // before then), with `context` alive.
+  template <typename Draw>
+  void draw_when_idle(QObject* context, Draw draw) {
+    if (asked_) return;
+    asked_ = true;
+    QTimer::singleShot(0, context, [this, draw] {
+      asked_ = false;
+      draw();
+    });
+  }
+
+ private:
+  QPixmap image_;  // null until drawn, and once it no longer shows the widget
+  bool asked_ = false;
+};
+
+// Whether the event changes how any widget draws (its face, colours, style).
+bool changes_look(const QEvent& e);
+
+// An image of the widget's size and pixel ratio, filled with `fill`.
+QPixmap image_for(const QWidget& w, const QColor& fill = Qt::transparent);
+
+}  // namespace zh
