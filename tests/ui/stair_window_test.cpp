@@ -29,7 +29,11 @@ class StairWindowTest : public QObject {
   // makes its results out of date; with `idle`, the window had the moments
   // after the press to draw the looks it keeps for that keystroke, else it
   // has none.
-  static QImage typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
+  struct Seen {
+    QImage window;
+    std::string sheet_picture;  // the sketch as the calculation sheet draws it
+  };
+  static Seen typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
     w.resize(900, 700);
     w.show();
@@ -39,7 +43,8 @@ class StairWindowTest : public QObject {
     between(w);
     QTest::keyClicks(child<QLineEdit>(w, "text2"), "0");
     QApplication::processEvents();
-    return w.grab().toImage();
+    const SheetDocument sheet = w.sheet_document(Project{});
+    return {w.grab().toImage(), sheet.pictures.empty() ? std::string() : sheet.pictures[0].svg};
   }
 
  private slots:
@@ -207,10 +212,12 @@ class StairWindowTest : public QObject {
 
   void the_looks_drawn_while_idle_are_what_the_keystroke_would_draw() {
     QFETCH(std::function<void(FormWindow&)>, between);
-    const QImage prepared = typed_after_press(true, between);
-    const QImage drawn = typed_after_press(false, between);
-    QCOMPARE(prepared.size(), drawn.size());
-    QVERIFY(prepared == drawn);
+    const Seen prepared = typed_after_press(true, between);
+    const Seen drawn = typed_after_press(false, between);
+    QCOMPARE(prepared.window.size(), drawn.window.size());
+    QVERIFY(prepared.window == drawn.window);
+    QVERIFY(!drawn.sheet_picture.empty());
+    QCOMPARE(prepared.sheet_picture, drawn.sheet_picture);
   }
 
   // Results left from changed inputs are greyed and said so; saving such a

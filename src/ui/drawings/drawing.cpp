@@ -1,6 +1,7 @@
 #include "ui/drawings/drawing.hpp"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <functional>
@@ -81,9 +82,20 @@ void Drawing::redraw() {
   update();
 }
 
+// On screen or grabbed into an image the kept look stands in for the sketch;
+// drawn into a sheet's vector picture or a printer it is drawn as lines.
+bool Drawing::painted_as_image() const {
+  const QPaintEngine* engine = nullptr;
+  if (const QPainter* shared = sharedPainter())
+    engine = shared->paintEngine();
+  else if (const QPaintDevice* target = redirected(nullptr))
+    engine = target->paintEngine();
+  return !engine || engine->type() == QPaintEngine::Raster;
+}
+
 bool Drawing::event(QEvent* e) {
   if (e->type() == QEvent::Paint && !drawing_out_of_date_) {
-    if (!form_.current() && out_of_date_look_.fits(*this)) {
+    if (!form_.current() && out_of_date_look_.fits(*this) && painted_as_image()) {
       QPainter(this).drawPixmap(0, 0, out_of_date_look_.image());
       return true;
     }

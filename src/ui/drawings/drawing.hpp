@@ -43,6 +43,7 @@ class Drawing : public QWidget {
 
  private:
   void draw_out_of_date_look();
+  bool painted_as_image() const;
 
   const Form& form_;
   KeptLook out_of_date_look_;
