@@ -71,44 +71,56 @@ void typed_spacing_window(benchmark::State& state) {
 }
 BENCHMARK(typed_spacing_window);
 
-// The first keystroke after a press greys the results it makes out of date;
-// the keystrokes after it find them grey already. Each is timed alone, the
-// press between them not, nor the moment a person takes before typing.
-void first_keystroke_after_press(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  QApplication::processEvents();
+// A person's pause between keystrokes: the window is idle, the processor
+// cools and its caches go to other work, as before every keystroke a person
+// types. Back to back, the next keystroke finds everything it touches still
+// in the caches, which no keystroke of a person does.
+constexpr auto kPause = std::chrono::milliseconds(30);
+
+// How a timed keystroke into the pressed stair window comes: right after a
+// press, so that it greys the results (else they are grey already from the
+// keystroke before); after a person's pause or at once; with its repaint, or
+// with its widgets only brought up to date. The press, the pause and the
+// moment the window is idle after them are not timed.
+struct Keystroke {
+  bool after_press = false;
+  bool paced = false;
+  bool painted = true;
+};
+
+void keystrokes(benchmark::State& state, Keystroke k) {
+  const auto window = pressed_stair();
+  zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
   bool odd = false;
+  keystroke(field, odd = !odd);
+  settle();
   for (auto _ : state) {
     state.PauseTiming();
-    w.click("command1");
+    settle();  // the last keystroke painted, where that was not timed
+    if (k.after_press) w.click("command1");
     settle();
+    if (k.paced) std::this_thread::sleep_for(kPause);
     state.ResumeTiming();
     keystroke(field, odd = !odd);
-    QApplication::processEvents();
+    if (k.painted) QApplication::processEvents();
   }
 }
-BENCHMARK(first_keystroke_after_press)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(keystrokes, first_after_press, Keystroke{.after_press = true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(keystrokes, first_after_press_widgets,
+                  Keystroke{.after_press = true, .painted = false})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(keystrokes, paced_first_after_press,
+                  Keystroke{.after_press = true, .paced = true})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150);
+BENCHMARK_CAPTURE(keystrokes, paced_next, Keystroke{.paced = true})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(150);
 
-// The same keystroke, its widgets brought up to date but not yet painted.
-void first_keystroke_after_press_widgets(benchmark::State& state) {
-  zh::FormWindow w(zh::make_form("form_lt"), kDay);
-  w.show();
-  QApplication::processEvents();
-  QWidget* field = steps_field(w);
-  bool odd = false;
-  for (auto _ : state) {
-    state.PauseTiming();
-    QApplication::processEvents();
-    w.click("command1");
-    settle();
-    state.ResumeTiming();
-    keystroke(field, odd = !odd);
-  }
-}
-BENCHMARK(first_keystroke_after_press_widgets)->Unit(benchmark::kMicrosecond);
-
+// The next keystroke back to back, the floor of the first: nothing between
+// keystrokes but their repaint.
 void next_keystroke(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
@@ -141,36 +153,8 @@ void press_until_idle(benchmark::State& state) {
 }
 BENCHMARK(press_until_idle)->Unit(benchmark::kMicrosecond);
 
-// The same two keystrokes at a person's pace: each comes after a pause in
-// which the window is idle (and the processor cools and its caches go to
-// other work), as every keystroke a person types does. Both are measured
-// alike, alternately in one run; back to back, as above, the next keystroke
-// finds everything it touches still in the caches.
-constexpr auto kPause = std::chrono::milliseconds(30);
-
-void paced_keystrokes(benchmark::State& state, bool after_press) {
-  const auto window = pressed_stair();
-  zh::FormWindow& w = *window;
-  QWidget* field = steps_field(w);
-  bool odd = false;
-  keystroke(field, odd = !odd);
-  settle();
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (after_press) w.click("command1");
-    settle();
-    std::this_thread::sleep_for(kPause);
-    state.ResumeTiming();
-    keystroke(field, odd = !odd);
-    QApplication::processEvents();
-  }
-}
-BENCHMARK_CAPTURE(paced_keystrokes, first_after_press, true)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(150);
-BENCHMARK_CAPTURE(paced_keystrokes, next, false)->Unit(benchmark::kMicrosecond)->Iterations(150);
-
-// The same, widgets brought up to date but nothing painted yet.
+// A typed spacing in the window, widgets brought up to date but nothing
+// painted yet.
 void typed_spacing_widgets(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;

@@ -13,7 +13,7 @@ namespace {
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
 
-// More controls than any window has: a first opening's room for them.
+// More controls than any window has: the room a window declares them in.
 constexpr std::size_t kMostControls = 256;
 
 }  // namespace
