@@ -122,8 +122,7 @@ TEST(LoadSheets, RecordingChangesNoField) {
     recorded->record_sheet(true);
     test::run_steps(*recorded, c.steps, c.stops);
     test::run_steps(*plain, c.steps, c.stops);
-    for (const Control& control : plain->controls())
-      EXPECT_EQ(recorded->text_of(control.name), control.text) << control.name;
+    test::expect_same_texts(*recorded, *plain);
     const SheetDocument none = plain->sheet_document();
     EXPECT_TRUE(none.lines.empty());
     EXPECT_TRUE(none.checks.empty());

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "core/sheet_forms.hpp"
-#include "core/step.hpp"
 #include "service/form_lf.hpp"
 #include "service/form_nd.hpp"
 #include "support/sheet_check.hpp"
@@ -89,10 +88,8 @@ TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
     test::expect_honest_sheet(*form);
     // Recording changes no text the window shows.
     const std::unique_ptr<Form> plain = c.make();
-    plain->open(Today{2003, 7, 15, "/"});
-    for (const std::string& s : c.steps) apply_step(*plain, parse_step(s));
-    for (const Control& control : plain->controls())
-      EXPECT_EQ(form->text_of(control.name), control.text) << control.name;
+    test::run_steps(*plain, c.steps, c.stops);
+    test::expect_same_texts(*form, *plain);
     const SheetDocument d = form->sheet_document();
     test::expect_lines(d, {.symbols = c.symbols});
     test::expect_stopped_as(*form, d, c.stops);

@@ -12,7 +12,6 @@
 
 #include "core/maker.hpp"
 #include "core/sheet_forms.hpp"
-#include "core/step.hpp"
 #include "strengthen/form_jg.hpp"
 #include "support/sheet_check.hpp"
 
@@ -80,13 +79,9 @@ TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
     Unread host;
     Form_jg plain;
     plain.set_host(&host);
-    plain.open(Today{2003, 7, 15, "/"});
-    for (const std::string& s : c.steps) apply_step(plain, parse_step(s));
+    test::run_steps(plain, c.steps, c.stops);
     EXPECT_TRUE(plain.sheet_document().lines.empty());
-    for (const Control& control : plain.controls()) {
-      if (control.name == "RichTextBox1") continue;
-      EXPECT_EQ(form.text_of(control.name), control.text) << control.name;
-    }
+    test::expect_same_texts(form, plain, "RichTextBox1");
   }
 }
 

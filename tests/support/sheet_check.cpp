@@ -198,6 +198,13 @@ void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stop
   }
 }
 
+void expect_same_texts(const Form& recorded, const Form& plain, std::string_view except) {
+  for (const Control& control : plain.controls()) {
+    if (control.name == except) continue;
+    EXPECT_EQ(recorded.text_of(control.name), control.text) << control.name;
+  }
+}
+
 const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol) {
   const auto at = std::find_if(d.lines.begin(), d.lines.end(),
                                [&](const SheetLine& l) { return l.symbol == symbol; });

@@ -35,6 +35,10 @@ std::function<std::unique_ptr<Form>()> maker() {
 // runs to its end, but the last when `last_stops`.
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops);
 
+// Every control of `plain` shows the text it shows in `recorded` (but the
+// one named `except`): recording a sheet changes nothing the window shows.
+void expect_same_texts(const Form& recorded, const Form& plain, std::string_view except = {});
+
 // The line recorded as `symbol`, or nullptr.
 const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol);
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/sheet_forms.hpp"
-#include "core/step.hpp"
 #include "support/sheet_check.hpp"
 #include "wall/form_ysgj.hpp"
 
@@ -71,10 +70,8 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
     test::expect_honest_sheet(form);
     // Recording changes no text the window shows, nor what its sketch draws.
     Form_ysgj plain;
-    plain.open(Today{2003, 7, 15, "/"});
-    for (const std::string& s : c.steps) apply_step(plain, parse_step(s));
-    for (const Control& control : plain.controls())
-      EXPECT_EQ(form.text_of(control.name), control.text) << control.name;
+    test::run_steps(plain, c.steps, c.stops);
+    test::expect_same_texts(form, plain);
     EXPECT_EQ(form.sketch().nw, plain.sketch().nw);
     EXPECT_EQ(form.sketch().lc, plain.sketch().lc);
     const SheetDocument d = form.sheet_document();
