@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
-  fonts-noto-cjk fonts-arphic-uming
+  fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
