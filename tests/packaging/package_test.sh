@@ -13,14 +13,10 @@ set -euo pipefail
 build=$1
 debian_flags=$2
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
+source "$source_dir/tests/scripts/check_support.sh"
+# A folder the test takes the rights from is given them back to be removed.
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 root=$work/root
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # Nothing the person running the test has set about their desktop counts.
 export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 

@@ -11,13 +11,7 @@ set -uo pipefail
 source_dir=$1
 zhuheng=$(realpath "$2")
 cli=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_support.sh"
 
 # COMMAND <TAB> HOW: "run" here, "package" by the package test, "ci" by
 # .ci/run; then what that test holds of it.

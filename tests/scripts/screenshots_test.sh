@@ -11,13 +11,7 @@ zhuheng=$1
 script=$2
 guide=$3
 compare=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/check_support.sh"
 
 if ! bash "$script" "$zhuheng" "$work/images" > "$work/said" 2>&1; then
   cat "$work/said" >&2
