@@ -51,7 +51,13 @@ QString disagreement(const FormWindow& w) {
         shown = static_cast<const QLineEdit*>(field)->text(), held = qstr(c.text);
         break;
       case Kind::TextArea:
-        shown = static_cast<const QPlainTextEdit*>(field)->toPlainText(), held = view_text(c.text);
+        shown = static_cast<const QPlainTextEdit*>(field)->toPlainText();
+        // A text area's plain text gives a no-break space as a space and a
+        // line or paragraph separator as a line break; the view holds them.
+        held = view_text(c.text)
+                   .replace(QChar::Nbsp, QChar(' '))
+                   .replace(QChar::LineSeparator, QChar('\n'))
+                   .replace(QChar::ParagraphSeparator, QChar('\n'));
         break;
       case Kind::List: {
         const auto* box = static_cast<const QComboBox*>(field);
