@@ -218,7 +218,7 @@ class Source {
     struct stat opened {};
     seekable_ = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode);
     if (seekable_) size_ = static_cast<std::size_t>(opened.st_size);
-    if (!seekable_) spool_ = ::open(temp_folder().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (!seekable_) spool_ = open_spool();
     buf_.resize(kPiece);
   }
   ~Source() {
@@ -324,15 +324,9 @@ class Source {
       memory_.append(piece);
       return;
     }
-    while (!piece.empty()) {
-      const ssize_t n = ::write(spool_, piece.data(), piece.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0)
-        throw RunFailure("无法读取" + named_ + "：暂存它的临时文件夹“" + temp_folder() +
-                         "”写不下（" + write_failure(n < 0 ? errno : EIO) +
-                         "），没有计算任何行；请腾出空间，或用 TMPDIR 指定另一个临时文件夹");
-      piece.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (const int err = write_spool(spool_, piece))
+      throw RunFailure("无法暂存" + named_ + "：临时文件夹“" + temp_folder() + "”写不下，" +
+                       write_failure(err) + "；没有计算任何行，也可用 TMPDIR 指定另一个临时文件夹");
   }
 
   std::string named_;

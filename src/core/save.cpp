@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace zh {
@@ -613,6 +614,16 @@ std::string not_a_file(unsigned mode) {
 std::string temp_folder() {
   const char* tmp = std::getenv("TMPDIR");
   return tmp && *tmp ? tmp : "/tmp";
+}
+
+int open_spool() {
+  TempFile spool;
+  if (open_temp(temp_folder(), 0600, spool, "spool") != 0 || !spool.name.empty()) return -1;
+  return std::exchange(spool.fd, -1);
+}
+
+int write_spool(int fd, std::string_view bytes) {
+  return write_all(fd, bytes) ? 0 : errno;
 }
 
 void set_save_fault(SaveFault f) {

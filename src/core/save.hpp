@@ -85,6 +85,13 @@ std::string write_failure(int err);
 // The folder for temporary files: TMPDIR when it is set, else /tmp.
 std::string temp_folder();
 
+// An unnamed file with the temporary files, for bytes kept a while (a table
+// read from a pipe, to be read again): its descriptor, or -1 where none can
+// be made. Nothing of it stays behind.
+int open_spool();
+// Appends `bytes` to a spool; an errno (a full TMPDIR), or 0.
+int write_spool(int fd, std::string_view bytes);
+
 // A test seam: before each step of a save ("temp", "spool", "write" before
 // each mebibyte, "sync", "link", "rename", "inplace", "lock", "restore",
 // "reserve", "backup", "backup-temp", "folder") the hook may return an errno
