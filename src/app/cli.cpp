@@ -168,6 +168,30 @@ Json result_json(const HeadlessRun& run) {
   return result;
 }
 
+// The JSON as printed: its writer escapes the controls below U+0020, and
+// DEL and the C1 controls (U+0080 to U+009F, which some terminals act on)
+// are escaped the same way, so no text typed into a field controls one.
+std::string printed(const Json& result) {
+  const std::string json = result.dump(2, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto b = static_cast<unsigned char>(json[i]);
+    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
+    if (b == 0x7F || (b == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+      static constexpr char digits[] = "0123456789abcdef";
+      const unsigned code = b == 0x7F ? b : next;
+      out += "\\u00";
+      out += digits[code >> 4];
+      out += digits[code & 15];
+      i += b == 0x7F ? 0 : 1;
+      continue;
+    }
+    out += json[i];
+  }
+  return out;
+}
+
 // The case's window and steps; the steps given after it follow them.
 std::vector<Step> case_steps(Options& o) {
   Case c;
@@ -225,7 +249,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
-    out << result_json(run).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    out << printed(result_json(run)) << '\n';
     return status;
   }
   // Sentences quote what was typed: an escape sequence in it reaches no

@@ -34,10 +34,16 @@ constexpr int kOwnerWouldChange = -1;
 constexpr int kForeignLink = -2;
 // A folder that is there but takes no new file (/proc).
 constexpr int kNoFileCanBeMade = -3;
+// A file to be written in place that the saver may write but not read: its
+// old contents cannot be kept while the new ones go over them.
+constexpr int kCannotKeepOld = -4;
 
 std::string failed(std::string_view what, const std::string& path, int err) {
   const std::string why =
-      err == kNoFileCanBeMade ? "这个文件夹里不能建立文件，请换一个文件夹保存" : write_failure(err);
+      err == kNoFileCanBeMade ? "这个文件夹里不能建立文件，请换一个文件夹保存"
+      : err == kCannotKeepOld
+          ? "这个文件只能写不能读，写入时无法保留它原来的内容，请换一个文件名保存"
+          : write_failure(err);
   return std::string(what) + "未能保存到“" + path + "”：" + why + "。";
 }
 
@@ -535,6 +541,7 @@ int write_in_place(Target t, const NewBytes& bytes) {
   if (const int err = fault("inplace")) return err;
   Fd f;
   f.fd = ::open(t.path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (f.fd < 0 && errno == EACCES && ::access(t.path.c_str(), W_OK) == 0) return kCannotKeepOld;
   if (f.fd < 0) return errno;
   if (::fstat(f.fd, &t.st) != 0) return errno;
   if (!S_ISREG(t.st.st_mode)) return EINVAL;
@@ -666,8 +673,7 @@ SaveResult make_folder(const std::string& path, std::string_view what) {
     if (part == "." || part == "..") continue;
     struct stat st {};
     if (::stat(made.c_str(), &st) == 0) {
-      if (!S_ISDIR(st.st_mode))
-        return said("“" + made + "”" + not_a_file(st.st_mode) + "，不是文件夹");
+      if (!S_ISDIR(st.st_mode)) return said("“" + made + "”不是文件夹");
       continue;
     }
     if (errno != ENOENT) return said(write_failure(errno));

@@ -288,6 +288,9 @@ TEST(CliFiles, ControlCharactersNeverReachATitleBlockOrATerminalRaw) {
   EXPECT_EQ(one.status, 1);
   EXPECT_EQ(one.out, "\\x1B[31m\n");
   EXPECT_EQ(one.err, "zhuheng-cli: “梁宽度”中的“\\x1B[31m”不是有效的数值，计算未能完成。\n");
+  // The JSON escapes DEL and the C1 controls as it escapes the others.
+  const CliRun json = cli({"Form_zjpl", "Text2=\x1b\x7f\xc2\x9b·"});
+  EXPECT_NE(json.out.find(R"("text": "\u001b\u007f\u009b·")"), std::string::npos) << json.out;
 }
 
 // A batch of the floor loads holds the loads its report gives: D, L and P,
