@@ -10,6 +10,7 @@
 #include "app/batch.hpp"
 #include "app/headless.hpp"
 #include "app/output.hpp"
+#include "app/sheet_folder.hpp"
 #include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
@@ -269,9 +270,8 @@ void check_title_block(const Project& p) {
                                       {&p.member, "--member"},
                                       {&p.designer, "--designer"},
                                       {&p.checker, "--checker"}})
-    if (const std::string found = control_characters(*value); !found.empty())
-      throw UsageError(std::string(option) + " 的“" + one_line(*value) + "”中有控制字符（" + found +
-                       "），不能写进计算书的标题栏；请去掉它");
+    if (const std::string no = title_refusal(std::string(option) + " 的", *value); !no.empty())
+      throw UsageError(no + "；请去掉它");
 }
 
 // Longer than the system passes to a program in one argument: no person
