@@ -39,14 +39,16 @@ run_one() {
 }
 export -f run_one
 export out seconds
+# Findings of earlier runs stay for a look; this run counts its own.
+touch "$out/logs/started"
 printf '%s\n' "${targets[@]}" | xargs -P "${ZH_FUZZ_JOBS:-4}" -I{} bash -c 'run_one {}'
 
 found=0
 for t in "${targets[@]}"; do
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$t.log" | tail -1)
   # A slow unit is kept for a look but is no fault: every action still returned.
-  findings=$(find "$out/findings/$t" -type f ! -name 'slow-unit-*' | wc -l)
-  slow=$(find "$out/findings/$t" -type f -name 'slow-unit-*' | wc -l)
+  findings=$(find "$out/findings/$t" -type f -newer "$out/logs/started" ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$out/findings/$t" -type f -newer "$out/logs/started" -name 'slow-unit-*' | wc -l)
   if [ -z "$runs" ]; then
     echo "$t：没有运行完（日志 $out/logs/$t.log）"
     found=1
