@@ -8,13 +8,17 @@ bash scripts/ensure-deps.sh --test || exit 1
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Lines joined with "、" (paste takes a delimiter a byte at a time, and this
+# one is three).
+joined() { awk 'NR > 1 { printf "、" } { printf "%s", $0 }'; }
+
 # The failing tests of a stage, as ctest recorded them: "a、b、c" (the first
 # ten, then how many in all).
 failed_tests() {
   local log=build/$1/Testing/Temporary/LastTestsFailed.log names count
   [ -s "$log" ] || { echo "（未能读出测试名）"; return; }
   count=$(wc -l < "$log")
-  names=$(sed 's/^[0-9]*://' "$log" | head -n 10 | paste -sd '、')
+  names=$(sed 's/^[0-9]*://' "$log" | head -n 10 | joined)
   [ "$count" -gt 10 ] && names="$names 等共 $count 个" || names="$names（共 $count 个）"
   echo "$names"
 }
@@ -50,6 +54,6 @@ echo "全部测试通过。"
 # the others, each with its reason.
 need_root=$(awk -F '\t' '$2 ~ /root/ { print $1 }' <<<"$skipped" | sort -u)
 others=$(awk -F '\t' 'NF == 2 && $2 !~ /root/ { print $1 ($2 == "" ? "" : "（" $2 "）") }' <<<"$skipped" | sort -u)
-[ -n "$need_root" ] && echo "$(wc -l <<<"$need_root") 个测试需要 root 才能运行：$(paste -sd '、' <<<"$need_root")。"
-[ -n "$others" ] && echo "$(wc -l <<<"$others") 个测试在本机跳过：$(paste -sd '、' <<<"$others")。"
+[ -n "$need_root" ] && echo "$(wc -l <<<"$need_root") 个测试需要 root 才能运行：$(joined <<<"$need_root")。"
+[ -n "$others" ] && echo "$(wc -l <<<"$others") 个测试在本机跳过：$(joined <<<"$others")。"
 exit 0
