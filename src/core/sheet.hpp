@@ -153,13 +153,28 @@ struct SheetCheck {
   std::string note;
 };
 
-// Who the sheet is for, as its title block names them.
+// Who the sheet is for and who signs it, as its title block names them: the
+// engineer who made the calculation (设计), who checked it (校对), reviewed it
+// (审核) and approved it (审定), each with the day they signed (yyyy-mm-dd,
+// or empty until they have).
 struct Project {
   std::string name;      // 工程名称
   std::string member;    // 构件编号
-  std::string designer;  // 计算
+  std::string designer;  // 设计
   std::string checker;   // 校对
+  std::string reviewer;  // 审核
+  std::string approver;  // 审定
+  std::string designer_date, checker_date, reviewer_date, approver_date;
 };
+
+// One role of the title block: its caption, who holds it and the day they signed.
+struct Signature {
+  const char* role;  // "设计"
+  const std::string& name;
+  const std::string& date;
+};
+// The four roles in the order they sign.
+std::vector<Signature> signatures(const Project& p);
 
 struct SheetInput {
   std::string name, caption, symbol, text, unit;
