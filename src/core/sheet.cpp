@@ -447,11 +447,4 @@ void Sheet::note(std::string_view text) {
   note_by_.push_back(by_);
 }
 
-std::vector<Signature> signatures(const Project& p) {
-  return {{"设计", p.designer, p.designer_date},
-          {"校对", p.checker, p.checker_date},
-          {"审核", p.reviewer, p.reviewer_date},
-          {"审定", p.approver, p.approver_date}};
-}
-
 }  // namespace zh

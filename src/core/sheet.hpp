@@ -167,14 +167,21 @@ struct Project {
   std::string designer_date, checker_date, reviewer_date, approver_date;
 };
 
-// One role of the title block: its caption, who holds it and the day they signed.
-struct Signature {
-  const char* role;  // "设计"
-  const std::string& name;
-  const std::string& date;
+// The four roles of the title block in the order they sign: the caption,
+// the name the command line gives it (--designer, --designer-date), and who
+// holds it and the day they signed.
+struct Role {
+  const char* caption;  // "设计"
+  const char* option;   // "designer"
+  std::string Project::*name;
+  std::string Project::*date;
 };
-// The four roles in the order they sign.
-std::vector<Signature> signatures(const Project& p);
+inline constexpr Role kRoles[] = {
+    {"设计", "designer", &Project::designer, &Project::designer_date},
+    {"校对", "checker", &Project::checker, &Project::checker_date},
+    {"审核", "reviewer", &Project::reviewer, &Project::reviewer_date},
+    {"审定", "approver", &Project::approver, &Project::approver_date},
+};
 
 struct SheetInput {
   std::string name, caption, symbol, text, unit;

@@ -227,9 +227,9 @@ std::vector<std::vector<TitleCell>> sheet_parts::title_rows(const SheetDocument&
 std::vector<std::vector<TitleCell>> sheet_parts::title_table(const SheetDocument& d) {
   std::vector<std::vector<TitleCell>> rows = title_rows(d);
   std::vector<TitleCell> names, dates;
-  for (const Signature& s : signatures(d.project)) {
-    names.push_back({s.role, s.name});
-    dates.push_back({"日期", s.date});
+  for (const Role& r : kRoles) {
+    names.push_back({r.caption, d.project.*r.name});
+    dates.push_back({"日期", d.project.*r.date});
   }
   rows.push_back(std::move(names));
   rows.push_back(std::move(dates));
@@ -485,8 +485,9 @@ std::string sheet_text(const SheetDocument& d) {
       out += (i == 0 ? "" : "　　") + row[i].key + "：" + row[i].value;
     out += "\n";
   }
-  for (const Signature& who : signatures(d.project))
-    out += std::string(who.role) + "：" + who.name + "　　日期：" + who.date + "\n";
+  for (const Role& r : kRoles)
+    out +=
+        std::string(r.caption) + "：" + d.project.*r.name + "　　日期：" + d.project.*r.date + "\n";
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n！！" + w + "\n";
   each_section(s, [&](const std::string& heading, int which) {
     out += "\n" + heading + "\n";
@@ -522,8 +523,8 @@ std::string sheet_markdown(const SheetDocument& d) {
   std::string out = "# " + md(title_of(d)) + "\n\n";
   if (!d.codes.empty()) out += "依据：" + md(d.codes) + "\n\n";
   std::vector<std::vector<TitleCell>> rows = title_rows(d);
-  for (const Signature& who : signatures(d.project))
-    rows.push_back({{who.role, who.name}, {"日期", who.date}});
+  for (const Role& r : kRoles)
+    rows.push_back({{r.caption, d.project.*r.name}, {"日期", d.project.*r.date}});
   for (std::size_t r = 0; r < rows.size(); ++r) {
     out += "|";
     for (std::size_t i = 0; i < 3; ++i)

@@ -99,21 +99,31 @@ bool chinese(char lead) {
 // suite, so "高 h：500" would set 500 in the Chinese face: every run of what
 // is not Chinese gets the Latin face for either script.
 std::string latin_runs(std::string_view xml) {
-  std::string out;
-  bool in_tag = false, in_run = false;
+  std::string out, run;
+  const auto end_run = [&] {
+    // Blanks alone between Chinese words take no face of their own.
+    if (run.find_first_not_of(' ') != std::string::npos)
+      out += "<text:span text:style-name=\"Latin\">" + run + "</text:span>";
+    else
+      out += run;
+    run.clear();
+  };
+  bool in_tag = false;
   for (std::size_t i = 0; i < xml.size();) {
     const std::size_t from = i;
     const char c = xml[i];
     i += char_length(xml, i);
-    const bool latin = !in_tag && c != '<' && !chinese(c);
-    if (latin && !in_run) out += "<text:span text:style-name=\"Latin\">";
-    if (!latin && in_run) out += "</text:span>";
-    in_run = latin;
     if (c == '<') in_tag = true;
+    const std::string_view ch = xml.substr(from, i - from);
+    if (!in_tag && !chinese(c)) {
+      run += ch;
+      continue;
+    }
+    end_run();
+    out += ch;
     if (c == '>') in_tag = false;
-    out.append(xml.substr(from, i - from));
   }
-  if (in_run) out += "</text:span>";
+  end_run();
   return out;
 }
 
