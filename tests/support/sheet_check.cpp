@@ -1,6 +1,8 @@
 #include "support/sheet_check.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -177,7 +179,12 @@ void expect_strict_html(const std::string& html) {
 }
 
 std::string odt_part(const std::string& odt, const std::string& part) {
-  const std::string path = ::testing::TempDir() + "zh_sheet_part.odt";
+  // A file of its own: tests run side by side.
+  std::string path = ::testing::TempDir() + "zh_sheet_XXXXXX";
+  const int fd = mkstemp(path.data());
+  EXPECT_GE(fd, 0);
+  if (fd < 0) return {};
+  close(fd);
   {
     std::ofstream file(path, std::ios::binary);
     file << odt;
