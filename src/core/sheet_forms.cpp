@@ -243,7 +243,7 @@ std::string sheet_parts::picture_caption(const SheetDocument& d, std::size_t i) 
 namespace {
 
 // A name of the running header past this many characters is cut short.
-constexpr std::size_t kHeaderName = 24;
+constexpr std::size_t kHeaderName = 16;
 
 std::string cut_short(const std::string& name) {
   std::size_t i = 0, n = 0;
@@ -598,9 +598,10 @@ std::string print_style(const SheetDocument& d) {
        "AR PL UMing CN", "Noto Serif CJK SC", serif; max-width: 170mm; margin: 0 auto; }
 @media print { body { max-width: none; } }
 @page { size: A4; margin: 22mm 18mm 20mm 22mm;
-  @top-center { content: )" +
+  @top-left { content: )" +
          css_string(running_header(d)) +
-         R"(; font-size: 9pt; vertical-align: bottom; border-bottom: 0.5pt solid #000; }
+         R"(; font-size: 9pt; vertical-align: bottom; border-bottom: 0.5pt solid #000;
+    white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
   @bottom-center { content: ")" +
          kPageBefore + R"(" counter(page) ")" + kPageAmong + R"(" counter(pages) ")" + kPageAfter +
          R"("; font-size: 9pt; } }

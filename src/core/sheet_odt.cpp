@@ -337,7 +337,7 @@ std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
   out += kNamespaces;
   out += ">\n" + font_faces(faces) + "<office:automatic-styles>\n";
   out +=
-      "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties "
+      "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties table:border-model=\"collapsing\" "
       "style:width=\"17cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
       "fo:margin-bottom=\"0.3cm\"/></style:style>\n"
       "<style:style style:name=\"Key\" "

@@ -195,7 +195,7 @@ TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
   EXPECT_NE(html.find("KL-1 &lt;东&gt;"), std::string::npos);
   EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
   // A page printed from a browser carries the header and its number.
-  EXPECT_NE(html.find("@top-center { content: \"工程名称：一号楼　构件编号：KL-1 \\3c 东>　"
+  EXPECT_NE(html.find("@top-left { content: \"工程名称：一号楼　构件编号：KL-1 \\3c 东>　"
                       "梁纵筋单排最大条数 计算书\";"),
             std::string::npos);
   EXPECT_NE(html.find("content: \"第 \" counter(page) \" 页 共 \" counter(pages) \" 页\""),
