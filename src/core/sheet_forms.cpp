@@ -558,8 +558,6 @@ constexpr const char* kStyle = R"(body { font-size: 10.5pt; line-height: 1.55; c
 h1 { font-size: 16pt; font-weight: bold; text-align: center; margin: 0 0 3px 0; }
 p.codes { text-align: center; font-size: 9pt; margin: 0 0 8px 0; }
 table.title { width: 100%; border-collapse: collapse; table-layout: fixed; margin: 8px 0 12px 0; }
-table.title col.key { width: 12%; }
-table.title col.value { width: 13%; }
 table.title td { border: 1px solid #000; padding: 2px 5px; font-size: 9.5pt; vertical-align: top; overflow-wrap: anywhere; }
 p.warning { border: 2px solid #b00000; color: #b00000; font-weight: bold; padding: 4px 8px; }
 h2 { font-size: 12pt; font-weight: bold; margin: 16px 0 4px 0; border-bottom: 1px solid #000; }
@@ -679,7 +677,8 @@ std::string html_title_block(const SheetDocument& d) {
       "<table class=\"title\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
       "<colgroup>";
   for (int i = 0; i < kTitleColumns; ++i)
-    out += i % 2 ? "<col class=\"value\">" : "<col class=\"key\">";
+    out += "<col style=\"width: " + std::to_string(i % 2 ? kTitleValuePercent : kTitleKeyPercent) +
+           "%\">";
   out += "</colgroup>\n";
   for (const std::vector<TitleCell>& row : title_table(d)) {
     out += "<tr>";

@@ -56,6 +56,12 @@ struct SheetFaces {
 inline constexpr double kPaperTextWidthMm = 170;
 inline constexpr double kPaperPictureMm = 85;
 
+// The title block is a table of eight columns, a caption's narrower than its
+// value's, in percent of the text's width.
+inline constexpr int kTitleColumns = 8;
+inline constexpr int kTitleKeyPercent = 12;
+inline constexpr int kTitleValuePercent = 13;
+
 // The sheet as an OpenDocument text (.odt): A4 pages with the running header
 // and "第 x 页 共 y 页", the document's language zh-CN with `faces.cjk` as its
 // Asian font, and each line kept on one page with its note.

@@ -336,15 +336,19 @@ std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content";
   out += kNamespaces;
   out += ">\n" + font_faces(faces) + "<office:automatic-styles>\n";
+  const auto column = [](const char* name, int percent) {
+    return std::string("<style:style style:name=\"") + name +
+           "\" style:family=\"table-column\"><style:table-column-properties "
+           "style:column-width=\"" +
+           text(kPaperTextWidthMm * percent / 1000) + "cm\"/></style:style>\n";
+  };
   out +=
-      "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties table:border-model=\"collapsing\" "
-      "style:width=\"17cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
-      "fo:margin-bottom=\"0.3cm\"/></style:style>\n"
-      "<style:style style:name=\"Key\" "
-      "style:family=\"table-column\"><style:table-column-properties "
-      "style:column-width=\"1.7cm\"/></style:style>\n"
-      "<style:style style:name=\"Value\" style:family=\"table-column\">"
-      "<style:table-column-properties style:column-width=\"2.55cm\"/></style:style>\n"
+      "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties "
+      "table:border-model=\"collapsing\" style:width=\"" +
+      text(kPaperTextWidthMm / 10) +
+      "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
+      "fo:margin-bottom=\"0.3cm\"/></style:style>\n" +
+      column("Key", kTitleKeyPercent) + column("Value", kTitleValuePercent) +
       "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties "
       "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.05cm\"/></style:style>\n";
   out += "</office:automatic-styles>\n<office:body>\n<office:text>\n";

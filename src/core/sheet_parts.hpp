@@ -52,7 +52,6 @@ struct TitleCell {
   std::string key, value;
   int span = 1;
 };
-constexpr int kTitleColumns = 8;
 // The project's rows: 工程名称, then 构件编号, the sheet's date and the program.
 std::vector<std::vector<TitleCell>> title_rows(const SheetDocument& d);
 // The whole table: the project's rows, then 设计 校对 审核 审定 with their

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
+#include <QTextTable>
 #include <QUrl>
 #include <QWidget>
 #include <cstring>
@@ -92,6 +93,21 @@ bool print_on(const SheetDocument& d, QPagedPaintDevice& device) {
   return paint_pages(d, *doc, device);
 }
 
+// The title block's eight columns, captions narrower than what they name.
+void set_title_columns(QTextDocument& doc) {
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table || table->columns() != kTitleColumns) continue;
+    QTextTableFormat f = table->format();
+    QList<QTextLength> widths;
+    for (int i = 0; i < kTitleColumns; ++i)
+      widths << QTextLength(QTextLength::PercentageLength,
+                            i % 2 == 0 ? kTitleKeyPercent : kTitleValuePercent);
+    f.setColumnWidthConstraints(widths);
+    table->setFormat(f);
+  }
+}
+
 std::string lower_suffix(const QString& path) {
   return QFileInfo(path).suffix().toLower().toStdString();
 }
@@ -143,6 +159,7 @@ std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
                      QUrl(QString(kPictureScheme) + QString::number(i)),
                      QByteArray::fromStdString(d.pictures[i].svg));
   doc->setHtml(qstr(sheet_html(d, HtmlPictures::Referenced)));
+  set_title_columns(*doc);
   draw_pictures(*doc, d.pictures);
   return doc;
 }

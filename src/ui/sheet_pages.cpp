@@ -47,20 +47,6 @@ QPaintDevice& css_pixels() {
   return device;
 }
 
-// The title block's eight columns, captions narrower than what they name.
-void set_title_columns(QTextDocument& doc) {
-  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
-    auto* table = qobject_cast<QTextTable*>(frame);
-    if (!table || table->columns() != 8) continue;
-    QTextTableFormat f = table->format();
-    QList<QTextLength> widths;
-    for (int i = 0; i < 8; ++i)
-      widths << QTextLength(QTextLength::PercentageLength, i % 2 == 0 ? 12 : 13);
-    f.setColumnWidthConstraints(widths);
-    table->setFormat(f);
-  }
-}
-
 QTextBlock last_of_group(const std::vector<QTextBlock>& starts, std::size_t g,
                          const QTextDocument& doc) {
   return g + 1 < starts.size() ? starts[g + 1].previous() : doc.lastBlock();
@@ -209,7 +195,6 @@ bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& 
   root.setMargin(0);
   doc.rootFrame()->setFrameFormat(root);
   keep_numbers_whole(doc);
-  set_title_columns(doc);
 
   const QRectF paper = device.pageLayout().paintRectPixels(device.logicalDpiY());
   const double header = mm_of(device, kHeaderBand), footer = mm_of(device, kFooterBand);
