@@ -76,8 +76,6 @@ void draw_pictures(QTextDocument& doc, const std::vector<SheetPicture>& pictures
     if (!image.name().startsWith(QLatin1String(kPictureScheme))) return std::nullopt;
     QTextCharFormat object;
     object.setObjectType(kPictureObject);
-    // The name that starts the picture's group, which stays on one page.
-    object.setAnchorNames(image.anchorNames());
     object.setProperty(kPictureIndex,
                        image.name().mid(qsizetype(std::strlen(kPictureScheme))).toInt());
     object.setProperty(QTextFormat::ImageWidth, image.width());

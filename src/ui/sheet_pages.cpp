@@ -25,7 +25,7 @@ constexpr double kHeaderBand = 10;             // mm
 constexpr double kFooterBand = 10;             // mm
 constexpr double kBandPoints = 9;
 // A picture is drawn no smaller than this for a sheet to fit one page.
-constexpr double kLeastScale = 0.7;
+constexpr double kLeastScale = 0.65;
 
 constexpr char16_t kWordJoiner = 0x2060;
 
@@ -45,30 +45,6 @@ QPaintDevice& css_pixels() {
     return image;
   }();
   return device;
-}
-
-QTextBlock last_of_group(const std::vector<QTextBlock>& starts, std::size_t g,
-                         const QTextDocument& doc) {
-  return g + 1 < starts.size() ? starts[g + 1].previous() : doc.lastBlock();
-}
-
-// Moves each group that a page's end would cut to the next page, unless it
-// is longer than a page itself.
-void keep_groups_together(QTextDocument& doc, double page) {
-  QAbstractTextDocumentLayout* layout = doc.documentLayout();
-  const std::vector<QTextBlock> starts = kept_groups(doc);
-  layout->documentSize();  // laid out to its end
-  for (std::size_t g = 0; g < starts.size(); ++g) {
-    const double top = layout->blockBoundingRect(starts[g]).top();
-    const double bottom = layout->blockBoundingRect(last_of_group(starts, g, doc)).bottom();
-    // A group the layout moved to a page's top already stands a hair above it.
-    const double first = std::floor((top + 1) / page), last = std::floor((bottom - 1) / page);
-    if (bottom - top > page || first == last) continue;
-    QTextBlockFormat f;
-    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(starts[g]).mergeBlockFormat(f);
-    layout->documentSize();
-  }
 }
 
 // A break the lines may take inside a number or a symbol ("1.1 − .|65",
@@ -150,12 +126,76 @@ void fit_one_page(QTextDocument& doc, const QSizeF& page) {
   for (const Picture& p : pictures) scale_picture(doc, p, scale);
 }
 
-// The pages up to the last that shows anything: an empty paragraph at the
-// end, pushed past a full page, takes none.
-int pages_used(const QTextDocument& doc, double page) {
+// The height of the paragraphs from `first` to `last` as one page holds them:
+// the layout moves a line that a page cannot hold to the next, and a
+// paragraph's place then spans the gap.
+double natural_height(const QTextBlock& first, const QTextBlock& last) {
+  double height = 0;
+  for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    const QTextBlockFormat f = b.blockFormat();
+    height += f.topMargin() + f.bottomMargin();
+    for (int i = 0; i < b.layout()->lineCount(); ++i) height += b.layout()->lineAt(i).height();
+    if (b == last) break;
+  }
+  return height;
+}
+
+// Draws the picture that starts `block` smaller by `over`, when that leaves
+// it at least kLeastScale of its size.
+bool shrink_picture(QTextDocument& doc, const QTextBlock& block, double over) {
+  for (const Picture& p : pictures_of(doc)) {
+    if (!block.contains(p.position)) continue;
+    const double scale = 1 - (over * 1.05 + 4) / height_of(p);
+    if (scale < kLeastScale) return false;
+    scale_picture(doc, p, scale);
+    return true;
+  }
+  return false;
+}
+
+// The last paragraph that shows anything: the text document ends in an
+// empty one, which a full page pushes onto the next.
+QTextBlock last_shown(const QTextDocument& doc) {
   QTextBlock last = doc.lastBlock();
   while (last.isValid() && last.text().isEmpty() && last != doc.begin()) last = last.previous();
-  const double bottom = doc.documentLayout()->blockBoundingRect(last).bottom();
+  return last;
+}
+
+QTextBlock last_of_group(const std::vector<QTextBlock>& starts, std::size_t g,
+                         const QTextDocument& doc) {
+  return g + 1 < starts.size() ? starts[g + 1].previous() : last_shown(doc);
+}
+
+// Moves each group that a page's end would cut to the next page, unless it
+// is longer than a page itself.
+void keep_groups_together(QTextDocument& doc, double page) {
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  const std::vector<QTextBlock> starts = kept_groups(doc);
+  layout->documentSize();  // laid out to its end
+  for (std::size_t g = 0; g < starts.size(); ++g) {
+    const double top = layout->blockBoundingRect(starts[g]).top();
+    const double bottom = layout->blockBoundingRect(last_of_group(starts, g, doc)).bottom();
+    // A group the layout moved to a page's top already stands a hair above it.
+    const double first = std::floor((top + 1) / page), last = std::floor((bottom - 1) / page);
+    if (bottom - top > page || first == last) continue;
+    // A picture a little too tall for the rest of its page is drawn smaller
+    // there, beside what it shows, rather than alone on the next.
+    const double over =
+        top + natural_height(starts[g], last_of_group(starts, g, doc)) - (first + 1) * page;
+    if (shrink_picture(doc, starts[g], std::max(over, 1.0))) {
+      layout->documentSize();
+      continue;
+    }
+    QTextBlockFormat f;
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(starts[g]).mergeBlockFormat(f);
+    layout->documentSize();
+  }
+}
+
+// The pages up to the last that shows anything.
+int pages_used(const QTextDocument& doc, double page) {
+  const double bottom = doc.documentLayout()->blockBoundingRect(last_shown(doc)).bottom();
   return std::max(1, int(std::ceil((bottom - 1) / page)));
 }
 
@@ -174,10 +214,15 @@ void paint_band(QPainter& p, const QRectF& band, const QString& text, Qt::Alignm
 std::vector<QTextBlock> kept_groups(const QTextDocument& doc) {
   std::vector<QTextBlock> starts;
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    // A picture's paragraph starts its group itself: the text document keeps
+    // no name on a paragraph that begins with an image.
     bool starts_group = false;
-    for (auto f = b.begin(); !f.atEnd() && !starts_group; ++f)
-      for (const QString& name : f.fragment().charFormat().anchorNames())
+    for (auto f = b.begin(); !f.atEnd() && !starts_group; ++f) {
+      const QTextCharFormat format = f.fragment().charFormat();
+      starts_group = format.objectType() == kPictureObject;
+      for (const QString& name : format.anchorNames())
         starts_group = starts_group || name.startsWith(QLatin1String("keep-"));
+    }
     if (starts_group) starts.push_back(b);
   }
   return starts;

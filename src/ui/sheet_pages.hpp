@@ -25,7 +25,8 @@ constexpr int kPictureObject = QTextFormat::UserObject + 1;
 bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& device);
 
 // The groups of paragraphs that stay on one page, each from the paragraph
-// that starts it: the first block of each, in order.
+// that starts it (named "keep-N", or holding a picture) to the next: the
+// first block of each, in order.
 std::vector<QTextBlock> kept_groups(const QTextDocument& doc);
 
 }  // namespace zh
