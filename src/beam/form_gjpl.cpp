@@ -10,12 +10,16 @@ namespace zh {
 Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   codes("GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   frame("Frame2", "输入条件(mm)");
-  text("Txt_asl", "梁钢筋面积(cm2)", "16", {.domain = not_negative("cm²"), .symbol = "A"});
+  text("Txt_asl", "梁钢筋面积(cm2)", "16",
+       {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A"});
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
-       {.domain = positive("mm"), .symbol = "d"});
-  text("Text2", "梁宽度", "200", {.domain = positive("mm"), .symbol = "b"});
-  text("txt_h", "梁高度", "500", {.domain = positive("mm"), .symbol = "h"});
-  text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm"), .symbol = "c"});
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
+  text("Text2", "梁宽度", "200",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "b"});
+  text("txt_h", "梁高度", "500",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "h"});
+  text("Text5", "梁每侧保护层厚度", "25",
+       {.domain = not_negative("mm").usually(usual::kCover), .symbol = "c"});
 
   frame("Frame1", "结果输出( 排2排时钢筋面积增大系数为1.05，3排为1.1 )");
   button("Command1", "计 算", on(&Form_gjpl::calculate), {.calculates = true});

@@ -33,13 +33,13 @@ Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
 void Form_kkl::declare_inputs() {
   frame("Frame4", "输入条件");
   label("heading_section", "梁截面参数:", {.bold = true});
-  const Domain mm = read_leniently(positive("mm"));
+  const Domain mm = read_leniently(positive("mm").usually(usual::kSection));
   text("txt_b", "宽(b)", "250", {.centred = true, .domain = mm, .symbol = "b"});
   text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm, .symbol = "h"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
   list("cmb_bhc", "保护层厚度", "35", {"35", "60"},
-       {.domain = read_leniently(not_negative("mm")), .symbol = "c"});
+       {.domain = read_leniently(not_negative("mm").usually(usual::kCover)), .symbol = "c"});
   text("Txt_hc", "受压区弦杆高(hc)", "200",
        {.centred = true, .same_row = true, .domain = mm, .symbol = "h_c"});
   // The shear span ratio's caption is a button that does nothing: it stood in
@@ -58,12 +58,15 @@ void Form_kkl::declare_inputs() {
   text("txt_v", "孔洞中心处剪力(kN)：", "200",
        {.centred = true,
         .same_row = true,
-        .domain = read_leniently(not_negative("kN")),
+        .domain = read_leniently(not_negative("kN").usually(usual::kForce)),
         .symbol = "V"});
   label("heading_bars", "选用钢筋：", {.bold = true});
   list("cmb_sg", "箍筋级别：", "I 级(HPB235)", {"I级(HPB235)", "II级(HRB335)"});
   text("txt_gja", "附加箍筋间距", "50",
-       {.centred = true, .same_row = true, .domain = mm, .symbol = "s_c"});
+       {.centred = true,
+        .same_row = true,
+        .domain = read_leniently(positive("mm").usually(usual::kSpacing)),
+        .symbol = "s_c"});
   list("cmb_sx", "倾斜钢筋级别：", "II级(HRB335)", {"I级(HPB235)", "II级(HRB335)", "III级(HRB400)"},
        {.same_row = true});
 }

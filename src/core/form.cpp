@@ -273,6 +273,7 @@ void Form::note(Step step) {
 
 bool Form::repeat_presses() {
   const std::vector<std::string> again = presses_;
+  notices_.clear();
   repeating_ = true;
   bool ran = true;
   try {
@@ -298,6 +299,8 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   unfinished_ = false;
   changes_ = 0;
   messages_before_ = messages_.size();
+  // The presses a change repeats tell what their reads noted together.
+  if (!repeating_) notices_.clear();
   if (actor) sheet_begins(*actor);
   std::optional<Stop> stop;
   ++acting_;

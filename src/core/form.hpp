@@ -254,6 +254,20 @@ class Form {
   // holds now (a text that is no number where it is read strictly, a number
   // outside its domain); nothing when the read would go through.
   std::optional<std::string> refusal(std::string_view name) const;
+  // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
+  // and its text quoted, shortened when long.
+  std::string label_of(std::string_view name) const;
+  // What a numeric input holds now that is read, but worth a word to the
+  // person: text the forgiving read ignores ("按 25 计算，忽略了“abc”"), a
+  // value past the usual range. Nothing when there is none, or it is refused.
+  std::optional<std::string> advice(std::string_view name) const;
+  // The words of the last action's reads, one per input and kind: what
+  // advice() says of the inputs it read, as it read them.
+  struct Notice {
+    std::string control;
+    std::string sentence;
+  };
+  const std::vector<Notice>& notices() const { return notices_; }
 
   void set_host(FormHost* host) { host_.to = host ? host : &OwnHost::nobody(); }
   // Runs the window's opening events; call once after the host is set.
@@ -430,9 +444,6 @@ class Form {
   [[noreturn]] void too_small(std::string_view cause, std::string_view quantity) const;
   // An input as sentences quote it, with what it holds: "“梁宽度”的输入“-5”".
   std::string said(std::string_view name) const;
-  // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
-  // and its text quoted, shortened when long.
-  std::string label_of(std::string_view name) const;
   std::string quoted_text(std::string_view name) const;
 
   FormHost& host() { return *host_.to; }
@@ -469,8 +480,13 @@ class Form {
   struct Reading {
     double value = 0;
     std::string refusal;  // empty when the read goes through
+    std::string advice;   // what the person is told of a read that goes through
   };
   Reading reading(std::string_view name, bool lenient) const;
+  void take_note(std::string_view name, const Reading& r) const;
+  mutable std::vector<Notice> notices_;
+  // The words of the reads of the calculation the sheet records.
+  mutable std::vector<std::string> sheet_reads_;
   bool foreign_text(const Control& c) const;
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);

@@ -75,8 +75,11 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Control& c = control(name);
   const std::string label = "“" + label_of(name) + "”";
   double value = 0;
+  std::string ignored;
   if (lenient) {
-    value = zh::lenient(c.text);
+    LenientRead read = zh::lenient_read(c.text);
+    value = read.value;
+    ignored = std::move(read.ignored);
     if (!std::isfinite(value))
       return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
@@ -91,19 +94,49 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Domain& domain = c.options.domain;
   if (domain.bounded() && !domain.holds(value))
     return {value, domain.refusal(label_of(name), quoted_text(name))};
-  return {value, {}};
+  if (domain.whole && value != std::floor(value))
+    return {value, domain.fraction_refusal(label_of(name), quoted_text(name))};
+  Reading r = {value, {}, {}};
+  if (!ignored.empty())
+    r.advice = label + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
+               shortened(ignored) + "”。";
+  else if (!domain.usual(value))
+    r.advice = domain.unusual(label_of(name), quoted_text(name));
+  return r;
+}
+
+// What a handler's read takes note of: text it ignored, a value past the
+// usual range. The person is told once an action, the sheet keeps the first.
+void Form::take_note(std::string_view name, const Reading& r) const {
+  if (r.advice.empty() || acting_ == 0) return;
+  const auto told = [&](const Notice& n) { return n.control == name && n.sentence == r.advice; };
+  if (std::none_of(notices_.begin(), notices_.end(), told))
+    notices_.push_back({std::string(name), r.advice});
+  if (sheet_.recording() &&
+      std::find(sheet_reads_.begin(), sheet_reads_.end(), r.advice) == sheet_reads_.end())
+    sheet_reads_.push_back(r.advice);
 }
 
 double Form::strict(std::string_view name) const {
   Reading r = reading(name, false);
   if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  take_note(name, r);
   return r.value;
 }
 
 double Form::lenient(std::string_view name) const {
   Reading r = reading(name, true);
   if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  take_note(name, r);
   return r.value;
+}
+
+std::optional<std::string> Form::advice(std::string_view name) const {
+  const Control& c = control(name);
+  if (!c.options.domain.numeric || !c.enabled || !c.visible) return std::nullopt;
+  Reading r = reading(name, c.options.domain.lenient);
+  if (!r.refusal.empty() || r.advice.empty()) return std::nullopt;
+  return std::move(r.advice);
 }
 
 std::optional<std::string> Form::refusal(std::string_view name) const {
@@ -130,14 +163,15 @@ int Form::index(std::string_view name) const {
   return c.index;
 }
 
-// An item typed with blanks before or after it is that item; the text stays
-// as it was typed.
+// An item typed with blanks before or after it, or in full-width digits
+// ("２" for "2"), is that item; the text stays as it was typed.
 bool Form::select_typed_item(Control& c) {
-  const std::size_t from = c.text.find_first_not_of(" \t");
-  const std::size_t to = c.text.find_last_not_of(" \t");
+  const std::string ascii = ascii_forms(c.text);
+  const std::size_t from = ascii.find_first_not_of(" \t");
+  const std::size_t to = ascii.find_last_not_of(" \t");
   const std::string_view typed = from == std::string::npos
                                      ? std::string_view()
-                                     : std::string_view(c.text).substr(from, to - from + 1);
+                                     : std::string_view(ascii).substr(from, to - from + 1);
   const auto item = std::find(c.items.begin(), c.items.end(), typed);
   c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
   return c.index >= 0;

@@ -21,15 +21,25 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   frame("Frame1", "输入条件");
   const auto read = [](Domain d) { return read_leniently(std::move(d)); };
   text("txt_r", "填土重度γ=", "18",
-       {.unit = "（kN/m3）", .centred = true, .domain = read(positive("kN/m³")), .symbol = "γ"});
+       {.unit = "（kN/m3）",
+        .centred = true,
+        .domain = read(positive("kN/m³").usually(usual::kUnitWeight)),
+        .symbol = "γ"});
   text("txt_h", "挡土墙的高度h", "5",
-       {.unit = "（m）", .centred = true, .domain = read(positive("m")), .symbol = "h"});
-  text(
-      "txt_q", "地表均布荷载q", "0",
-      {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²")), .symbol = "q"});
-  text(
-      "txt_c", "土的粘聚力c=", "15",
-      {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²")), .symbol = "c"});
+       {.unit = "（m）",
+        .centred = true,
+        .domain = read(positive("m").usually(usual::kHeight)),
+        .symbol = "h"});
+  text("txt_q", "地表均布荷载q", "0",
+       {.unit = "（kN/m2）",
+        .centred = true,
+        .domain = read(not_negative("kN/m²").usually(usual::kAreaLoad)),
+        .symbol = "q"});
+  text("txt_c", "土的粘聚力c=", "15",
+       {.unit = "（kN/m2）",
+        .centred = true,
+        .domain = read(not_negative("kN/m²").usually(usual::kAreaLoad)),
+        .symbol = "c"});
   // The angles of formula 6.4.4: friction below a right angle, the back
   // leaning between lying on either side, the fill sloping less than upright.
   text("txt_v", "墙背填土内摩擦角ψ=", "30",

@@ -47,7 +47,8 @@ void Form_lf::declare_inputs() {
   const ControlOptions unused = {.centred = true, .disabled = true};
   list("cmb_gj", "构件受力类型：", "受弯构件", {"轴心受拉", "偏心受拉", "受弯构件", "偏心受压"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
-  list("cmb_bhc", "砼保护层厚度", "25", {"25"}, field(not_negative("mm"), true, "c"));
+  list("cmb_bhc", "砼保护层厚度", "25", {"25"},
+       field(not_negative("mm").usually(usual::kCover), true, "c"));
   web_row("截面参数：", "200", "500");
   tension_flange_row("工形截面参数:");
   label("heading_bars", "选用钢筋：");
@@ -56,7 +57,8 @@ void Form_lf::declare_inputs() {
   bars_row(Bars::Compression, "20", "0", true);
   text("txt_l", "计算跨度：", "3600", unused);
   label("heading_forces", "内力输入：");
-  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", field(any_number("kN·m"), false, "M_s"));
+  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150",
+       field(any_number("kN·m").usually(usual::kMoment), false, "M_s"));
   text("txt_ns", "荷载短期效应组合轴力值", "150", unused);
 }
 

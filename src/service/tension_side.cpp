@@ -22,31 +22,34 @@ ServiceForm::ServiceForm(std::string name, std::string caption)
 
 void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
   label("heading_section", std::move(heading));
-  text("txt_b", "宽(b)", std::move(b), field(positive("mm"), true, "b"));
-  text("txt_h", "高(h)", std::move(h), field(positive("mm"), true, "h"));
+  text("txt_b", "宽(b)", std::move(b), field(positive("mm").usually(usual::kSection), true, "b"));
+  text("txt_h", "高(h)", std::move(h), field(positive("mm").usually(usual::kSection), true, "h"));
 }
 
 void ServiceForm::tension_flange_row(std::string heading) {
   label("heading_i", std::move(heading));
   // 0 and 0 for no flange.
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", field(not_negative("mm"), true, "h_f"));
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", field(not_negative("mm"), true, "b_f"));
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "h_f"));
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "b_f"));
 }
 
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
   // Tension bars must be there; compression bars may be none.
   ControlOptions diameter =
-      field(tension ? positive("mm") : not_negative("mm"), true, tension ? "d" : "d'");
-  ControlOptions count =
-      field(tension ? at_least(1, "根") : not_negative("根"), true, tension ? "n" : "n'");
-  diameter.disabled = count.disabled = unused;
+      field((tension ? positive("mm") : not_negative("mm")).usually(usual::kBarDiameter), true,
+            tension ? "d" : "d'");
+  ControlOptions bars_count =
+      field(count(tension ? 1 : 0, "根", usual::kBars), true, tension ? "n" : "n'");
+  diameter.disabled = bars_count.disabled = unused;
   label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
         {.disabled = unused});
   list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
        {.disabled = unused, .same_row = true});
   text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), diameter);
-  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), count);
+  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), bars_count);
 }
 
 void ServiceForm::depth_left(double h, double a, std::string_view what) const {

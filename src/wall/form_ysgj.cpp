@@ -53,20 +53,22 @@ void Form_ysgj::declare_inputs() {
                           .domain = read_leniently(std::move(d)),
                           .symbol = symbol};
   };
-  text("Text1", "墙厚(bw)：", "400", mm(positive("mm"), "b_w"));
-  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), "h_w", true));
+  text("Text1", "墙厚(bw)：", "400", mm(positive("mm").usually(usual::kSection), "b_w"));
+  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm").usually(usual::kSpan), "h_w", true));
   list("cmb_kzdj", "抗震等级", "二级", {"一级(9度)", "一级(8度)", "二级"});
   list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true, .same_row = true});
   list("cmb_qnx", "墙体类型：", "--字型", {"--字型", "T型", "L型", "带端柱"});
-  text("Text2", "箍筋直径：", "12", mm(positive("mm"), "d_v"));
-  text("Text11", "箍筋间距：", "150", mm(positive("mm"), "s", true));
+  text("Text2", "箍筋直径：", "12", mm(positive("mm").usually(usual::kBarDiameter), "d_v"));
+  text("Text11", "箍筋间距：", "150", mm(positive("mm").usually(usual::kSpacing), "s", true));
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)");
   list("Cmb_Hnt", "砼强度等级：", "C40",
        {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"});
   // No flange and no end column: 0.
-  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm"), "b_f", true));
-  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm(not_negative("mm"), "b_c"));
-  text("Text17", "暗柱第一段纵筋直径", "20", mm(positive("mm"), "d_l", true));
+  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm").usually(usual::kSection), "b_f", true));
+  text("Text9", "端柱沿墙肢方向(bc)：", "0",
+       mm(not_negative("mm").usually(usual::kSection), "b_c"));
+  text("Text17", "暗柱第一段纵筋直径", "20",
+       mm(positive("mm").usually(usual::kBarDiameter), "d_l", true));
 }
 
 void Form_ysgj::declare_results() {
