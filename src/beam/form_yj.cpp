@@ -72,6 +72,13 @@ void Form_yj::calculate() {
   const Q h = strict_q("txt_h");
   const Q hb = strict_q("txt_hb");
   const Q as = strict_q("txt_as");
+  // A cover as deep as the beam leaves no effective depth: no beam at all,
+  // not one that needs no side bars.
+  if (h <= as)
+    stop(blamed({"txt_as", "txt_h"}).front().name,
+         "梁保护层厚度 as = " + zh::text(as.v()) + " mm 不小于梁高度 h = " + zh::text(h.v()) +
+             " mm，有效高度不为正，请减小“" + label_of("txt_as") + "”或加大“" + label_of("txt_h") +
+             "”。");
   in.hw = sh.let("h_w", (h - as) - hb, {.unit = "mm", .note = "腹板高度：有效高度减板厚"});
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
   const bool needed = in.hw >= 450;

@@ -85,9 +85,14 @@ void Form_zlgj::calculate() {
   write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  // The count comes from the bars' pull over what one stirrup carries:
+  // every input of either shares in it.
   if (n.v() / 2 - 1 == 0)
-    stop("cmb_dgj",
-         "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" + label_of("cmb_dgj") + "”。");
+    stop("cmb_dgj", "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" +
+                        label_of("cmb_dgj") + "”或“" + label_of("cmb_ngj") + "”（条数由“" +
+                        label_of("txt_jj") + "”、“" + label_of("txt_nl") + "”、“" +
+                        label_of("txt_dl") + "”、“" + label_of("txt_nly") + "”定出的纵筋合力与“" +
+                        label_of("cmb_ngj") + "”、“" + label_of("cmb_dgj") + "”定出）。");
   const Q spacing = sh.let("s", whole(r / (n / 2 - 1)),
                            {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数"});
   write("Txt_gjfw", "@" + shown("Txt_gjfw", spacing));

@@ -439,11 +439,31 @@ class Form {
   [[noreturn]] void stop(std::string_view cause, std::string sentence) const;
   // Stops on what the input `cause` holds: "按“梁宽度”的输入“-5”，" and `why`.
   [[noreturn]] void stop_by(std::string_view cause, std::string_view why) const;
+  // The same for inputs that share the blame, `cause` the one marked:
+  // "按“α”的输入“30”、“δ”的输入“15”，" and `why`.
+  [[noreturn]] void stop_by(std::string_view cause, std::initializer_list<std::string_view> shared,
+                            std::string_view why) const;
   // Stops on an input so small that `quantity` ("配筋率") divided by it left
   // the range of numbers.
   [[noreturn]] void too_small(std::string_view cause, std::string_view quantity) const;
   // An input as sentences quote it, with what it holds: "“梁宽度”的输入“-5”".
   std::string said(std::string_view name) const;
+  // How far an input's value lies outside the ordinary for it: past its
+  // usual range (large), or below a millionth of it; a score of 1 at either
+  // edge, 0 for an input left at 0.
+  struct Extreme {
+    std::string name;
+    double score;
+    bool large;
+  };
+  Extreme extreme(std::string_view name) const;
+  // The inputs to blame among `inputs`: those at or past the edge of the
+  // ordinary, the farthest first, or else the first as listed.
+  std::vector<Extreme> blamed(const std::vector<std::string_view>& inputs) const;
+  // "“梁宽度”的输入“1e300”过大、“直径”的输入“5e-324”过小".
+  std::string said_extreme(const std::vector<Extreme>& inputs) const;
+  // The numeric inputs the running action has read so far.
+  std::vector<std::string_view> read_inputs() const;
   std::string quoted_text(std::string_view name) const;
 
   FormHost& host() { return *host_.to; }
@@ -476,6 +496,7 @@ class Form {
   void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
+
   [[noreturn]] void refuse_read(std::string_view name, std::string sentence) const;
   struct Reading {
     double value = 0;

@@ -109,17 +109,26 @@ void Form_tyl::refuse(const EarthPressureInput& in, const EarthPressure& r) cons
       nonzero(0, gh_cause(in), "重度与墙高之积 γh ");
       break;
     case Fault::ZeroSinAlphaBeta:
-      nonzero(0, in.alpha == 0 ? "txt_a" : "txt_B", "sin(α+β) ");
-      break;
+      stop_by(in.alpha == 0 ? "txt_a" : "txt_B", {"txt_a", "txt_B"},
+              "sin(α+β) 为零或超出范围，无法计算。");
     case Fault::ZeroSinAlpha:
       nonzero(0, "txt_a", "sinα ");
       break;
     case Fault::ZeroSinSum:
-      nonzero(0, "txt_d", "sin(α+β-ψ-δ) ");
-      break;
+      stop_by("txt_d", {"txt_a", "txt_B", "txt_v", "txt_d"},
+              "sin(α+β-ψ-δ) 为零或超出范围，无法计算。");
     case Fault::NegativeRoot: {
-      const char* cause = r.root_fill < 0 ? "txt_B" : "txt_d";
-      stop_by(cause, "式中根号下的数值为负，主动土压力无解，请修改该输入。");
+      // Each factor under the root is negative through a sine of it that is:
+      // sin(α+β) or sin(ψ-β) in the first, sin(α-δ) in the second.
+      const auto negative = [](const Q& degrees) { return std::sin(degrees.v() / 180 * kPi) < 0; };
+      const char* const kRoot = "式中根号下的数值为负，主动土压力无解，请修改这些输入。";
+      if (r.root_fill < 0) {
+        if (negative(in.alpha + in.beta) && negative(in.psi - in.beta))
+          stop_by("txt_B", {"txt_B", "txt_a", "txt_v"}, kRoot);
+        if (negative(in.alpha + in.beta)) stop_by("txt_B", {"txt_B", "txt_a"}, kRoot);
+        stop_by("txt_B", {"txt_B", "txt_v"}, kRoot);
+      }
+      stop_by("txt_d", {"txt_d", "txt_a"}, kRoot);
     }
   }
 }

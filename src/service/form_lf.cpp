@@ -110,7 +110,15 @@ void Form_lf::calculate() {
   const int arrangement = index("cmb_gjpl");
   const Q a = bar_centroid(arrangement, d);
 
-  depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离");
+  depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离", "txt_dl");
+  // The bars lie within the section: their cover and their diameter leave
+  // some of the height (the centroid above takes a fixed 25 mm, not c).
+  if (c + d >= h)
+    stop(blamed({"cmb_bhc", "txt_h", "txt_dl"}).front().name,
+         "砼保护层厚度 c = " + zh::text(c.v()) + " mm 加钢筋直径 d = " + zh::text(d.v()) +
+             " mm 不小于截面高 h = " + zh::text(h.v()) + " mm，钢筋不在截面内，请减小“" +
+             label_of("cmb_bhc") + "”或“" + label_of("txt_dl") + "”，或加大“" + label_of("txt_h") +
+             "”。");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");

@@ -129,7 +129,7 @@ void Form_nd::calculate() {
   const Q Es = sh.given("E_s", row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es, "N/mm²",
                         sh.recording() ? "受拉" + chosen("cmb_sl") : "");
 
-  depth_left(h.v(), a.v(), "保护层计算厚度");
+  depth_left(h.v(), a.v(), "保护层计算厚度", "cmb_bhc");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
   const Q alpha_E = sh.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比"});
   in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");

@@ -1,5 +1,7 @@
 #include "service/tension_side.hpp"
 
+#include <cmath>
+
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -52,10 +54,16 @@ void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused)
   text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), bars_count);
 }
 
-void ServiceForm::depth_left(double h, double a, std::string_view what) const {
+// Both the height and what sets the centroid share the blame; a centroid past
+// the range of numbers (a cover past the single range) is said to be too large.
+void ServiceForm::depth_left(double h, double a, std::string_view what,
+                             std::string_view a_cause) const {
   if (h - a > 0) return;
-  stop("txt_h", "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + " " + zh::text(a) +
-                    " mm，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”。");
+  const std::string depth = std::isfinite(a) ? " " + zh::text(a) + " mm" : "（过大）";
+  stop(blamed({"txt_h", a_cause}).front().name,
+       "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + depth +
+           "，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”或减小“" + label_of(a_cause) +
+           "”。");
 }
 
 const char* ServiceForm::bars_cause() const {
@@ -64,6 +72,11 @@ const char* ServiceForm::bars_cause() const {
 
 CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_view moment_cause) {
   Sheet& sh = sheet();
+  // A tension flange thicker than the whole section is no I section.
+  if (s.hf > s.h)
+    stop("txt_hfl", "受拉区翼缘厚 hf = " + zh::text(s.hf.v()) +
+                        " mm 大于截面高 h = " + zh::text(s.h.v()) + " mm，请减小“" +
+                        label_of("txt_hfl") + "”或加大“" + label_of("txt_h") + "”。");
   CrackedSection c;
   c.Ate = sh.let("A_te", 0.5 * s.b * s.h + (s.bf - s.b) * s.hf,
                  {.unit = "mm²", .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘"});

@@ -371,6 +371,7 @@ void form_lt::compute_section() {
   S.km = table_value("k_M", kMomentCoefficient, "cmb_kkm", 1, "");
   S.M = sh.let("M", S.km * load_.pd * l0 * l0,
                {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）"});
+  in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M ");
   S.fc = table_value("f_c", kConcrete, &Concrete::fc, "Cmb_Hnt", 2, "N/mm²");
   S.ftk = table_value("f_tk", kConcrete, &Concrete::ftk, "Cmb_Hnt", 2, "N/mm²");
   S.Ec = table_value("E_c", kConcrete, &Concrete::Ec, "Cmb_Hnt", 2, "N/mm²");
@@ -449,9 +450,19 @@ void form_lt::too_thin() const {
     stop("text10", "斜板厚度 h = " + h + " mm 减去保护层和半个钢筋直径后有效高度 h0 = " + h0 +
                        " mm 不为正，请减小“" + label_of("text10") + "”或在“" + label_of("text11") +
                        "”中加大厚度。");
-  stop("text11", "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
-                     zh::text(whole(sec_.M.v() / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
-                     " mm），请在“" + label_of("text11") + "”中加大厚度。");
+  const std::string thin = "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
+                           zh::text(whole(sec_.M.v() / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
+                           " mm），";
+  // The computed thickness follows the flight: a flight far from the
+  // ordinary is what to change.
+  if (geo_.h == geo_.h_calc) {
+    const std::vector<Extreme> flight =
+        blamed({"text1", "text2", "text3", "Txt_bt", "text4", "text5"});
+    if (flight.front().score >= 1)
+      stop(flight.front().name, thin + "因" + said_extreme(flight) + "，请修改，或在“" +
+                                    label_of("text11") + "”中加大厚度。");
+  }
+  stop("text11", thin + "请在“" + label_of("text11") + "”中加大厚度。");
 }
 
 std::string form_lt::grade_text() const {

@@ -464,7 +464,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::Text: {
       auto* edit = static_cast<QLineEdit*>(w.field);
       connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        editing_ = name;
+        start_editing(name);
         type(name, t.toStdString());
       });
       connect(edit, &QLineEdit::editingFinished, this, [this, name] { finish_editing(name); });
@@ -479,7 +479,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::List: {
       auto* box = static_cast<QComboBox*>(w.field);
       connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        editing_ = name;
+        start_editing(name);
         type(name, t.toStdString());
       });
       connect(box->lineEdit(), &QLineEdit::editingFinished, this,
@@ -664,8 +664,15 @@ void FormWindow::show_currency() {
   }
 }
 
+// Typing in a field ends the typing in the one before, which then shows what
+// the form made of it, as leaving it would have.
+void FormWindow::start_editing(const std::string& control) {
+  if (!editing_.empty() && editing_ != control) finish_editing(std::string(editing_));
+  editing_ = control;
+}
+
 // Leaving the field, or Enter in it, shows what the form made of the typing
-// ("90." read as 90 shows "90").
+// ("90." read as 90 shows "90", "２０" shows "20").
 void FormWindow::finish_editing(const std::string& control) {
   if (editing_ != control) return;
   editing_.clear();

@@ -109,6 +109,7 @@ class FormWindow : public Window, private FormHost {
   QString with_notices(const QString& sentence) const;
   void show_currency();
   void mark(QWidget* field);
+  void start_editing(const std::string& control);
   void finish_editing(const std::string& control);
   QPlainTextEdit* area_for(const std::string& report_view);
   bool confirm_out_of_date(const QString& action);

@@ -19,7 +19,7 @@ constexpr const char* kShortSecond =
 // covers are lost in rounding brings them to zero.
 constexpr const char* kNoCore = "注意!!!：暗柱箍筋核心尺寸必须大于0,请调整墙厚或箍筋直径后输入";
 constexpr const char* kEndless =
-    "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入";
+    "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小“箍筋间距”或加大“箍筋直径”后输入";
 
 // A search that has counted this many legs without meeting its test is refused.
 constexpr double kLegLimit = 1e6;
@@ -381,8 +381,19 @@ void Form_ysgj::ratio_check(const char* what, const Q& provided, const Q& requir
 // ratio grows past any meaning (a spacing of 1e-9 mm gave 1.3·10¹¹ %).
 void Form_ysgj::check_stirrups(const WallInputs& in) {
   if (in.sv >= in.dv) return;
-  stop("Text11", "箍筋间距 s = " + zh::text(in.sv.v()) + " mm 小于箍筋直径 dv = " +
-                     zh::text(in.dv.v()) + " mm，请加大“" + label_of("Text11") + "”。");
+  stop("Text11", "箍筋间距 s = " + zh::text(in.sv.v()) +
+                     " mm 小于箍筋直径 dv = " + zh::text(in.dv.v()) + " mm，请加大“" +
+                     label_of("Text11") + "”或减小“" + label_of("Text2") + "”。");
+}
+
+// A search that never ends: the spacing and the diameter are what to change,
+// and an input read far outside the ordinary (a wall 10⁷ m thick) is named too.
+std::string Form_ysgj::endless() const {
+  std::vector<std::string_view> others = Form::read_inputs();
+  std::erase_if(others, [](std::string_view n) { return n == "Text11" || n == "Text2"; });
+  const std::vector<Extreme> far = blamed(others);
+  if (far.empty() || far.front().score < 1) return kEndless;
+  return std::string(kEndless) + "（" + said_extreme(far) + "）";
 }
 
 // A negative flange passed the window's own notice and meets the core checks.
@@ -416,7 +427,7 @@ double Form_ysgj::count_legs(double from, ShortOf short_of, Ratio ratio, const S
   while (short_of(n)) {
     if (n >= kLegLimit) {
       if (sheet().recording()) tried(search, from, n, ratio(n), false);
-      refuse("Text11", kEndless);
+      refuse("Text11", endless());
     }
     n += 1;
   }

@@ -136,7 +136,7 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
       {"legs past the single range",
        {"cmb_ngj=4e38"},
        "cmb_ngj",
-       "按“箍筋肢数”的输入“4e38”，箍筋肢数减一 n-1 为零或超出范围，无法计算。",
+       "“箍筋肢数”的输入“4e38”过大，箍筋肢数减一 n-1 为零或超出范围，无法计算。",
        kGuard},
       {"spacing 0, tbsa", {"Txt_sg=0"}, "Txt_sg", "“非加密区间距”应大于 0 mm，现为 0。", kRead},
       {"spacing 0, pkpm",

@@ -146,11 +146,14 @@ class ScreenMonkey {
     act(*actors[choices_.below(actors.size())]);
   }
 
-  // Leaves the field being typed in, as a person does before reading the window.
+  // Leaves the field being typed in, as a person does before reading the
+  // window: the one with the focus, and the last one typed into (keys reach
+  // a field without the focus as well).
   void finish() {
     if (!w_) return;
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-      QTest::keyClick(edit, Qt::Key_Return);
+    for (QWidget* field : {QApplication::focusWidget(), typed_.data()})
+      if (auto* edit = qobject_cast<QLineEdit*>(field); edit && edit->isVisible())
+        QTest::keyClick(edit, Qt::Key_Return);
   }
 
   FormWindow* window() const { return w_; }
@@ -187,6 +190,7 @@ class ScreenMonkey {
   }
 
   void type_into(QWidget* edit, const Control& c) {
+    typed_ = edit;
     switch (choices_.below(5)) {
       case 0:
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -235,6 +239,7 @@ class ScreenMonkey {
   monkey::SeededChoices choices_;
   QString folder_;
   QPointer<FormWindow> w_;
+  QPointer<QWidget> typed_;
 };
 
 }  // namespace
