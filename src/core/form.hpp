@@ -421,11 +421,15 @@ class Form {
   void ends_unfinished() { unfinished_ = true; }
 
   // Stops the action when a divisor is zero or not finite, naming the input
-  // that caused it and the quantity that came out zero ("钢筋直径 d").
+  // that caused it and the quantity that came out zero ("钢筋直径 d"); an
+  // input the action read far outside the ordinary instead, when `cause`
+  // holds an ordinary number or the divisor overflowed.
   void nonzero(double divisor, std::string_view cause, std::string_view quantity = "除数") const;
-  // Stops the action when a quantity has overflowed, naming the input among
-  // `inputs` it came from: the one whose number is largest in magnitude
-  // (1e308 treads make the span overflow, not the landing beside them).
+  // Stops the action when a quantity has overflowed, naming the inputs among
+  // `inputs` it came from: those farthest outside the ordinary, too large or
+  // too small (1e308 treads make the span overflow, not the landing beside
+  // them; a width of 5e-324 the shear ratio, not the height). When none of
+  // them is, an input the action read that is.
   void in_range(double value, std::initializer_list<std::string_view> inputs,
                 std::string_view quantity) const;
   void nonzero(const Q& divisor, std::string_view cause, std::string_view quantity = "除数") const {

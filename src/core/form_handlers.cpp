@@ -199,12 +199,12 @@ void Form::write(std::string_view name, float value) {
   write(name, shown(name, value));
 }
 
-// The numeric inputs the running action has read so far.
+// The numeric inputs the running action has read so far, a result a person
+// types over (a thickness, a spacing) among them.
 std::vector<std::string_view> Form::read_inputs() const {
   std::vector<std::string_view> read;
   for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].read && is_input(controls_[i]) && controls_[i].options.domain.numeric)
-      read.push_back(controls_[i].name);
+    if (track_[i].read && controls_[i].options.domain.numeric) read.push_back(controls_[i].name);
   return read;
 }
 

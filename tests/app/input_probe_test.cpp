@@ -29,11 +29,16 @@ bool reachable(const Control& c) {
   return c.enabled && c.visible;
 }
 
-// The clicks that bring a numeric input into reach in a fresh window: none,
-// or one check box, option or label (the torsion area, the cover fields,
-// the load mode); nothing when no single click does.
+bool press_all(Form& form);
+
+// The clicks that bring a numeric input into reach in a window after its
+// first calculation: none, or one check box, option or label (the torsion
+// area, the cover fields, the load mode); nothing when no single click does
+// (the crack window's unused compression bars).
 std::optional<std::vector<std::string>> reach(const WindowEntry& entry, const std::string& input) {
   const std::unique_ptr<Form> sample = entry.make();
+  sample->open(kToday);
+  press_all(*sample);
   if (reachable(sample->control(input))) return std::vector<std::string>{};
   for (const Control& c : sample->controls()) {
     if (c.kind != Kind::Check && c.kind != Kind::Option && c.kind != Kind::Label) continue;
@@ -41,6 +46,7 @@ std::optional<std::vector<std::string>> reach(const WindowEntry& entry, const st
     form->open(kToday);
     if (!reachable(form->control(c.name))) continue;
     form->click(c.name);
+    press_all(*form);
     if (reachable(form->control(input))) return std::vector<std::string>{c.name};
   }
   return std::nullopt;
@@ -207,6 +213,9 @@ TEST(InputProbe, NoInfNoFractionalCountAndRefusalsNameTheInput) {
   }
   // The probe reaches the guards, not only the parse.
   EXPECT_GT(refusals, runs / 5);
+  RecordProperty("inputs", static_cast<int>(inputs.size()));
+  RecordProperty("runs", runs);
+  RecordProperty("refusals", refusals);
 }
 
 TEST(InputProbe, FullWidthDigitsComputeAsTheirAsciiForms) {
