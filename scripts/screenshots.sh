@@ -17,15 +17,15 @@ mkdir -p "$out"
 # Offscreen, where the program lays its windows out as on a 1024×768 screen
 # less a title bar, as a person sees them on a small one; in the program's
 # own language, with the date the stair report prints fixed; and with only
-# the faces the package brings (its Chinese faces, and the Latin one the
-# system's font setup depends on), so that other fonts on this machine do not
-# change the pictures.
+# the faces the package brings (its Chinese faces and the sheets' Latin one,
+# and the Latin one the system's font setup depends on), so that other fonts
+# on this machine do not change the pictures.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-faces=$(dpkg-query -L fonts-noto-cjk fonts-arphic-uming fonts-dejavu-core 2>/dev/null |
+faces=$(dpkg-query -L fonts-noto-cjk fonts-arphic-uming fonts-liberation2 fonts-dejavu-core 2>/dev/null |
         grep -E '\.(ttf|ttc|otf)$' || true)
 if [ -z "$faces" ]; then
-  echo "找不到字体软件包 fonts-noto-cjk、fonts-arphic-uming 或 fonts-dejavu-core：请先运行 scripts/ensure-deps.sh。" >&2
+  echo "找不到字体软件包 fonts-noto-cjk、fonts-arphic-uming、fonts-liberation2 或 fonts-dejavu-core：请先运行 scripts/ensure-deps.sh。" >&2
   exit 1
 fi
 {
