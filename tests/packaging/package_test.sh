@@ -99,10 +99,11 @@ options_of_help() {
     awk '{ n = split($0, item, /, ?/); for (i = 1; i <= n; i++) print item[i] }' | sort
 }
 options_of_page() {
-  # Each tag of the OPTIONS section, set by groff alone as a person reads it.
+  # Each tag of the OPTIONS section, set by groff alone as a person reads it,
+  # on a line long enough for it whole.
   zcat "$1" | awk '/^\.SH OPTIONS/ { on = 1; next } /^\.SH/ { on = 0 } on && last == ".TP" { print } { last = $0 }' |
     while IFS= read -r tag; do
-      printf '.TH X 1\n.SH X\n.PP\n%s\n' "$tag" | groff -man -Tascii -P-cbou 2>/dev/null |
+      printf '.TH X 1\n.SH X\n.PP\n%s\n' "$tag" | groff -man -Tascii -P-cbou -rLL=1000n -rHY=0 2>/dev/null |
         sed -n 's/^       \(-.*[^ ]\) *$/\1/p'
     done | awk '{ n = split($0, item, /, /); for (i = 1; i <= n; i++) print item[i] }' | sort
 }
