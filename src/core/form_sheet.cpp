@@ -2,6 +2,7 @@
 // engineering recorded, with the inputs, results, messages and stop of the
 // last calculation, which no window has to list itself.
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -43,6 +44,74 @@ Q typed_input(const Sheet& sheet, const Control& c, double v) {
 
 std::string Form::chosen(std::string_view list) const {
   return label_of(list) + "为“" + text_of(list) + "”";
+}
+
+std::string_view Form::grade_of(std::string_view list) const {
+  const int i = index(list);
+  const Control& c = control(list);
+  return i >= 0 && static_cast<std::size_t>(i) < c.items.size() ? std::string_view(c.items[i])
+                                                                : std::string_view(c.initial);
+}
+
+std::string_view Form::grade_of(std::string_view list,
+                                std::initializer_list<std::string_view> grades,
+                                std::size_t opening) const {
+  const int i = index(list);
+  const std::size_t row = i >= 0 && static_cast<std::size_t>(i) < grades.size() ? i : opening;
+  return grades.begin()[row];
+}
+
+namespace {
+
+// A grade no column has is a fault of the window's declarations, not of
+// what a person typed: the list names grades the code tables hold.
+GradeColumn::Found found(const GradeColumn& column, std::string_view grade) {
+  const std::optional<GradeColumn::Found> f = column.find(grade);
+  if (!f) throw std::logic_error("no grade " + std::string(grade) + " in the code table");
+  return *f;
+}
+
+}  // namespace
+
+Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                    TableRead read) {
+  return table_line(symbol, column, list, grade_of(list), read);
+}
+
+Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                    std::initializer_list<std::string_view> grades, std::size_t opening,
+                    TableRead read) {
+  return table_line(symbol, column, list, grade_of(list, grades, opening), read);
+}
+
+Q Form::table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                   std::string_view grade, const TableRead& read) {
+  const GradeColumn::Found f = found(column, grade);
+  const double v = read.single ? double(zh::single(f.value)) : f.value;
+  if (!sheet_.recording()) return Q(v);
+  std::string note = chosen(list);
+  // A grade the code lacks, lent by another: the line says why.
+  if (f.column != &column && !column.fallback_note.empty())
+    note += "；" + std::string(column.fallback_note);
+  return sheet_.given(
+      symbol, v,
+      {.unit = read.unit, .note = note, .source = f.column->source, .single = read.single});
+}
+
+bool Form::ticked(std::string_view name) {
+  const Control& c = control(name);
+  if (sheet_.recording()) {
+    const bool option = c.kind == Kind::Option;
+    const char* verb = c.checked ? (option ? "选择" : "勾选") : (option ? "未选择" : "未勾选");
+    sheet_.branch_by(verb + ("“" + label_of(name) + "”"));
+  }
+  return c.checked;
+}
+
+int Form::picked(std::string_view list) {
+  const int i = index(list);
+  if (sheet_.recording()) sheet_.branch_by(chosen(list));
+  return i;
 }
 
 Q Form::strict_q(std::string_view name) const {
@@ -109,7 +178,7 @@ SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_;
   d.window = name_;
   d.caption = caption_;
-  d.codes = codes_;
+  d.codes = codes_;  // TRANSITION
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();

@@ -136,6 +136,7 @@ std::string value_text(double v) {
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
 std::string check_numbers(const SheetCheck& c) {
+  if (!c.shown.empty()) return c.shown;
   for (const std::string_view relation : {" ≤ ", " ≥ ", " < ", " > ", " = "}) {
     if (c.what.find(relation) != std::string::npos)
       return value_text(c.value) + std::string(relation) + value_text(c.limit);
@@ -167,8 +168,25 @@ std::string result_text(const SheetResult& r, Markup markup) {
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
                                                    "六", "七", "八", "九", "十"};
 
+// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
+// smaller face on paper; nothing beside arithmetic.
+std::string beside(const Origin& source, Markup markup) {
+  const std::string text = source_text(source);
+  if (text.empty()) return text;
+  if (markup == Markup::Html)
+    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  return "　〔" + styled(text, markup) + "〕";
+}
+
+// The condition that chose a branch, with the numbers it compared:
+// "p_1 > p_2（12.59 > 12.25）".
+std::string condition_text(const std::string& formula, const std::string& shown) {
+  if (formula.empty() || shown.empty()) return formula;
+  return formula + "（" + shown + "）";
+}
+
 // The lines and what goes with them, each item one entry of its section:
-// the condition that chose a branch, the line, its note.
+// the condition that chose a branch, the line with its source, its note.
 struct LineItem {
   std::string condition, line, note;
 };
@@ -178,7 +196,8 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
   for (const SheetLine& l : d.lines) {
     std::string note = l.note;
     if (l.single) note += std::string(note.empty() ? "" : "；") + "此值以单精度保存";
-    items.push_back({styled(l.condition, markup), line_text(l, markup), styled(note, markup)});
+    items.push_back({styled(condition_text(l.condition, l.condition_shown), markup),
+                     line_text(l, markup) + beside(l.source, markup), styled(note, markup)});
   }
   return items;
 }
@@ -186,11 +205,19 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c) + "，" + verdict(c);
+    std::string s =
+        styled(c.what, markup) + "：" + styled(check_numbers(c), markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
-    items.push_back(std::move(s));
+    items.push_back(s + beside(c.source, markup));
   }
   return items;
+}
+
+std::string note_text(const SheetNote& n, Markup markup) {
+  std::string s = n.condition.empty()
+                      ? std::string()
+                      : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
+  return s + styled(n.text, markup) + beside(n.source, markup);
 }
 
 std::string title_of(const SheetDocument& d) {
@@ -274,6 +301,50 @@ std::string gbk_safe(std::string_view text) {
   return out;
 }
 
+std::string source_text(const Origin& source) {
+  using Kind = Origin::Kind;
+  if (source.kind == Kind::Program) {
+    std::string s = "本程序规定";
+    if (!source.code_rule.empty())
+      s += "；" + (source.edition ? std::string(source.edition->code) + " " : std::string("规范")) +
+           "要求：" + std::string(source.code_rule);
+    return s;
+  }
+  if (source.kind != Kind::Code || !source.edition) return {};
+  std::string s(source.edition->code);
+  if (!source.equation.empty())
+    s += " 式 " + std::string(source.equation);
+  else if (!source.table.empty())
+    s += " 表 " + std::string(source.table);
+  else if (!source.clause.empty())
+    s += " 第 " + std::string(source.clause) + " 条";
+  else if (!source.subject.empty())
+    s += " " + std::string(source.subject);
+  return s;
+}
+
+std::vector<const Edition*> cited_editions(const SheetDocument& d) {
+  std::vector<const Edition*> out;
+  const auto cite = [&](const Origin& s) {
+    if (!s.edition) return;
+    // Two constants of one edition are the same edition.
+    for (const Edition* e : out)
+      if (e->code == s.edition->code) return;
+    out.push_back(s.edition);
+  };
+  for (const SheetLine& l : d.lines) cite(l.source);
+  for (const SheetCheck& c : d.checks) cite(c.source);
+  for (const SheetNote& n : d.notes) cite(n.source);
+  return out;
+}
+
+std::string basis_text(const SheetDocument& d) {
+  std::string out;
+  for (const Edition* e : cited_editions(d))
+    out += (out.empty() ? "" : "，") + std::string(e->code) + std::string(e->title);
+  return out.empty() ? d.codes : out;
+}
+
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
   std::string out = styled(line.symbol, markup);
@@ -299,12 +370,49 @@ std::string sheet_warning(const SheetDocument& d) {
 
 // ---- the machine form ---------------------------------------------------------
 
+namespace {
+
+// "source": "code" with the edition, clause and equation or table; "program"
+// with what the code asks instead; or "arithmetic". Absent keys are empty.
+void with_source(Json& j, const Origin& s) {
+  using Kind = Origin::Kind;
+  const auto put = [&](const char* key, std::string_view value) {
+    if (!value.empty()) j[key] = value;
+  };
+  switch (s.kind) {
+    case Kind::None:
+      j["source"] = nullptr;
+      return;
+    case Kind::Arithmetic:
+      j["source"] = "arithmetic";
+      return;
+    case Kind::Program:
+      j["source"] = "program";
+      if (s.edition) put("code", s.edition->code);
+      put("code_rule", s.code_rule);
+      return;
+    case Kind::Code:
+      j["source"] = "code";
+      if (s.edition) put("code", s.edition->code);
+      put("clause", s.clause);
+      put("equation", s.equation);
+      put("table", s.table);
+      put("subject", s.subject);
+      return;
+  }
+}
+
+}  // namespace
+
 std::string sheet_json(const SheetDocument& d) {
   Json j;
   j["format"] = 1;
   j["window"] = d.window;
   j["caption"] = d.caption;
-  j["codes"] = d.codes;
+  j["codes"] = basis_text(d);
+  j["editions"] = Json::array();
+  for (const Edition* e : cited_editions(d))
+    j["editions"].push_back({{"code", e->code}, {"title", e->title}});
   j["today"] = d.today;
   j["project"] = {{"name", d.project.name},
                   {"member", d.project.member},
@@ -326,24 +434,36 @@ std::string sheet_json(const SheetDocument& d) {
     j["inputs"].push_back(std::move(i));
   }
   j["lines"] = Json::array();
-  for (const SheetLine& l : d.lines)
-    j["lines"].push_back({{"symbol", l.symbol},
-                          {"formula", l.formula},
-                          {"values", l.values},
-                          {"shown", l.shown},
-                          {"result", json_number(l.result)},
-                          {"unit", l.unit},
-                          {"note", l.note},
-                          {"condition", l.condition},
-                          {"single", l.single}});
+  for (const SheetLine& l : d.lines) {
+    Json line = {{"symbol", l.symbol},
+                 {"formula", l.formula},
+                 {"values", l.values},
+                 {"shown", l.shown},
+                 {"result", json_number(l.result)},
+                 {"unit", l.unit},
+                 {"note", l.note},
+                 {"condition", l.condition},
+                 {"single", l.single}};
+    with_source(line, l.source);
+    j["lines"].push_back(std::move(line));
+  }
   j["checks"] = Json::array();
-  for (const SheetCheck& c : d.checks)
-    j["checks"].push_back({{"what", c.what},
-                           {"value", json_number(c.value)},
-                           {"limit", json_number(c.limit)},
-                           {"ok", c.ok},
-                           {"note", c.note}});
-  j["notes"] = d.notes;
+  for (const SheetCheck& c : d.checks) {
+    Json check = {{"what", c.what},
+                  {"values", c.values},
+                  {"value", json_number(c.value)},
+                  {"limit", json_number(c.limit)},
+                  {"ok", c.ok},
+                  {"note", c.note}};
+    with_source(check, c.source);
+    j["checks"].push_back(std::move(check));
+  }
+  j["notes"] = Json::array();
+  for (const SheetNote& n : d.notes) {
+    Json note = {{"text", n.text}, {"condition", n.condition}};
+    with_source(note, n.source);
+    j["notes"].push_back(std::move(note));
+  }
   j["results"] = Json::array();
   for (const SheetResult& r : d.results)
     j["results"].push_back(
@@ -362,6 +482,7 @@ namespace {
 struct Sections {
   std::vector<std::string> inputs, checks, results, notes;
   std::vector<LineItem> lines;
+  std::vector<bool> failed;  // by check
 };
 
 Sections sections_of(const SheetDocument& d, Markup markup) {
@@ -370,8 +491,9 @@ Sections sections_of(const SheetDocument& d, Markup markup) {
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
+  for (const SheetCheck& c : d.checks) s.failed.push_back(!c.ok);
   for (const SheetResult& r : d.results) s.results.push_back(result_text(r, markup));
-  for (const std::string& n : d.notes) s.notes.push_back(styled(n, markup));
+  for (const SheetNote& n : d.notes) s.notes.push_back(note_text(n, markup));
   for (const std::string& m : d.messages) s.notes.push_back(e(m));
   return s;
 }
@@ -409,7 +531,7 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
 std::string sheet_text(const SheetDocument& d) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = title_of(d) + "\n";
-  if (!d.codes.empty()) out += "依据：" + d.codes + "\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + b + "\n";
   out += "工程名称：" + d.project.name + "\n";
   out += "构件编号：" + d.project.member + "\n";
   out += "计算：" + d.project.designer + "　　校对：" + d.project.checker + "　　日期：" + d.today +
@@ -447,7 +569,7 @@ std::string md(std::string_view s) {
 std::string sheet_markdown(const SheetDocument& d) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = "# " + md(title_of(d)) + "\n\n";
-  if (!d.codes.empty()) out += "依据：" + md(d.codes) + "\n\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
   out += "| 工程名称 | " + md(d.project.name) + " | 构件编号 | " + md(d.project.member) + " |\n";
   out += "|---|---|---|---|\n";
   out += "| 计算 | " + md(d.project.designer) + " | 校对 | " + md(d.project.checker) + " |\n";
@@ -487,6 +609,7 @@ p.line { margin: 3pt 0 0 12pt; page-break-inside: avoid; }
 p.condition { margin: 4pt 0 0 12pt; font-style: italic; }
 p.note { margin: 0 0 0 36pt; font-size: 9pt; color: #333; }
 span.fail { color: #b00000; font-weight: bold; }
+span.source { font-size: 9pt; color: #333; white-space: nowrap; }
 p.picture { margin: 8pt 0 0 12pt; line-height: 100%; page-break-inside: avoid; page-break-after: avoid; }
 p.caption { margin: 2pt 0 8pt 12pt; font-size: 9pt; }
 )";
@@ -501,9 +624,11 @@ std::string html_items(const Sections& s, int which) {
     }
     return out;
   }
-  for (const std::string& item : items_of(s, which)) {
+  const std::vector<std::string>& items = items_of(s, which);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string& item = items[i];
     // A failed check stands out on paper as on the screen.
-    const bool failed = which == 2 && item.ends_with("不满足");
+    const bool failed = which == 2 && s.failed[i];
     out += "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
            "</p>\n";
   }
@@ -534,7 +659,8 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
   out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n";
   out += "<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
-  if (!d.codes.empty()) out += "<p class=\"codes\">依据：" + escaped(d.codes) + "</p>\n";
+  if (const std::string b = basis_text(d); !b.empty())
+    out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
   const auto cell = [](const char* key, const std::string& value) {
     return "<td class=\"key\" width=\"14%\">" + std::string(key) + "</td><td width=\"36%\">" +
            escaped(value) + "</td>";
