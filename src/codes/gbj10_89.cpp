@@ -84,6 +84,12 @@ Q effective_tension_area(Sheet& s, const Q& b, const Q& h, const Q& bf, const Q&
                 .source = &kTensionArea});
 }
 
+Q effective_tension_area(Sheet& s, const Q& b, const Q& h) {
+  return s.let(
+      "A_te", 0.5 * b * h,
+      {.unit = "mm²", .note = "有效受拉混凝土截面面积：矩形截面的一半", .source = &kTensionArea});
+}
+
 Q lever_area(const Q& h0, const Q& As) {
   return 0.87 * h0 * As;
 }

@@ -28,6 +28,8 @@ extern const GradeColumn kAlphaCr;
 
 // A_te = 0.5bh + (b_f − b)h_f: half the web and the tension flange (0, 0 for none).
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h, const Q& bf, const Q& hf);
+// A_te = 0.5bh of a rectangle.
+Q effective_tension_area(Sheet& s, const Q& b, const Q& h);
 
 // 0.87h₀·A_s, what the steel stress of a flexural member divides by.
 Q lever_area(const Q& h0, const Q& As);

@@ -66,9 +66,8 @@ namespace {
 // A grade no column has is a fault of the window's declarations, not of
 // what a person typed: the list names grades the code tables hold.
 GradeColumn::Found found(const GradeColumn& column, std::string_view grade) {
-  const std::optional<GradeColumn::Found> f = column.find(grade);
-  if (!f) throw std::logic_error("no grade " + std::string(grade) + " in the code table");
-  return *f;
+  column.at(grade);
+  return *column.find(grade);
 }
 
 }  // namespace
@@ -93,9 +92,8 @@ Q Form::table_line(std::string_view symbol, const GradeColumn& column, std::stri
   // A grade the code lacks, lent by another: the line says why.
   if (f.column != &column && !column.fallback_note.empty())
     note += "；" + std::string(column.fallback_note);
-  return sheet_.given(
-      symbol, v,
-      {.unit = read.unit, .note = note, .source = f.column->source, .single = read.single});
+  return sheet_.given(symbol, v,
+                      {.unit = read.unit, .note = note, .source = f.source, .single = read.single});
 }
 
 bool Form::ticked(std::string_view name) {

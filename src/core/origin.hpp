@@ -49,10 +49,12 @@ constexpr Origin program_rule(std::string_view code_rule = {}, const Edition* ed
   return {.kind = Origin::Kind::Program, .edition = edition, .code_rule = code_rule};
 }
 
-// A value a code (or this program) fixes for one grade: "C20" 1.5.
+// A value a code (or this program) fixes for one grade: "C20" 1.5. A row
+// may stand elsewhere than the rest of its table (`source`).
 struct Grade {
   std::string_view name;
   double value;
+  const Origin* source = nullptr;
 };
 
 // One column of a table by grade, with where it stands. A column may lend a
@@ -65,17 +67,21 @@ struct GradeColumn {
   // Says why a grade is taken from the fallback ("本规范无 C10"), if it is.
   std::string_view fallback_note = {};
 
-  // The value of `grade` and the column it was found in; nothing for a
-  // grade neither this column nor its fallback has.
+  // The value of `grade`, the column it was found in and where it stands;
+  // nothing for a grade neither this column nor its fallback has.
   struct Found {
     double value;
     const GradeColumn* column;
+    const Origin* source;
   };
   constexpr std::optional<Found> find(std::string_view grade) const {
     for (std::size_t i = 0; i < size; ++i)
-      if (rows[i].name == grade) return Found{rows[i].value, this};
+      if (rows[i].name == grade)
+        return Found{rows[i].value, this, rows[i].source ? rows[i].source : source};
     return fallback ? fallback->find(grade) : std::nullopt;
   }
+  // The value of a grade the column must have (a fault of the program if not).
+  double at(std::string_view grade) const;
 };
 
 // A column over a constant array of grades: column(kFc, &kTable414).

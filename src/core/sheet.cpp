@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/numeric.hpp"
 
@@ -429,6 +430,20 @@ Q Sheet::given(std::string_view symbol, double value, LineDetails details) {
   return let(symbol, Q(value), details);
 }
 
+double GradeColumn::at(std::string_view grade) const {
+  const std::optional<Found> f = find(grade);
+  if (!f) throw std::logic_error("no grade " + std::string(grade) + " in the code table");
+  return f->value;
+}
+
+Q Sheet::given(std::string_view symbol, const GradeColumn& column, std::string_view grade,
+               LineDetails details) {
+  if (!recording_) return Q(column.at(grade));
+  const GradeColumn::Found f = *column.find(grade);
+  details.source = f.source;
+  return let(symbol, Q(f.value), details);
+}
+
 Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
   // A quantity past the range of numbers is no value a checker can use: it
   // gets no line (the guard that meets it names it), and what is computed
@@ -475,8 +490,30 @@ struct ConditionText {
   std::string formula, shown;
 };
 
+// Of two bounds of one quantity on the same side, the tighter says it all:
+// "l_0 ≥ 7000" then "l_0 > 9000" is "l_0 > 9000".
 template <typename Taken>
-ConditionText condition_text(const std::vector<Taken>& taken) {
+std::vector<Taken> tightest(const std::vector<Taken>& taken) {
+  std::vector<Taken> out;
+  for (const Taken& t : taken) {
+    if (!out.empty() && t.by && out.back().by) {
+      const Comparison &a = *out.back().by, &b = *t.by;
+      const bool lower = lower_bound(a.relation()) && lower_bound(b.relation());
+      const bool upper = upper_bound(a.relation()) && upper_bound(b.relation());
+      if ((lower || upper) && a.lhs().writing().formula == b.lhs().writing().formula) {
+        const bool tighter = lower ? b.rhs().v() >= a.rhs().v() : b.rhs().v() <= a.rhs().v();
+        if (tighter) out.back() = t;
+        continue;
+      }
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+template <typename Taken>
+ConditionText condition_text(const std::vector<Taken>& all) {
+  const std::vector<Taken> taken = tightest(all);
   ConditionText out;
   // The numbers follow the comparisons alone: a control's state has none.
   const auto add = [&](const std::string& formula, const std::string* shown) {

@@ -298,6 +298,10 @@ class Sheet {
   Q input(std::string_view symbol, double value, std::string shown) const;
   // A value as it is given (a table's, a code's), recorded as a line.
   Q given(std::string_view symbol, double value, LineDetails details);
+  // A value of a code's table for a grade the calculation chose, recorded
+  // with the table's source (`details` gives the unit and note).
+  Q given(std::string_view symbol, const GradeColumn& column, std::string_view grade,
+          LineDetails details);
 
   // Records `value` as the line `symbol`, and gives it back standing as that
   // symbol in what is computed from it. A line of the same symbol recorded

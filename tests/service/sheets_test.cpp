@@ -88,7 +88,7 @@ const std::vector<Case>& cases() {
       {"nd psi capped at 1",
        test::maker<Form_nd>(),
        {"Cmb_Hnt#0", "txt_ms=300", "Command1!"},
-       {.symbols = {"ψ"}, .conditions = {"ψ_计 ≥ .4，ψ_计 > 1"}}},
+       {.symbols = {"ψ"}, .conditions = {"ψ_计 > 1"}}},
       {"nd single-precision cover and a long span",
        test::maker<Form_nd>(),
        {"cmb_bhc=37.9", "Cmb_Hnt#0", "txt_ms=139", "txt_ml=113", "txt_l=7169", "Command1!"},
