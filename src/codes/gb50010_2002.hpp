@@ -21,4 +21,26 @@ extern const GradeColumn kFy;
 // solves it for the steel area of a singly reinforced section.
 extern const Origin kRectangularFlexure;
 
+// ---- beams ----------------------------------------------------------------------
+
+// The least stirrup ratio's coefficient k of ρ_sv,min = k f_t/f_yv by
+// seismic grade "一级" … "四级" along the whole beam, and "非抗震".
+extern const GradeColumn kStirrupRatio;
+// ρ_sv,min = 100 k f_t/f_yv, in percent.
+Q least_stirrup_ratio(Sheet& s, const Q& k, const Q& ft, const Q& fyv);
+// The least stirrup diameter of a beam that is not seismic ("非抗震").
+extern const GradeColumn kStirrupDiameter;
+
+// Side bars of a web h_w ≥ 450 mm high: the check, and the area of each
+// side, 0.1 % of b·h_w.
+bool side_bars_needed(Sheet& s, const Q& hw);
+Q side_bar_area(Sheet& s, const Q& b, const Q& hw);
+
+// Added transverse reinforcement under a concentrated load: A_sv ≥
+// F/(f_yv sinα), stirrups (α = 90°) or hangers.
+extern const Origin kAddedTransverse;
+// The stirrups at the inner corner of a folded beam carry the pull of the
+// tension bars there: their area N_s/f_yv.
+extern const Origin kFoldedBeamStirrups;
+
 }  // namespace zh::gb50010_2002

@@ -1,5 +1,7 @@
 #include "codes/program.hpp"
 
+#include <string>
+
 namespace zh::program {
 
 const Origin kFlexuralOnly = program_rule(
@@ -61,6 +63,81 @@ const Origin kStairCrackWidth = program_rule(
     "裂缝宽度公式中 c 为最外层纵向受拉钢筋外边缘至受拉区底边的距离", &gbj10_89::kEdition);
 const Origin kStairDeflectionUnderOneTenth =
     program_rule("挠度按结构力学方法计算，计算简图应与求弯矩时相同", &gbj10_89::kEdition);
+
+namespace {
+
+constexpr Origin kNonSeismicLegs = program_rule();
+constexpr Grade kLegSpacingRows[] = {
+    {"一级", 200}, {"二级", 250}, {"三级", 250}, {"四级", 300}, {"非抗震", 300, &kNonSeismicLegs}};
+constexpr Origin kLegSpacingRule = program_rule(
+    "梁端加密区箍筋肢距，一级不宜大于 200 mm 和 20 倍箍筋直径的较大值，二、三级不宜大于 "
+    "250 mm 和 20 倍箍筋直径的较大值，四级不宜大于 300 mm",
+    &gb50011_2001::kEdition);
+
+constexpr double kHangerSizes[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36};
+
+constexpr Grade kShareRows[] = {
+    {"10% F", 0.1}, {"20% F", 0.2}, {"30% F", 0.3}, {"40% F", 0.4}, {"50% F", 0.5}};
+
+}  // namespace
+
+const Origin kTopLayer =
+    program_rule("梁上部纵向钢筋水平方向的净间距不应小于 30 mm 和 1.5d", &gb50010_2002::kEdition);
+const Origin kBottomLayer =
+    program_rule("梁下部纵向钢筋水平方向的净间距不应小于 25 mm 和 d", &gb50010_2002::kEdition);
+const Origin kBarCount = program_rule();
+const Origin kMoreLayers =
+    program_rule("多排钢筋时按钢筋合力点的实际位置确定截面有效高度", &gb50010_2002::kEdition);
+
+const GradeColumn kLegSpacing = column(kLegSpacingRows, &kLegSpacingRule);
+const Origin kLegsAcross = program_rule();
+const Origin kLeastStirrupArea =
+    program_rule("箍筋面积配筋率 ρ_sv = A_sv/(b s) 不小于 ρ_sv,min", &gb50010_2002::kEdition);
+const Origin kStirrupDiameterFromArea = program_rule();
+
+const Origin kSideBarCount =
+    program_rule("每侧纵向构造钢筋的间距不宜大于 200 mm", &gb50010_2002::kEdition);
+const Origin kSideBarDiameter = program_rule();
+const Origin kTorsionSideBars =
+    program_rule("受扭纵向钢筋沿截面周边均匀对称布置，间距不应大于 200 mm 和梁截面短边长度",
+                 &gb50010_2002::kEdition);
+const Origin kTorsionShare = program_rule();
+
+const Origin kStirrupShare =
+    program_rule("集中荷载应全部由附加横向钢筋（箍筋、吊筋）承担，附加横向钢筋宜采用箍筋",
+                 &gb50010_2002::kEdition);
+
+Q stirrup_share(Sheet& s, std::string_view share, const Q& F) {
+  const std::string note = s.recording() ? "箍筋承担集中力：" + std::string(share) : "";
+  const LineDetails details = {.unit = "kN", .note = note, .source = &kStirrupShare};
+  if (share == "100kN") return s.let("F_s", Q(100), details);
+  if (share == "100%F") return s.let("F_s", F, details);
+  const Q part = column(kShareRows, &kStirrupShare).at(share);
+  return s.let("F_s", F * part, details);
+}
+
+const Origin kStirrupsThatFit =
+    program_rule("附加横向钢筋应布置在长度 s = 2h_1 + 3b 的范围内", &gb50010_2002::kEdition);
+const Origin kHangerReach = program_rule();
+
+std::span<const double> hanger_sizes() {
+  return kHangerSizes;
+}
+const Origin kHangerSize = program_rule();
+
+const Origin kFoldedBeamPull = program_rule(
+    "附加箍筋承受未在受压区锚固的纵向受拉钢筋的合力 2f_y A_s1 cos(α/2) 与全部纵向受拉钢筋合力的 "
+    "35%（0.7f_y A_s cos(α/2)）中的较大者",
+    &gb50010_2002::kEdition);
+const Origin kFoldedBeamSpread =
+    program_rule("附加箍筋应布置在长度 s = h tan(3α/8) 的范围内", &gb50010_2002::kEdition);
+const Origin kEvenCount = program_rule();
+
+const Origin kOpening = program_rule();
+
+OpeningLimits opening_limits(bool end_third) {
+  return end_third ? OpeningLimits{0.3, 0.35, 3} : OpeningLimits{0.4, 0.3, 2};
+}
 
 const GradeColumn& fc_with_old_c10() {
   static const GradeColumn fc = {gb50010_2002::kFc.rows, gb50010_2002::kFc.size,

@@ -3,8 +3,12 @@
 // the code asks: each says so on the sheet ("本程序规定"), with the code's
 // own rule beside it, so every deliberate difference is read in one place.
 
+#include <span>
+#include <string_view>
+
 #include "codes/gb50009_2001.hpp"
 #include "codes/gb50010_2002.hpp"
+#include "codes/gb50011_2001.hpp"
 #include "codes/gbj10_89.hpp"
 #include "core/origin.hpp"
 #include "core/sheet.hpp"
@@ -60,5 +64,62 @@ extern const Origin kStairDeflectionUnderOneTenth;
 
 // GB 50010-2002's f_c, with the C10 it lacks taken from GBJ 10-89.
 const GradeColumn& fc_with_old_c10();
+
+// ---- beam detailing ----------------------------------------------------------------
+
+// Bars side by side in one layer: the clear spacing 1.5d on top and d at the
+// bottom, without the least 30 mm and 25 mm.
+extern const Origin kTopLayer, kBottomLayer;
+// The bars for an area: one more than the whole part of the area over one
+// bar's, also where the area is exactly k bars.
+extern const Origin kBarCount;
+// Two layers enlarge the area by 1.05, three by 1.1, and the count is taken
+// again; a third layer never holds a single bar.
+extern const Origin kMoreLayers;
+
+// The largest distance between stirrup legs (mm) by seismic grade "一级" …
+// "四级", "非抗震" (300); the legs stand across the width less 50 mm.
+extern const GradeColumn kLegSpacing;
+extern const Origin kLegsAcross;
+// The least stirrup area per metre the window compares the areas with:
+// ρ_sv,min (in %) times b·1000 over the spacing s.
+extern const Origin kLeastStirrupArea;
+// A stirrup diameter for an area per leg: its square root plus 1 mm, cut
+// to whole and an odd one raised to even.
+extern const Origin kStirrupDiameterFromArea;
+
+// Side bars: one for the first 450 mm of web and one more for every
+// further 200 mm (another one where the spacing is kept at 200 mm or
+// less); their diameter even (24 as 25); with torsion, at least a third of
+// the torsion bars, and the longitudinal bars grow by a sixth of them.
+extern const Origin kSideBarCount, kSideBarDiameter, kTorsionSideBars, kTorsionShare;
+
+// The added stirrups at a concentrated load: all of F below 100 kN, and no
+// hangers; from 100 kN the share the list names ("100kN", "10% F" …
+// "50% F", "100%F"), the hangers the rest.
+extern const Origin kStirrupShare;
+Q stirrup_share(Sheet& s, std::string_view share, const Q& F);
+// The stirrups that fit beside the load: 50 mm clear plus a diameter each,
+// within the secondary beam's width and the height difference less 25 mm;
+// the hangers' reach, 100 mm above their rise over the same.
+extern const Origin kStirrupsThatFit, kHangerReach;
+// The hanger sizes on offer (mm), smallest first.
+std::span<const double> hanger_sizes();
+extern const Origin kHangerSize;
+
+// The folded beam: the stirrups carry the pull of the bars that end at the
+// corner and 0.7 of those carried on, added; spread over a length of the
+// window's own; the count made even for both sides.
+extern const Origin kFoldedBeamPull, kFoldedBeamSpread, kEvenCount;
+
+// A circular web opening: the method of this program for its section, its
+// bars and its chords, and the limits on its size and position.
+extern const Origin kOpening;
+struct OpeningLimits {
+  double d0_max;   // of h
+  double hc_min;   // of h
+  double spacing;  // neighbouring openings closer than this many d₀
+};
+OpeningLimits opening_limits(bool end_third);
 
 }  // namespace zh::program

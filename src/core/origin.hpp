@@ -80,8 +80,13 @@ struct GradeColumn {
         return Found{rows[i].value, this, rows[i].source ? rows[i].source : source};
     return fallback ? fallback->find(grade) : std::nullopt;
   }
-  // The value of a grade the column must have (a fault of the program if not).
+  // The value of a grade the column must have (a fault of the program if
+  // not), and where it stands.
   double at(std::string_view grade) const;
+  const Origin* source_of(std::string_view grade) const {
+    const std::optional<Found> f = find(grade);
+    return f ? f->source : source;
+  }
 };
 
 // A column over a constant array of grades: column(kFc, &kTable414).

@@ -628,6 +628,14 @@ bool Sheet::branch(const Comparison& c) {
   return c;
 }
 
+bool Sheet::only_if(std::initializer_list<Comparison> all) {
+  for (const Comparison& c : all)
+    if (!c) return false;
+  if (recording_)
+    for (const Comparison& c : all) pending_.push_back({c, {}});
+  return true;
+}
+
 void Sheet::branch_by(std::string condition) {
   if (recording_) pending_.push_back({std::nullopt, std::move(condition)});
 }

@@ -11,6 +11,7 @@
 // the same double the arithmetic on plain numbers gives, operation for
 // operation; when nothing is recorded a `Q` is a number and a null pointer.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -323,6 +324,10 @@ class Sheet {
   // taken one after the other before a line are its condition together
   // ("ψ_计 ≥ 0.4", "ψ_计 ≤ 1": "0.4 ≤ ψ_计 ≤ 1").
   bool branch(const Comparison& c);
+  // A step taken only where every one of the comparisons holds (a note, a
+  // value raised to its least): then, while recording, they are the
+  // condition of the next line or note; where one does not, nothing is kept.
+  bool only_if(std::initializer_list<Comparison> all);
 
   // A step the calculation took, with no quantity of its own.
   void note(std::string_view text, const Origin* source = nullptr);

@@ -188,7 +188,9 @@ void expect_honest_sheet(const Form& form) {
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
   // TRANSITION: the windows whose families read the codes.
-  static const std::vector<std::string> kOnCodes = {"Form_lf", "Form_nd", "form_lt"};
+  static const std::vector<std::string> kOnCodes = {
+      "Form_lf",   "Form_nd",   "form_lt",   "Form_zjpl", "Form_gjpl",
+      "Form_lpgl", "Form_fjgj", "Form_zlgj", "Form_kkl",  "Form_yj"};
   if (std::find(kOnCodes.begin(), kOnCodes.end(), form.name()) == kOnCodes.end()) return;
   for (const SheetLine& l : d.lines)
     EXPECT_NE(l.source.kind, Origin::Kind::None)
@@ -242,7 +244,9 @@ void expect_lines(const SheetDocument& d, const SheetExpected& expected) {
   }
   for (const std::string& condition : expected.conditions)
     EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
-                            [&](const SheetLine& l) { return l.condition == condition; }))
+                            [&](const SheetLine& l) { return l.condition == condition; }) ||
+                std::any_of(d.notes.begin(), d.notes.end(),
+                            [&](const SheetNote& n) { return n.condition == condition; }))
         << "no branch " << condition;
   for (const auto& [key, source] : expected.sources) {
     const SheetLine* l = sheet_line(d, key);
