@@ -256,6 +256,15 @@ class Form {
   const Sheet& sheet() const { return sheet_; }
   SheetDocument sheet_document(const Project& project = {}) const;
 
+  // A number a window computes that none of its fields shows (the floor
+  // loads stand only in the window's report), as a batch row holds it: its
+  // symbol, its caption, and its text as the report writes it (empty until a
+  // press has run to its end).
+  struct ReportValue {
+    std::string name, caption, text;
+  };
+  virtual std::vector<ReportValue> report_values() const { return {}; }
+
   // The sentence a read of the numeric input would stop on with the text it
   // holds now (a text that is no number where it is read strictly, a number
   // outside its domain); nothing when the read would go through.

@@ -177,6 +177,16 @@ void form_lmhz::calculate() {
              F.hc.v(), text_of("Text4"), control("Check1").checked};
 }
 
+// The total dead load, the total live load and their design value over 1.25,
+// written as the report writes them; none before a press has run to its end.
+std::vector<Form::ReportValue> form_lmhz::report_values() const {
+  const bool done = sketch_.drawn;
+  const auto of = [done](const Q& q) { return done ? zh::text(q.v()) : std::string(); };
+  return {{"D", "恒载总标准值", of(loads_.D)},
+          {"L", "活载总标准值", of(loads_.Lt)},
+          {"P", "(恒载+活载总设计值)/1.25", of(loads_.P)}};
+}
+
 // Each layer is its thickness times its unit weight (kN/m3) over 1000.
 void form_lmhz::dead_loads() {
   FloorLoads& F = loads_;

@@ -16,48 +16,20 @@
 #include "../support/save_faults.hpp"
 #include "app/table.hpp"
 #include "app/workbook.hpp"
+#include "cli_run.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 using zh::kCellLimit;
+using zh::test::cli;
+using zh::test::cli_command;
+using zh::test::CliRun;
 using zh::test::file_bytes;
+using zh::test::quoted;
 using zh::test::TempDir;
-
-// A command's standard output and exit status.
-CliRun cli_command(const std::string& cmd) {
-  CliRun r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int raw = ::pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
-
-CliRun cli(const std::vector<std::string>& args) {
-  const std::string err_path =
-      std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
-  std::string cmd = ZH_CLI;
-  for (const std::string& a : args) cmd += " " + quoted(a);
-  CliRun r = cli_command(cmd + " 2>" + err_path);
-  r.err = file_bytes(err_path);
-  std::filesystem::remove(err_path);
-  return r;
-}
 
 TEST(Cli, ListsEveryWindowWithItsCaption) {
   const CliRun r = cli({"--list"});
