@@ -44,6 +44,7 @@ const Origin kRectangularFlexure = {
 
 const GradeColumn kStirrupRatio = column(kStirrupRatioRows, &kSeismicStirrupRatio);
 const GradeColumn kStirrupDiameter = column(kStirrupDiameterRows, &kStirrupDiameterOrigin);
+const Origin kVolumetricRatio = subject("箍筋的体积配筋率 ρ_v（箍筋体积与核心混凝土体积之比）");
 const Origin kAddedTransverse = subject("附加横向钢筋 A_sv ≥ F/(f_yv sinα)");
 const Origin kFoldedBeamStirrups = subject("折梁内折角处的附加箍筋");
 

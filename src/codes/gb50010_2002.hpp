@@ -36,6 +36,10 @@ extern const GradeColumn kStirrupDiameter;
 bool side_bars_needed(Sheet& s, const Q& hw);
 Q side_bar_area(Sheet& s, const Q& b, const Q& hw);
 
+// The volumetric stirrup ratio: the legs' volume over the core's, Σn·A_sv1·l
+// over s·A_cor.
+extern const Origin kVolumetricRatio;
+
 // Added transverse reinforcement under a concentrated load: A_sv ≥
 // F/(f_yv sinα), stirrups (α = 90°) or hangers.
 extern const Origin kAddedTransverse;

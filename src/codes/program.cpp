@@ -66,6 +66,11 @@ const Origin kStairDeflectionUnderOneTenth =
 
 namespace {
 
+constexpr Origin kVolumetricLeastRule =
+    program_rule("体积配箍率按配箍特征值 λ_v 确定：ρ_v ≥ λ_v f_c/f_yv", &gb50011_2001::kEdition);
+constexpr Grade kVolumetricLeastRows[] = {
+    {"一级（9度）", 0.008}, {"一级（7、8度）", 0.008}, {"二级", 0.006}};
+
 constexpr Origin kNonSeismicLegs = program_rule();
 constexpr Grade kLegSpacingRows[] = {
     {"一级", 200}, {"二级", 250}, {"三级", 250}, {"四级", 300}, {"非抗震", 300, &kNonSeismicLegs}};
@@ -132,6 +137,13 @@ const Origin kFoldedBeamPull = program_rule(
 const Origin kFoldedBeamSpread =
     program_rule("附加箍筋应布置在长度 s = h tan(3α/8) 的范围内", &gb50010_2002::kEdition);
 const Origin kEvenCount = program_rule();
+
+const GradeColumn kVolumetricLeast = column(kVolumetricLeastRows, &kVolumetricLeastRule);
+const Origin kFirstSegment = program_rule(
+    "阴影部分（第一段）的长度按规范图示确定，暗柱尚不应小于 l_c/2", &gb50011_2001::kEdition);
+const Origin kWallCores = program_rule();
+const Origin kLegCount = program_rule();
+const Origin kEndColumn = program_rule();
 
 const Origin kOpening = program_rule();
 

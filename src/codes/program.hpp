@@ -112,6 +112,16 @@ extern const Origin kHangerSize;
 // window's own; the count made even for both sides.
 extern const Origin kFoldedBeamPull, kFoldedBeamSpread, kEvenCount;
 
+// ---- confined boundary elements --------------------------------------------------
+
+// The least volumetric ratio of both segments by seismic grade (0.8 %, 0.8 %,
+// 0.6 %), the first segment's length of each wall end (which leaves out
+// l_c/2), the stirrup cores within 25 mm of cover, the leg counts (from one,
+// up to 10⁶, made even, at least two beyond the first segment) and an end
+// column of at least 2b_w.
+extern const GradeColumn kVolumetricLeast;
+extern const Origin kFirstSegment, kWallCores, kLegCount, kEndColumn;
+
 // A circular web opening: the method of this program for its section, its
 // bars and its chords, and the limits on its size and position.
 extern const Origin kOpening;

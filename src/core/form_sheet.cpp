@@ -61,17 +61,6 @@ std::string_view Form::grade_of(std::string_view list,
   return grades.begin()[row];
 }
 
-namespace {
-
-// A grade no column has is a fault of the window's declarations, not of
-// what a person typed: the list names grades the code tables hold.
-GradeColumn::Found found(const GradeColumn& column, std::string_view grade) {
-  column.at(grade);
-  return *column.find(grade);
-}
-
-}  // namespace
-
 Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
                     TableRead read) {
   return table_line(symbol, column, list, grade_of(list), read);
@@ -85,15 +74,10 @@ Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::str
 
 Q Form::table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
                    std::string_view grade, const TableRead& read) {
-  const GradeColumn::Found f = found(column, grade);
-  const double v = read.single ? double(zh::single(f.value)) : f.value;
-  if (!sheet_.recording()) return Q(v);
-  std::string note = chosen(list);
-  // A grade the code lacks, lent by another: the line says why.
-  if (f.column != &column && !column.fallback_note.empty())
-    note += "；" + std::string(column.fallback_note);
-  return sheet_.given(symbol, v,
-                      {.unit = read.unit, .note = note, .source = f.source, .single = read.single});
+  if (!sheet_.recording()) return sheet_.given(symbol, column, grade, {.single = read.single});
+  const std::string note = chosen(list);
+  return sheet_.given(symbol, column, grade,
+                      {.unit = read.unit, .note = note, .single = read.single});
 }
 
 bool Form::ticked(std::string_view name) {

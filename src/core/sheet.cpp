@@ -438,10 +438,17 @@ double GradeColumn::at(std::string_view grade) const {
 
 Q Sheet::given(std::string_view symbol, const GradeColumn& column, std::string_view grade,
                LineDetails details) {
-  if (!recording_) return Q(column.at(grade));
+  const double value = column.at(grade);
+  const double v = details.single ? double(zh::single(value)) : value;
+  if (!recording_) return Q(v);
   const GradeColumn::Found f = *column.find(grade);
   details.source = f.source;
-  return let(symbol, Q(f.value), details);
+  // A grade the table lacks, lent by another: the line says why.
+  std::string note(details.note);
+  if (f.column != &column && !column.fallback_note.empty())
+    note += (note.empty() ? "" : "；") + std::string(column.fallback_note);
+  details.note = note;
+  return let(symbol, Q(v), details);
 }
 
 Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
