@@ -177,6 +177,20 @@ Q short_term_stiffness(Sheet& s, const Q& Es, const Q& As, const Q& h0, const Q&
                 .source = &kShortTermStiffness});
 }
 
+Q short_term_stiffness_in_turn(Sheet& s, const Q& h0, const Q& As, const Q& Es, const Q& psi,
+                               const Q& rho, const Q& alpha_E) {
+  return s.let("B_s", square(h0) * As * Es / (0.2 + psi * 1.15 + rho * alpha_E * 6),
+               {.unit = "N·mm²", .note = "短期刚度（无受压翼缘）", .source = &kShortTermStiffness});
+}
+
+Q uniform_load_factor(const Sheet& s) {
+  return s.input("5", 5, "5") / 48;
+}
+
+Q uniform_load_deflection_factor(const Sheet& s) {
+  return s.input("5", 5, "5") / 384;
+}
+
 // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
 Q creep_factor(Sheet& s, const Q& rho_c, const Q& rho) {
   if (s.branch(rho_c < rho))

@@ -82,6 +82,10 @@ Q flange_factor(const Q& gamma_f);
 Q stiffness_denominator(const Q& psi, const Q& alpha_E, const Q& rho, const Q& flange);
 // B_s = E_s A_s h₀²/denominator, the short-term stiffness.
 Q short_term_stiffness(Sheet& s, const Q& Es, const Q& As, const Q& h0, const Q& denominator);
+// The same of a section without compression flange, h₀² A_s E_s/(0.2 + 1.15ψ
+// + 6α_E ρ), in the order the stair window computes it.
+Q short_term_stiffness_in_turn(Sheet& s, const Q& h0, const Q& As, const Q& Es, const Q& psi,
+                               const Q& rho, const Q& alpha_E);
 extern const Origin kShortTermStiffness;
 
 // θ = 2.0 − 0.4ρ'/ρ, or 1.6 where ρ' ≥ ρ.
@@ -91,7 +95,11 @@ Q creep_divisor(const Q& Ms, const Q& Ml, const Q& theta);
 Q long_term_stiffness(Sheet& s, const Q& Bs, const Q& Ms, const Q& divisor);
 extern const Origin kLongTermStiffness;
 
-// f = S M_s l₀²/B of a simply supported member under uniform load, S = 5/48.
+// f = S M_s l₀²/B of a simply supported member under uniform load, S = 5/48
+// (5 l₀⁴ q/(384B) in the load): the coefficients stand in the formula as the
+// fractions they are.
+Q uniform_load_factor(const Sheet& s);             // 5/48
+Q uniform_load_deflection_factor(const Sheet& s);  // 5/384
 extern const Origin kDeflection;
 
 // The permissible deflection l₀/n of a flexural member by span band (below

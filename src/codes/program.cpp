@@ -59,8 +59,45 @@ const GradeColumn kMomentCoefficient = column(kMomentRows, &kOneTenth);
 const Origin kGradeByDiameter = program_rule();
 const Origin kStairDepth =
     program_rule("板的混凝土保护层厚度按环境类别和混凝土强度等级取用", &gb50010_2002::kEdition);
-const Origin kStairCrackWidth = program_rule(
+namespace {
+
+constexpr Origin kCoverOfTheCrack = program_rule(
     "裂缝宽度公式中 c 为最外层纵向受拉钢筋外边缘至受拉区底边的距离", &gbj10_89::kEdition);
+
+// The member type coefficient of a flexural member.
+Q flexural_alpha_cr() {
+  return gbj10_89::kAlphaCr.at("受弯构件");
+}
+
+}  // namespace
+
+Q stair_crack_width(Sheet& s, const Q& nu, const Q& d, const Q& rho_te, const Q& sigma,
+                    const Q& psi, const Q& Es) {
+  // 2.7 c with c = 20 mm to the bars' surface: 54.
+  const Q c = s.input("c", 20, "20");
+  return s.let(
+      "w_max",
+      whole(1000 *
+            (nu * ((2.7 * c + 0.1 * d / rho_te) * (sigma * psi * flexural_alpha_cr())) / Es)) /
+          1000,
+      {.unit = "mm",
+       .note = "最大裂缝宽度 2.1ψ·σ_ss/E_s·(2.7c + 0.1d/ρ_te)·ν，c = 20 mm，截取到 0.001 mm",
+       .source = &kCoverOfTheCrack});
+}
+
+const Origin kRedistribution = program_rule();
+const Origin kShownWidth = program_rule();
+const Origin kUPlateHeight = program_rule();
+
+Q plate_crack_width(Sheet& s, const Q& nu, const Q& psi, const Q& sigma, const Q& Es,
+                    const Q& cover, const Q& deq, const Q& rho_te) {
+  return s.let(
+      "w_max",
+      nu * flexural_alpha_cr() * psi * sigma / Es * (2.7 * (cover - 10) + 0.1 * deq / rho_te),
+      {.unit = "mm",
+       .note = "加固后的最大裂缝宽度（c − 10 为钢筋表面的保护层）",
+       .source = &kCoverOfTheCrack});
+}
 const Origin kStairDeflectionUnderOneTenth =
     program_rule("挠度按结构力学方法计算，计算简图应与求弯矩时相同", &gbj10_89::kEdition);
 

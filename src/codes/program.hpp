@@ -56,8 +56,10 @@ extern const GradeColumn kMomentCoefficient;
 extern const Origin kGradeByDiameter;
 // h₀ = h + 0.00001 − 15 − d/2: 15 mm of cover to the bars whatever the concrete.
 extern const Origin kStairDepth;
-// The crack width with c = 20 mm, cut to 0.001 mm.
-extern const Origin kStairCrackWidth;
+// The crack width with c = 20 mm, cut to 0.001 mm:
+// Int(1000·ν(2.7c + 0.1d/ρ_te)·σ_ss ψ α_cr/E_s)/1000.
+Q stair_crack_width(Sheet& s, const Q& nu, const Q& d, const Q& rho_te, const Q& sigma,
+                    const Q& psi, const Q& Es);
 // The deflection of the simply supported slab, 5(g + q)l₀⁴/(384B), also
 // under the moment coefficient 1/10.
 extern const Origin kStairDeflectionUnderOneTenth;
@@ -121,6 +123,20 @@ extern const Origin kFoldedBeamPull, kFoldedBeamSpread, kEvenCount;
 // column of at least 2b_w.
 extern const GradeColumn kVolumetricLeast;
 extern const Origin kFirstSegment, kWallCores, kLegCount, kEndColumn;
+
+// ---- bonded steel plates ------------------------------------------------------------
+
+// The support requirement redistributed: part of it moves to midspan.
+extern const Origin kRedistribution;
+// A plate's width shown: the whole part of the width as the number-to-text
+// rule writes it.
+extern const Origin kShownWidth;
+// Side U plates 1.5 s_U high, and no higher than h − 150.
+extern const Origin kUPlateHeight;
+// The crack width after strengthening with c − 10 as the cover to the bars:
+// ν α_cr ψ σ_ss/E_s (2.7(c − 10) + 0.1d_eq/ρ_te).
+Q plate_crack_width(Sheet& s, const Q& nu, const Q& psi, const Q& sigma, const Q& Es,
+                    const Q& cover, const Q& deq, const Q& rho_te);
 
 // A circular web opening: the method of this program for its section, its
 // bars and its chords, and the limits on its size and position.

@@ -135,9 +135,8 @@ void Form_nd::calculate() {
   // formula as the fraction it is. The support is looked at, not read: the
   // limit reads it after the deflection is written.
   const bool cantilever = two_way(control("cmb_lzz").index) == 1;
-  const Q five = sh.input("5", 5, "5");
   const Q f =
-      sh.let("f", single(five / 48 * m.Ms * square(l0) / B),
+      sh.let("f", single(gbj10_89::uniform_load_factor(sh) * m.Ms * square(l0) / B),
              {.unit = "mm",
               .note = "跨中挠度：均布荷载，悬臂同此系数",
               .source = cantilever ? &program::kCantileverDeflection : &gbj10_89::kDeflection});

@@ -55,11 +55,7 @@ void form_lt::ndjs() {
   C.rho_te = gbj10_89::tension_ratio_at_least(sh, S.As_used, Ate);
   nonzero(C.sigma_s, "Txt_bt", "钢筋应力 σs ");
   C.psi = gbj10_89::psi_in_turn(sh, S.ftk, C.rho_te, C.sigma_s);
-  C.Bs =
-      sh.let("B_s", square(S.h0) * S.As_used * S.Es / (0.2 + C.psi * 1.15 + C.rho * C.alpha_E * 6),
-             {.unit = "N·mm²",
-              .note = "短期刚度（无受压翼缘），按本窗口的运算次序",
-              .source = &gbj10_89::kShortTermStiffness});
+  C.Bs = gbj10_89::short_term_stiffness_in_turn(sh, S.h0, S.As_used, S.Es, C.psi, C.rho, C.alpha_E);
   // Long-term stiffness with a creep factor of 2: Bs Ms / (Ml (2 - 1) + Ms).
   nonzero(C.Ms + C.Ml, "Txt_bt", "弯矩 Ms+Ml ");
   C.B = sh.let("B", single(C.Bs * (C.Ms / (C.Ms + C.Ml))),
@@ -69,8 +65,8 @@ void form_lt::ndjs() {
   // A simply supported strip whatever the moment coefficient, over the
   // horizontal projection l0 of the span; 5/384 stands as it is written.
   nonzero(C.B, depth_cause(), "长期刚度 B ");
-  const Q five = sh.input("5", 5, "5");
-  C.f = sh.let("f", whole(100 * (pow(l0, 4) * ((L.q + L.g) * (five / 384)) / C.B)) / 100,
+  const Q five_384 = gbj10_89::uniform_load_deflection_factor(sh);
+  C.f = sh.let("f", whole(100 * (pow(l0, 4) * ((L.q + L.g) * five_384) / C.B)) / 100,
                {.unit = "mm",
                 .note = "跨中挠度，按简支板 5(q + g)l_0⁴/(384B)，截取到 0.01 mm",
                 .source = S.simply_supported ? &gbj10_89::kDeflection
@@ -83,15 +79,7 @@ void form_lt::ndjs() {
 void form_lt::lfys() {
   const StairSection& S = sec_;
   const StairChecks& C = chk_;
-  // 2.7 c with c = 20 mm to the bars' surface: 54.
-  const Q c = sheet().input("c", 20, "20");
-  chk_.w = sheet().let(
-      "w_max",
-      whole(1000 * (S.nu * ((2.7 * c + 0.1 * S.d / C.rho_te) * (C.sigma_s * C.psi * 2.1)) / S.Es)) /
-          1000,
-      {.unit = "mm",
-       .note = "最大裂缝宽度 2.1ψ·σ_ss/E_s·(2.7c + 0.1d/ρ_te)·ν，c = 20 mm，截取到 0.001 mm",
-       .source = &program::kStairCrackWidth});
+  chk_.w = program::stair_crack_width(sheet(), S.nu, S.d, C.rho_te, C.sigma_s, C.psi, S.Es);
 }
 
 // The window shows the deflection and the crack width and judges neither;

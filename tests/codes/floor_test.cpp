@@ -87,7 +87,7 @@ TEST(CodesFloor, TheScanFindsATableInEveryShapeAndNothingElse) {
 }
 
 // TRANSITION: the families whose tables are still their own.
-const std::vector<std::string> kNotYetOnTheCodes = {"strengthen", "loads"};
+const std::vector<std::string> kNotYetOnTheCodes = {"loads"};
 
 TEST(CodesFloor, NoFamilyHoldsATableOfItsOwn) {
   const std::filesystem::path src = ZH_SOURCE_DIR;

@@ -190,7 +190,7 @@ void expect_honest_sheet(const Form& form) {
   // TRANSITION: the windows whose families read the codes.
   static const std::vector<std::string> kOnCodes = {
       "Form_lf",   "Form_nd",   "form_lt",  "Form_zjpl", "Form_gjpl", "Form_lpgl",
-      "Form_fjgj", "Form_zlgj", "Form_kkl", "Form_yj",   "Form_ysgj"};
+      "Form_fjgj", "Form_zlgj", "Form_kkl", "Form_yj",   "Form_ysgj", "Form_jg"};
   if (std::find(kOnCodes.begin(), kOnCodes.end(), form.name()) == kOnCodes.end()) return;
   for (const SheetLine& l : d.lines)
     EXPECT_NE(l.source.kind, Origin::Kind::None)
