@@ -164,6 +164,13 @@ Json result_json(const HeadlessRun& run) {
   Json& ignored = result["ignored"] = Json::array();
   for (const IgnoredStep& i : run.ignored)
     ignored.push_back({{"step", i.step}, {"control", i.control}, {"why", i.why}});
+  // What the last action's reads took note of: text a forgiving read ignored,
+  // a value past the usual range.
+  if (!form.notices().empty()) {
+    Json& notices = result["notices"] = Json::array();
+    for (const Form::Notice& n : form.notices())
+      notices.push_back({{"control", n.control}, {"text", n.sentence}});
+  }
   result["current"] = form.current();
   result["closed"] = form.closed();
   return result;
@@ -258,6 +265,8 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   for (const IgnoredStep& i : run.ignored)
     err << "zhuheng-cli: 第 " << i.step << " 步未执行：" << one_line(i.why) << '\n';
   for (const StepError& e : run.errors) err << "zhuheng-cli: " << one_line(e.text) << '\n';
+  for (const Form::Notice& n : run.form->notices())
+    err << "zhuheng-cli: " << one_line(n.sentence) << '\n';
   for (const std::string& name : o.get)
     out << escaped_controls(control_text(run.form->control(name)), true) << '\n';
   return status;

@@ -1,5 +1,7 @@
 #include "codes/gb50010_2002.hpp"
 
+#include <algorithm>
+
 namespace zh::gb50010_2002 {
 namespace {
 
@@ -47,6 +49,10 @@ const GradeColumn kStirrupDiameter = column(kStirrupDiameterRows, &kStirrupDiame
 const Origin kVolumetricRatio = subject("箍筋的体积配筋率 ρ_v（箍筋体积与核心混凝土体积之比）");
 const Origin kAddedTransverse = subject("附加横向钢筋 A_sv ≥ F/(f_yv sinα)");
 const Origin kFoldedBeamStirrups = subject("折梁内折角处的附加箍筋");
+
+double layer_clear_spacing(double d) {
+  return std::max(25.0, d);
+}
 
 Q least_stirrup_ratio(Sheet& s, const Q& k, const Q& ft, const Q& fyv) {
   return s.let("ρ_sv,min", 100 * ((k * ft) / fyv),

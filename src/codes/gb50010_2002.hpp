@@ -23,6 +23,10 @@ extern const Origin kRectangularFlexure;
 
 // ---- beams ----------------------------------------------------------------------
 
+// The least clear spacing between layers of longitudinal bars (mm): 25 mm
+// and the bar diameter d.
+double layer_clear_spacing(double d);
+
 // The least stirrup ratio's coefficient k of ρ_sv,min = k f_t/f_yv by
 // seismic grade "一级" … "四级" along the whole beam, and "非抗震".
 extern const GradeColumn kStirrupRatio;

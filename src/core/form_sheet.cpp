@@ -34,8 +34,10 @@ Q typed_input(const Sheet& sheet, const Control& c, double v) {
   const std::string typed = from == std::string::npos
                                 ? ""
                                 : c.text.substr(from, c.text.find_last_not_of(" \t") - from + 1);
+  // Full-width digits are read as their ASCII forms, and written so.
   const std::optional<double> read = zh::strict(typed);
-  const bool plain = read && *read == v && typed.find(',') == std::string::npos;
+  const bool plain =
+      read && *read == v && typed.find(',') == std::string::npos && ascii_forms(typed) == typed;
   return sheet.input(c.options.symbol.empty() ? c.name : c.options.symbol, v,
                      plain ? typed : text(v));
 }
@@ -117,6 +119,7 @@ void Form::sheet_begins(const Control& actor) {
   }
   sheet_.clear();
   sheet_.begin(actor.name);
+  sheet_reads_.clear();
   sheet_messages_ = messages_.size();
   for (Track& t : track_) t.in_sheet = false;
 }
@@ -166,7 +169,11 @@ SheetDocument Form::sheet_document(const Project& project) const {
   d.current = current();
   d.lines = sheet_.lines();
   d.checks = sheet_.checks();
-  d.notes = sheet_.notes();
+  // What the reads took note of comes first: the value a text was read as.
+  d.notes.clear();
+  for (const std::string& read : sheet_reads_) d.notes.push_back({read});
+  const std::vector<SheetNote> notes = sheet_.notes();
+  d.notes.insert(d.notes.end(), notes.begin(), notes.end());
   return d;
 }
 
