@@ -1,6 +1,5 @@
 #include "beam/form_gjpl.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 

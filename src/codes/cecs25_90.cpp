@@ -37,6 +37,18 @@ Q u_plate_force(const Q& fyv, const Q& sU, const Q& missing) {
   return fyv * sU * (missing / 0.9);
 }
 
+Q end_force(const Q& ta, const Q& W, const Q& fa, const Q& fcv, const Q& b, const Q& la_act) {
+  return ta * W * fa - 0.5 * fcv * b * la_act;
+}
+
+Q hoop_capacity(Sheet& s, const Q& b, const Q& bu, const Q& fcv, const Q& Lu) {
+  if (s.branch(3.6 * b <= 2 * fcv * Lu))
+    return s.let("N_U", 0.7 * 3.6 * b * bu,
+                 {.unit = "N", .note = "每个U型箍板的承载力，按 0.7 折减", .source = &kEndHoops});
+  return s.let("N_U", 3.6 * b * bu,
+               {.unit = "N", .note = "每个U型箍板的承载力", .source = &kEndHoops});
+}
+
 Q bars_with_plate(const Q& As, const Q& Aa) {
   return As + 0.9 * Aa;
 }

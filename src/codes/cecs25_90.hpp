@@ -27,7 +27,9 @@ Q u_plate_force(const Q& fyv, const Q& sU, const Q& missing);
 extern const Origin kUPlateWidth;
 // U hoops at a plate end whose anchorage is short: the force the plate must
 // still pass on, N_r = t_a W f_a − 0.5 f_cv b l_a,实, over what one hoop
-// carries, 3.6 b b_u (0.7 of it where 3.6b ≤ 2 f_cv L_u).
+// carries, N_U = 3.6 b b_u (0.7 of it where 3.6b ≤ 2 f_cv L_u).
+Q end_force(const Q& ta, const Q& W, const Q& fa, const Q& fcv, const Q& b, const Q& la_act);
+Q hoop_capacity(Sheet& s, const Q& b, const Q& bu, const Q& fcv, const Q& Lu);
 extern const Origin kEndHoops;
 
 // The crack width after strengthening: the bottom plate counts as bars of

@@ -70,4 +70,12 @@ Q permanent_governed(const Q& g, const Q& q) {
   return 1.35 * g + c * q;
 }
 
+namespace {
+
+constexpr Grade kUnitWeightRows[] = {{"钢筋混凝土", 25}, {"水泥砂浆", 20}, {"石灰砂浆", 17}};
+
+}  // namespace
+
+const GradeColumn kUnitWeight = column(kUnitWeightRows, &kSelfWeight);
+
 }  // namespace zh::gb50009_2001

@@ -10,7 +10,9 @@ namespace zh::gb50009_2001 {
 
 inline constexpr Edition kEdition = {"GB 50009-2001", "《建筑结构荷载规范》"};
 
-// Self-weight of a material (appendix A): reinforced concrete 25 kN/m³.
+// Self-weight of a material (appendix A), kN/m³, by "钢筋混凝土" (25),
+// "水泥砂浆" (20), "石灰砂浆" (17).
+extern const GradeColumn kUnitWeight;
 extern const Origin kSelfWeight;
 
 // Live loads of floors and stairs (table 4.1.1) and of roofs (table 4.3.1),

@@ -1,5 +1,6 @@
 #include "codes/program.hpp"
 
+#include <iterator>
 #include <string>
 
 namespace zh::program {
@@ -193,6 +194,40 @@ const GradeColumn& fc_with_old_c10() {
                                  gb50010_2002::kFc.source, &gbj10_89::kFc,
                                  "GB 50010-2002 无 C10，按 GBJ 10-89 取值"};
   return fc;
+}
+
+namespace {
+
+constexpr Origin kCoverRule =
+    program_rule("覆土、陶粒按实际材料与湿度取用自重（附录 A）", &gb50009_2001::kEdition);
+constexpr Grade kCoverRows[] = {{"陶粒", 5}, {"覆土", 20}};
+
+constexpr Origin kUnlisted =
+    program_rule("规范表 4.1.1 未列的用途，楼面活荷载按实际情况确定", &gb50009_2001::kEdition);
+constexpr Grade kUnlistedRows[] = {
+    {"阶梯课室", 3.0},    {"微型计算机房", 3}, {"大中型计算机房", 5.0}, {"银行金库", 10.0},
+    {"制冷机房", 8.0},    {"水泵房", 10.0},    {"坐厕浴缸卫生间", 4.0}, {"蹲厕公共卫生间", 8},
+    {"5号通风机平台", 6}, {"8号通风机平台", 8}};
+
+}  // namespace
+
+const GradeColumn kCoverWeight = column(kCoverRows, &kCoverRule);
+const Origin kCover = kCoverRule;
+const Origin kHangingServices = program_rule();
+const Origin kTypedFinish = program_rule();
+const Origin kTbsaDesignLoad = program_rule(
+    "基本组合取由可变荷载效应控制（式 3.2.3-1）与由永久荷载效应控制（式 3.2.3-2）的组合中的不利"
+    "值",
+    &gb50009_2001::kEdition);
+
+const GradeColumn& floor_live_load() {
+  static const GradeColumn live = {kUnlistedRows, std::size(kUnlistedRows), &kUnlisted,
+                                   &gb50009_2001::kLiveLoad};
+  return live;
+}
+
+Q tbsa_design_load(const Q& D, const Q& L) {
+  return gb50009_2001::variable_governed(D, L) / 1.25;
 }
 
 }  // namespace zh::program

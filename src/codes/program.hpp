@@ -36,9 +36,27 @@ gbj10_89::DeflectionLimit cantilever_deflection_limit(Sheet& s, const Q& l0, boo
 // Floor and step finishes (kN/m², taken as an area load) by material:
 // "大理石", "木地板", "耐磨砖", "膨胀珍珠岩隔热砖", "水磨石", "屋面大介砖隔热层".
 extern const GradeColumn kFinish;
-// Layers the program assumes: 20 mm cement mortar at 20 kN/m³, 20 mm
-// paper-fibre lime plaster at 17 kN/m³.
+// Layers the stair assumes: 20 mm of cement mortar on the steps and of
+// paper-fibre lime plaster under the slab.
 extern const Origin kAssumedLayers;
+inline constexpr double kStairLayer = 20;  // mm
+// The floor's cover (kN/m³) by "陶粒" (ceramsite, 5) and "覆土" (soil, 20).
+extern const GradeColumn kCoverWeight;
+extern const Origin kCover;
+// Hanging services: 1 kN/m² more on the floor where asked for.
+extern const Origin kHangingServices;
+inline constexpr double kHangingServicesLoad = 1;  // kN/m²
+// A finish typed with its load in place of one of the list.
+extern const Origin kTypedFinish;
+// The floor live loads of the list: table 4.1.1 (and the roofs of 4.3.1) of
+// GB 50009-2001 by its uses, and those it does not list ("阶梯课室",
+// "微型计算机房", "大中型计算机房", "银行金库", "制冷机房", "水泵房",
+// "坐厕浴缸卫生间", "蹲厕公共卫生间", "5号通风机平台", "8号通风机平台").
+const GradeColumn& floor_live_load();
+// The design load TBSA takes: (1.2D + 1.4L)/1.25, the dead and the live load
+// together.
+Q tbsa_design_load(const Q& D, const Q& L);
+extern const Origin kTbsaDesignLoad;
 
 // ---- the plate stair ----------------------------------------------------------------
 

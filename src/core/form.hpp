@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +17,6 @@
 
 #include "core/domain.hpp"
 #include "core/sheet.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 
@@ -369,8 +369,6 @@ class Form {
   // changes nothing of the action's outcome.
   virtual void end_of_action() {}
 
-  // TRANSITION: the editions of a window whose lines cite none yet.
-  void codes(std::string editions) { codes_ = std::move(editions); }
   Sheet& sheet() { return sheet_; }
   // A numeric input read as strict() or lenient() would, standing in the
   // sheet as its declared symbol, with the text as typed.
@@ -387,28 +385,20 @@ class Form {
   Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
                 TableRead read = {});
   Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                std::span<const std::string_view> grades, std::size_t opening, TableRead read = {});
+  Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
                 std::initializer_list<std::string_view> grades, std::size_t opening,
-                TableRead read = {});
+                TableRead read = {}) {
+    return table_value(symbol, column, list, std::span(grades.begin(), grades.size()), opening,
+                       read);
+  }
   // The grade a list names, as table_value() reads it.
   std::string_view grade_of(std::string_view list) const;
-  std::string_view grade_of(std::string_view list, std::initializer_list<std::string_view> grades,
+  std::string_view grade_of(std::string_view list, std::span<const std::string_view> grades,
                             std::size_t opening) const;
-
-  // TRANSITION: a value from the window's own table, for the families not
-  // yet reading the codes.
-  template <typename T, std::size_t N>
-  Q table_value(std::string_view symbol, const T (&table)[N], std::string_view list,
-                std::size_t default_row, std::string_view unit) {
-    const double v = static_cast<double>(row(table, index(list), default_row));
-    if (!sheet_.recording()) return Q(v);
-    return sheet_.given(symbol, v, unit, chosen(list));
-  }
-  template <typename Row, typename T, std::size_t N>
-  Q table_value(std::string_view symbol, const Row (&table)[N], T Row::*field,
-                std::string_view list, std::size_t default_row, std::string_view unit) {
-    const double v = static_cast<double>(row(table, index(list), default_row).*field);
-    if (!sheet_.recording()) return Q(v);
-    return sheet_.given(symbol, v, unit, chosen(list));
+  std::string_view grade_of(std::string_view list, std::initializer_list<std::string_view> grades,
+                            std::size_t opening) const {
+    return grade_of(list, std::span(grades.begin(), grades.size()), opening);
   }
 
   // Branches by a control's state: the state, and while a sheet is recorded
@@ -608,7 +598,6 @@ class Form {
   Sheet sheet_;
   SheetDocument sheet_state_;
   Today today_;
-  std::string codes_;  // TRANSITION
   Q table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
                std::string_view grade, const TableRead& read);
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation

@@ -55,12 +55,11 @@ std::string_view Form::grade_of(std::string_view list) const {
                                                                 : std::string_view(c.initial);
 }
 
-std::string_view Form::grade_of(std::string_view list,
-                                std::initializer_list<std::string_view> grades,
+std::string_view Form::grade_of(std::string_view list, std::span<const std::string_view> grades,
                                 std::size_t opening) const {
   const int i = index(list);
   const std::size_t row = i >= 0 && static_cast<std::size_t>(i) < grades.size() ? i : opening;
-  return grades.begin()[row];
+  return grades[row];
 }
 
 Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
@@ -69,8 +68,7 @@ Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::str
 }
 
 Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
-                    std::initializer_list<std::string_view> grades, std::size_t opening,
-                    TableRead read) {
+                    std::span<const std::string_view> grades, std::size_t opening, TableRead read) {
   return table_line(symbol, column, list, grade_of(list, grades, opening), read);
 }
 
@@ -163,7 +161,6 @@ SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_;
   d.window = name_;
   d.caption = caption_;
-  d.codes = codes_;  // TRANSITION
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();

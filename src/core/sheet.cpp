@@ -461,7 +461,6 @@ Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& de
   // from it shows how it came about.
   if (!std::isfinite(value.v())) return value;
   drop_earlier();
-  if (!details.condition.empty()) branch_by(std::string(details.condition));
   Recorded line{std::string(symbol),
                 value,
                 std::string(details.unit),
@@ -618,20 +617,6 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
   checks_.push_back(std::move(k));
   check_by_.push_back(by_);
   return c;
-}
-
-void Sheet::check(std::string_view what, double value, double limit, bool ok,
-                  std::string_view note) {
-  if (!recording_) return;
-  drop_earlier();
-  SheetCheck c{std::string(what), value, limit, ok, std::string(note)};
-  for (SheetCheck& earlier : checks_) {
-    if (earlier.what != c.what || earlier.limit != c.limit) continue;
-    earlier = std::move(c);
-    return;
-  }
-  checks_.push_back(std::move(c));
-  check_by_.push_back(by_);
 }
 
 bool Sheet::branch(const Comparison& c) {

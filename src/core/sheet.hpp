@@ -240,7 +240,6 @@ struct SheetPicture {
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
-  std::string codes;  // TRANSITION: the editions a window names whose lines cite none yet
   std::string today;  // yyyy-mm-dd
   Project project;
   bool calculated = false;  // a calculation has run (to its end or not)
@@ -265,8 +264,7 @@ struct LineDetails {
   std::string_view unit = {};
   std::string_view note = {};
   const Origin* source = nullptr;
-  bool single = false;              // a given value the window holds in single precision
-  std::string_view condition = {};  // TRANSITION: a condition worded by hand
+  bool single = false;  // a given value the window holds in single precision
 };
 
 // What a check says besides its comparison.
@@ -331,13 +329,6 @@ class Sheet {
 
   // A step the calculation took, with no quantity of its own.
   void note(std::string_view text, const Origin* source = nullptr);
-
-  // TRANSITION: the forms of the families not yet moved onto the codes.
-  Q given(std::string_view symbol, double value, std::string_view unit, std::string_view note) {
-    return given(symbol, value, LineDetails{.unit = unit, .note = note});
-  }
-  void check(std::string_view what, double value, double limit, bool ok,
-             std::string_view note = {});
 
   // The lines as recorded so far, written out.
   std::vector<SheetLine> lines() const;

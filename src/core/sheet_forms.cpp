@@ -342,7 +342,7 @@ std::string basis_text(const SheetDocument& d) {
   std::string out;
   for (const Edition* e : cited_editions(d))
     out += (out.empty() ? "" : "，") + std::string(e->code) + std::string(e->title);
-  return out.empty() ? d.codes : out;
+  return out;
 }
 
 std::string line_text(const SheetLine& line, Markup markup) {

@@ -308,19 +308,25 @@ void form_lt::compute_loads() {
   const Q surface =
       sh.let("L_面", (g.a1 + g.b1) * g.n1 + g.L2 + g.L3,
              {.unit = "mm", .note = "面层展开长度：踏面、踢面与平台", .source = &kArithmetic});
-  L.Gs = sh.let("G_s", 25 * g.h * slab / 1000000,
+  // The unit weights: reinforced concrete, and the layers 20 mm thick of
+  // mortar and plaster, as loads per mm of their area.
+  const GradeColumn& weight = gb50009_2001::kUnitWeight;
+  const Q concrete = weight.at("钢筋混凝土"), steps = weight.at("钢筋混凝土") / 2;
+  const Q mortar = weight.at("水泥砂浆") * program::kStairLayer;
+  const Q plaster = weight.at("石灰砂浆") * program::kStairLayer;
+  L.Gs = sh.let("G_s", concrete * g.h * slab / 1000000,
                 {.unit = "kN",
                  .note = "每米宽斜板重：钢筋混凝土 25 kN/m³",
                  .source = &gb50009_2001::kSelfWeight});
-  L.Gt = sh.let("G_t", 12.5 * g.a1 * g.b1 * g.n1 / 1000000,
+  L.Gt = sh.let("G_t", steps * g.a1 * g.b1 * g.n1 / 1000000,
                 {.unit = "kN",
                  .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2",
                  .source = &gb50009_2001::kSelfWeight});
-  L.Gm = sh.let("G_m", 400 * surface / 1000000,
+  L.Gm = sh.let("G_m", mortar * surface / 1000000,
                 {.unit = "kN",
                  .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm",
                  .source = &program::kAssumedLayers});
-  L.Gp = sh.let("G_p", 340 * slab / 1000000,
+  L.Gp = sh.let("G_p", plaster * slab / 1000000,
                 {.unit = "kN",
                  .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm",
                  .source = &program::kAssumedLayers});

@@ -62,16 +62,10 @@ void Form_jg::u_hoops() {
                         {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
   const Q Nr = sh.let(
       "N_r",
-      checked(s.ta * Wc * s.fa - 0.5 * s.fcv * s.b * la_act, {"Text9", "Text4"}, "锚固区拉力 Nr "),
+      checked(cecs25_90::end_force(s.ta, Wc, s.fa, s.fcv, s.b, la_act), {"Text9", "Text4"},
+              "锚固区拉力 Nr "),
       {.unit = "N", .note = "钢板端部尚需由U型箍板传递的拉力", .source = &cecs25_90::kEndHoops});
-  const Q per_hoop =
-      sh.branch(3.6 * s.b <= 2 * s.fcv * *Lu_)
-          ? sh.let("N_U", 0.7 * 3.6 * s.b * *bu_,
-                   {.unit = "N",
-                    .note = "每个U型箍板的承载力，按 0.7 折减",
-                    .source = &cecs25_90::kEndHoops})
-          : sh.let("N_U", 3.6 * s.b * *bu_,
-                   {.unit = "N", .note = "每个U型箍板的承载力", .source = &cecs25_90::kEndHoops});
+  const Q per_hoop = cecs25_90::hoop_capacity(sh, s.b, *bu_, s.fcv, *Lu_);
   nonzero(per_hoop, s.b.v() == 0 ? "txt_lk(0)" : "txt_du", "每个U型箍板的承载力 ");
   const Q nU = sh.let("n_U", whole(checked(Nr / per_hoop, {"Text9", "Text4"}, "U型箍板个数 ")),
                       {.unit = "个", .note = "U型箍板个数，取整", .source = &cecs25_90::kEndHoops});

@@ -86,16 +86,10 @@ TEST(CodesFloor, TheScanFindsATableInEveryShapeAndNothingElse) {
   for (const auto& c : cases) EXPECT_EQ(number_tables(c.source), c.tables) << c.source;
 }
 
-// TRANSITION: the families whose tables are still their own.
-const std::vector<std::string> kNotYetOnTheCodes = {"loads"};
-
 TEST(CodesFloor, NoFamilyHoldsATableOfItsOwn) {
   const std::filesystem::path src = ZH_SOURCE_DIR;
   std::size_t files = 0;
   for (const char* family : {"beam", "stair", "service", "wall", "strengthen", "loads"}) {
-    if (std::find(kNotYetOnTheCodes.begin(), kNotYetOnTheCodes.end(), family) !=
-        kNotYetOnTheCodes.end())
-      continue;
     for (const auto& entry : std::filesystem::directory_iterator(src / family)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".hpp") continue;

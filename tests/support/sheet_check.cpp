@@ -187,19 +187,15 @@ void expect_honest_sheet(const Form& form) {
   }
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
-  // TRANSITION: the windows whose families read the codes.
-  static const std::vector<std::string> kOnCodes = {
-      "Form_lf",   "Form_nd",   "form_lt",  "Form_zjpl", "Form_gjpl", "Form_lpgl",
-      "Form_fjgj", "Form_zlgj", "Form_kkl", "Form_yj",   "Form_ysgj", "Form_jg"};
-  if (std::find(kOnCodes.begin(), kOnCodes.end(), form.name()) == kOnCodes.end()) return;
   for (const SheetLine& l : d.lines)
     EXPECT_NE(l.source.kind, Origin::Kind::None)
         << form.name() << ": line " << l.symbol << " says not where it comes from";
   for (const SheetCheck& c : d.checks)
     EXPECT_NE(c.source.kind, Origin::Kind::None)
         << form.name() << ": check " << c.what << " says not where it comes from";
-  // A sheet with lines names the editions they cite, each with its title.
-  if (!d.lines.empty()) {
+  // A sheet of a calculation that went on names the editions its lines
+  // cite, each with its title (one stopped at once may have cited none).
+  if (!d.lines.empty() && !d.stopped) {
     EXPECT_FALSE(cited_editions(d).empty()) << form.name() << ": no edition cited";
     for (const Edition* e : cited_editions(d))
       EXPECT_NE(text.find(std::string(e->code) + std::string(e->title)), std::string::npos)
