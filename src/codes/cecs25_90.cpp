@@ -3,22 +3,19 @@
 namespace zh::cecs25_90 {
 namespace {
 
-constexpr Origin subject(std::string_view what) {
-  return {.kind = Origin::Kind::Code, .edition = &kEdition, .subject = what};
-}
-
-constexpr Origin kFcvTable = subject("粘钢锚固区混凝土的强度 f_cv");
+constexpr Origin kFcvTable = by_subject(kEdition, "粘钢锚固区混凝土的强度 f_cv");
 constexpr Grade kFcvRows[] = {{"C10", 1},   {"C15", 1.25}, {"C20", 1.75}, {"C25", 1.8},
                               {"C30", 2.1}, {"C35", 2.35}, {"C40", 2.6}};
-constexpr Origin kAnchorage = subject("粘贴钢板的锚固长度");
-constexpr Origin kPlateAsBars = subject("加固后裂缝宽度：梁底钢板按 0.9 倍面积计入受拉钢筋");
+constexpr Origin kAnchorage = by_subject(kEdition, "粘贴钢板的锚固长度");
+constexpr Origin kPlateAsBars =
+    by_subject(kEdition, "加固后裂缝宽度：梁底钢板按 0.9 倍面积计入受拉钢筋");
 
 }  // namespace
 
 const GradeColumn kFcv = column(kFcvRows, &kFcvTable);
-const Origin kPlateWidth = subject("粘贴钢板补足受拉钢筋：0.9f_a t_a W = f_y ΔA_s");
-const Origin kUPlateWidth = subject("梁侧 U 形钢板补足箍筋");
-const Origin kEndHoops = subject("钢板端部锚固区的 U 形箍板");
+const Origin kPlateWidth = by_subject(kEdition, "粘贴钢板补足受拉钢筋：0.9f_a t_a W = f_y ΔA_s");
+const Origin kUPlateWidth = by_subject(kEdition, "梁侧 U 形钢板补足箍筋");
+const Origin kEndHoops = by_subject(kEdition, "钢板端部锚固区的 U 形箍板");
 
 Q plate_section(const Q& fa, const Q& ta) {
   return 0.9 * fa * ta;

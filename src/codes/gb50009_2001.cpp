@@ -3,10 +3,8 @@
 namespace zh::gb50009_2001 {
 namespace {
 
-constexpr Origin kFloorTable = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .clause = "4.1.1", .table = "4.1.1"};
-constexpr Origin kRoofTable = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .clause = "4.3.1", .table = "4.3.1"};
+constexpr Origin kFloorTable = by_table(kEdition, "4.1.1");
+constexpr Origin kRoofTable = by_table(kEdition, "4.3.1");
 
 // Table 4.1.1 by row, and the roofs of table 4.3.1.
 constexpr Grade kLiveRows[] = {
@@ -45,21 +43,16 @@ constexpr Grade kPsiQRows[] = {{"住宅楼梯", 0.4}, {"办公楼梯", 0.5}, {"�
 
 }  // namespace
 
-const Origin kSelfWeight = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .subject = "常用材料和构件的自重（附录 A）"};
+const Origin kSelfWeight = by_subject(kEdition, "常用材料和构件的自重（附录 A）");
 
 const GradeColumn kLiveLoad = column(kLiveRows, &kFloorTable);
 const GradeColumn kQuasiPermanent = column(kPsiQRows, &kFloorTable);
 
-const Origin kVariableGoverned = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .clause = "3.2.3", .equation = "3.2.3-1"};
-const Origin kPermanentGoverned = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .clause = "3.2.3", .equation = "3.2.3-2"};
-const Origin kGoverning = {.kind = Origin::Kind::Code, .edition = &kEdition, .clause = "3.2.3"};
-const Origin kCharacteristic = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .subject = "荷载效应的标准组合"};
-const Origin kQuasiPermanentCombination = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .subject = "荷载效应的准永久组合"};
+const Origin kVariableGoverned = by_equation(kEdition, "3.2.3", "3.2.3-1");
+const Origin kPermanentGoverned = by_equation(kEdition, "3.2.3", "3.2.3-2");
+const Origin kGoverning = by_clause(kEdition, "3.2.3");
+const Origin kCharacteristic = by_subject(kEdition, "荷载效应的标准组合");
+const Origin kQuasiPermanentCombination = by_subject(kEdition, "荷载效应的准永久组合");
 
 Q variable_governed(const Q& g, const Q& q) {
   return 1.2 * g + 1.4 * q;

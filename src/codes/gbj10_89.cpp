@@ -9,27 +9,25 @@ namespace {
 
 // Where each provision stands. The clause numbers of this edition are left
 // to be confirmed against its text (docs/codes.md): each cites its subject.
-constexpr Origin subject(std::string_view what) {
-  return {.kind = Origin::Kind::Code, .edition = &kEdition, .subject = what};
-}
-
-constexpr Origin kFcTable = subject("混凝土轴心抗压强度设计值 f_c");
-constexpr Origin kFtkTable = subject("混凝土抗拉强度标准值 f_tk");
-constexpr Origin kEcTable = subject("混凝土弹性模量 E_c");
-constexpr Origin kFyTable = subject("钢筋强度设计值 f_y");
-constexpr Origin kEsTable = subject("钢筋弹性模量 E_s");
-constexpr Origin kNuTable = subject("裂缝宽度：钢筋表面特征系数 ν");
-constexpr Origin kAlphaCrTable = subject("裂缝宽度：构件受力特征系数 α_cr");
-constexpr Origin kTensionArea = subject("裂缝宽度：有效受拉混凝土截面面积 A_te");
-constexpr Origin kSteelStress = subject("受弯构件纵向受拉钢筋应力 σ_ss");
-constexpr Origin kTensionRatio = subject("有效受拉配筋率 ρ_te");
-constexpr Origin kTensionRatioFloor = subject("有效受拉配筋率 ρ_te（小于 0.01 取 0.01）");
-constexpr Origin kPsi = subject("钢筋应变不均匀系数 ψ（0.4 ≤ ψ ≤ 1.0）");
-constexpr Origin kCrackLimit = subject("最大裂缝宽度允许值");
-constexpr Origin kModularRatio = subject("短期刚度：钢筋与混凝土弹性模量比 α_E");
-constexpr Origin kBarRatio = subject("短期刚度：纵向钢筋配筋率");
-constexpr Origin kFlangeRatio = subject("短期刚度：受压翼缘面积与腹板有效面积之比 γ_f'");
-constexpr Origin kCreep = subject("荷载长期效应对挠度增大的影响系数 θ");
+constexpr Origin kFcTable = by_subject(kEdition, "混凝土轴心抗压强度设计值 f_c");
+constexpr Origin kFtkTable = by_subject(kEdition, "混凝土抗拉强度标准值 f_tk");
+constexpr Origin kEcTable = by_subject(kEdition, "混凝土弹性模量 E_c");
+constexpr Origin kFyTable = by_subject(kEdition, "钢筋强度设计值 f_y");
+constexpr Origin kEsTable = by_subject(kEdition, "钢筋弹性模量 E_s");
+constexpr Origin kNuTable = by_subject(kEdition, "裂缝宽度：钢筋表面特征系数 ν");
+constexpr Origin kAlphaCrTable = by_subject(kEdition, "裂缝宽度：构件受力特征系数 α_cr");
+constexpr Origin kTensionArea = by_subject(kEdition, "裂缝宽度：有效受拉混凝土截面面积 A_te");
+constexpr Origin kSteelStress = by_subject(kEdition, "受弯构件纵向受拉钢筋应力 σ_ss");
+constexpr Origin kTensionRatio = by_subject(kEdition, "有效受拉配筋率 ρ_te");
+constexpr Origin kTensionRatioFloor =
+    by_subject(kEdition, "有效受拉配筋率 ρ_te（小于 0.01 取 0.01）");
+constexpr Origin kPsi = by_subject(kEdition, "钢筋应变不均匀系数 ψ（0.4 ≤ ψ ≤ 1.0）");
+constexpr Origin kCrackLimit = by_subject(kEdition, "最大裂缝宽度允许值");
+constexpr Origin kModularRatio = by_subject(kEdition, "短期刚度：钢筋与混凝土弹性模量比 α_E");
+constexpr Origin kBarRatio = by_subject(kEdition, "短期刚度：纵向钢筋配筋率");
+constexpr Origin kFlangeRatio =
+    by_subject(kEdition, "短期刚度：受压翼缘面积与腹板有效面积之比 γ_f'");
+constexpr Origin kCreep = by_subject(kEdition, "荷载长期效应对挠度增大的影响系数 θ");
 
 constexpr Grade kFcRows[] = {{"C10", 5},  {"C15", 7.5},  {"C20", 10},  {"C25", 12.5},
                              {"C30", 15}, {"C35", 17.5}, {"C40", 19.5}};
@@ -71,11 +69,12 @@ const GradeColumn kEs = column(kEsRows, &kEsTable);
 const GradeColumn kNu = column(kNuRows, &kNuTable);
 const GradeColumn kAlphaCr = column(kAlphaCrRows, &kAlphaCrTable);
 
-const Origin kCrackWidth = subject("最大裂缝宽度 w_max = α_cr ψ σ_ss/E_s (2.7c + 0.1d/ρ_te) ν");
-const Origin kShortTermStiffness = subject("受弯构件短期刚度 B_s");
-const Origin kLongTermStiffness = subject("考虑荷载长期效应组合影响的刚度 B");
-const Origin kDeflection = subject("受弯构件挠度 f = S M_s l_0²/B");
-const Origin kDeflectionLimit = subject("受弯构件挠度限值");
+const Origin kCrackWidth =
+    by_subject(kEdition, "最大裂缝宽度 w_max = α_cr ψ σ_ss/E_s (2.7c + 0.1d/ρ_te) ν");
+const Origin kShortTermStiffness = by_subject(kEdition, "受弯构件短期刚度 B_s");
+const Origin kLongTermStiffness = by_subject(kEdition, "考虑荷载长期效应组合影响的刚度 B");
+const Origin kDeflection = by_subject(kEdition, "受弯构件挠度 f = S M_s l_0²/B");
+const Origin kDeflectionLimit = by_subject(kEdition, "受弯构件挠度限值");
 
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h, const Q& bf, const Q& hf) {
   return s.let("A_te", 0.5 * b * h + (bf - b) * hf,

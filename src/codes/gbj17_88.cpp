@@ -3,9 +3,7 @@
 namespace zh::gbj17_88 {
 namespace {
 
-constexpr Origin kStrengthTable = {.kind = Origin::Kind::Code,
-                                   .edition = &kEdition,
-                                   .subject = "钢材的强度设计值（厚度不大于 16 mm）"};
+constexpr Origin kStrengthTable = by_subject(kEdition, "钢材的强度设计值（厚度不大于 16 mm）");
 constexpr Grade kPlateRows[] = {{"A3号钢", 215}, {"16Mn钢", 315}};
 
 }  // namespace

@@ -7,11 +7,8 @@
 namespace zh::gbj7_89 {
 namespace {
 
-constexpr Origin kFormula = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .clause = "6.4.4", .equation = "6.4.4"};
-constexpr Origin kResultant = {.kind = Origin::Kind::Code,
-                               .edition = &kEdition,
-                               .subject = "主动土压力 E_a = K_a γ h²/2（每米墙长）"};
+constexpr Origin kFormula = by_equation(kEdition, "6.4.4", "6.4.4");
+constexpr Origin kResultant = by_subject(kEdition, "主动土压力 E_a = K_a γ h²/2（每米墙长）");
 
 Q radians(Sheet& s, const char* symbol, const Q& degrees) {
   return s.let(symbol, degrees / 180 * kPi,

@@ -3,11 +3,8 @@
 namespace zh::gbj9_87 {
 namespace {
 
-constexpr Origin kShortTerm = {
-    .kind = Origin::Kind::Code, .edition = &kEdition, .subject = "荷载短期效应组合"};
-constexpr Origin kLongTerm = {.kind = Origin::Kind::Code,
-                              .edition = &kEdition,
-                              .subject = "荷载长期效应组合（可变荷载取准永久值 ψ_q q）"};
+constexpr Origin kShortTerm = by_subject(kEdition, "荷载短期效应组合");
+constexpr Origin kLongTerm = by_subject(kEdition, "荷载长期效应组合（可变荷载取准永久值 ψ_q q）");
 
 }  // namespace
 

@@ -7,9 +7,8 @@
 namespace zh::jgj3_2002 {
 namespace {
 
-constexpr Origin kSpecialGrade = {.kind = Origin::Kind::Code,
-                                  .edition = &kEdition,
-                                  .subject = "特一级框架梁箍筋最小面积配筋率（一级的 1.1 倍）"};
+constexpr Origin kSpecialGrade =
+    by_subject(kEdition, "特一级框架梁箍筋最小面积配筋率（一级的 1.1 倍）");
 constexpr Grade kStirrupRatioRows[] = {{"特一级", 0.33}};
 
 }  // namespace

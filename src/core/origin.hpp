@@ -40,6 +40,22 @@ struct Origin {
   std::string_view code_rule = {};
 };
 
+// A provision of `edition` cited by its subject (its clause number to be
+// confirmed), by its table, its clause, or its clause and equation.
+constexpr Origin by_subject(const Edition& edition, std::string_view subject) {
+  return {.kind = Origin::Kind::Code, .edition = &edition, .subject = subject};
+}
+constexpr Origin by_table(const Edition& edition, std::string_view table) {
+  return {.kind = Origin::Kind::Code, .edition = &edition, .clause = table, .table = table};
+}
+constexpr Origin by_clause(const Edition& edition, std::string_view clause) {
+  return {.kind = Origin::Kind::Code, .edition = &edition, .clause = clause};
+}
+constexpr Origin by_equation(const Edition& edition, std::string_view clause,
+                             std::string_view equation) {
+  return {.kind = Origin::Kind::Code, .edition = &edition, .clause = clause, .equation = equation};
+}
+
 // A plain sum, product, unit conversion or area that needs no source.
 inline constexpr Origin kArithmetic = {.kind = Origin::Kind::Arithmetic};
 
