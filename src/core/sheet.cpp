@@ -607,7 +607,8 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
                .note = std::string(details.note),
                .source = source_of(details.source),
                .shown = std::move(t.shown),
-               .values = std::move(t.values)};
+               .values = std::move(t.values),
+               .relation = c.relation()};
   // The same quantity against the same limit is checked again, not twice.
   for (SheetCheck& earlier : checks_) {
     if (earlier.what != k.what || earlier.limit != k.limit) continue;

@@ -202,6 +202,9 @@ struct SheetCheck {
   Origin source = {};
   std::string shown = {};   // the comparison in numbers: ".275 ≤ .3"
   std::string values = {};  // the same for a machine: "0.275 <= 0.3"
+  // How the value stands to the limit where it passes: at most, below, at
+  // least, above (which way a use of the limit is measured), equal, unequal.
+  Comparison::Relation relation = Comparison::Relation::AtMost;
 };
 
 // A step the calculation took with no quantity of its own, with the

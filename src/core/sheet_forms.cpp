@@ -521,7 +521,9 @@ std::string sheet_json(const SheetDocument& d) {
   }
   j["checks"] = Json::array();
   for (const SheetCheck& c : d.checks) {
+    static constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
     Json check = {{"what", c.what},
+                  {"relation", kRelations[static_cast<int>(c.relation)]},
                   {"values", c.values},
                   {"value", json_number(c.value)},
                   {"limit", json_number(c.limit)},

@@ -138,6 +138,7 @@ TEST(SheetTerms, ChecksAndBranchesSayWhatTheyCompared) {
   EXPECT_EQ(s.checks()[0].values, "2*200 < 12.59");
   EXPECT_EQ(s.checks()[0].value, 400);
   EXPECT_EQ(s.checks()[0].limit, 12.59);
+  EXPECT_EQ(s.checks()[0].relation, Comparison::Relation::Less);
 
   // Not recorded, a comparison is its verdict and leaves nothing.
   Sheet off;
@@ -223,6 +224,7 @@ TEST(SheetForms, TheMachineFormHoldsEveryPart) {
   EXPECT_EQ(j["lines"][0]["code"], "GB 50010-2002");
   EXPECT_EQ(j["lines"][0]["code_rule"], "净距不小于 25 mm 及 d");
   EXPECT_EQ(j["checks"][0]["source"], "code");
+  EXPECT_EQ(j["checks"][0]["relation"], "<=");
   EXPECT_EQ(j["checks"][0]["subject"], "梁纵筋");
   EXPECT_EQ(j["codes"], "GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   EXPECT_EQ(j["editions"][1]["code"], "GB 50011-2001");
