@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/sheet.hpp"
 
@@ -43,6 +44,16 @@ std::string gbk_safe(std::string_view text);
 // every form, so a reader, a search or a copy gets back what the text says.
 enum class Markup { Unicode, Html, Odf };
 std::string styled(std::string_view expression, Markup markup);
+
+// Where a line or check comes from, as the person's forms write it beside
+// it (in 〔〕): "GB 50010-2002 式 8.1.2-1", "GB 50010-2002 表 4.1.4",
+// "本程序规定；规范要求：净距不小于 30 mm 及 1.5d"; empty for arithmetic.
+std::string source_text(const Origin& source);
+
+// The editions a sheet's lines, checks and notes cite, in the order they are
+// first cited; the 依据 line lists them with their titles.
+std::vector<const Edition*> cited_editions(const SheetDocument& d);
+std::string basis_text(const SheetDocument& d);
 
 // The faces a sheet is set in on paper: Latin letters and digits in one
 // where l, 1, I and 0, O differ, Chinese in a Song face.

@@ -27,6 +27,7 @@ struct LineItem {
 struct Sections {
   std::vector<std::string> inputs, checks, results, notes;
   std::vector<LineItem> lines;
+  std::vector<bool> failed;  // by check
 };
 
 // Which section a heading opens.
@@ -41,8 +42,9 @@ void each_section(const Sections& s,
 // The items of a section other than the lines.
 const std::vector<std::string>& items_of(const Sections& s, int which);
 
-// Whether an item of 验算 is a failed check, which stands out on paper.
-bool failed_check(std::string_view item);
+// Whether item i of the section `which` is a failed check, which stands out
+// on paper.
+bool failed_check(const Sections& s, int which, std::size_t i);
 
 std::string title_of(const SheetDocument& d);
 

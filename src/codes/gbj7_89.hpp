@@ -1,11 +1,15 @@
 #pragma once
-// Active earth pressure on a retaining wall with an inclined back, behind a
-// sloping cohesive fill carrying a uniform surface load, with friction on the
-// back: the coefficient Ka and the resultant Ea of formula 6.4.4 of GBJ7-89.
+// GBJ 7-89《建筑地基基础设计规范》: the active earth pressure on a retaining
+// wall with an inclined back, behind a sloping cohesive fill carrying a
+// uniform surface load, with friction on the back: the coefficient Ka and
+// the resultant Ea of its formula 6.4.4, as the earth pressure window names it.
 
+#include "core/origin.hpp"
 #include "core/sheet.hpp"
 
-namespace zh {
+namespace zh::gbj7_89 {
+
+inline constexpr Edition kEdition = {"GBJ 7-89", "《建筑地基基础设计规范》"};
 
 struct EarthPressureInput {
   Q gamma;  // unit weight of the fill (kN/m3)
@@ -38,4 +42,4 @@ EarthPressure active_earth_pressure(Sheet& s, const EarthPressureInput& in);
 // The same in plain numbers, recording nothing.
 EarthPressure active_earth_pressure(const EarthPressureInput& in);
 
-}  // namespace zh
+}  // namespace zh::gbj7_89
