@@ -171,6 +171,7 @@ SheetDocument Form::sheet_document(const Project& project) const {
   for (const std::string& read : sheet_reads_) d.notes.push_back({read});
   const std::vector<SheetNote> notes = sheet_.notes();
   d.notes.insert(d.notes.end(), notes.begin(), notes.end());
+  d.conclusion = conclusion_of(d);
   return d;
 }
 

@@ -596,6 +596,17 @@ std::vector<SheetNote> Sheet::notes() const {
   return out;
 }
 
+// The unit a check's numbers are in: that of the line either side is, the
+// value's first.
+std::string Sheet::unit_of(const Comparison& c) const {
+  for (const Q* side : {&c.lhs(), &c.rhs()}) {
+    if (!side->recorded() || side->node()->op != Op::Line) continue;
+    for (const Recorded& l : lines_)
+      if (l.symbol == side->node()->symbol) return l.unit;
+  }
+  return {};
+}
+
 bool Sheet::check(const Comparison& c, CheckDetails details) {
   if (!recording_) return c;
   drop_earlier();
@@ -608,7 +619,9 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
                .source = source_of(details.source),
                .shown = std::move(t.shown),
                .values = std::move(t.values),
-               .relation = c.relation()};
+               .relation = c.relation(),
+               .review = details.review,
+               .unit = unit_of(c)};
   // The same quantity against the same limit is checked again, not twice.
   for (SheetCheck& earlier : checks_) {
     if (earlier.what != k.what || earlier.limit != k.limit) continue;

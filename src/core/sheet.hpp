@@ -205,6 +205,10 @@ struct SheetCheck {
   // How the value stands to the limit where it passes: at most, below, at
   // least, above (which way a use of the limit is measured), equal, unequal.
   Comparison::Relation relation = Comparison::Relation::AtMost;
+  // A check of the code's that the window's own rules leave out, made on the
+  // sheet only (校核).
+  bool review = false;
+  std::string unit = {};  // the unit of the value, where it is a line's
 };
 
 // A step the calculation took with no quantity of its own, with the
@@ -262,6 +266,39 @@ struct SheetPicture {
   double width = 0, height = 0;  // as drawn, in CSS pixels (96 a inch)
 };
 
+// One check as the conclusion weighs it: how much of its limit the value
+// uses. Where a value may not exceed its limit (≤, <) the utilisation is
+// value ÷ limit; where it may not fall below it (≥, >), smaller is worse and
+// the utilisation is the inverse, limit ÷ value (`inverse`). Either way 1 is
+// the limit reached and more than 1 a failure. None where the ratio means
+// nothing: an equality, a limit of 0 on the side that divides, a sign that
+// makes the ratio negative.
+struct ConclusionItem {
+  std::string what;  // the check's comparison in symbols
+  double value = 0, limit = 0;
+  std::string unit;  // the value's and the limit's
+  std::optional<double> utilisation;
+  bool inverse = false;
+  bool ok = true;
+  Origin source = {};
+  bool review = false;  // one of the sheet's own checks (校核)
+  std::string note = {};
+  std::size_t check = 0;  // its place among the sheet's checks
+};
+
+// What a sheet concludes: every check weighed, the one that governs (the
+// failed check using most of its limit, or if none failed the one using
+// most), and one verdict for the member.
+struct Conclusion {
+  enum class Verdict { met, not_met, unfinished };
+  std::vector<ConclusionItem> items;
+  int governing = -1;  // index into items; -1 when there is no check
+  Verdict verdict = Verdict::unfinished;
+};
+
+// "满足", "不满足", "未完成".
+const char* verdict_text(Conclusion::Verdict v);
+
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
@@ -279,7 +316,13 @@ struct SheetDocument {
   std::vector<SheetResult> results;
   std::vector<std::string> messages;
   std::vector<SheetPicture> pictures;
+  Conclusion conclusion;
 };
+
+// The conclusion the sheet's checks draw: 未完成 for a calculation that did
+// not run to its end (never ran, stopped, or ended early by the window's
+// rules), 不满足 where a check fails, else 满足.
+Conclusion conclusion_of(const SheetDocument& d);
 
 // What a line says besides its formula and value. The texts are copied only
 // while a sheet is recorded, so a calculation nobody reads the sheet of
@@ -296,6 +339,7 @@ struct LineDetails {
 struct CheckDetails {
   std::string_view note = {};
   const Origin* source = nullptr;
+  bool review = false;  // a check of the code's the window's rules leave out (校核)
 };
 
 class Form;
@@ -386,6 +430,7 @@ class Sheet {
     std::vector<Taken> conditions;
   };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
+  std::string unit_of(const Comparison& c) const;
   bool recording_ = false;
   std::vector<Recorded> lines_;
   std::vector<SheetCheck> checks_;

@@ -468,6 +468,34 @@ void with_source(Json& j, const Origin& s) {
   }
 }
 
+constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+
+// Every check weighed, the one that governs and the verdict: "met",
+// "not_met" or "unfinished", with its words ("满足", "不满足", "未完成").
+Json conclusion_json(const Conclusion& c) {
+  static constexpr const char* kVerdicts[] = {"met", "not_met", "unfinished"};
+  Json j;
+  j["verdict"] = kVerdicts[static_cast<int>(c.verdict)];
+  j["verdict_text"] = verdict_text(c.verdict);
+  j["governing"] = c.governing < 0 ? Json(nullptr) : Json(c.governing);
+  j["items"] = Json::array();
+  for (const ConclusionItem& i : c.items) {
+    Json item = {{"what", i.what},
+                 {"check", i.check},
+                 {"value", json_number(i.value)},
+                 {"limit", json_number(i.limit)},
+                 {"unit", i.unit},
+                 {"utilisation", i.utilisation ? json_number(*i.utilisation) : Json(nullptr)},
+                 {"utilisation_is", i.inverse ? "limit/value" : "value/limit"},
+                 {"ok", i.ok},
+                 {"review", i.review},
+                 {"note", i.note}};
+    with_source(item, i.source);
+    j["items"].push_back(std::move(item));
+  }
+  return j;
+}
+
 }  // namespace
 
 std::string sheet_json(const SheetDocument& d) {
@@ -521,14 +549,15 @@ std::string sheet_json(const SheetDocument& d) {
   }
   j["checks"] = Json::array();
   for (const SheetCheck& c : d.checks) {
-    static constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
     Json check = {{"what", c.what},
                   {"relation", kRelations[static_cast<int>(c.relation)]},
                   {"values", c.values},
                   {"value", json_number(c.value)},
                   {"limit", json_number(c.limit)},
                   {"ok", c.ok},
-                  {"note", c.note}};
+                  {"note", c.note},
+                  {"unit", c.unit},
+                  {"review", c.review}};
     with_source(check, c.source);
     j["checks"].push_back(std::move(check));
   }
@@ -543,6 +572,7 @@ std::string sheet_json(const SheetDocument& d) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
   j["messages"] = d.messages;
+  j["conclusion"] = conclusion_json(d.conclusion);
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
     j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
