@@ -21,7 +21,7 @@ constexpr const char* kDetailBars = "构造2D12";
 
 }  // namespace
 
-Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
+Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)", kTitle) {
   declare_inputs();
   declare_results();
 }
@@ -72,7 +72,7 @@ void Form_kkl::declare_results() {
   button("cmd_js", "计算", on(&Form_kkl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("txt_av", "孔洞单侧附加垂直箍筋(Av)", "", result);
-  text("txt_c", "附加垂直箍筋区域(C)", "", result);
+  text("txt_c", "附加垂直箍筋区域(C)", "", result.on_sheet_in("mm"));
   text("txt_ad", "孔洞单侧附加倾斜钢筋(Ad)", "", result);
   text("txt_asv", "孔洞上下弦杆附加箍筋(Asv)", "", result);
   text("txt_as23", "孔洞上下弦杆附加纵筋(As2.3)", "", result);

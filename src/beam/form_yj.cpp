@@ -11,7 +11,7 @@
 
 namespace zh {
 
-Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
+Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2", kTitle) {
   frame("heading_frame", "", {.boxed = false});
   label("heading", "梁腰筋计算", {.centred = true, .bold = true});
   label("heading_code", "根据GB50011-2001编制", {.centred = true});
@@ -38,9 +38,9 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   button("Command1", "计算", on(&Form_yj::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text3", "梁单侧腰筋", "", result);
-  text("Text7", "梁单侧实配腰筋面积", "", result);
-  text("Text4", "规范要求单侧面积", "", result);
-  text("Text8", "梁hw", "", result);
+  text("Text7", "梁单侧实配腰筋面积", "", result.on_sheet_in("mm2"));
+  text("Text4", "规范要求单侧面积", "", result.on_sheet_in("mm2"));
+  text("Text8", "梁hw", "", result.on_sheet_in("mm"));
   text("Text2", "纵筋增加面积", "", {.centred = true, .hidden = true, .result = true});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");

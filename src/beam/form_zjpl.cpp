@@ -4,7 +4,7 @@
 
 namespace zh {
 
-Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
+Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数", kTitle) {
   frame("Frame2", "输入条件(mm)");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
        {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
@@ -14,8 +14,8 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
        {.centred = true, .domain = not_negative("mm").usually(usual::kCover), .symbol = "c"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zjpl::calculate), {.calculates = true});
-  text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
-  text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true});
+  text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true, .sheet_unit = "根"});
+  text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true, .sheet_unit = "根"});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");
 }

@@ -16,7 +16,7 @@ const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", 
 
 }  // namespace
 
-Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
+Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)", kTitle) {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_hb", "梁高(hb)", "600",
        {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "h_b"});
@@ -40,7 +40,7 @@ Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zlgj::calculate), {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
-  text("Txt_gjfw", "箍筋最大间距", "", {.centred = true, .result = true});
+  text("Txt_gjfw", "箍筋最大间距", "", {.centred = true, .result = true, .sheet_unit = "mm"});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");
 }

@@ -10,13 +10,15 @@ namespace {
 using Relation = Comparison::Relation;
 
 // value ÷ limit where the value may not exceed the limit; limit ÷ value
-// where it may not fall below it. A ratio of quantities of opposite sign, or
-// over nothing, says nothing of how near the limit is.
+// where it may not fall below it. A ratio of quantities of opposite sign,
+// over nothing or past the range of numbers says nothing of how near the
+// limit is.
 ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
   ConclusionItem item{.what = c.what,
                       .value = c.value,
                       .limit = c.limit,
                       .unit = c.unit,
+                      .relation = c.relation,
                       .ok = c.ok,
                       .source = c.source,
                       .review = c.review,
@@ -26,7 +28,7 @@ ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
   const bool lower = c.relation == Relation::AtLeast || c.relation == Relation::Greater;
   item.inverse = lower;
   const double num = upper ? c.value : c.limit, den = upper ? c.limit : c.value;
-  if ((upper || lower) && den > 0 && num >= 0 && std::isfinite(num) && std::isfinite(den))
+  if ((upper || lower) && den > 0 && num >= 0 && std::isfinite(num / den))
     item.utilisation = num / den;
   return item;
 }

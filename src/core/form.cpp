@@ -18,9 +18,10 @@ constexpr std::size_t kMostControls = 256;
 
 }  // namespace
 
-Form::Form(std::string name, std::string caption)
+Form::Form(std::string name, std::string caption, std::string title)
     : name_(std::move(name)),
       caption_(std::move(caption)),
+      title_(std::move(title)),
       decls_(std::make_shared<Declarations>()) {
   controls_.reserve(kMostControls);
 }

@@ -76,6 +76,16 @@ struct ControlOptions {
   Domain domain = {};
   // The symbol the calculation sheet writes for the input ("b", "fc").
   std::string symbol = {};
+  // A result whose field has no unit beside it: the unit its number is in,
+  // which the sheet writes after it ("mm2"; the window shows none).
+  std::string sheet_unit = {};
+
+  // These options, for a result whose number is in `unit` on the sheet.
+  ControlOptions on_sheet_in(std::string in) const {
+    ControlOptions o = *this;
+    o.sheet_unit = std::move(in);
+    return o;
+  }
 };
 
 class Form;
@@ -228,12 +238,16 @@ class FormHost {
 
 class Form {
  public:
-  Form(std::string name, std::string caption);
+  // `title`: the calculator's name as the launcher shows it ("贴钢板加固"),
+  // where it is not the caption.
+  Form(std::string name, std::string caption, std::string title = {});
   virtual ~Form() = default;
   Form& operator=(const Form&) = delete;
 
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
+  // The calculator's name as the launcher shows it: what its sheet is titled.
+  const std::string& title() const { return title_.empty() ? caption_ : title_; }
   const std::vector<Frame>& frames() const { return decls_->frames; }
   const std::vector<Control>& controls() const { return controls_; }
   bool has(std::string_view name) const;
@@ -548,7 +562,7 @@ class Form {
   std::vector<bool> reads_of(const Control& actor) const;
   std::string written_results() const;
 
-  std::string name_, caption_;
+  std::string name_, caption_, title_;
   std::shared_ptr<Declarations> decls_;
   // Declarations hand out references, so while the window declares it
   // never grows past the room it was given (a copy has only its own room).

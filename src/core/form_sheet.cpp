@@ -152,7 +152,12 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
                           c.options.domain});
     } else if (track_[i].in_sheet && c.options.result && !c.options.report && c.visible &&
                !c.text.empty() && (c.kind == Kind::Text || c.kind == Kind::List)) {
-      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit});
+      // The unit beside the field, else the one the sheet is told, else the
+      // one a result the person may type is read in.
+      const std::string& unit = !c.options.unit.empty()         ? c.options.unit
+                                : !c.options.sheet_unit.empty() ? c.options.sheet_unit
+                                                                : c.options.domain.unit;
+      d.results.push_back({c.name, label_of(c.name), c.text, unit});
     }
   }
 }
@@ -161,6 +166,7 @@ SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_;
   d.window = name_;
   d.caption = caption_;
+  d.title = title();
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();

@@ -48,8 +48,10 @@ class Q {
   // Whether it carries how it came about (a sheet is recorded).
   bool recorded() const { return node_ != nullptr; }
   const std::shared_ptr<const QNode>& node() const { return node_; }
-  // Its three writings; a plain number's are the number's.
-  Term writing() const;
+  // Its three writings; a plain number's are the number's. The values of the
+  // lines it is computed from stand for a person with `digits` significant
+  // digits (whole numbers as they are).
+  Term writing(int digits = 4) const;
 
  private:
   double v_ = 0;
@@ -104,8 +106,8 @@ class Comparison {
   // The comparison that holds where this one does not: ≥ for <, ≠ for =.
   Comparison negated() const;
   // Its writings, as a quantity's: "w_max ≤ w_lim", "0.275 <= 0.3",
-  // ".275 ≤ .3".
-  Term writing() const;
+  // "0.275 ≤ 0.3".
+  Term writing(int digits = 4) const;
 
  private:
   static bool holds(const Q& a, Relation r, const Q& b) {
@@ -172,9 +174,28 @@ Q max(const Q& a, const Q& b);
 // The value held in single precision (its line says so).
 Q single(const Q& x);
 
-// What a person can be told of a number in a sheet: intermediate values to
-// four significant digits, with × − and the product's number-to-text rule.
-std::string sheet_number(double v);
+// How many significant digits a person is given of a value a sheet computes,
+// and how many make any double exact.
+inline constexpr int kShownDigits = 4;
+inline constexpr int kExactDigits = 17;
+
+// What a person can be told of a number in a sheet: rounded to `digits`
+// significant digits and written plainly, with the digit before the point
+// ("0.7086", "267600000000"; outside the plain range "1.5E-07").
+std::string sheet_number(double v, int digits = kShownDigits);
+// A constant as a sheet writes it: the number-to-text rule with the digit
+// before the point ("0.785").
+std::string sheet_text(double v);
+// A whole number a sheet writes as it is, never rounded ("114426").
+bool whole_number(double v);
+// A line's value as a person reads it: a whole number as it is, any other to
+// `digits` significant digits.
+std::string line_value_text(double v, int digits = kShownDigits);
+// Whether a value computed from a writing as printed gives a line's result as
+// the sheet prints it, to its last digit: a whole number exactly, any other
+// to four significant digits (to seven where the line is held in single
+// precision, as its note says, and prints more).
+bool reproduces(double printed, double result, bool single);
 // The shortest text that reads back to the same double, for machines.
 std::string exact_number(double v);
 
@@ -279,6 +300,7 @@ struct ConclusionItem {
   std::string unit;  // the value's and the limit's
   std::optional<double> utilisation;
   bool inverse = false;
+  Comparison::Relation relation = Comparison::Relation::AtMost;
   bool ok = true;
   Origin source = {};
   bool review = false;  // one of the sheet's own checks (校核)
@@ -302,6 +324,7 @@ const char* verdict_text(Conclusion::Verdict v);
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
+  std::string title;  // the calculator's name as the launcher shows it
   std::string today;  // yyyy-mm-dd
   Project project;
   bool calculated = false;  // a calculation has run (to its end or not)

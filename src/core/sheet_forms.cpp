@@ -146,8 +146,7 @@ std::string with_unit(std::string value, std::string_view unit, Markup markup) {
 // A line's value for a person: a whole number as it is, any other to four
 // significant digits.
 std::string value_text(double v) {
-  if (v == whole(v) && v > -1e15 && v < 1e15) return text(v);
-  return sheet_number(v);
+  return line_value_text(v);
 }
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
@@ -160,10 +159,6 @@ std::string check_numbers(const SheetCheck& c, Markup markup) {
   return value_text(c.value) + "，限值 " + value_text(c.limit);
 }
 
-std::string verdict(const SheetCheck& c) {
-  return c.ok ? "满足" : "不满足";
-}
-
 std::string input_text(const SheetInput& in, Markup markup) {
   std::string s = in_markup(in.caption, markup);
   // A caption that ends with the symbol already ("填土重度γ") names it once.
@@ -173,25 +168,46 @@ std::string input_text(const SheetInput& in, Markup markup) {
   return s + "：" + with_unit(in_markup(in.text, markup), in.unit, markup);
 }
 
+// A field that shows a number to more significant digits than this shows
+// fifteen: the sheet gives it to four.
+constexpr std::size_t kLongestResult = 7;
+
+// A field's text as a sheet writes it: a number it starts with gets the
+// digit before its point ("0.038"), and one the field shows to fifteen
+// digits is given to four ("1.273 %"); the rest as the field shows it.
+std::string result_number(const std::string& field) {
+  // A literal 0 a window writes before a number's sign ("0-.177") is no digit.
+  if (field.size() > 2 && field.starts_with("0-") &&
+      (std::isdigit(static_cast<unsigned char>(field[2])) || field[2] == '.'))
+    return result_number(field.substr(1));
+  std::size_t end = field.starts_with('-') ? 1 : 0;
+  const std::size_t from = end;
+  while (end < field.size() &&
+         (std::isdigit(static_cast<unsigned char>(field[end])) || field[end] == '.'))
+    ++end;
+  const std::string number = field.substr(0, end);
+  const std::optional<double> v = end > from ? strict(number) : std::nullopt;
+  if (!v) return field;
+  std::size_t significant = 0;
+  for (std::size_t i = from, leading = 1; i < end; ++i) {
+    if (field[i] == '.') continue;
+    leading = leading && field[i] == '0';
+    if (!leading) ++significant;
+  }
+  const bool long_digits = significant > kLongestResult && number.find('.') != std::string::npos;
+  return (long_digits ? sheet_number(*v) : sheet_text(*v)) + field.substr(end);
+}
+
 std::string result_text(const SheetResult& r, Markup markup) {
+  const std::string text = result_number(r.text);
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
-  const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
-  const std::string shown = in_markup(r.text, markup);
+  const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+  const std::string shown = in_markup(text, markup);
   return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown);
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
                                                    "六", "七", "八", "九", "十"};
-
-// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
-// smaller face on a page; nothing beside arithmetic.
-std::string beside(const Origin& source, Markup markup) {
-  const std::string text = source_text(source);
-  if (text.empty()) return text;
-  if (markup == Markup::Html)
-    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
-  return "　〔" + styled(text, markup) + "〕";
-}
 
 // The condition that chose a branch, with the numbers it compared:
 // "p_1 > p_2（12.59 > 12.25）".
@@ -214,7 +230,8 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" + verdict(c);
+    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" +
+                    verdict_mark(c.ok, markup);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -230,20 +247,61 @@ std::string note_text(const SheetNote& n, Markup markup) {
 
 }  // namespace
 
-std::string sheet_parts::title_of(const SheetDocument& d) {
-  return d.caption + " 计算书";
+// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
+// smaller face on a page; nothing beside arithmetic.
+std::string sheet_parts::beside(const Origin& source, Markup markup) {
+  const std::string text = source_text(source);
+  if (text.empty()) return text;
+  if (markup == Markup::Html)
+    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  return "　〔" + styled(text, markup) + "〕";
 }
 
-std::string sheet_parts::overall_verdict(const SheetDocument&) {
-  return {};
+std::string sheet_parts::verdict_mark(const std::string& verdict, bool failed, Markup markup) {
+  if (!failed) return in_markup(verdict, markup);
+  switch (markup) {
+    case Markup::Unicode:
+      return "【" + verdict + "】";
+    case Markup::Html:
+      return "<span class=\"fail\">" + escaped(verdict) + "</span>";
+    case Markup::Odf:
+      return "<text:span text:style-name=\"Fail\">" + escaped(verdict) + "</text:span>";
+  }
+  return verdict;
+}
+
+std::string sheet_parts::verdict_mark(bool ok, Markup markup) {
+  return verdict_mark(ok ? "满足" : "不满足", !ok, markup);
+}
+
+std::string sheet_title(const SheetDocument& d) {
+  return (d.title.empty() ? d.caption : d.title) + " 计算书";
+}
+
+std::string sheet_parts::window_caption(const SheetDocument& d) {
+  return !d.title.empty() && d.title != d.caption ? "窗口：" + d.caption : std::string();
+}
+
+std::string sheet_parts::title_of(const SheetDocument& d) {
+  const std::string w = window_caption(d);
+  return sheet_title(d) + (w.empty() ? "" : "（" + w + "）");
+}
+
+std::string sheet_parts::overall_verdict(const SheetDocument& d) {
+  return verdict_text(conclusion_of(d).verdict);
+}
+
+std::string header_verdict(const SheetDocument& d) {
+  return "结论：" + overall_verdict(d);
+}
+
+bool not_met(const SheetDocument& d) {
+  return conclusion_of(d).verdict == Conclusion::Verdict::not_met;
 }
 
 std::vector<std::vector<TitleCell>> sheet_parts::title_rows(const SheetDocument& d) {
-  std::vector<TitleCell> project = {{"工程名称", d.project.name, 7}};
-  if (const std::string v = overall_verdict(d); !v.empty()) {
-    project[0].span = 5;
-    project.push_back({"结论", v});
-  }
+  std::vector<TitleCell> project = {{"工程名称", d.project.name, 5},
+                                    {"结论", overall_verdict(d), 1, not_met(d)}};
   return {std::move(project),
           {{"构件编号", d.project.member},
            {"计算日期", d.today},
@@ -283,9 +341,7 @@ std::string running_header(const SheetDocument& d) {
   std::string out;
   if (!d.project.name.empty()) out += "工程名称：" + cut_short(d.project.name) + "　";
   if (!d.project.member.empty()) out += "构件编号：" + cut_short(d.project.member) + "　";
-  out += title_of(d);
-  if (const std::string v = overall_verdict(d); !v.empty()) out += "　结论：" + v;
-  return out;
+  return out + sheet_title(d);
 }
 
 std::string page_numbers(int page, int pages) {
@@ -503,6 +559,8 @@ std::string sheet_json(const SheetDocument& d) {
   j["format"] = 1;
   j["window"] = d.window;
   j["caption"] = d.caption;
+  j["title"] = sheet_title(d);
+  j["program"] = {{"name", product::kName}, {"version", product::kVersion}};
   j["codes"] = basis_text(d);
   j["editions"] = Json::array();
   for (const Edition* e : cited_editions(d))
@@ -572,7 +630,7 @@ std::string sheet_json(const SheetDocument& d) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
   j["messages"] = d.messages;
-  j["conclusion"] = conclusion_json(d.conclusion);
+  j["conclusion"] = conclusion_json(conclusion_of(d));
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
     j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
@@ -588,8 +646,8 @@ Sections sections_of(const SheetDocument& d, Markup markup) {
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
-  for (const SheetCheck& c : d.checks) s.failed.push_back(!c.ok);
   for (const SheetResult& r : d.results) s.results.push_back(result_text(r, markup));
+  s.conclusion = conclusion_items(d, markup);
   for (const SheetNote& n : d.notes) s.notes.push_back(note_text(n, markup));
   for (const std::string& m : d.messages) s.notes.push_back(in_markup(m, markup));
   return s;
@@ -605,8 +663,9 @@ void each_section(const Sections& s,
   next("输入条件", !s.inputs.empty(), 0);
   next("计算过程", !s.lines.empty(), 1);
   next("验算", !s.checks.empty(), 2);
-  next("计算结果", !s.results.empty(), 3);
-  next("提示", !s.notes.empty(), 4);
+  next("计算结果", !s.results.empty(), kResults);
+  next("结论", !s.conclusion.empty(), kConclusion);
+  next("提示", !s.notes.empty(), kNotes);
 }
 
 const std::vector<std::string>& items_of(const Sections& s, int which) {
@@ -617,13 +676,11 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
       return s.checks;
     case 3:
       return s.results;
+    case kConclusion:
+      return s.conclusion;
     default:
       return s.notes;
   }
-}
-
-bool failed_check(const Sections& s, int which, std::size_t i) {
-  return which == kChecks && i < s.failed.size() && s.failed[i];
 }
 
 }  // namespace sheet_parts
@@ -634,7 +691,8 @@ std::string sheet_text(const SheetDocument& d) {
   if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + b + "\n";
   for (const std::vector<TitleCell>& row : title_rows(d)) {
     for (std::size_t i = 0; i < row.size(); ++i)
-      out += (i == 0 ? "" : "　　") + row[i].key + "：" + row[i].value;
+      out += (i == 0 ? "" : "　　") + row[i].key + "：" +
+             verdict_mark(row[i].value, row[i].fail, Markup::Unicode);
     out += "\n";
   }
   for (const Role& r : kRoles)
@@ -680,8 +738,10 @@ std::string sheet_markdown(const SheetDocument& d) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     out += "|";
     for (std::size_t i = 0; i < 3; ++i)
-      out += i < rows[r].size() ? " " + md(rows[r][i].key) + " | " + md(rows[r][i].value) + " |"
-                                : " | |";
+      out += i < rows[r].size()
+                 ? " " + md(rows[r][i].key) + " | " +
+                       md(verdict_mark(rows[r][i].value, rows[r][i].fail, Markup::Unicode)) + " |"
+                 : " | |";
     out += r == 0 ? "\n|---|---|---|---|---|---|\n" : "\n";
   }
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n> **注意：" + md(w) + "**\n";
@@ -717,7 +777,8 @@ p.item { margin: 1px 0 1px 16px; }
 p.line { margin: 4px 0 0 16px; }
 p.condition { margin: 6px 0 0 16px; font-style: italic; }
 p.note { margin: 0 0 0 48px; font-size: 9pt; color: #333; }
-span.fail { color: #b00000; font-weight: bold; }
+span.fail { color: #b00000; font-weight: bold; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+p.window { text-align: center; font-size: 10.5pt; margin: 0 0 2px 0; }
 span.source { font-size: 9pt; color: #333; }
 p.picture { margin: 10px 0 0 16px; line-height: 100%; }
 p.caption { margin: 2px 0 10px 16px; font-size: 9pt; }
@@ -753,6 +814,10 @@ std::string print_style(const SheetDocument& d) {
          css_string(running_header(d)) +
          R"(; font-size: 9pt; vertical-align: bottom; border-bottom: 0.5pt solid #000;
     white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+  @top-right { content: )" +
+         css_string(header_verdict(d)) + R"(; font-size: 9pt; vertical-align: bottom;
+    border-bottom: 0.5pt solid #000; white-space: nowrap;)" +
+         (not_met(d) ? " color: #b00000; font-weight: bold;" : "") + R"( }
   @bottom-center { content: ")" +
          kPageBefore + R"(" counter(page) ")" + kPageAmong + R"(" counter(pages) ")" + kPageAfter +
          R"("; font-size: 9pt; } }
@@ -778,10 +843,8 @@ std::string html_line(const LineItem& l) {
   return out;
 }
 
-std::string html_item(const std::string& item, bool failed) {
-  // A failed check stands out on paper as on the screen.
-  return "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
-         "</p>\n";
+std::string html_item(const std::string& item) {
+  return "<p class=\"item\">" + item + "</p>\n";
 }
 
 // A section's heading with its items: a line never apart from its condition
@@ -798,7 +861,7 @@ std::string html_section(const Sections& s, const std::string& heading, int whic
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], failed_check(s, which, i));
+    out += html_item(items[i]);
     if (!whole) out += Keeping::close;
   }
   return whole ? out + Keeping::close : out;
@@ -837,7 +900,7 @@ std::string html_title_block(const SheetDocument& d) {
     for (const TitleCell& c : row) {
       out += "<td class=\"key\">" + escaped(c.key) + "</td>";
       out += c.span > 1 ? "<td colspan=\"" + std::to_string(c.span) + "\">" : "<td>";
-      out += escaped(c.value) + "</td>";
+      out += verdict_mark(c.value, c.fail, Markup::Html) + "</td>";
     }
     out += "</tr>\n";
   }
@@ -853,7 +916,10 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   // A page of its own prints from a browser; the window's documents are
   // paged and set in their faces by the window.
   if (pictures == HtmlPictures::Inline) out += print_style(d);
-  out += "</style>\n</head>\n<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
+  out += "</style>\n</head>\n<body>\n<h1>" + escaped(sheet_title(d)) + "</h1>\n";
+  // Under the calculator's name, the window's caption where they differ.
+  if (const std::string w = window_caption(d); !w.empty())
+    out += "<p class=\"window\">" + escaped(w) + "</p>\n";
   if (const std::string b = basis_text(d); !b.empty())
     out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
   out += html_title_block(d);

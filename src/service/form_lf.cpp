@@ -21,7 +21,7 @@ std::string welcome_banner() {
 
 }  // namespace
 
-Form_lf::Form_lf() : ServiceForm(kName, "构件裂缝计算") {
+Form_lf::Form_lf() : ServiceForm(kName, "构件裂缝计算", kTitle) {
   declare_inputs();
   declare_results();
 }
@@ -50,7 +50,8 @@ void Form_lf::declare_inputs() {
 void Form_lf::declare_results() {
   frame("Frame2", "输出结果");
   button("Command1", "计算", on(&Form_lf::calculate), {.calculates = true});
-  text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
+  text("Text1", "计算裂缝宽度(mm)", "",
+       {.centred = true, .same_row = true, .result = true, .sheet_unit = "mm"});
   frame("Frame3", " 计算书 ", {.column = 1});
   area("txt_jss", welcome_banner(), {.lines = 14, .chars = 16});
   frame("Frame4", "图示", {.column = 1});

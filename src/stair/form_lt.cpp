@@ -23,7 +23,7 @@ Comparison plain_bar(const Q& d) {
 
 }  // namespace
 
-form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
+form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)", kTitle) {
   declare_inputs();
   declare_results();
   declare_report();

@@ -2,9 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -26,6 +29,8 @@ constexpr double kFooterBand = 10;             // mm
 constexpr double kBandPoints = 9;
 // A picture is drawn no smaller than this for a sheet to fit one page.
 constexpr double kLeastScale = 0.65;
+// A failed verdict's red, as the sheet's style gives it.
+const QColor kFailColour(0xb0, 0x00, 0x00);
 
 constexpr char16_t kWordJoiner = 0x2060;
 
@@ -209,6 +214,59 @@ void paint_band(QPainter& p, const QRectF& band, const QString& text, Qt::Alignm
   if (rule) p.drawLine(band.bottomLeft(), band.bottomRight());
 }
 
+// What stands out as a failure: red and bold (span.fail).
+bool failure(const QTextCharFormat& f) {
+  return f.fontWeight() >= QFont::Bold && f.foreground().color() == kFailColour;
+}
+
+// The sheet's Song face has no bold, and text laid out for the page is not
+// emboldened there: a failed verdict's glyphs are drawn again as outlines
+// over its text, which stays text a reader finds.
+void embolden_failures(QPainter& p, const QTextDocument& doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment fragment = f.fragment();
+      if (!failure(fragment.charFormat())) continue;
+      const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+      for (const QGlyphRun& run : fragment.glyphRuns()) {
+        QPainterPath outline;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+          outline.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(at + places[i]));
+        p.strokePath(outline, QPen(kFailColour, run.rawFont().pixelSize() / 28));
+      }
+    }
+}
+
+// The header: the project, member and calculator at the left, the verdict at
+// the right, red and bold where the member does not satisfy the code.
+void paint_header(QPainter& p, const QRectF& band, const SheetDocument& d) {
+  const bool failed = not_met(d);
+  const QFont f = failed ? sheet_bold_font(kBandPoints) : sheet_font(kBandPoints);
+  const QString verdict = QString::fromStdString(header_verdict(d));
+  const QFontMetricsF metrics(f, p.device());
+  const double room = metrics.horizontalAdvance(verdict + "　　");
+  paint_band(p, QRectF(band.left(), band.top(), band.width() - room, band.height()),
+             QString::fromStdString(running_header(d)), Qt::AlignLeft | Qt::AlignBottom, false);
+  const QPointF at(band.right() - metrics.horizontalAdvance(verdict),
+                   band.bottom() - metrics.descent());
+  p.setFont(f);
+  p.setPen(failed ? kFailColour : QColor(Qt::black));
+  p.drawText(at, verdict);
+  if (failed) {
+    // Bold as the text's failed verdicts are (embolden_failures).
+    // A path's text is measured in pixels: the face at the device's size.
+    QFont sized = f;
+    sized.setPixelSize(int(std::lround(f.pointSizeF() * p.device()->logicalDpiY() / 72)));
+    QPainterPath outline;
+    outline.addText(at, sized, verdict);
+    p.strokePath(outline, QPen(kFailColour, metrics.height() / 30));
+  }
+  p.setPen(Qt::black);
+  p.drawLine(band.bottomLeft(), band.bottomRight());
+}
+
 }  // namespace
 
 std::vector<QTextBlock> kept_groups(const QTextDocument& doc) {
@@ -253,7 +311,6 @@ bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& 
   keep_groups_together(doc, body.height());
 
   const int pages = pages_used(doc, body.height());
-  const QString running = QString::fromStdString(running_header(d));
   for (int i = 0; i < pages; ++i) {
     if (i > 0) device.newPage();
     p.save();
@@ -265,10 +322,10 @@ bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& 
     context.palette.setColor(QPalette::Text, Qt::black);
     p.setClipRect(context.clip);
     layout->draw(&p, context);
+    embolden_failures(p, doc);
     p.restore();
     const double gap = mm_of(device, 3);
-    paint_band(p, QRectF(0, 0, paper.width(), header - gap), running,
-               Qt::AlignLeft | Qt::AlignBottom, true);
+    paint_header(p, QRectF(0, 0, paper.width(), header - gap), d);
     paint_band(p, QRectF(0, paper.height() - footer + gap, paper.width(), footer - gap),
                QString::fromStdString(page_numbers(i + 1, pages)), Qt::AlignHCenter | Qt::AlignTop,
                false);

@@ -23,7 +23,8 @@ namespace {
 // a copy of the window as declared.
 template <typename F>
 WindowEntry entry() {
-  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); }};
+  return {F::kName, F::kTitle,
+          [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); }};
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 namespace zh {
 
 struct WindowEntry {
-  std::string name;  // the form's name, as its class declares it
+  std::string name;   // the form's name, as its class declares it
+  std::string title;  // the calculator's name as the launcher shows it
   std::function<std::unique_ptr<Form>()> make;
   // The window's caption, from its declaration (a window is made to read it).
   std::string caption() const { return make()->caption(); }
