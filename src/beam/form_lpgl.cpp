@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/gb50011_2001.hpp"
+#include "codes/jgj3_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
@@ -188,6 +190,8 @@ void Form_lpgl::calculate() {
   write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
   write("Text6", shown("Text6", zh::whole(1000 * rho_min.v()) / 1000) + "%");
+  review_stirrup_ratio(sh, n_leg, d, b, s, rho_min, jgj3_2002::kStirrupRatio.source_of(grade_.k),
+                       grade_.d_min != "非抗震");
   sketch_ = {true, s.v(), b.v(), static_cast<float>(n_leg.v()), d.v()};
 }
 
