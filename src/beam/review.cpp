@@ -11,7 +11,7 @@ namespace zh {
 void review_clear_spacing(Sheet& s, const Q& d, const Q& b, const Q& c, const Q& n, bool top) {
   if (!s.recording()) return;
   const std::string face = top ? "面" : "底";
-  const Origin* code = &gb50010_2002::kBarClearSpacing;
+  const Origin* code = top ? &gb50010_2002::kTopClearSpacing : &gb50010_2002::kBottomClearSpacing;
   if (s.only_if({n < 1})) {
     s.review_note(face + "层一根钢筋也放不下，没有钢筋净距可校核", code);
     return;

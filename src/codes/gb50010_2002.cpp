@@ -45,10 +45,12 @@ const Origin kVolumetricRatio =
 const Origin kAddedTransverse = by_subject(kEdition, "附加横向钢筋 A_sv ≥ F/(f_yv sinα)");
 const Origin kFoldedBeamStirrups = by_subject(kEdition, "折梁内折角处的附加箍筋");
 
-const Origin kBarClearSpacing =
-    by_subject(kEdition,
-               "梁纵向钢筋的净间距：上部不应小于 30 mm 和 1.5d，下部不应小于 25 mm 和 d，各层钢筋"
-               "之间不应小于 25 mm 和 d");
+const Origin kTopClearSpacing =
+    by_subject(kEdition, "梁上部纵向钢筋水平方向的净间距不应小于 30 mm 和 1.5d");
+const Origin kBottomClearSpacing =
+    by_subject(kEdition, "梁下部纵向钢筋水平方向的净间距不应小于 25 mm 和 d");
+const Origin kLayerClearSpacing =
+    by_subject(kEdition, "梁纵向钢筋各层之间的净间距不应小于 25 mm 和 d");
 const Origin kLeastFlexuralRatio = by_table(kEdition, "9.5.1");
 const Origin kBalancedDepth = by_equation(kEdition, "7.1.4", "7.1.4-1");
 const Origin kSectionShear = by_clause(kEdition, "7.5.1");
@@ -75,17 +77,17 @@ const Origin kFoldedBeamRange =
 
 Q least_top_spacing(Sheet& s, const Q& d) {
   return s.let("s_min,面", max(Q(30), 1.5 * d),
-               {.unit = "mm", .note = "上部钢筋的最小净距", .source = &kBarClearSpacing});
+               {.unit = "mm", .note = "上部钢筋的最小净距", .source = &kTopClearSpacing});
 }
 
 Q least_bottom_spacing(Sheet& s, const Q& d) {
   return s.let("s_min,底", max(Q(25), d),
-               {.unit = "mm", .note = "下部钢筋的最小净距", .source = &kBarClearSpacing});
+               {.unit = "mm", .note = "下部钢筋的最小净距", .source = &kBottomClearSpacing});
 }
 
 Q least_layer_spacing(Sheet& s, const Q& d) {
   return s.let("s_排", max(Q(25), d),
-               {.unit = "mm", .note = "各层钢筋之间的最小净距", .source = &kBarClearSpacing});
+               {.unit = "mm", .note = "各层钢筋之间的最小净距", .source = &kLayerClearSpacing});
 }
 
 Q least_flexural_ratio(Sheet& s, const Q& ft, const Q& fy) {

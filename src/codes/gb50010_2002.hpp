@@ -57,7 +57,7 @@ extern const Origin kFoldedBeamStirrups;
 // max(30, 1.5d), at the bottom max(25, d).
 Q least_top_spacing(Sheet& s, const Q& d);
 Q least_bottom_spacing(Sheet& s, const Q& d);
-extern const Origin kBarClearSpacing;
+extern const Origin kTopClearSpacing, kBottomClearSpacing, kLayerClearSpacing;
 
 // The least clear spacing between layers of bars, max(25, d), as a line.
 Q least_layer_spacing(Sheet& s, const Q& d);

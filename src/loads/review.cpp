@@ -8,21 +8,21 @@ namespace zh {
 
 void review_combination(Sheet& s, const Q& D, const Q& L) {
   if (!s.recording()) return;
-  const Q p1 = s.let("p_1", gb50009_2001::variable_governed(D, L),
-                     {.unit = "kN/m²",
-                      .note = "由可变荷载效应控制的组合（窗口所取）",
-                      .source = &gb50009_2001::kVariableGoverned});
-  const Q p2 = s.let("p_2", gb50009_2001::permanent_governed(D, L),
+  const Q p1 = s.let("p_1", gb50009_2001::permanent_governed(D, L),
                      {.unit = "kN/m²",
                       .note = "由永久荷载效应控制的组合",
                       .source = &gb50009_2001::kPermanentGoverned});
-  if (s.check(p1 >= p2, {.note = "基本组合取两者中的不利值：窗口只取由可变荷载效应控制的组合",
+  const Q p2 = s.let("p_2", gb50009_2001::variable_governed(D, L),
+                     {.unit = "kN/m²",
+                      .note = "由可变荷载效应控制的组合（窗口所取）",
+                      .source = &gb50009_2001::kVariableGoverned});
+  if (s.check(p2 >= p1, {.note = "基本组合取两者中的不利值，窗口只取由可变荷载效应控制的组合",
                          .source = &gb50009_2001::kGoverning,
                          .review = true}))
     return;
-  s.let("P_2", program::tbsa_of(p2),
+  s.let("P_1", program::tbsa_of(p1),
         {.unit = "kN/m²",
-         .note = "由永久荷载效应控制时 TBSA 应取的设计值 p_2/1.25（窗口给出的 P 偏小）",
+         .note = "由永久荷载效应控制时 TBSA 应取的设计值 p_1/1.25（窗口给出的 P 偏小）",
          .source = &program::kTbsaDesignLoad});
 }
 

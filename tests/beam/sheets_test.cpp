@@ -43,9 +43,8 @@ std::string program(const std::string& code_rule) {
 
 // The code's checks the windows' rules leave out (校核) cite these.
 const std::string kSeismic = "GB 50011-2001《建筑抗震设计规范》";
-const std::string kClearSpacing = gb10(
-    "梁纵向钢筋的净间距：上部不应小于 30 mm 和 1.5d，下部不应小于 25 mm 和 d，各层钢筋之间不应小于 "
-    "25 mm 和 d");
+const std::string kTopSpacing = gb10("梁上部纵向钢筋水平方向的净间距不应小于 30 mm 和 1.5d");
+const std::string kBottomSpacing = gb10("梁下部纵向钢筋水平方向的净间距不应小于 25 mm 和 d");
 const std::string kWholeLoad =
     gb10("位于梁下部或梁截面高度范围内的集中荷载，应全部由附加横向钢筋（箍筋、吊筋）承担");
 
@@ -60,8 +59,9 @@ const std::vector<Case>& cases() {
         .reviews = {{"s_面 ≥ s_min,面", true}, {"s_底 ≥ s_min,底", false}},
         .sources = {{"m_面", program("梁上部纵向钢筋水平方向的净间距不应小于 30 mm 和 1.5d")},
                     {"m_底", program("梁下部纵向钢筋水平方向的净间距不应小于 25 mm 和 d")},
-                    {"s_面 ≥ s_min,面", kClearSpacing},
-                    {"s_底 ≥ s_min,底", kClearSpacing}},
+                    {"s_面 ≥ s_min,面", kTopSpacing},
+                    {"s_底 ≥ s_min,底", kBottomSpacing},
+                    {"s_min,底", kBottomSpacing}},
         .basis = kConcrete}},
       {"zjpl one bar a layer",
        test::maker<Form_zjpl>(),
