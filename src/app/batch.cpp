@@ -16,6 +16,7 @@
 #include "app/workbook.hpp"
 #include "core/save.hpp"
 #include "core/step.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -333,8 +334,7 @@ class SheetFolder {
       name += (name.empty() ? "" : "_") + ("第" + std::to_string(number) + "行");
     used_.insert(name);
     const std::string path = dir_ + "/" + name + extension();
-    const SaveResult saved =
-        save_file(path, write_sheet(form.sheet_document(project), form_), "计算书");
+    const SaveResult saved = save_sheet(sheet_document(form, project), form_, path);
     return saved.ok ? std::string() : saved.error;
   }
 

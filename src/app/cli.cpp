@@ -20,6 +20,7 @@
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -188,8 +189,8 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   if (o.save_report) save_if_current(run, *o.save_report);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const SaveResult saved = save_file(
-        *o.sheet, write_sheet(run.form->sheet_document(o.project), *sheet_form), "计算书");
+    const SaveResult saved =
+        save_sheet(sheet_document(*run.form, o.project), *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;

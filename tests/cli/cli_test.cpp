@@ -707,10 +707,15 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
   for (const auto& e : std::filesystem::directory_iterator(out))
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"KL-1.md", "KL-1_第5行.md", "KL_2.md", "第3行.md"}));
+  // Each sheet with its picture beside it, named after it.
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg", "KL-1_第5行.md",
+                                      "KL_2-1.svg", "KL_2.md", "第3行-1.svg", "第3行.md"}));
   const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
   EXPECT_NE(sheet.find("| 工程名称 | 一号楼 | 构件编号 | KL/2 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("梁宽度 b：250 mm"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("![梁截面单排纵筋示意](KL_2-1.svg)"), std::string::npos) << sheet;
+  EXPECT_EQ(file_bytes(std::filesystem::path(out) / "KL_2-1.svg").rfind("<svg", 0), 0u);
 
   const CliRun bad = cli({"Form_zjpl", "--cases", table, "--sheets", out, "--sheet-form", "pdf"});
   EXPECT_EQ(bad.status, 2);
