@@ -263,6 +263,27 @@ Points text_area(const Text& t, double margin) {
           c[2] + (across + down) * margin, c[3] - (across - down) * margin};
 }
 
+bool finite(const Picture& picture) {
+  const auto ok = [](std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  const auto points_ok = [&](const Points& ps) {
+    return std::all_of(ps.begin(), ps.end(), [&](Point q) { return ok({q.x, q.y}); });
+  };
+  if (!ok({picture.size.width, picture.size.height, picture.text_size})) return false;
+  return std::all_of(picture.items.begin(), picture.items.end(), [&](const Item& item) {
+    if (const auto* l = std::get_if<Line>(&item)) return ok({l->a.x, l->a.y, l->b.x, l->b.y});
+    if (const auto* p = std::get_if<Path>(&item)) return points_ok(p->points) && ok({p->hatch});
+    if (const auto* c = std::get_if<Circle>(&item)) return ok({c->centre.x, c->centre.y, c->r});
+    if (const auto* b = std::get_if<Box>(&item))
+      return ok({b->rect.left, b->rect.top, b->rect.width, b->rect.height, b->radius});
+    if (const auto* a = std::get_if<Arc>(&item))
+      return ok({a->centre.x, a->centre.y, a->r, a->from, a->span});
+    const Text& t = std::get<Text>(item);
+    return ok({t.at.x, t.at.y, t.size, t.angle});
+  });
+}
+
 std::vector<std::string> layout_faults(const Picture& picture) {
   std::vector<std::string> faults;
   const std::vector<const Text*> texts = texts_of(picture);

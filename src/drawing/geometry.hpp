@@ -31,6 +31,9 @@ bool overlap(const Points& a, const Points& b);
 // Whether a segment passes through the inside of a convex polygon.
 bool crosses(const Segment& s, const Points& convex);
 
+// Whether every coordinate, length and angle of the picture is a finite number.
+bool finite(const Picture& picture);
+
 // A text's box grown by `margin` on every side, turned with it.
 Points text_area(const Text& t, double margin = 0);
 

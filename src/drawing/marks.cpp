@@ -168,11 +168,11 @@ void dimension_lines(Picture& p, Point a, Point b, double offset) {
 
 }  // namespace
 
-void dimension(Picture& p, Point a, Point b, const std::string& text, double offset, Value place) {
+Text* dimension(Picture& p, Point a, Point b, const std::string& text, double offset, Value place) {
   const double l = distance(a, b);
-  if (!(l > 0)) return;
+  if (!(l > 0)) return nullptr;
   dimension_lines(p, a, b, offset);
-  if (text.empty()) return;
+  if (text.empty()) return nullptr;
   const Point unit = (b - a) / l;
   const Point normal{unit.y, -unit.x};
   const Point a2 = a + normal * offset;
@@ -181,6 +181,7 @@ void dimension(Picture& p, Point a, Point b, const std::string& text, double off
   const double w = text_width(text, p.text_size);
   double along = l / 2;
   if (w + 2 > l && place == Value::FromStart) along = 1 + w / 2;
+  if (w + 2 > l && place == Value::FromEnd) along = l - 1 - w / 2;
   if (w + 2 > l && place == Value::BeforeStart) along = -(4 + w / 2);
   const Point mid = a2 + unit * along;
   // The value reads along the line (never upside down), on the side of the
@@ -197,6 +198,7 @@ void dimension(Picture& p, Point a, Point b, const std::string& text, double off
              .colour = kDimension};
   if (std::fabs(value.angle) < 1e-9) value.angle = 0;
   p.add(std::move(value));
+  return &std::get<Text>(p.items.back());
 }
 
 void upright_dimension(Picture& p, Point a, Point b, const std::string& text, double offset) {

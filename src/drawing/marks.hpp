@@ -54,16 +54,17 @@ void arrow(Picture& p, Point from, Point to, double head = 6, Stroke stroke = kO
 
 // Where a dimension's value stands along it when it is wider than the
 // dimension: over its middle, or kept clear of the extension line at its
-// start `a` (one that a longer dimension further out shares) by standing
-// inside from there, or outside beyond it.
-enum class Value { Middle, FromStart, BeforeStart };
+// start `a` or its end `b` (one that a longer dimension further out shares)
+// by standing inside from there, or outside beyond the start.
+enum class Value { Middle, FromStart, FromEnd, BeforeStart };
 
 // A dimension between a and b, drawn `offset` away from the line a-b (to its
 // left seen from a to b; negative for the right), with extension lines,
 // ticks and the value on it, turned to read along the line, or upright
 // beside it (a symbol such as "hc" on a vertical dimension).
-void dimension(Picture& p, Point a, Point b, const std::string& label, double offset = 12,
-               Value value = Value::Middle);
+// The value written, or nullptr when there is none.
+Text* dimension(Picture& p, Point a, Point b, const std::string& label, double offset = 12,
+                Value value = Value::Middle);
 void upright_dimension(Picture& p, Point a, Point b, const std::string& label, double offset);
 
 // A member in elevation: its outline filled as concrete (an opening drawn

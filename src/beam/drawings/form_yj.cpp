@@ -68,7 +68,7 @@ Picture picture_of(const Form_yj::Sketch& v, Size size) {
   // Right: the slab, the web height and as, then the height; left: the
   // spaces between the side bars; below: the width. Each stands clear of the slab.
   const double out = at.length(slab) + 12;
-  if (hf > 0) dimension(p, at(b + slab, hf), at(b + slab, 0), number(hf), -12);
+  if (hf > 0) dimension(p, at(b + slab, hf), at(b + slab, 0), number(hf), -12, Value::FromEnd);
   dimension(p, at(b, h - as), at(b, hf), number(v.hw), -out);
   dimension(p, at(b, h), at(b, h - as), number(as), -out, Value::BeforeStart);
   dimension(p, at(b, h), at(b, 0), number(h), -(out + kTier));

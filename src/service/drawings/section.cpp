@@ -78,19 +78,19 @@ bool flanged_section(Picture& p, const Rect& room, const Flanged& s,
   if (s.top()) {
     const double x = (w - s.top_b) / 2;
     dimension(p, at(x, 0), at(x + s.top_b, 0), number(s.top_b), 14);
-    dimension(p, at(0, s.top_h), at(0, 0), number(s.top_h), 14);
+    dimension(p, at(0, s.top_h), at(0, 0), number(s.top_h), 14, Value::FromEnd);
   }
   if (s.bottom()) {
     const double x = (w - s.bottom_b) / 2;
     dimension(p, at(x, s.h), at(x + s.bottom_b, s.h), number(s.bottom_b), -14);
-    dimension(p, at(0, s.h), at(0, s.h - s.bottom_h), number(s.bottom_h), 14);
+    dimension(p, at(0, s.h), at(0, s.h - s.bottom_h), number(s.bottom_h), 14, Value::FromStart);
   }
   if (!s.bottom())
     dimension(p, at(x0, s.h), at(x0 + s.b, s.h), number(s.b), -14);
   else if (!s.top())
     dimension(p, at(x0, 0), at(x0 + s.b, 0), number(s.b), 14);
-  else
-    dimension(p, at(x0, s.h / 2), at(x0 + s.b, s.h / 2), number(s.b), 0.01);
+  else if (Text* across = dimension(p, at(x0, s.h / 2), at(x0 + s.b, s.h / 2), number(s.b), 0.01))
+    across->patch = true;  // on the hatching of the web
   return true;
 }
 

@@ -76,8 +76,9 @@ struct Flight {
 
 // A length no wider than its dimension has its value beside the dimension's end.
 void chain(Picture& p, Point a, Point b, const std::string& text, double offset) {
-  if (width_of(p, text) + 6 <= b.x - a.x) return dimension(p, a, b, text, offset);
-  dimension(p, a, b, std::string(), offset);
+  const bool fits = width_of(p, text) + 6 <= b.x - a.x;
+  dimension(p, a, b, fits ? text : std::string(), offset);
+  if (fits) return;
   label(p, b + Point{4, -offset + line_of(p) / 2}, text, kRightOf, kDimension);
 }
 
@@ -150,7 +151,11 @@ Picture picture_of(const Sketch& v, Size size) {
   const Point down = at(mid + v.h / f.secant * f.slope, f.slope * (mid - v.L3) - v.h / f.secant);
   dimension(p, inner, down, std::string(), 0);
   const Point away = (down - inner) / std::max(1.0, length(down - inner));
-  label(p, down + away * (line_of(p) * 0.9), "h=" + number(v.h), kCentre, kDimension);
+  // Out from the soffit as far as its box needs to clear the sloping line.
+  const std::string thickness = "h=" + number(v.h);
+  const double out = width_of(p, thickness) / 2 * std::fabs(away.x) +
+                       text_height(thickness, p.text_size) / 2 * std::fabs(away.y) + 4;
+  label(p, down + away * out, thickness, kCentre, kDimension);
   return p;
 }
 

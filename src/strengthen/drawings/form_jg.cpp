@@ -70,16 +70,19 @@ Picture picture_of(const Form_jg::Sketch& v, Size size) {
   if (thinnest < 1e9 && at.length(thinnest) < kThinnest) return noted(size, kNotToScale);
 
   hatched(p, at(Rect{x0, 0, b, h}), 7);
-  // The bars: the top row a from the top face, the bottom one or two rows about a.
+  // The bars: the top row a from the top face, the bottom one or two rows
+  // about a; where a is too small for that, the rows keep inside the section,
+  // the bottom one the side cover from the soffit.
   const double side_cover = std::max(v.a - 10, 0.0);
   if (v.n_top >= 1)
     for (const double x : bars_across(static_cast<int>(v.n_top), b, side_cover + v.d_top / 2))
-      bar(p, at(x0 + x, v.a), at.length(v.d_top) / 2);
+      bar(p, at(x0 + x, std::max(v.a, v.d_top / 2)), at.length(v.d_top) / 2);
   if (v.n >= 1) {
     const double pitch = v.d + std::max(25.0, v.d);
     const int lower = v.two_rows ? static_cast<int>(std::ceil(v.n / 2)) : static_cast<int>(v.n);
     const int upper = static_cast<int>(v.n) - lower;
-    const double y = h - v.a + (upper > 0 ? pitch / 2 : 0);
+    const double y = upper > 0 ? std::min(h - v.a + pitch / 2, h - side_cover - v.d / 2)
+                               : std::min(h - v.a, h - v.d / 2);
     for (const double x : bars_across(lower, b, side_cover + v.d / 2))
       bar(p, at(x0 + x, y), at.length(v.d) / 2);
     for (const double x : bars_across(upper, b, side_cover + v.d / 2))

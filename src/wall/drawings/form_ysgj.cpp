@@ -77,7 +77,9 @@ void draw(Picture& p, const WallPlan& plan, const Mapping& map) {
   hatched(p, map(plan.outline), 7);
   for (const Segment& cut : plan.cuts) break_line(p, map(cut.a), map(cut.b));
   for (const Segment& leg : plan.legs) stirrup(p, map(leg.a), map(leg.b));
-  bars_along(p, map(plan.core), plan.bars, 2.6);
+  // A wall drawn small keeps its bars inside the concrete.
+  const double room = plan.cover * std::min(map.sx, map.sy);
+  bars_along(p, map(plan.core), plan.bars, std::min(2.6, 0.9 * room));
   for (const Segment& e : plan.extensions) extension(p, map(e.a), map(e.b));
   if (!plan.note.empty()) label(p, map(plan.note_at), plan.note);
   for (const WallPlan::Dimension& d : plan.dimensions)

@@ -255,6 +255,7 @@ WallPlan wall_plan(const WallEndSketch& v) {
       break;
   }
   plan.bars = v.bars;
+  plan.cover = cover(v);
   // "6D20" names its bars; a count alone is a number of bars.
   if (!v.bars_text.empty()) {
     const std::string& text = v.bars_text;

@@ -25,6 +25,7 @@ struct WallPlan {
   std::vector<drawing::Rect> first, second;  // the segments of the confined zone
   std::vector<drawing::Segment> legs;        // stirrup legs, along their centre lines
   drawing::Points core;                      // the first segment's stirrup, where its bars stand
+  double cover = 0;                          // mm from the concrete's faces to the core
   double bars = 0;
   std::vector<Dimension> dimensions;
   std::vector<drawing::Segment> extensions;  // from the web's face to a baseline beyond a flange
