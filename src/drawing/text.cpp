@@ -76,9 +76,10 @@ Reach reach(char32_t c) {
   if (wide(c)) return {0.9, 0.14};
   if (c == ' ' || c < 0x20) return {};
   if (c < 0x7F)
-    return {0.76, std::u32string_view(U"gjpqy(),;[]{}|@_$Q").find(c) != std::u32string_view::npos
-                      ? 0.24
-                      : 0.02};
+    return {0.76,
+            std::u32string_view(U"gjpqyJQ(),;[]{}|/\\@_$").find(c) != std::u32string_view::npos
+                ? 0.24
+                : 0.02};
   if (c >= 0x370 && c <= 0x3FF) return {0.76, 0.24};                       // Greek
   if (c == 0xB0 || c == 0xB2 || c == 0xB3 || c == 0xB9) return {0.76, 0};  // °, ², ³, ¹
   if (c >= 0x2070 && c <= 0x207F) return {0.76, 0};                        // superscripts
@@ -176,7 +177,11 @@ std::vector<std::string> wrapped(std::string_view text, double size, double widt
     if (word_character(all[i]))
       while (end < all.size() && word_character(all[end])) ++end;
     const std::u32string piece = all.substr(i, end - i);
-    if (!line.empty() && width_of(line + piece, size) > width) {
+    // A closing mark never starts a line: it stays with what it closes.
+    const bool closing =
+        piece.size() == 1 && std::u32string_view(U"，。、；：！？）」』,.;:!?)").find(piece[0]) !=
+                                 std::u32string_view::npos;
+    if (!line.empty() && !closing && width_of(line + piece, size) > width) {
       while (!line.empty() && line.back() == U' ') line.pop_back();
       lines.push_back(utf8(line));
       line.clear();

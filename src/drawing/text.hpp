@@ -45,7 +45,7 @@ Points text_corners(const Text& t);
 
 // The text broken into lines no wider than `width` at `size`: after a
 // Chinese character or at a blank, never inside a run of Latin letters
-// and digits unless that run alone is wider.
+// and digits unless that run alone is wider, never before a closing mark.
 std::vector<std::string> wrapped(std::string_view utf8, double size, double width);
 
 // The code points of UTF-8 text; a byte that starts no character is taken

@@ -154,7 +154,7 @@ Picture picture_of(const Sketch& v, Size size) {
   // Out from the soffit as far as its box needs to clear the sloping line.
   const std::string thickness = "h=" + number(v.h);
   const double out = width_of(p, thickness) / 2 * std::fabs(away.x) +
-                       text_height(thickness, p.text_size) / 2 * std::fabs(away.y) + 4;
+                     text_height(thickness, p.text_size) / 2 * std::fabs(away.y) + 4;
   label(p, down + away * out, thickness, kCentre, kDimension);
   return p;
 }
