@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "drawing/text.hpp"
 
@@ -24,11 +25,12 @@ double turning(const Points& polygon) {
   return twice;
 }
 
+// A circle as a polygon, as fine as its size needs.
 Points circle_points(Point centre, double r) {
   Points out;
-  constexpr int kSides = 24;
-  for (int k = 0; k < kSides; ++k) {
-    const double t = 2 * M_PI * k / kSides;
+  const int sides = r < 2 ? 8 : 24;
+  for (int k = 0; k < sides; ++k) {
+    const double t = 2 * M_PI * k / sides;
     out.push_back(centre + Point{std::cos(t), std::sin(t)} * r);
   }
   return out;
@@ -138,9 +140,25 @@ std::vector<Points> member_outlines(const Picture& picture) {
   return out;
 }
 
+Rect bounds(const Points& ps) {
+  double l = ps[0].x, r = l, t = ps[0].y, b = t;
+  for (const Point q : ps) {
+    l = std::min(l, q.x), r = std::max(r, q.x);
+    t = std::min(t, q.y), b = std::max(b, q.y);
+  }
+  return {l, t, r - l, b - t};
+}
+
+// Whether a segment could reach into a box at all.
+bool near(const Segment& s, const Rect& box) {
+  return std::max(s.a.x, s.b.x) >= box.left && std::min(s.a.x, s.b.x) <= box.right() &&
+         std::max(s.a.y, s.b.y) >= box.top && std::min(s.a.y, s.b.y) <= box.bottom();
+}
+
 bool clear_of(const Points& area, const Obstacles& o, bool patched) {
+  const Rect box = bounds(area);
   for (const Obstacles::Stroked& s : o.segments)
-    if (!(patched && s.ground) && crosses(s.s, area)) return false;
+    if (!(patched && s.ground) && near(s.s, box) && crosses(s.s, area)) return false;
   return std::none_of(o.areas.begin(), o.areas.end(),
                       [&](const Points& a) { return overlap(a, area); });
 }
@@ -295,8 +313,9 @@ std::vector<std::string> layout_faults(const Picture& picture) {
     for (std::size_t k = i + 1; k < texts.size(); ++k)
       if (overlap(area, shrunk(*texts[k])))
         faults.push_back(quoted(t) + "与" + quoted(*texts[k]) + "重叠");
+    const Rect box = bounds(area);
     for (const Obstacles::Stroked& s : o.segments)
-      if (!(t.patch && s.ground) && crosses(s.s, area)) {
+      if (!(t.patch && s.ground) && near(s.s, box) && crosses(s.s, area)) {
         faults.push_back(quoted(t) + "被线" + where(s.s.a) + "–" + where(s.s.b) + "穿过");
         break;
       }
@@ -317,29 +336,43 @@ std::vector<std::string> layout_faults(const Picture& picture) {
   return faults;
 }
 
+struct Clearance::Parts {
+  Size size;
+  Obstacles obstacles;
+  std::vector<Points> texts;  // each text's box, less the touch of its edge
+};
+
+Clearance::Clearance(const Picture& picture)
+    : parts_(std::make_unique<Parts>(Parts{picture.size, obstacles_of(picture), {}})) {
+  for (const Text* t : texts_of(picture)) parts_->texts.push_back(shrunk(*t));
+}
+
+Clearance::~Clearance() = default;
+
+bool Clearance::clear(const Points& area, bool patched) const {
+  return clear_of(area, parts_->obstacles, patched) &&
+         std::none_of(parts_->texts.begin(), parts_->texts.end(),
+                      [&](const Points& t) { return overlap(t, area); });
+}
+
+bool Clearance::clear(const Text& text) const {
+  return within(text_corners(text), parts_->size) && clear(shrunk(text), text.patch);
+}
+
+bool Clearance::clear(const Rect& patch) const {
+  return clear(patch.corners(), true);
+}
+
 bool stands_clear(const Picture& picture, const Text& text) {
-  const Points area = shrunk(text);
-  if (!within(text_corners(text), picture.size)) return false;
-  if (!clear_of(area, obstacles_of(picture), text.patch)) return false;
-  const std::vector<const Text*> texts = texts_of(picture);
-  return std::none_of(texts.begin(), texts.end(),
-                      [&](const Text* t) { return overlap(area, shrunk(*t)); });
+  return Clearance(picture).clear(text);
 }
 
 std::optional<Rect> free_room(const Picture& picture, double width, double height, double inset) {
-  const Obstacles o = obstacles_of(picture);
-  std::vector<Points> texts;
-  for (const Text* t : texts_of(picture)) texts.push_back(text_area(*t, 1));
-  const auto free = [&](const Rect& r) {
-    const Points area = r.corners();
-    return clear_of(area, o, true) &&
-           std::none_of(texts.begin(), texts.end(),
-                        [&](const Points& t) { return overlap(t, area); });
-  };
+  const Clearance around(picture);
   const double last = picture.size.width - inset - width;
   for (const double y : {inset, picture.size.height - inset - height})
     for (double x = inset; x <= last + 1e-9; x += 4)
-      if (const Rect r{x, y, width, height}; free(r)) return r;
+      if (const Rect r{x, y, width, height}; around.clear(r)) return r;
   return std::nullopt;
 }
 

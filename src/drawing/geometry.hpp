@@ -4,6 +4,8 @@
 // whether texts stand inside the picture, clear of one another and of the
 // lines.
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,28 @@ Points text_area(const Text& t, double margin = 0);
 // its ground), a bar outside every member outline.
 std::vector<std::string> layout_faults(const Picture& picture);
 
-// Whether a text would stand inside the picture clear of its texts and lines
-// as they are so far.
+// What stands in a new text's way in a picture as it is so far, gathered once
+// to try a text at several places.
+class Clearance {
+ public:
+  explicit Clearance(const Picture& picture);
+  ~Clearance();
+  Clearance(const Clearance&) = delete;
+  Clearance& operator=(const Clearance&) = delete;
+
+  // Whether the text would stand inside the picture clear of its texts and
+  // lines (on hatching and stipples only when it has its patch).
+  bool clear(const Text& text) const;
+  // Whether a patch of this size and place would.
+  bool clear(const Rect& patch) const;
+
+ private:
+  struct Parts;
+  bool clear(const Points& area, bool patched) const;
+  std::unique_ptr<Parts> parts_;
+};
+
+// The same for one text.
 bool stands_clear(const Picture& picture, const Text& text);
 
 // Where a text of `width` by `height` can stand clear of every text and line

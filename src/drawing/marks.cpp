@@ -272,17 +272,17 @@ void angle(Picture& p, Point vertex, double radius, double from, double span,
   // Out along the middle of the angle, a little at a time, while the value
   // would stand on a line; then the places offered; then beside the arc,
   // beyond either of its lines.
+  const Clearance around(p);
   for (int k = 0; k < 4; ++k)
     if (const Text t = placed(p, vertex + out * (first + 4 * k), text, kCentre, kDimension);
-        stands_clear(p, t))
+        around.clear(t))
       return p.add(t);
   for (const Point q : elsewhere)
-    if (const Text t = placed(p, q, text, kRightOf, kDimension); stands_clear(p, t)) return led(t);
+    if (const Text t = placed(p, q, text, kRightOf, kDimension); around.clear(t)) return led(t);
   for (const double past : {20.0, 35.0, 50.0, 70.0})
     for (const double beside :
          {from - std::copysign(past, span), from + span + std::copysign(past, span)})
-      if (const Text t = placed(p, at(beside, first), text, kCentre, kDimension);
-          stands_clear(p, t))
+      if (const Text t = placed(p, at(beside, first), text, kCentre, kDimension); around.clear(t))
         return p.add(t);
   if (!elsewhere.empty()) return led(placed(p, elsewhere.front(), text, kRightOf, kDimension));
   p.add(placed(p, vertex + out * first, text, kCentre, kDimension));
@@ -299,8 +299,9 @@ Text& label(Picture& p, Point at, const std::string& text, Anchor anchor, Colour
 
 Text& label_clear(Picture& p, const Points& at, const std::string& text, Anchor anchor,
                   Colour colour) {
+  const Clearance around(p);
   for (const Point q : at)
-    if (const Text t = placed(p, q, text, anchor, colour); stands_clear(p, t)) {
+    if (const Text t = placed(p, q, text, anchor, colour); around.clear(t)) {
       p.add(t);
       return std::get<Text>(p.items.back());
     }
@@ -430,6 +431,10 @@ Picture blank(Size size, double text_size) {
   return Picture{.size = size, .text_size = text_size};
 }
 
+Rect inside_margin(Size size) {
+  return Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+}
+
 void note(Picture& p, const Rect& area, const std::string& text) {
   const std::vector<std::string> lines = wrapped(text, p.text_size, std::max(area.width, 1.0));
   const double line = line_of(p);
@@ -442,7 +447,7 @@ void note(Picture& p, const Rect& area, const std::string& text) {
 
 Picture noted(Size size, const std::string& text) {
   Picture p = blank(size);
-  note(p, Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6), text);
+  note(p, inside_margin(size), text);
   return p;
 }
 

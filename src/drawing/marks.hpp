@@ -162,6 +162,8 @@ std::string rounded(double value, int places = 1);
 
 // A picture of `size` on white.
 Picture blank(Size size, double text_size = 12);
+// The room of a picture of `size` inside the margin along its edges.
+Rect inside_margin(Size size);
 
 // What a picture shows in place of its member: before a calculation, after
 // one that stopped, or for sizes it cannot draw to scale; in grey, centred in

@@ -64,7 +64,7 @@ Picture picture_of(const Form_fjgj::Sketch& v, Size size) {
   if (!sizes_given(v)) return noted(size, "输入次梁宽、次梁高和主梁高后在此绘出布置");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const Layout l = laid_out(v);
   const double line = line_of(p);
   const Rect room = whole.adjusted(14 + 2 * kTier, 2 * line + 22, -8, -(14 + kTier + line));

@@ -53,7 +53,7 @@ Picture picture_of(const Form_gjpl::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出梁截面配筋");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const double b = v.b, h = v.h, c = v.c, d = v.d;
   const double line = line_of(p);
   const Rect room = whole.adjusted(34, 8, -150, -(14 + kTier + line));

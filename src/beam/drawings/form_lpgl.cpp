@@ -71,7 +71,7 @@ Picture picture_of(const Form_lpgl::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出梁的箍筋");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const double s = v.s, dense = s / 2;
   const double last_dense = kFirst + kDenseGaps * dense;
   const double half = last_dense + (kOrdinary + 0.5) * s;  // to the middle left out

@@ -32,7 +32,7 @@ Picture picture_of(const Form_yj::Sketch& v, Size size) {
   if (!v.needed) return noted(size, "hw=" + number(v.hw) + "<450，本梁不需要配腰筋");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const double b = v.b, h = v.h, as = v.as, hf = v.hf;
   // The slab stands out on both sides, cut off.
   const double slab = hf > 0 ? std::max(0.45 * b, 1.5 * hf) : 0;

@@ -46,7 +46,7 @@ Picture picture_of(const Form_zjpl::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出梁截面");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const double b = v.b, c = v.c, d = v.d;
   const double part = c + 2.5 * d + 0.15 * b;
   const Rect room =

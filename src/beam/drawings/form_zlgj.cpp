@@ -60,7 +60,7 @@ Picture picture_of(const Form_zlgj::Sketch& v, Size size) {
   // A fold this sharp gives the stirrups no length to stand over.
   if (!(v.spread > 0 && v.spacing > 0)) return noted(size, "箍筋分布长度不为正，不能绘出");
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const Arms a(v);
   const double line = line_of(p);
   const Points outline{a.at(0, a.length, 0),    Point{0, 0}, a.at(1, a.length, 0),

@@ -114,7 +114,7 @@ Picture picture_of(const Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出楼面构造层");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const std::vector<Layer> all = layers(v);
   const double line = line_of(p);
   double widest = 0;

@@ -39,7 +39,7 @@ std::string verdict(const Form_lf::Sketch& v) {
 Picture picture_of(const Form_lf::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出截面及裂缝宽度");
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const Flanged section = {.b = v.b, .h = v.h, .bottom_b = v.bf, .bottom_h = v.hf};
   const Rect room = whole.adjusted(0, 0, -(kLimitBarWidth + 8), 0);
   if (!flanged_section(p, room, section, rows_of(v), v.c + v.d / 2)) note(p, room, kNotToScale);

@@ -39,7 +39,7 @@ std::vector<BarRow> rows_about(double centre, double toward_face, double n, doub
 Picture picture_of(const Form_nd::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出截面及挠度");
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const Flanged section = {
       .b = v.b, .h = v.h, .top_b = v.bf_c, .top_h = v.hf_c, .bottom_b = v.bf, .bottom_h = v.hf};
   std::vector<BarRow> rows = rows_about(v.h - v.a, 1, v.n, v.d, v.b);

@@ -90,7 +90,7 @@ Picture picture_of(const Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出梯段剖面");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const Flight f(v);
   const double low = f.under(0);
   const std::string bars = "D" + number(v.d) + "@" + number(v.s);

@@ -48,7 +48,7 @@ Picture picture_of(const Form_jg::Sketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出加固后的梁截面");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const double b = v.b, h = v.h, t = v.t, tU = v.u ? v.tU : 0;
   const double below = v.bottom > 0 ? t : 0, above = v.top > 0 ? t : 0;
   const double wide = std::max({b + 2 * tU, v.bottom, v.top});

@@ -92,7 +92,7 @@ Picture picture_of(const WallEndSketch& v, Size size) {
   if (!v.drawn) return noted(size, "计算完成后在此绘出墙端平面");
   if (!drawable(v)) return noted(size, kNotToScale);
   Picture p = blank(size);
-  const Rect whole = Rect{0, 0, size.width, size.height}.adjusted(6, 6, -6, -6);
+  const Rect whole = inside_margin(size);
   const WallPlan plan = wall_plan(v);
 
   // The legend takes the foot of the picture, the plan the rest.
