@@ -1,6 +1,7 @@
 #include "service/form_lf.hpp"
 
 #include <iterator>
+#include <type_traits>
 
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
@@ -136,7 +137,7 @@ void Form_lf::calculate() {
   v.two_rows = arrangement == 1;
   v.w = w_shown;
   v.w_text = shown("Text1", w_shown);
-  static_assert(std::size(kWidthLimits) == std::size(Sketch{}.limits));
+  static_assert(std::size(kWidthLimits) == std::extent_v<decltype(Sketch::limits)>);
   for (std::size_t k = 0; k < std::size(kWidthLimits); ++k) {
     v.limits[k] = kWidthLimits[k].w;
     v.within[k] = w.v() <= kWidthLimits[k].w;
