@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <set>
 
 #include "app/headless.hpp"
 #include "app/output.hpp"
+#include "app/sheet_folder.hpp"
 #include "app/table.hpp"
 #include "app/workbook.hpp"
+#include "core/encoding.hpp"
 #include "core/save.hpp"
 #include "core/step.hpp"
-#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -38,20 +38,32 @@ constexpr const char* kMemberColumn = "member";
 // Far more rows than a batch is run for; a larger file is no table of cases.
 constexpr std::size_t kMaxTableBytes = 256u << 20;
 
+// A header cell as the name it gives: blanks at its edges name nothing.
+std::string name_in(const std::string& cell) {
+  const auto from = cell.find_first_not_of(" \t");
+  if (from == std::string::npos) return {};
+  return cell.substr(from, cell.find_last_not_of(" \t") + 1 - from);
+}
+
 std::vector<Column> columns_of(Row& header, const Form& fresh) {
   // Spreadsheets write every row as wide as the widest: the empty cells they
   // end a header with name nothing.
-  while (!header.empty() && header.back().empty()) header.pop_back();
+  while (!header.empty() && name_in(header.back()).empty()) header.pop_back();
   if (header.empty()) throw UsageError("表格的表头（第 1 行）是空的，应写上控件名");
   std::vector<Column> columns;
   for (std::size_t i = 0; i < header.size(); ++i) {
-    std::string name = header[i];
+    const std::string given = name_in(header[i]);
+    std::string name = given;
     const bool pick = !name.empty() && name.back() == '#';
     if (pick) name.pop_back();
     const std::string column = "表格第 " + std::to_string(i + 1) + " 列的表头";
-    if (header[i].empty()) throw UsageError(column + "是空的，应写上控件名");
+    if (given.empty()) throw UsageError(column + "是空的，应写上控件名");
     const std::string where = column + "“" + header[i] + "”";
-    if (header[i] == kMemberColumn && !fresh.has(name)) {
+    if (given == kMemberColumn && !fresh.has(name)) {
+      for (std::size_t j = 0; j < columns.size(); ++j)
+        if (columns[j].member)
+          throw UsageError(where + "与第 " + std::to_string(j + 1) +
+                           " 列都是构件编号（member）列，一个表格只能有一列");
       columns.push_back({name, false, 0, true});
       continue;
     }
@@ -80,6 +92,12 @@ std::vector<std::string> asked(const BatchRequest& r, const Form& fresh) {
   for (const Control& c : fresh.controls())
     if (c.options.result && c.visible && !c.options.report) names.push_back(c.name);
   return names;
+}
+
+// Without --get, a row also holds the numbers a window shows only in its
+// report (the floor loads), after its result fields.
+std::vector<Form::ReportValue> report_values(const BatchRequest& r, const Form& form) {
+  return r.get.empty() ? form.report_values() : std::vector<Form::ReportValue>{};
 }
 
 std::string header_of(const Form& fresh, const std::string& name) {
@@ -164,17 +182,26 @@ class Sink {
                    std::size_t number) = 0;
   // Puts the output in place; the sentence of a failure, or empty.
   virtual std::string finish() = 0;
+  // The run ends before its last row, at table row `number`: what the output
+  // holds then, as a sentence (the rows before it on standard output, no
+  // file saved).
+  virtual std::string stopped_at(std::size_t number) = 0;
   // The sentence of the write that failed.
   virtual std::string error() const = 0;
   // The output's reader has stopped reading (`| head`): no error.
   virtual bool reader_left() const { return false; }
 };
 
+// What a results file holds after a run that stopped: nothing new.
+std::string not_saved(const std::string& path) {
+  return "结果表没有保存到“" + path + "”";
+}
+
 // A CSV file, saved as every file is; it starts with a byte-order mark so
 // spreadsheet programs read the Chinese.
 class CsvFile : public Sink {
  public:
-  explicit CsvFile(const std::string& path) : save_(path, "结果表") {}
+  explicit CsvFile(const std::string& path) : path_(path), save_(path, "结果表") {}
   bool header(const Row& cells) override {
     line_ = "\xEF\xBB\xBF";
     add_results_line(line_, cells);
@@ -190,8 +217,10 @@ class CsvFile : public Sink {
     return saved.ok ? std::string() : saved.error;
   }
   std::string error() const override { return save_.error(); }
+  std::string stopped_at(std::size_t) override { return not_saved(path_); }
 
  private:
+  std::string path_;
   SaveStream save_;
   std::string line_;
 };
@@ -216,6 +245,10 @@ class CsvOut : public Sink {
            " 行起的结果没有写全。";
   }
   bool reader_left() const override { return zh::reader_left(out_); }
+  std::string stopped_at(std::size_t number) override {
+    if (!flush()) return error();
+    return "表格第 " + std::to_string(number) + " 行起的结果没有写出";
+  }
 
  private:
   bool flush() {
@@ -231,7 +264,7 @@ class CsvOut : public Sink {
 
 class WorkbookFile : public Sink {
  public:
-  explicit WorkbookFile(const std::string& path) : book_(path) {}
+  explicit WorkbookFile(const std::string& path) : path_(path), book_(path) {}
   bool header(const Row& cells) override { return book_.header(cells); }
   bool row(const Row& cells, std::size_t inputs, std::size_t results, std::size_t) override {
     return book_.row(cells, inputs, results);
@@ -241,9 +274,11 @@ class WorkbookFile : public Sink {
     return saved.ok ? std::string() : saved.error;
   }
   std::string error() const override { return book_.error(); }
+  std::string stopped_at(std::size_t) override { return not_saved(path_); }
   const Workbook& book() const { return book_; }
 
  private:
+  std::string path_;
   Workbook book_;
 };
 
@@ -283,6 +318,7 @@ struct Batch {
   std::vector<Column> columns;
   std::vector<Step> steps;
   std::vector<std::string> results;  // the controls each output row holds
+  std::size_t values = 0;            // and the report's numbers after them
 };
 
 Batch prepare(const BatchRequest& r) {
@@ -298,11 +334,15 @@ Batch prepare(const BatchRequest& r) {
   for (const std::string& s : r.steps) b.steps.push_back(parse_step(s));
   for (const Step& s : b.steps) check_step(*b.fresh, s);
   b.results = asked(r, *b.fresh);
+  b.values = report_values(r, *b.fresh).size();
   return b;
 }
 
-std::unique_ptr<Sink> sink_for(const BatchRequest& r, std::ostream& out) {
+// "-", /dev/stdout and /dev/stderr write CSV to that stream, as without --out.
+std::unique_ptr<Sink> sink_for(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   if (!r.out) return std::make_unique<CsvOut>(out);
+  if (std::ostream* stream = stream_named(*r.out, out, err))
+    return std::make_unique<CsvOut>(*stream);
   if (is_workbook(*r.out)) return std::make_unique<WorkbookFile>(*r.out);
   return std::make_unique<CsvFile>(*r.out);
 }
@@ -314,101 +354,54 @@ struct Outcome {
   std::string failure;  // a write that failed, or the table changed midway
 };
 
-// Where the rows' calculation sheets go: a folder made if it is not there,
-// one file a row, named by its member or its row number; a name two rows
-// share gets the later row's number.
-class SheetFolder {
- public:
-  SheetFolder(const std::string& dir, SheetForm form) : dir_(dir), form_(form) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (!std::filesystem::is_directory(dir))
-      throw UsageError("--sheets 的文件夹“" + dir + "”" +
-                       (ec ? "无法建立：" + ec.message() : std::string("不是文件夹")));
-  }
-
-  // The sentence of a failed save, or empty.
-  std::string save(const Form& form, Project project, std::size_t number) {
-    std::string name = file_name(project.member);
-    if (name.empty() || used_.contains(name))
-      name += (name.empty() ? "" : "_") + ("第" + std::to_string(number) + "行");
-    used_.insert(name);
-    const std::string path = dir_ + "/" + name + extension();
-    const SaveResult saved = save_sheet(sheet_document(form, project), form_, path);
-    return saved.ok ? std::string() : saved.error;
-  }
-
- private:
-  // A member's name as a file's: no folder separators, no control characters,
-  // no leading dot, at most 100 bytes (cut at a whole character).
-  static std::string file_name(const std::string& member) {
-    std::string out;
-    for (const char c : member) {
-      const auto byte = static_cast<unsigned char>(c);
-      out += (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) ? '_' : c;
-    }
-    if (!out.empty() && out.front() == '.') out.front() = '_';
-    if (out.size() > 100) {
-      std::size_t cut = 100;
-      while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-      out.resize(cut);
-    }
-    return out;
-  }
-  const char* extension() const {
-    switch (form_) {
-      case SheetForm::Json:
-        return ".json";
-      case SheetForm::Text:
-        return ".txt";
-      case SheetForm::Markdown:
-        return ".md";
-      case SheetForm::Html:
-        return ".html";
-    }
-    return "";
-  }
-
-  std::string dir_;
-  SheetForm form_;
-  std::set<std::string> used_;
-};
-
 // One output row of a table row that is not empty; with a sheet folder, the
 // row's calculation sheet too.
 Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std::size_t number,
                SheetFolder* sheets, Outcome& o) {
   std::unique_ptr<Form> form = b.window->make();
   Project project = r.project;
+  std::vector<std::string> stops, ignored;
   if (sheets) {
     form->record_sheet(true);
     for (std::size_t i = 0; i < cells.size() && i < b.columns.size(); ++i)
       if (b.columns[i].member) project.member = cells[i];
+    if (std::string no = title_refusal("构件编号（member 列）", project.member); !no.empty())
+      stops.push_back(no + "，这一行未计算");
   }
+  // A member no sheet can name gets no sheet, nor a calculation.
+  const bool refused = !stops.empty();
   HeadlessRun run = open_headless(std::move(form), r.today, host);
-  std::vector<std::string> stops, ignored;
   try {
     // The header and the steps were checked against the window before any row.
-    run.apply(cell_steps(cells, b.columns), true);
-    run.apply(b.steps, true);
+    if (!refused) {
+      run.apply(cell_steps(cells, b.columns), true);
+      run.apply(b.steps, true);
+    }
   } catch (const UsageError& e) {
     stops.push_back(e.what());
   }
   // The row's own cells begin its output row, as wide as the header.
   Row line = std::move(cells);
   line.resize(b.columns.size());
-  line.reserve(line.size() + b.results.size() + 3);
+  line.reserve(line.size() + b.results.size() + b.values + 3);
   for (const StepError& e : run.errors) stops.push_back(e.text);
   for (const IgnoredStep& s : run.ignored) ignored.push_back("“" + s.control + "”：" + s.why);
   for (const std::string& name : b.results) line.push_back(control_text(run.form->control(name)));
+  for (Form::ReportValue& v : report_values(r, *run.form)) line.push_back(std::move(v.text));
   std::vector<std::string> messages;
   for (const Message& m : run.form->messages()) messages.push_back(m.text);
   line.push_back(joined(messages));
   line.push_back(joined(stops));
   line.push_back(joined(ignored));
   o.stopped = o.stopped || !stops.empty();
-  if (sheets && o.failure.empty()) o.failure = sheets->save(*run.form, project, number);
+  if (sheets && !refused && o.failure.empty()) o.failure = sheets->save(*run.form, project, number);
   return line;
+}
+
+// A sentence and what follows it, joined as one.
+std::string then(std::string first, const std::string& next) {
+  if (!first.empty() && !first.ends_with("。")) first += "；";
+  return first + next + "。";
 }
 
 Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheets,
@@ -416,6 +409,8 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
   Outcome o;
   Row header = b.header;
   for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
+  for (const Form::ReportValue& v : report_values(r, *b.fresh))
+    header.push_back(v.caption + "(" + v.name + ")");
   header.insert(header.end(), {"messages", "stopped", "ignored"});
   if (!sink.header(header)) {
     o.failure = sink.error();
@@ -424,22 +419,26 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
   BatchHost host(b.results);
   Progress progress(err, b.table->rows() - 1);
   Row cells;
+  std::size_t number = 2;
   try {
-    for (std::size_t number = 2; b.table->next(cells); ++number) {
+    for (; b.table->next(cells); ++number) {
       progress.row_done(number - 1);
       if (all_empty(cells)) {
         ++o.skipped;
         continue;
       }
       const Row line = output_row(b, r, host, std::move(cells), number, sheets, o);
-      if (!o.failure.empty()) return o;
-      if (!sink.row(line, b.columns.size(), b.results.size(), number)) {
+      if (!o.failure.empty()) {
+        o.failure = then(o.failure, sink.stopped_at(number));
+        return o;
+      }
+      if (!sink.row(line, b.columns.size(), b.results.size() + b.values, number)) {
         if (!sink.reader_left()) o.failure = sink.error();
         return o;
       }
     }
-  } catch (const UsageError& e) {
-    o.failure = e.what();
+  } catch (const std::exception& e) {  // the table changed, or could not be read again
+    o.failure = then(e.what(), sink.stopped_at(number));
     return o;
   }
   o.failure = sink.finish();
@@ -463,14 +462,15 @@ void tell_notes(const Outcome& o, const Sink& sink, std::ostream& err) {
 }  // namespace
 
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
-  if (r.out) is_workbook(*r.out);  // a usage error before anything is read
+  // A usage error before anything is read.
+  if (r.out && !stream_named(*r.out, out, err)) is_workbook(*r.out);
   Batch batch = prepare(r);
   std::optional<SheetFolder> sheets;
   if (r.sheets) sheets.emplace(*r.sheets, r.sheet_form);
-  const std::unique_ptr<Sink> sink = sink_for(r, out);
+  const std::unique_ptr<Sink> sink = sink_for(r, out, err);
   const Outcome o = run_rows(batch, r, *sink, sheets ? &*sheets : nullptr, err);
   tell_notes(o, *sink, err);
-  if (!o.failure.empty()) err << "zhuheng-cli: " << o.failure << '\n';
+  if (!o.failure.empty()) err << "zhuheng-cli: " << escaped_controls(o.failure, false) << '\n';
   return o.stopped || !o.failure.empty() ? 1 : 0;
 }
 

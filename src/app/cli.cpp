@@ -10,6 +10,7 @@
 #include "app/batch.hpp"
 #include "app/headless.hpp"
 #include "app/output.hpp"
+#include "app/sheet_folder.hpp"
 #include "app/table.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
@@ -55,6 +56,12 @@ Json control_json(const Control& c) {
   j["visible"] = c.visible;
   if (c.options.domain.numeric) j["domain"] = domain_json(c.options.domain);
   return j;
+}
+
+// A sentence on one line of a terminal: the control characters it quotes
+// from an argument or a field ("\n", an escape) are written as "\x0A".
+std::string one_line(std::string_view sentence) {
+  return escaped_controls(sentence, false);
 }
 
 struct Options {
@@ -104,10 +111,25 @@ int written(int status, std::ostream& out, std::ostream& err) {
   return 1;
 }
 
+// Writes `bytes` to the stream an output's name asks for ("-", /dev/stdout,
+// /dev/stderr), as a pipe is written; nothing when the name asks for none.
+std::optional<SaveResult> to_stream(const std::string& path, std::string_view bytes,
+                                    std::string_view what, std::ostream& out, std::ostream& err) {
+  std::ostream* stream = stream_named(path, out, err);
+  if (!stream) return std::nullopt;
+  stream->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  stream->flush();
+  if (*stream) return SaveResult{true, {}};
+  return SaveResult{false, std::string(what) + "未能写到" +
+                               (stream == &err ? "标准错误输出" : "标准输出") + "：" +
+                               write_failure(output_error(*stream)) + "。"};
+}
+
 // Saves the report as the save button would, but only a report that belongs
 // to the inputs: after a stopped action or a change since the last
 // calculation, a script would otherwise overwrite a good report.
-void save_if_current(HeadlessRun& run, const std::string& path) {
+void save_if_current(HeadlessRun& run, const std::string& path, std::ostream& out,
+                     std::ostream& err) {
   const Form& form = *run.form;
   const auto refuse = [&](std::string sentence) {
     run.errors.push_back({run.steps + 1, "--save-report", std::move(sentence)});
@@ -116,7 +138,12 @@ void save_if_current(HeadlessRun& run, const std::string& path) {
   if (!form.current())
     return refuse("计算书与当前输入不符（计算后输入有改动），未保存到“" + path +
                   "”；请在保存前重新计算。");
-  const SaveResult saved = save_report(path, form.text_of(form.report_view()));
+  const std::string& text = form.text_of(form.report_view());
+  const auto bytes = report_bytes(text);
+  // A report GBK cannot hold is told by save_report, before anything is written.
+  const std::optional<SaveResult> streamed =
+      bytes ? to_stream(path, *bytes, "计算书", out, err) : std::nullopt;
+  const SaveResult saved = streamed ? *streamed : save_report(path, text);
   if (!saved.ok) refuse(saved.error);
 }
 
@@ -138,9 +165,40 @@ Json result_json(const HeadlessRun& run) {
   Json& ignored = result["ignored"] = Json::array();
   for (const IgnoredStep& i : run.ignored)
     ignored.push_back({{"step", i.step}, {"control", i.control}, {"why", i.why}});
+  // What the last action's reads took note of: text a forgiving read ignored,
+  // a value past the usual range.
+  if (!form.notices().empty()) {
+    Json& notices = result["notices"] = Json::array();
+    for (const Form::Notice& n : form.notices())
+      notices.push_back({{"control", n.control}, {"text", n.sentence}});
+  }
   result["current"] = form.current();
   result["closed"] = form.closed();
   return result;
+}
+
+// The JSON as printed: its writer escapes the controls below U+0020, and
+// DEL and the C1 controls (U+0080 to U+009F, which some terminals act on)
+// are escaped the same way, so no text typed into a field controls one.
+std::string printed(const Json& result) {
+  const std::string json = result.dump(2, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const auto b = static_cast<unsigned char>(json[i]);
+    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
+    if (b == 0x7F || (b == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+      static constexpr char digits[] = "0123456789abcdef";
+      const unsigned code = b == 0x7F ? b : next;
+      out += "\\u00";
+      out += digits[code >> 4];
+      out += digits[code & 15];
+      i += b == 0x7F ? 0 : 1;
+      continue;
+    }
+    out += json[i];
+  }
+  return out;
 }
 
 // The case's window and steps; the steps given after it follow them.
@@ -177,7 +235,11 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 
   std::optional<SheetForm> sheet_form;
   if (o.sheet) {
-    sheet_form = sheet_form_of(*o.sheet);
+    // A sheet to a stream is in the form --sheet-form names.
+    sheet_form = stream_named(*o.sheet, out, err) ? sheet_form_of("." + o.sheet_form)
+                                                  : sheet_form_of(*o.sheet);
+    if (!sheet_form && stream_named(*o.sheet, out, err))
+      throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
     if (!sheet_form)
       throw UsageError("--sheet 的文件名应以 .json、.txt、.md 或 .html 结尾，“" + *o.sheet +
                        "”不是；PDF 和 ODT 由窗口导出（zhuheng --open … --sheet）");
@@ -186,23 +248,45 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
-  if (o.save_report) save_if_current(run, *o.save_report);
+  if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const SaveResult saved =
-        save_sheet(sheet_document(*run.form, o.project), *sheet_form, *o.sheet);
+    const SheetDocument d = sheet_document(*run.form, o.project);
+    // On a stream the sheet goes alone: a Markdown sheet there names its
+    // pictures, having no folder to put them in.
+    const std::optional<SaveResult> streamed =
+        stream_named(*o.sheet, out, err)
+            ? to_stream(*o.sheet, write_sheet(d, *sheet_form), "计算书", out, err)
+            : std::nullopt;
+    const SaveResult saved = streamed ? *streamed : save_sheet(d, *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
-    out << result_json(run).dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+    out << printed(result_json(run)) << '\n';
     return status;
   }
+  // Sentences quote what was typed: an escape sequence in it reaches no
+  // terminal, a line break no further line.
   for (const IgnoredStep& i : run.ignored)
-    err << "zhuheng-cli: 第 " << i.step << " 步未执行：" << i.why << '\n';
-  for (const StepError& e : run.errors) err << "zhuheng-cli: " << e.text << '\n';
-  for (const std::string& name : o.get) out << control_text(run.form->control(name)) << '\n';
+    err << "zhuheng-cli: 第 " << i.step << " 步未执行：" << one_line(i.why) << '\n';
+  for (const StepError& e : run.errors) err << "zhuheng-cli: " << one_line(e.text) << '\n';
+  for (const Form::Notice& n : run.form->notices())
+    err << "zhuheng-cli: " << one_line(n.sentence) << '\n';
+  for (const std::string& name : o.get)
+    out << escaped_controls(control_text(run.form->control(name)), true) << '\n';
   return status;
+}
+
+// The title block of a sheet holds one line per value: a line break in one
+// would forge the lines after it ("三、计算结果 …"), an escape a terminal.
+void check_title_block(const Project& p) {
+  for (const auto& [value, option] : {std::pair{&p.name, "--project"},
+                                      {&p.member, "--member"},
+                                      {&p.designer, "--designer"},
+                                      {&p.checker, "--checker"}})
+    if (const std::string no = title_refusal(std::string(option) + " 的", *value); !no.empty())
+      throw UsageError(no + "；请去掉它");
 }
 
 // Longer than the system passes to a program in one argument: no person
@@ -282,21 +366,6 @@ void describe(CLI::App& app, Options& o) {
   app.add_option("--checker", o.project.checker, "计算书的校对人")->type_name("NAME");
 }
 
-// A sentence on one line of a terminal: the control characters it quotes
-// from an argument ("\n", an escape) are written as "\x0A".
-std::string one_line(std::string_view sentence) {
-  std::string out;
-  for (const char c : sentence) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      out += c;
-      continue;
-    }
-    out += hex_bytes(std::string_view(&c, 1));
-  }
-  return out;
-}
-
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -325,6 +394,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                        {&o.sheet, "--sheet"},
                                        {&o.sheets, "--sheets"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
+    check_title_block(o.project);
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
     if (o.sheets && !o.cases)
       throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");
@@ -346,6 +416,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
   } catch (const UsageError& e) {
     err << "zhuheng-cli: " << one_line(e.what()) << '\n';
     return 2;
+  } catch (const RunFailure& e) {
+    err << "zhuheng-cli: " << one_line(e.what()) << '\n';
+    return 1;
   } catch (const std::bad_alloc&) {
     err << "zhuheng-cli: 内存不足，未能完成。\n";
     return 1;

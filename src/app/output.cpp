@@ -61,6 +61,12 @@ bool reader_left(const std::ostream& out) {
   return !out && output_error(out) == EPIPE;
 }
 
+std::ostream* stream_named(const std::string& path, std::ostream& out, std::ostream& err) {
+  if (path == "-" || path == "/dev/stdout") return &out;
+  if (path == "/dev/stderr") return &err;
+  return nullptr;
+}
+
 std::string stdout_failure(int err) {
   const std::string why = err == EBADF ? "标准输出没有打开" : write_failure(err);
   return "结果未能写到标准输出：" + why;

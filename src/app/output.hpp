@@ -45,6 +45,11 @@ int output_error(const std::ostream& out);
 // output is no longer wanted, which is no error.
 bool reader_left(const std::ostream& out);
 
+// The stream an output's name asks for: `out` for "-" and /dev/stdout,
+// `err` for /dev/stderr; written there as a pipe is written, never by
+// replacing the file the stream was sent to. nullptr for any other name.
+std::ostream* stream_named(const std::string& path, std::ostream& out, std::ostream& err);
+
 // "结果未能写到标准输出：磁盘已满…" for the errno of a failed write.
 std::string stdout_failure(int err);
 

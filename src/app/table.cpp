@@ -42,6 +42,9 @@ class CsvFeed {
   CsvFeed(std::size_t max_columns, bool keep) : max_(max_columns), keep_(keep) {
     if (csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
       throw UsageError("无法读取表格：内存不足");
+    // A cell is what stands between its commas, blanks at its edges included
+    // (" 3" is typed and echoed as " 3"), as spreadsheets read it.
+    csv_set_space_func(&p_, [](unsigned char) { return 0; });
     // A long cell grows the parser's buffer by this much at a time, not by
     // its 128 bytes.
     csv_set_blk_size(&p_, kPiece);
@@ -189,6 +192,13 @@ class EncodingCheck {
 // by row. A file is read again from its start; a pipe or a device is kept
 // the first time in an unnamed temporary file (in memory where none can be
 // made). A byte-order mark at the start is passed over both times.
+//
+// The second reading must see the very bytes the first one checked: another
+// program may write the file meanwhile (a truncation would end a row midway,
+// in a cell, and that cut row would run as if complete). So the bytes are read
+// in blocks of fixed size, each block's digest kept on the first reading and
+// compared on the second before any of its bytes is used; a block that
+// differs, or an end that comes sooner or later, throws Changed.
 class Source {
  public:
   Source(const std::string& path, std::size_t max_bytes)
@@ -207,7 +217,8 @@ class Source {
     if (fd_ < 0) throw UsageError("无法读取" + named_ + "：文件不存在或没有读取权限");
     struct stat opened {};
     seekable_ = ::fstat(fd_, &opened) == 0 && S_ISREG(opened.st_mode);
-    if (!seekable_) spool_ = ::open(temp_folder().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (seekable_) size_ = static_cast<std::size_t>(opened.st_size);
+    if (!seekable_) spool_ = open_spool();
     buf_.resize(kPiece);
   }
   ~Source() {
@@ -245,9 +256,21 @@ class Source {
   // What comes is only looked at, never read again (the table is refused).
   void keep_nothing() { keep_ = false; }
 
-  // To the start again, for the reading row by row.
+  // Thrown by the second reading at a block that is not what the first read.
+  struct Changed {};
+
+  // To the start again, for the reading row by row. A file that changed while
+  // it was checked (its size is not what was read) is told as RunFailure.
   void rewind() {
+    struct stat now {};
+    if (seekable_ && size_ > 0 &&
+        (read_ != size_ || ::fstat(fd_, &now) != 0 ||
+         static_cast<std::size_t>(now.st_size) != read_))
+      throw RunFailure(named_ + "在检查时被改动了（读到 " + std::to_string(read_) +
+                       " 字节，文件有 " + std::to_string(now.st_size) +
+                       " 字节），没有计算任何行；请在它写完之后再计算");
     second_ = true;
+    blocks_ = 0;
     started_ = false;
     read_ = 0;
     memory_at_ = 0;
@@ -269,29 +292,41 @@ class Source {
     read_ += piece.size();
     if (read_ > max_) throw UsageError(named_ + limit_of(max_));
     if (!second_ && !seekable_ && keep_) keep(piece);
+    compare(piece);
     return piece;
   }
+  // A whole block, or what is left before the end.
   std::string_view from(int fd) {
-    for (;;) {
-      const ssize_t n = ::read(fd, buf_.data(), buf_.size());
+    std::size_t got = 0;
+    while (got < buf_.size()) {
+      const ssize_t n = ::read(fd, buf_.data() + got, buf_.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw UsageError("无法读取" + named_ + "：读取时出错");
-      return {buf_.data(), static_cast<std::size_t>(n)};
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
     }
+    return {buf_.data(), got};
+  }
+  // The first reading keeps each block's digest, the second compares them.
+  void compare(std::string_view block) {
+    if (!second_) {
+      if (!block.empty() && keep_) digests_.push_back(std::hash<std::string_view>{}(block));
+      return;
+    }
+    if (block.empty() ? blocks_ != digests_.size()
+                      : blocks_ >= digests_.size() ||
+                            digests_[blocks_] != std::hash<std::string_view>{}(block))
+      throw Changed{};
+    ++blocks_;
   }
   void keep(std::string_view piece) {
     if (spool_ < 0) {
       memory_.append(piece);
       return;
     }
-    while (!piece.empty()) {
-      const ssize_t n = ::write(spool_, piece.data(), piece.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0)
-        throw UsageError("无法读取" + named_ + "：暂存它的临时文件写不下（" +
-                         write_failure(n < 0 ? errno : EIO) + "）");
-      piece.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (const int err = write_spool(spool_, piece))
+      throw RunFailure("无法暂存" + named_ + "：临时文件夹“" + temp_folder() + "”写不下，" +
+                       write_failure(err) + "；没有计算任何行，也可用 TMPDIR 指定另一个临时文件夹");
   }
 
   std::string named_;
@@ -300,6 +335,9 @@ class Source {
   bool seekable_ = false, second_ = false, started_ = false, keep_ = true;
   std::string buf_, first_, memory_;
   std::size_t read_ = 0, piece_at_ = 0, memory_at_ = 0;
+  std::size_t size_ = 0;              // a file's, when it was opened
+  std::vector<std::size_t> digests_;  // one a block: 4,096 for the largest table
+  std::size_t blocks_ = 0;            // compared on the second reading
 };
 
 }  // namespace
@@ -379,7 +417,15 @@ std::size_t TableReader::rows() const {
 bool TableReader::next(Row& row) {
   Impl& t = *impl_;
   while (t.rows.ready.empty() && !t.ended) {
-    const std::string_view piece = t.source.read();
+    std::string_view piece;
+    try {
+      piece = t.source.read();
+    } catch (const Source::Changed&) {
+      // The rows before were read from the bytes checked, this one is not.
+      const std::string from = "第 " + std::to_string(t.rows.rows + 1) + " 行";
+      throw RunFailure(t.source.named() + "在检查之后被改动了：" + from + "起与检查时读到的不同，" +
+                       from + "起没有计算");
+    }
     bool fine = true;
     if (piece.empty()) {
       t.ended = true;
@@ -390,7 +436,9 @@ bool TableReader::next(Row& row) {
     } else {
       fine = t.rows.feed(piece, t.source.at());
     }
-    if (!fine) throw UsageError(t.source.named() + "在检查之后被改动了，读到的行已不可靠");
+    if (!fine)
+      throw RunFailure(t.source.named() + "在检查之后被改动了：第 " +
+                       std::to_string(t.rows.rows + 1) + " 行起没有计算");
   }
   if (t.rows.ready.empty()) return false;
   row = std::move(t.rows.ready.front());
@@ -450,15 +498,30 @@ void add_cell(std::string& to, std::string_view c, std::string_view lead) {
   to += '"';
 }
 
+// A byte a control character begins with (CR, LF and TAB among them): most
+// cells have none and are written without a second look.
+bool may_hold_controls(const std::string& cell) {
+  return std::any_of(cell.begin(), cell.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || b == 0xC2;
+  });
+}
+
 void add_line(std::string& to, const Row& cells, bool safe) {
   // An empty line is no row to a reader; one empty cell is quoted to stay one.
   if (cells.size() == 1 && cells[0].empty()) {
     to += "\"\"\r\n";
     return;
   }
+  std::string shown;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) to += ',';
-    const std::string& c = cells[i];
+    const std::string* cell = &cells[i];
+    if (safe && may_hold_controls(*cell)) {
+      shown = escaped_controls(*cell, true);
+      cell = &shown;
+    }
+    const std::string& c = *cell;
     double value = 0;
     const bool quote = safe && !c.empty() && needs_quote(c.front()) && !is_number(c, value);
     add_cell(to, c, quote ? "'" : "");

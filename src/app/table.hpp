@@ -5,6 +5,7 @@
 // million rows never stand in memory at once.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,13 @@
 namespace zh {
 
 using Row = std::vector<std::string>;
+
+// A run that cannot go on for no fault of the person's command (a table
+// changed while it was read, a temporary folder that is full): exit 1, where
+// a UsageError is 2.
+struct RunFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // The bytes of a file the person named on the command line (`what` it is, for
 // the sentence). UsageError, without reading, for one that is missing or
@@ -23,7 +31,8 @@ std::string read_named_file(const std::string& path, std::string_view what, std:
 // UTF-8 (a byte-order mark is dropped) or else GBK, its CSV well formed and
 // no wider than `max_columns`, so a bad table is refused before any row
 // runs. A pipe or a device is read up to `max_bytes` and kept in an unnamed
-// temporary file for the second reading.
+// temporary file for the second reading (RunFailure when TMPDIR is full). A
+// file changed while it is checked is RunFailure too.
 class TableReader {
  public:
   // UsageError for a table that cannot be read or is bad, naming the row and
@@ -35,8 +44,9 @@ class TableReader {
 
   // The rows of the table, its header among them.
   std::size_t rows() const;
-  // The next row's cells in UTF-8; false after the last. UsageError for a
-  // file that changed after it was checked.
+  // The next row's cells in UTF-8; false after the last. RunFailure, naming
+  // the first row not read, for a file that changed after it was checked: no
+  // row is ever made of bytes other than those checked.
   bool next(Row& row);
 
  private:
@@ -62,8 +72,10 @@ std::string csv_line(const Row& cells);
 // number starts with "'" (which spreadsheets take as "text follows").
 std::string formula_safe(std::string cell);
 
-// The line of a results file: csv_line of the cells made formula_safe,
-// added to `to`.
+// The line of a results file: csv_line of the cells made formula_safe, their
+// control characters but TAB, CR and LF written "\x1B" (an escape sequence
+// typed into a field reaches no terminal the results are shown on), added
+// to `to`.
 void add_results_line(std::string& to, const Row& cells);
 
 // A cell a spreadsheet shows as a number: one plain decimal number, as the

@@ -20,11 +20,12 @@ constexpr double kHangerFy[] = {210, 300, 360};
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_F", "集中力F", "200", {.centred = true, .domain = positive("kN"), .symbol = "F"});
+  text("txt_F", "集中力F", "200",
+       {.centred = true, .domain = positive("kN").usually(usual::kForce), .symbol = "F"});
   list("cmb_dgj", "箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
-       {.domain = positive("mm"), .symbol = "d"});
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
   list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"},
-       {.domain = at_least(1, "肢"), .symbol = "n"});
+       {.domain = count(1, "肢", usual::kLegs), .symbol = "n"});
   list("cmb_sg", "箍筋级别", "I级", {"I级", "II级"});
   list("cmb_f1", "箍筋承受集中力的程度", "100kN",
        {"100kN", "10% F", "20% F", "30% F", "40% F", "50% F", "100%F"});
@@ -35,7 +36,8 @@ Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
   frame("Frame3", "以下数据仅作验算附加钢筋布置范围是否合理用(若不验算可不输入)",
         {.inside = "Frame2"});
   // Left empty (0) when the placement is not checked.
-  ControlOptions size = {.centred = true, .domain = read_leniently(not_negative("mm"))};
+  ControlOptions size = {.centred = true,
+                         .domain = read_leniently(not_negative("mm").usually(usual::kSection))};
   size.symbol = "b_次";
   text("txt_bcl", "次梁宽", "200", size);
   size.symbol = "h_次";

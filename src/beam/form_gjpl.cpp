@@ -1,21 +1,27 @@
 #include "beam/form_gjpl.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "beam/detailing.hpp"
+#include "core/numeric.hpp"
 
 namespace zh {
 
 Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   codes("GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   frame("Frame2", "输入条件(mm)");
-  text("Txt_asl", "梁钢筋面积(cm2)", "16", {.domain = not_negative("cm²"), .symbol = "A"});
+  text("Txt_asl", "梁钢筋面积(cm2)", "16",
+       {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A"});
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
-       {.domain = positive("mm"), .symbol = "d"});
-  text("Text2", "梁宽度", "200", {.domain = positive("mm"), .symbol = "b"});
-  text("txt_h", "梁高度", "500", {.domain = positive("mm"), .symbol = "h"});
-  text("Text5", "梁每侧保护层厚度", "25", {.domain = not_negative("mm"), .symbol = "c"});
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
+  text("Text2", "梁宽度", "200",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "b"});
+  text("txt_h", "梁高度", "500",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "h"});
+  text("Text5", "梁每侧保护层厚度", "25",
+       {.domain = not_negative("mm").usually(usual::kCover), .symbol = "c"});
 
   frame("Frame1", "结果输出( 排2排时钢筋面积增大系数为1.05，3排为1.1 )");
   button("Command1", "计 算", on(&Form_gjpl::calculate), {.calculates = true});
@@ -61,6 +67,7 @@ void Form_gjpl::calculate() {
                     {.unit = "mm²", .note = "所需钢筋面积换算为 mm²"});
   in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As ");
   n_ = sheet().let("n", bar_count(As_, d_), {.unit = "根", .note = "按面积所需根数：整数部分加一"});
+  fits_in_height(per_layer.bottom, per_layer.top, c);
   // The bottom may raise n for more layers; the top starts from that n.
   select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom, sketch_.bottom);
   select({"Text3", "txt_asm", "txt_pm", "面", false}, per_layer.top, sketch_.top);
@@ -69,6 +76,28 @@ void Form_gjpl::calculate() {
   sketch_.h = h_.v();
   sketch_.c = c.v();
   sketch_.drawn = true;
+}
+
+// Both faces' layers stand in the height: each layer a bar deep, a clear
+// max(d, 25 mm) between layers and between the faces (as the code spaces
+// bars in layers), the cover above and below. A face that three layers
+// cannot hold has none. The layers are taken as the faces will take them.
+void Form_gjpl::fits_in_height(const Q& bottom_layer, const Q& top_layer, const Q& c) {
+  int layers = 0;
+  {
+    const Unrecorded quiet(sheet());
+    const LayeredBars bottom = layered_bars(sheet(), n_, As_, d_, bottom_layer, "底");
+    layers = bottom.layers + layered_bars(sheet(), bottom.n, As_, d_, top_layer, "面").layers;
+  }
+  if (layers == 0) return;
+  const double d = d_.v(), gap = std::max(25.0, d);
+  const double needed = 2 * c.v() + layers * d + (layers - 1) * gap;
+  if (h_.v() >= needed) return;
+  stop("txt_h", "梁高度 h = " + zh::text(h_.v()) + " mm 放不下上下共 " + std::to_string(layers) +
+                    " 排 " + D_ + " mm 钢筋（连同上下各 " + zh::text(c.v()) +
+                    " mm 保护层、排间净距 " + zh::text(gap) + " mm，至少需 " + zh::text(needed) +
+                    " mm），请加大“" + label_of("txt_h") + "”，或减小“" + label_of("Text5") +
+                    "”、“" + label_of("Combo1") + "”、“" + label_of("Txt_asl") + "”。");
 }
 
 // Places n bars in as many layers as the count before enlarging asks for;

@@ -44,6 +44,7 @@ class Form_gjpl : public Form {
   };
 
   void calculate();
+  void fits_in_height(const Q& bottom_layer, const Q& top_layer, const Q& c);
   void select(const Face& face, const Q& per_layer, Sketch::Face& drawn);
   std::string arrangement(const Face& face, double per_layer, int layers) const;
 

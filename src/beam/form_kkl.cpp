@@ -33,13 +33,13 @@ Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
 void Form_kkl::declare_inputs() {
   frame("Frame4", "输入条件");
   label("heading_section", "梁截面参数:", {.bold = true});
-  const Domain mm = read_leniently(positive("mm"));
+  const Domain mm = read_leniently(positive("mm").usually(usual::kSection));
   text("txt_b", "宽(b)", "250", {.centred = true, .domain = mm, .symbol = "b"});
   text("txt_h", "高(h)", "550", {.centred = true, .same_row = true, .domain = mm, .symbol = "h"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
   list("cmb_bhc", "保护层厚度", "35", {"35", "60"},
-       {.domain = read_leniently(not_negative("mm")), .symbol = "c"});
+       {.domain = read_leniently(not_negative("mm").usually(usual::kCover)), .symbol = "c"});
   text("Txt_hc", "受压区弦杆高(hc)", "200",
        {.centred = true, .same_row = true, .domain = mm, .symbol = "h_c"});
   // The shear span ratio's caption is a button that does nothing: it stood in
@@ -58,12 +58,15 @@ void Form_kkl::declare_inputs() {
   text("txt_v", "孔洞中心处剪力(kN)：", "200",
        {.centred = true,
         .same_row = true,
-        .domain = read_leniently(not_negative("kN")),
+        .domain = read_leniently(not_negative("kN").usually(usual::kForce)),
         .symbol = "V"});
   label("heading_bars", "选用钢筋：", {.bold = true});
   list("cmb_sg", "箍筋级别：", "I 级(HPB235)", {"I级(HPB235)", "II级(HRB335)"});
   text("txt_gja", "附加箍筋间距", "50",
-       {.centred = true, .same_row = true, .domain = mm, .symbol = "s_c"});
+       {.centred = true,
+        .same_row = true,
+        .domain = read_leniently(positive("mm").usually(usual::kSpacing)),
+        .symbol = "s_c"});
   list("cmb_sx", "倾斜钢筋级别：", "II级(HRB335)", {"I级(HPB235)", "II级(HRB335)", "III级(HRB400)"},
        {.same_row = true});
 }
@@ -122,14 +125,27 @@ Q Form_kkl::shear_span_ratio() const {
 bool Form_kkl::jmys() {
   const Opening& o = o_;
   Sheet& sh = sheet();
-  // An opening must leave some of the effective depth, a chord some depth
-  // past its cover.
+  // The beam must have an effective depth, an opening must leave some of it,
+  // and each chord some depth past its cover: the hole stands hc below the
+  // top, and hd = h - hc - d0 above the bottom.
+  if (o.h0 <= 0)
+    stop(blamed({"cmb_bhc", "txt_h"}).front().name,
+         "保护层厚度 c = " + zh::text(o.c.v()) + " mm 不小于梁高 h = " + zh::text(o.h.v()) +
+             " mm，有效高度 h0 不为正，请减小“" + label_of("cmb_bhc") + "”或加大“" +
+             label_of("txt_h") + "”。");
   if (o.h0 - o.d0 <= 0)
     stop("txt_d0", "孔洞直径 d0 = " + zh::text(o.d0.v()) + " mm 不小于有效高度 h0 = " +
-                       zh::text(o.h0.v()) + " mm，请减小“" + label_of("txt_d0") + "”。");
+                       zh::text(o.h0.v()) + " mm，请减小“" + label_of("txt_d0") + "”或“" +
+                       label_of("cmb_bhc") + "”，或加大“" + label_of("txt_h") + "”。");
   if (o.hc0 <= 0)
     stop("Txt_hc", "受压区弦杆高 hc = " + zh::text(o.hc.v()) + " mm 不大于保护层厚度 " +
-                       zh::text(o.c.v()) + " mm，请加大“" + label_of("Txt_hc") + "”。");
+                       zh::text(o.c.v()) + " mm，请加大“" + label_of("Txt_hc") + "”或减小“" +
+                       label_of("cmb_bhc") + "”。");
+  if (const double hd = o.h.v() - o.hc.v() - o.d0.v(); hd <= o.c.v())
+    stop("txt_d0", "孔洞下的受拉区弦杆高 hd = h - hc - d0 = " + zh::text(hd) +
+                       " mm 不大于保护层厚度 " + zh::text(o.c.v()) +
+                       " mm，孔洞伸出梁底或切断受拉钢筋，请减小“" + label_of("txt_d0") + "”或“" +
+                       label_of("Txt_hc") + "”，或加大“" + label_of("txt_h") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
   const Q ratio = opening_shear_ratio(sh, o);

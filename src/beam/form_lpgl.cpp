@@ -55,8 +55,10 @@ void Form_lpgl::declare_grades() {
 
 void Form_lpgl::declare_areas() {
   frame("Frame3", "箍筋计算值(cm2)");
-  text("txt_mg", "加密区", "5.6", {.domain = not_negative("cm²"), .symbol = "A_d"});
-  text("txt_g", "非加密区", "5.0", {.domain = not_negative("cm²"), .symbol = "A_n"});
+  text("txt_mg", "加密区", "5.6",
+       {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A_d"});
+  text("txt_g", "非加密区", "5.0",
+       {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A_n"});
   // Each program's example values; what was typed is replaced.
   label("program", "计算程序：");
   option("Option7", "program", "pkpm", false, {.same_row = true}).on_click = on([](Form_lpgl& w) {
@@ -72,12 +74,14 @@ void Form_lpgl::declare_areas() {
 
 void Form_lpgl::declare_geometry() {
   frame("Frame1", "几何条件", {.column = 1});
-  text("Txt_sg", "非加密区间距(mm)", "200", {.domain = positive("mm"), .symbol = "s"});
-  text("txt_lb", "梁宽度", "250", {.domain = positive("mm"), .symbol = "b"});
+  text("Txt_sg", "非加密区间距(mm)", "200",
+       {.domain = positive("mm").usually(usual::kSpacing), .symbol = "s"});
+  text("txt_lb", "梁宽度", "250",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "b"});
   list("cmb_sg", "箍筋级别", "HPB235", {"HPB235", "HRB335"});
   // A closed stirrup has two legs at least.
   list("cmb_ngj", "箍筋肢数", "2", {"2", "4", "6", "8"},
-       {.domain = at_least(2, "肢"), .symbol = "n"});
+       {.domain = count(2, "肢", usual::kLegs), .symbol = "n"});
 }
 
 void Form_lpgl::declare_results() {

@@ -16,16 +16,20 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   label("heading_code", "根据GB50011-2001编制", {.centred = true});
 
   frame("Frame2", "输入条件(mm)");
-  text("Txt_b", "梁宽度", "200", {.domain = positive("mm"), .symbol = "b"});
-  text("txt_h", "梁高度", "600", {.domain = positive("mm"), .symbol = "h"});
-  text("txt_as", "梁保护层厚度（as）", "35", {.domain = not_negative("mm"), .symbol = "a_s"});
-  text("txt_hb", "板厚度", "100", {.domain = not_negative("mm"), .symbol = "h_f"});
+  text("Txt_b", "梁宽度", "200",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "b"});
+  text("txt_h", "梁高度", "600",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "h"});
+  text("txt_as", "梁保护层厚度（as）", "35",
+       {.domain = not_negative("mm").usually(usual::kCover), .symbol = "a_s"});
+  text("txt_hb", "板厚度", "100",
+       {.domain = not_negative("mm").usually(usual::kSection), .symbol = "h_f"});
   check("Chk_200", "输入实际计算抗扭纵筋面积(cm2)").on_click = on(&Form_yj::torsion_shown);
   text("Text1", "", "10",
        {.called = "输入实际计算抗扭纵筋面积",
         .hidden = true,
         .same_row = true,
-        .domain = not_negative("cm²"),
+        .domain = not_negative("cm²").usually(usual::kSteelArea),
         .symbol = "A_t"});
   check("chk_20", "是否严格按规范执行腰筋间距不大于200(或人为加大腰筋条数)");
 
@@ -68,6 +72,13 @@ void Form_yj::calculate() {
   const Q h = strict_q("txt_h");
   const Q hb = strict_q("txt_hb");
   const Q as = strict_q("txt_as");
+  // A cover as deep as the beam leaves no effective depth: no beam at all,
+  // not one that needs no side bars.
+  if (h <= as)
+    stop(blamed({"txt_as", "txt_h"}).front().name,
+         "梁保护层厚度 as = " + zh::text(as.v()) + " mm 不小于梁高度 h = " + zh::text(h.v()) +
+             " mm，有效高度不为正，请减小“" + label_of("txt_as") + "”或加大“" + label_of("txt_h") +
+             "”。");
   in.hw = sh.let("h_w", (h - as) - hb, {.unit = "mm", .note = "腹板高度：有效高度减板厚"});
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
   const bool needed = in.hw >= 450;

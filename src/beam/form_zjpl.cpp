@@ -8,10 +8,11 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
   codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(mm)");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
-       {.domain = positive("mm"), .symbol = "d"});
-  text("Text2", "梁宽度", "200", {.centred = true, .domain = positive("mm"), .symbol = "b"});
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
+  text("Text2", "梁宽度", "200",
+       {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "b"});
   text("Text5", "梁每侧保护层厚度", "25",
-       {.centred = true, .domain = not_negative("mm"), .symbol = "c"});
+       {.centred = true, .domain = not_negative("mm").usually(usual::kCover), .symbol = "c"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zjpl::calculate), {.calculates = true});
   text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});

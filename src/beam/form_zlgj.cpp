@@ -20,24 +20,25 @@ constexpr float kBarFy[] = {210, 300, 360};
 Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
-  text("txt_hb", "梁高(hb)", "600", {.centred = true, .domain = positive("mm"), .symbol = "h_b"});
+  text("txt_hb", "梁高(hb)", "600",
+       {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "h_b"});
   // The angle between the two arms: 180° would be a straight beam.
   text("txt_jj", "折梁夹角", "120",
        {.centred = true,
         .domain = read_leniently(between(0, false, 180, false, "°")),
         .symbol = "α"});
   list("cmb_ngj", "选配箍筋肢数", "2", {"2", "4", "6", "8"},
-       {.domain = at_least(1, "肢"), .symbol = "n"});
+       {.domain = count(1, "肢", usual::kLegs), .symbol = "n"});
   list("cmb_dgj", "选配箍筋直径", "8", {"6", "8", "10", "12", "14", "16"},
-       {.domain = positive("mm"), .symbol = "d"});
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
   list("cmb_sg", "选配箍筋级别", "I级", {"I级", "II级"});
   text("txt_nl", "受拉纵筋条数", "3",
-       {.centred = true, .domain = at_least(1, "根"), .symbol = "n_l"});
+       {.centred = true, .domain = count(1, "根", usual::kBars), .symbol = "n_l"});
   text("txt_dl", "受拉纵筋直径", "18",
-       {.centred = true, .domain = positive("mm"), .symbol = "d_l"});
+       {.centred = true, .domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d_l"});
   list("cmb_sl", "受拉纵筋级别", "II级", {"I级", "II级", "III级"});
   text("txt_nly", "受拉纵筋伸入受压区条数", "0",
-       {.centred = true, .domain = not_negative("根"), .symbol = "n_ly"});
+       {.centred = true, .domain = count(0, "根", usual::kBars), .symbol = "n_ly"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zlgj::calculate), {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
@@ -84,9 +85,14 @@ void Form_zlgj::calculate() {
   write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  // The count comes from the bars' pull over what one stirrup carries:
+  // every input of either shares in it.
   if (n.v() / 2 - 1 == 0)
-    stop("cmb_dgj",
-         "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" + label_of("cmb_dgj") + "”。");
+    stop("cmb_dgj", "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“" +
+                        label_of("cmb_dgj") + "”或“" + label_of("cmb_ngj") + "”（条数由“" +
+                        label_of("txt_jj") + "”、“" + label_of("txt_nl") + "”、“" +
+                        label_of("txt_dl") + "”、“" + label_of("txt_nly") + "”定出的纵筋合力与“" +
+                        label_of("cmb_ngj") + "”、“" + label_of("cmb_dgj") + "”定出）。");
   const Q spacing = sh.let("s", whole(r / (n / 2 - 1)),
                            {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数"});
   write("Txt_gjfw", "@" + shown("Txt_gjfw", spacing));

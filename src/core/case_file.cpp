@@ -1,8 +1,10 @@
 #include "core/case_file.hpp"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "core/step.hpp"
 
@@ -70,6 +72,36 @@ std::vector<Step> steps_of(const Json& j, const Form& fresh) {
   return steps;
 }
 
+// A case is one object whose "steps" is a list of texts: two levels, each
+// key once. The reader refuses anything deeper at its first bracket (a file
+// of 16 MB of "[" at its third byte, where building every list took 1.26 GB),
+// and a key given twice at its second naming (the first or the last
+// "window" would otherwise win without a word).
+class CaseShape {
+ public:
+  bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+    using E = Json::parse_event_t;
+    if (event == E::key && depth == 1) {
+      key_ = parsed.get<std::string>();
+      if (!keys_.insert(key_).second) refuse("文件不是有效的算例（“" + key_ + "”出现了不止一次）");
+    }
+    const bool opens = event == E::object_start || event == E::array_start;
+    if (opens && depth == 0 && event == E::array_start)
+      refuse("文件不是有效的算例（不是一个 JSON 对象）");
+    if (opens && depth >= 2) {
+      if (key_ == "steps") refuse("算例的第 " + std::to_string(steps_ + 1) + " 步不是文字");
+      refuse("文件不是有效的算例（嵌套超过了两层：算例是一个对象和其中的步骤列表）");
+    }
+    if (event == E::value && depth == 2 && key_ == "steps") ++steps_;
+    return true;
+  }
+
+ private:
+  std::string key_;  // of the top object, the last one read
+  std::set<std::string> keys_;
+  std::size_t steps_ = 0;
+};
+
 }  // namespace
 
 std::string case_bytes(const std::string& window, const std::vector<Step>& steps) {
@@ -82,7 +114,8 @@ Case read_case(std::string_view bytes,
                const std::function<std::unique_ptr<Form>(std::string_view)>& make) {
   Json j;
   try {
-    j = Json::parse(bytes.begin(), bytes.end());
+    CaseShape shape;
+    j = Json::parse(bytes.begin(), bytes.end(), std::ref(shape));
   } catch (const Json::parse_error& e) {
     refuse("文件不是有效的算例（JSON 格式有误，在第 " + std::to_string(e.byte) + " 个字节附近）");
   } catch (const Json::out_of_range&) {

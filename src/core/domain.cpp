@@ -1,5 +1,7 @@
 #include "core/domain.hpp"
 
+#include <cmath>
+
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -27,6 +29,10 @@ std::string bound_words(const Domain& d, const char* above, const char* at_least
 
 }  // namespace
 
+bool Domain::usual(double value) const {
+  return !usual_max || !(std::fabs(value) > *usual_max);
+}
+
 bool Domain::holds(double value) const {
   if (min && (min_in ? value < *min : value <= *min)) return false;
   if (max && (max_in ? value > *max : value >= *max)) return false;
@@ -37,12 +43,34 @@ std::string Domain::bounds_text() const {
   return bound_words(*this, "> ", "≥ ", "< ", "≤ ", " 且 ");
 }
 
+// A signed quantity's usual range bounds its magnitude.
+std::string Domain::usual_text() const {
+  if (!usual_max) return {};
+  const bool signed_quantity = !min || *min < 0;
+  return (signed_quantity ? "绝对值 ≤ " : "≤ ") + with_unit(*usual_max, unit);
+}
+
 // An empty field read as 0 is said to be empty.
 std::string Domain::refusal(std::string_view label, std::string_view text) const {
   const std::string bounds = bound_words(*this, "大于 ", "不小于 ", "小于 ", "不大于 ", " 且");
   if (text.find_first_not_of(" \t") == std::string_view::npos)
     return "“" + std::string(label) + "”未填写，应" + bounds + "。";
   return "“" + std::string(label) + "”应" + bounds + "，现为 " + std::string(text) + "。";
+}
+
+std::string Domain::fraction_refusal(std::string_view label, std::string_view text) const {
+  return "“" + std::string(label) + "”应为整数，现为 " + std::string(text) + "。";
+}
+
+std::string Domain::unusual(std::string_view label, std::string_view text) const {
+  return "“" + std::string(label) + "”的输入“" + std::string(text) + "”超出常见范围（" +
+         usual_text() + "），请核对；计算照常进行。";
+}
+
+Domain Domain::usually(double largest) const {
+  Domain d = *this;
+  d.usual_max = largest;
+  return d;
 }
 
 Domain any_number(std::string unit) {
@@ -61,6 +89,13 @@ Domain not_negative(std::string unit, std::string why) {
 Domain at_least(double min, std::string unit, std::string why) {
   return {
       .numeric = true, .min = min, .min_in = true, .unit = std::move(unit), .why = std::move(why)};
+}
+
+Domain count(double min, std::string unit, double usual_max) {
+  Domain d = at_least(min, std::move(unit));
+  d.whole = true;
+  d.usual_max = usual_max;
+  return d;
 }
 
 Domain between(double min, bool min_in, double max, bool max_in, std::string unit,

@@ -164,4 +164,47 @@ std::string hex_bytes(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// The length of the control character at `s[i]` (C0, DEL, or C1 as the two
+// bytes UTF-8 writes it), or 0 for any other.
+std::size_t control_at(std::string_view s, std::size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x20 || b == 0x7F) return 1;
+  if (b == 0xC2 && i + 1 < s.size()) {
+    const auto next = static_cast<unsigned char>(s[i + 1]);
+    if (next >= 0x80 && next <= 0x9F) return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string control_characters(std::string_view text) {
+  std::string found;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (const std::size_t n = control_at(text, i)) {
+      const std::string quoted = hex_bytes(text.substr(i, n));
+      if (found.find(quoted) == std::string::npos) found += quoted;
+      i += n - 1;
+    }
+  return found;
+}
+
+std::string escaped_controls(std::string_view text, bool keep_breaks) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const std::size_t n = control_at(text, i);
+    if (n == 0 || (keep_breaks && (c == '\t' || c == '\r' || c == '\n'))) {
+      out += c;
+      continue;
+    }
+    out += hex_bytes(text.substr(i, n));
+    i += n - 1;
+  }
+  return out;
+}
+
 }  // namespace zh

@@ -21,6 +21,16 @@ std::optional<BadBytes> invalid_utf8(std::string_view s);
 // Bytes as a sentence quotes them when they are no text: "\xFF\xFE".
 std::string hex_bytes(std::string_view bytes);
 
+// The control characters in `text` (below U+0020, DEL, U+0080 to U+009F),
+// each once, as a sentence quotes them: "\x0A\x1B"; empty when there are none.
+std::string control_characters(std::string_view text);
+
+// `text` with its control characters written as "\x1B", so that no terminal
+// acts on an escape sequence typed into a field and no line of output or
+// title block is forged by a line break; `keep_breaks` keeps TAB, CR and LF,
+// which a CSV cell or a report read in lines holds as they are.
+std::string escaped_controls(std::string_view text, bool keep_breaks);
+
 // The text in GBK (code page 936, as the engineers' Chinese systems write
 // files); on a character GBK cannot hold, no value and that character in
 // `unencodable` (UTF-8).

@@ -179,11 +179,14 @@ bool Form::type(std::string_view name, std::string_view text) {
   check_step(*this, {Step::Op::Type, std::string(name)});
   Control& c = find(name);
   if (!c.enabled || !c.visible) return true;
-  note({Step::Op::Type, c.name, std::string(text)});
+  // The full-width digits, signs, point and blank of a Chinese input method
+  // are a number's own: a numeric input holds them as ASCII ("２０" is "20").
+  const std::string typed = c.options.domain.numeric ? ascii_forms(text) : std::string(text);
+  note({Step::Op::Type, c.name, typed});
   return run(&c, [&] {
     const std::string was_text = c.text;
     const int was = c.index;
-    c.text = std::string(text);
+    c.text = typed;
     // Typing a list's item selects it, exactly as picking it would.
     const bool item = c.kind == Kind::List && select_typed_item(c);
     const bool changed_text = c.text != was_text;
@@ -273,6 +276,7 @@ void Form::note(Step step) {
 
 bool Form::repeat_presses() {
   const std::vector<std::string> again = presses_;
+  notices_.clear();
   repeating_ = true;
   bool ran = true;
   try {
@@ -298,6 +302,8 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   unfinished_ = false;
   changes_ = 0;
   messages_before_ = messages_.size();
+  // The presses a change repeats tell what their reads noted together.
+  if (!repeating_) notices_.clear();
   if (actor) sheet_begins(*actor);
   std::optional<Stop> stop;
   ++acting_;

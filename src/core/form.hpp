@@ -250,10 +250,33 @@ class Form {
   const Sheet& sheet() const { return sheet_; }
   SheetDocument sheet_document(const Project& project = {}) const;
 
+  // A number a window computes that none of its fields shows (the floor
+  // loads stand only in the window's report), as a batch row holds it: its
+  // symbol, its caption, and its text as the report writes it (empty until a
+  // press has run to its end).
+  struct ReportValue {
+    std::string name, caption, text;
+  };
+  virtual std::vector<ReportValue> report_values() const { return {}; }
+
   // The sentence a read of the numeric input would stop on with the text it
   // holds now (a text that is no number where it is read strictly, a number
   // outside its domain); nothing when the read would go through.
   std::optional<std::string> refusal(std::string_view name) const;
+  // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
+  // and its text quoted, shortened when long.
+  std::string label_of(std::string_view name) const;
+  // What a numeric input holds now that is read, but worth a word to the
+  // person: text the forgiving read ignores ("按 25 计算，忽略了“abc”"), a
+  // value past the usual range. Nothing when there is none, or it is refused.
+  std::optional<std::string> advice(std::string_view name) const;
+  // The words of the last action's reads, one per input and kind: what
+  // advice() says of the inputs it read, as it read them.
+  struct Notice {
+    std::string control;
+    std::string sentence;
+  };
+  const std::vector<Notice>& notices() const { return notices_; }
 
   void set_host(FormHost* host) { host_.to = host ? host : &OwnHost::nobody(); }
   // Runs the window's opening events; call once after the host is set.
@@ -407,11 +430,15 @@ class Form {
   void ends_unfinished() { unfinished_ = true; }
 
   // Stops the action when a divisor is zero or not finite, naming the input
-  // that caused it and the quantity that came out zero ("钢筋直径 d").
+  // that caused it and the quantity that came out zero ("钢筋直径 d"); an
+  // input the action read far outside the ordinary instead, when `cause`
+  // holds an ordinary number or the divisor overflowed.
   void nonzero(double divisor, std::string_view cause, std::string_view quantity = "除数") const;
-  // Stops the action when a quantity has overflowed, naming the input among
-  // `inputs` it came from: the one whose number is largest in magnitude
-  // (1e308 treads make the span overflow, not the landing beside them).
+  // Stops the action when a quantity has overflowed, naming the inputs among
+  // `inputs` it came from: those farthest outside the ordinary, too large or
+  // too small (1e308 treads make the span overflow, not the landing beside
+  // them; a width of 5e-324 the shear ratio, not the height). When none of
+  // them is, an input the action read that is.
   void in_range(double value, std::initializer_list<std::string_view> inputs,
                 std::string_view quantity) const;
   void nonzero(const Q& divisor, std::string_view cause, std::string_view quantity = "除数") const {
@@ -425,14 +452,31 @@ class Form {
   [[noreturn]] void stop(std::string_view cause, std::string sentence) const;
   // Stops on what the input `cause` holds: "按“梁宽度”的输入“-5”，" and `why`.
   [[noreturn]] void stop_by(std::string_view cause, std::string_view why) const;
+  // The same for inputs that share the blame, `cause` the one marked:
+  // "按“α”的输入“30”、“δ”的输入“15”，" and `why`.
+  [[noreturn]] void stop_by(std::string_view cause, std::initializer_list<std::string_view> shared,
+                            std::string_view why) const;
   // Stops on an input so small that `quantity` ("配筋率") divided by it left
   // the range of numbers.
   [[noreturn]] void too_small(std::string_view cause, std::string_view quantity) const;
   // An input as sentences quote it, with what it holds: "“梁宽度”的输入“-5”".
   std::string said(std::string_view name) const;
-  // How a control is named in a sentence ("梯砼等级(C20~C40):" is "梯砼等级"),
-  // and its text quoted, shortened when long.
-  std::string label_of(std::string_view name) const;
+  // How far an input's value lies outside the ordinary for it: past its
+  // usual range (large), or below a millionth of it; a score of 1 at either
+  // edge, 0 for an input left at 0.
+  struct Extreme {
+    std::string name;
+    double score;
+    bool large;
+  };
+  Extreme extreme(std::string_view name) const;
+  // The inputs to blame among `inputs`: those at or past the edge of the
+  // ordinary, the farthest first, or else the first as listed.
+  std::vector<Extreme> blamed(const std::vector<std::string_view>& inputs) const;
+  // "“梁宽度”的输入“1e300”过大、“直径”的输入“5e-324”过小".
+  std::string said_extreme(const std::vector<Extreme>& inputs) const;
+  // The numeric inputs the running action has read so far.
+  std::vector<std::string_view> read_inputs() const;
   std::string quoted_text(std::string_view name) const;
 
   FormHost& host() { return *host_.to; }
@@ -465,12 +509,18 @@ class Form {
   void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
+
   [[noreturn]] void refuse_read(std::string_view name, std::string sentence) const;
   struct Reading {
     double value = 0;
     std::string refusal;  // empty when the read goes through
+    std::string advice;   // what the person is told of a read that goes through
   };
   Reading reading(std::string_view name, bool lenient) const;
+  void take_note(std::string_view name, const Reading& r) const;
+  mutable std::vector<Notice> notices_;
+  // The words of the reads of the calculation the sheet records.
+  mutable std::vector<std::string> sheet_reads_;
   bool foreign_text(const Control& c) const;
   void after_run(const Control* actor);
   void after_stop(const Control* actor, Stop& stop);

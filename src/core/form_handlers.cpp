@@ -2,6 +2,7 @@
 // divisors and telling the person why an action stopped.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/form.hpp"
@@ -75,8 +76,11 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Control& c = control(name);
   const std::string label = "“" + label_of(name) + "”";
   double value = 0;
+  std::string ignored;
   if (lenient) {
-    value = zh::lenient(c.text);
+    LenientRead read = zh::lenient_read(c.text);
+    value = read.value;
+    ignored = std::move(read.ignored);
     if (!std::isfinite(value))
       return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
@@ -91,19 +95,49 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Domain& domain = c.options.domain;
   if (domain.bounded() && !domain.holds(value))
     return {value, domain.refusal(label_of(name), quoted_text(name))};
-  return {value, {}};
+  if (domain.whole && value != std::floor(value))
+    return {value, domain.fraction_refusal(label_of(name), quoted_text(name))};
+  Reading r = {value, {}, {}};
+  if (!ignored.empty())
+    r.advice = label + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
+               shortened(ignored) + "”。";
+  else if (!domain.usual(value))
+    r.advice = domain.unusual(label_of(name), quoted_text(name));
+  return r;
+}
+
+// What a handler's read takes note of: text it ignored, a value past the
+// usual range. The person is told once an action, the sheet keeps the first.
+void Form::take_note(std::string_view name, const Reading& r) const {
+  if (r.advice.empty() || acting_ == 0) return;
+  const auto told = [&](const Notice& n) { return n.control == name && n.sentence == r.advice; };
+  if (std::none_of(notices_.begin(), notices_.end(), told))
+    notices_.push_back({std::string(name), r.advice});
+  if (sheet_.recording() &&
+      std::find(sheet_reads_.begin(), sheet_reads_.end(), r.advice) == sheet_reads_.end())
+    sheet_reads_.push_back(r.advice);
 }
 
 double Form::strict(std::string_view name) const {
   Reading r = reading(name, false);
   if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  take_note(name, r);
   return r.value;
 }
 
 double Form::lenient(std::string_view name) const {
   Reading r = reading(name, true);
   if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));
+  take_note(name, r);
   return r.value;
+}
+
+std::optional<std::string> Form::advice(std::string_view name) const {
+  const Control& c = control(name);
+  if (!c.options.domain.numeric || !c.enabled || !c.visible) return std::nullopt;
+  Reading r = reading(name, c.options.domain.lenient);
+  if (!r.refusal.empty() || r.advice.empty()) return std::nullopt;
+  return std::move(r.advice);
 }
 
 std::optional<std::string> Form::refusal(std::string_view name) const {
@@ -130,14 +164,15 @@ int Form::index(std::string_view name) const {
   return c.index;
 }
 
-// An item typed with blanks before or after it is that item; the text stays
-// as it was typed.
+// An item typed with blanks before or after it, or in full-width digits
+// ("２" for "2"), is that item; the text stays as it was typed.
 bool Form::select_typed_item(Control& c) {
-  const std::size_t from = c.text.find_first_not_of(" \t");
-  const std::size_t to = c.text.find_last_not_of(" \t");
+  const std::string ascii = ascii_forms(c.text);
+  const std::size_t from = ascii.find_first_not_of(" \t");
+  const std::size_t to = ascii.find_last_not_of(" \t");
   const std::string_view typed = from == std::string::npos
                                      ? std::string_view()
-                                     : std::string_view(c.text).substr(from, to - from + 1);
+                                     : std::string_view(ascii).substr(from, to - from + 1);
   const auto item = std::find(c.items.begin(), c.items.end(), typed);
   c.index = item == c.items.end() ? -1 : static_cast<int>(item - c.items.begin());
   return c.index >= 0;
@@ -164,9 +199,24 @@ void Form::write(std::string_view name, float value) {
   write(name, shown(name, value));
 }
 
-// The last safety net: no value that is not finite ever reaches a field.
+// The numeric inputs the running action has read so far, a result a person
+// types over (a thickness, a spacing) among them.
+std::vector<std::string_view> Form::read_inputs() const {
+  std::vector<std::string_view> read;
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (track_[i].read && controls_[i].options.domain.numeric) read.push_back(controls_[i].name);
+  return read;
+}
+
+// The last safety net: no value that is not finite ever reaches a field. It
+// names the inputs the action read that are the farthest outside the ordinary.
 void Form::finite(std::string_view name, double value) const {
-  if (!std::isfinite(value)) stop(name, "计算结果超出数值范围，“" + label_of(name) + "”未写入。");
+  if (std::isfinite(value)) return;
+  const std::vector<std::string_view> read = read_inputs();
+  const std::string tail = "计算结果超出数值范围，“" + label_of(name) + "”未写入。";
+  if (read.empty()) stop(name, tail);
+  const std::vector<Extreme> named = blamed(read);
+  stop(named.front().name, said_extreme(named) + "，" + tail);
 }
 
 std::string Form::shown(std::string_view name, double value) const {
@@ -202,24 +252,69 @@ void Form::message(std::string text, std::string title) {
   host_.to->show_message(messages_.back());
 }
 
+// The input named is the cause unless an input the action read holds a number
+// far outside the ordinary while the cause holds an ordinary one (a tread of
+// 0.001 mm gives a slab no steel), or the divisor overflowed, which no 0 can
+// bring about (a flange 10³⁰⁸ mm thick): that one is.
 void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
   if (divisor != 0 && std::isfinite(divisor)) return;
-  stop_by(cause, std::string(quantity) + "为零或超出范围，无法计算。");
+  const std::string why = std::string(quantity) + "为零或超出范围，无法计算。";
+  const bool ordinary = zh::lenient(control(cause).text) != 0 && extreme(cause).score < 1;
+  if (ordinary || !std::isfinite(divisor)) {
+    const std::vector<Extreme> others = blamed(read_inputs());
+    if (!others.empty() && others.front().score >= 1)
+      stop(others.front().name, said_extreme(others) + "，" + why);
+  }
+  stop_by(cause, why);
+}
+
+// How far a value lies outside the ordinary for its input, and which way: past
+// the usual range ("过大"), or below a millionth of it ("过小"); 1 at either
+// edge. An input with no usual range takes its upper bound, or 10⁴.
+Form::Extreme Form::extreme(std::string_view name) const {
+  const Control& c = control(name);
+  const double v = std::fabs(zh::lenient(c.text));
+  const Domain& d = c.options.domain;
+  const double usual = d.usual_max ? *d.usual_max : d.max ? std::fabs(*d.max) : 1e4;
+  if (v == 0 || usual == 0) return {std::string(name), 0, true};
+  const double large = v / usual, small = usual * 1e-6 / v;
+  return {std::string(name), std::max(large, small), large >= small};
+}
+
+// The inputs to blame: those at or past the edge of the ordinary, the
+// farthest first; with none, the first one as the caller lists them.
+std::vector<Form::Extreme> Form::blamed(const std::vector<std::string_view>& inputs) const {
+  std::vector<Extreme> all;
+  for (const std::string_view name : inputs) all.push_back(extreme(name));
+  if (all.empty()) return all;
+  std::vector<Extreme> out;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+               [](const Extreme& e) { return e.score >= 1; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Extreme& a, const Extreme& b) { return a.score > b.score; });
+  if (out.empty()) out.push_back(all.front());
+  return out;
+}
+
+// "“梁宽度”的输入“1e300”过大、“直径”的输入“5e-324”过小".
+std::string Form::said_extreme(const std::vector<Extreme>& inputs) const {
+  std::string out;
+  for (const Extreme& e : inputs)
+    out += (out.empty() ? "" : "、") + said(e.name) + (e.large ? "过大" : "过小");
+  return out;
 }
 
 void Form::in_range(double value, std::initializer_list<std::string_view> inputs,
                     std::string_view quantity) const {
   if (std::isfinite(value) || inputs.size() == 0) return;
-  std::string_view largest = *inputs.begin();
-  double magnitude = -1;
-  for (const std::string_view name : inputs) {
-    const double v = std::fabs(zh::lenient(control(name).text));
-    if (v > magnitude || std::isnan(v)) {
-      largest = name;
-      magnitude = v;
-    }
+  std::vector<Extreme> named = blamed({inputs.begin(), inputs.end()});
+  // None of them out of the ordinary: one the action read before may be.
+  if (named.front().score < 1) {
+    const std::vector<Extreme> other = blamed(read_inputs());
+    if (!other.empty() && other.front().score >= 1) named = other;
   }
-  stop(largest, said(largest) + "过大，" + std::string(quantity) + "超出数值范围，无法计算。");
+  stop(named.front().name,
+       said_extreme(named) + "，" + std::string(quantity) + "超出数值范围，无法计算。");
 }
 
 void Form::stop(std::string_view cause, std::string sentence) const {
@@ -236,6 +331,13 @@ void Form::stop_by(std::string_view cause, std::string_view why) const {
   if (blank(control(cause).text))
     stop(cause, "“" + label_of(cause) + "”未填写，" + std::string(why));
   stop(cause, "按" + said(cause) + "，" + std::string(why));
+}
+
+void Form::stop_by(std::string_view cause, std::initializer_list<std::string_view> shared,
+                   std::string_view why) const {
+  std::string inputs;
+  for (const std::string_view name : shared) inputs += (inputs.empty() ? "" : "、") + said(name);
+  stop(cause, "按" + inputs + "，" + std::string(why));
 }
 
 void Form::too_small(std::string_view cause, std::string_view quantity) const {

@@ -104,8 +104,17 @@ void Form::after_run(const Control* actor) {
     last_reads_[slot(actor->name)] = reads;
     calculated_ = calculated_ || !unfinished_;
     if (actor->kind == Kind::Button) {
-      std::erase(presses_, actor->name);
+      // The presses that work on from this one's values come after it again,
+      // so pressing them all over repeats them on its new values.
+      std::vector<std::string> after;
+      std::erase_if(presses_, [&](const std::string& p) {
+        if (p == actor->name) return true;
+        if (decls_->controls[slot(p)].options.builds_on != actor->name) return false;
+        after.push_back(p);
+        return true;
+      });
       presses_.push_back(actor->name);
+      presses_.insert(presses_.end(), after.begin(), after.end());
     }
   }
   if (calculated_) mark_dependents(actor, calculated);

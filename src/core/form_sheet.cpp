@@ -33,8 +33,10 @@ Q typed_input(const Sheet& sheet, const Control& c, double v) {
   const std::string typed = from == std::string::npos
                                 ? ""
                                 : c.text.substr(from, c.text.find_last_not_of(" \t") - from + 1);
+  // Full-width digits are read as their ASCII forms, and written so.
   const std::optional<double> read = zh::strict(typed);
-  const bool plain = read && *read == v && typed.find(',') == std::string::npos;
+  const bool plain =
+      read && *read == v && typed.find(',') == std::string::npos && ascii_forms(typed) == typed;
   return sheet.input(c.options.symbol.empty() ? c.name : c.options.symbol, v,
                      plain ? typed : text(v));
 }
@@ -66,6 +68,7 @@ void Form::sheet_begins(const Control& actor) {
   }
   sheet_.clear();
   sheet_.begin(actor.name);
+  sheet_reads_.clear();
   sheet_messages_ = messages_.size();
   for (Track& t : track_) t.in_sheet = false;
 }
@@ -115,7 +118,9 @@ SheetDocument Form::sheet_document(const Project& project) const {
   d.current = current();
   d.lines = sheet_.lines();
   d.checks = sheet_.checks();
-  d.notes = sheet_.notes();
+  // What the reads took note of comes first: the value a text was read as.
+  d.notes = sheet_reads_;
+  d.notes.insert(d.notes.end(), sheet_.notes().begin(), sheet_.notes().end());
   return d;
 }
 

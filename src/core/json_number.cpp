@@ -22,6 +22,9 @@ nlohmann::ordered_json domain_json(const Domain& d) {
     j["max_in"] = d.max_in;
   }
   if (!d.unit.empty()) j["unit"] = d.unit;
+  // A count takes whole numbers only; past usual_max the person is asked to check.
+  if (d.whole) j["whole"] = true;
+  if (d.usual_max) j["usual_max"] = json_number(*d.usual_max);
   return j;
 }
 

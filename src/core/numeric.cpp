@@ -56,10 +56,13 @@ double assemble(bool negative, const std::string& whole_digits, const std::strin
   return negative ? -value : value;
 }
 
-// Reads the digits of a "&H" or "&O" whole number as far as they go.
-double lenient_radix(std::string_view rest, int radix) {
+// Reads the digits of a "&H" or "&O" whole number as far as they go; `used`
+// is where they end in `rest`.
+double lenient_radix(std::string_view rest, int radix, std::size_t& used) {
   double value = 0;
-  for (const char c : rest) {
+  used = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
     if (c == ' ' || c == '\t' || c == '\n') continue;
     int digit = -1;
     if (is_digit(c))
@@ -70,8 +73,93 @@ double lenient_radix(std::string_view rest, int radix) {
       digit = c - 'A' + 10;
     if (digit < 0 || digit >= radix) break;
     value = value * radix + digit;
+    used = i + 1;
   }
   return value;
+}
+
+// The forgiving read of a text of ASCII digits, signs and points (the
+// full-width forms already turned into them).
+struct AsciiRead {
+  double value;
+  std::size_t used;  // the characters that made the number
+};
+AsciiRead lenient_ascii(std::string_view text) {
+  std::size_t i = 0;
+  const auto skip_blanks = [&] {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  };
+  skip_blanks();
+  if (i + 1 < text.size() && text[i] == '&') {
+    const char r = text[i + 1];
+    const int radix = r == 'H' || r == 'h' ? 16 : r == 'O' || r == 'o' ? 8 : 0;
+    if (radix != 0) {
+      std::size_t used = 0;
+      const double value = lenient_radix(text.substr(i + 2), radix, used);
+      return {value, i + 2 + used};
+    }
+  }
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::string whole_digits, fraction_digits, exponent_digits;
+  bool point = false, exponent_negative = false;
+  std::size_t used = 0;  // past the last character that made the number
+  for (;; ++i) {
+    skip_blanks();
+    if (i >= text.size()) break;
+    const char c = text[i];
+    if (is_digit(c)) {
+      (point ? fraction_digits : whole_digits) += c;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    used = i + 1;
+  }
+  if (whole_digits.empty() && fraction_digits.empty()) return {0, 0};
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    skip_blanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+      exponent_negative = text[i] == '-';
+      ++i;
+    }
+    for (;; ++i) {
+      skip_blanks();
+      if (i >= text.size() || !is_digit(text[i])) break;
+      exponent_digits += text[i];
+      used = i + 1;
+    }
+  }
+  return {assemble(negative, whole_digits, fraction_digits, exponent_negative, exponent_digits),
+          used};
+}
+
+// The UTF-8 of U+FF10 … U+FF19, U+FF0B, U+FF0D, U+FF0E (EF BC 90 … 99, 8B,
+// 8D, 8E) and U+3000 (E3 80 80): the characters a Chinese input method gives
+// for digits, signs, the point and a blank.
+std::size_t wide_form(std::string_view text, std::size_t at, char& ascii) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  if (at + 3 > text.size()) return 0;
+  if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {
+    ascii = ' ';
+    return 3;
+  }
+  if (byte(0) != 0xEF || byte(1) != 0xBC) return 0;
+  const unsigned char last = byte(2);
+  if (last >= 0x90 && last <= 0x99) {
+    ascii = static_cast<char>('0' + (last - 0x90));
+    return 3;
+  }
+  if (last == 0x8B || last == 0x8D || last == 0x8E) {
+    ascii = last == 0x8B ? '+' : last == 0x8D ? '-' : '.';
+    return 3;
+  }
+  return 0;
 }
 
 // Below these a whole number has at most 15 (double) or 7 (single) digits.
@@ -212,56 +300,8 @@ std::string two_digits(int v) {
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
-}  // namespace
-
-double lenient(std::string_view text) {
-  std::size_t i = 0;
-  const auto skip_blanks = [&] {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
-  };
-  skip_blanks();
-  if (i + 1 < text.size() && text[i] == '&') {
-    const char r = text[i + 1];
-    if (r == 'H' || r == 'h') return lenient_radix(text.substr(i + 2), 16);
-    if (r == 'O' || r == 'o') return lenient_radix(text.substr(i + 2), 8);
-  }
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  std::string whole_digits, fraction_digits, exponent_digits;
-  bool point = false, exponent_negative = false;
-  for (;; ++i) {
-    skip_blanks();
-    if (i >= text.size()) break;
-    const char c = text[i];
-    if (is_digit(c)) {
-      (point ? fraction_digits : whole_digits) += c;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (whole_digits.empty() && fraction_digits.empty()) return 0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    skip_blanks();
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      exponent_negative = text[i] == '-';
-      ++i;
-    }
-    for (;; ++i) {
-      skip_blanks();
-      if (i >= text.size() || !is_digit(text[i])) break;
-      exponent_digits += text[i];
-    }
-  }
-  return assemble(negative, whole_digits, fraction_digits, exponent_negative, exponent_digits);
-}
-
-std::optional<double> strict(std::string_view text) {
+// The strict read of a text of ASCII digits, signs and points.
+std::optional<double> strict_ascii(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -302,6 +342,51 @@ std::optional<double> strict(std::string_view text) {
       assemble(negative, whole_digits, fraction_digits, exponent_negative, exponent_digits);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::string ascii_forms(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char ascii = 0;
+    if (const std::size_t n = wide_form(text, i, ascii)) {
+      out += ascii;
+      i += n;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+bool has_wide_forms(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ascii = 0;
+    if (static_cast<unsigned char>(text[i]) >= 0xE3 && wide_form(text, i, ascii)) return true;
+  }
+  return false;
+}
+
+LenientRead lenient_read(std::string_view text) {
+  const std::string ascii = ascii_forms(text);
+  const AsciiRead read = lenient_ascii(ascii);
+  std::string_view rest = std::string_view(ascii).substr(read.used);
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+  return {read.value, std::string(rest)};
+}
+
+double lenient(std::string_view text) {
+  if (has_wide_forms(text)) return lenient_ascii(ascii_forms(text)).value;
+  return lenient_ascii(text).value;
+}
+
+std::optional<double> strict(std::string_view text) {
+  if (has_wide_forms(text)) return strict_ascii(ascii_forms(text));
+  return strict_ascii(text);
 }
 
 double whole(double x) {

@@ -12,7 +12,22 @@ namespace zh {
 // line feeds are skipped anywhere ("1 2" is 12), reading stops at the first
 // character that cannot continue the number ("12abc" is 12, "1,500" is 1),
 // "&H" / "&O" prefixes read hexadecimal / octal, and no number at all is 0.
+// Every read, forgiving or strict, first takes the full-width digits, signs,
+// point and blank a Chinese input method types (U+FF10 … U+FF19, U+FF0B,
+// U+FF0D, U+FF0E, U+3000) as their ASCII forms: "１５" is 15.
 double lenient(std::string_view text);
+
+// The forgiving read with what it left: the text after the number that it
+// did not read, blanks at its edges dropped ("25abc" leaves "abc", "abc"
+// leaves "abc" and reads 0, "25" and "" leave nothing).
+struct LenientRead {
+  double value = 0;
+  std::string ignored;
+};
+LenientRead lenient_read(std::string_view text);
+
+// The text with those full-width forms as ASCII; every other character as it is.
+std::string ascii_forms(std::string_view text);
 
 // Reads a text that must be exactly one number: blanks around it are allowed,
 // "," groups thousands in the whole part ("1,500" is 1500), "." is the decimal

@@ -7,17 +7,25 @@
 // What the target is decides how it is written:
 // - a plain file, or none yet: atomically replaced, keeping its permission
 //   bits, owner and group;
-// - a symbolic link: the file it points to, atomically beside that file; the
-//   link stays. In a sticky folder everyone may write in (/tmp), a link is
-//   followed only when the saver or the folder's owner made it, as the
-//   kernel's protected-links rule has it: another user's link there may have
-//   been planted to send the save onto a file of the saver's;
+// - a path through symbolic links, as the file or as any folder above it: the
+//   file they lead to, atomically beside that file; the links stay. In a
+//   sticky folder everyone may write in (/tmp), a link is followed only when
+//   the saver or the folder's owner made it, as the kernel's protected-links
+//   rule has it: another user's link there may have been planted to send the
+//   save onto a file of the saver's, or into a folder of the saver's;
+// - a name of one of this program's open descriptors (/dev/stdout,
+//   /dev/fd/3): written to that descriptor where it stands, as a pipe is
+//   written; the file behind it is never replaced;
 // - a file that replacing would not keep whole for everyone: one with several
 //   names (hard links), one whose owner or group the saver cannot give a new
 //   file (another user's writable file, also in a sticky folder), one in a
 //   folder where no file can be made beside it: written in place, after its
 //   space is reserved, under an exclusive lock, so every name sees the new
-//   content, owner, group and mode stay, and two saves never mix;
+//   content, owner, group and mode stay, and two saves never mix. Until the
+//   new content is synced a complete copy of the old one stands beside the
+//   file ("r.csv.zhuheng-old-INODE"; with the temporary files where nothing
+//   can be made beside it); a save killed meanwhile leaves it, and the next
+//   save of that file puts it back first;
 // - a read-only file (as root: one with no write bit at all, as editors treat
 //   it), a folder, a device, a named pipe or a socket: refused, nothing written
 //   and nothing opened (a named pipe would wait for a reader).
@@ -63,6 +71,11 @@ class SaveStream {
   std::unique_ptr<Impl> impl_;
 };
 
+// Makes the folder `path` (`what` names it: "计算书") and every folder above
+// it that is missing, following links in it as a save does, so a folder
+// another user's link leads to is refused in the same sentence; ok, or why not.
+SaveResult make_folder(const std::string& path, std::string_view what);
+
 // What a path that is no plain file is, as sentences say it: "这是一个命名管道".
 std::string not_a_file(unsigned mode);
 
@@ -72,10 +85,18 @@ std::string write_failure(int err);
 // The folder for temporary files: TMPDIR when it is set, else /tmp.
 std::string temp_folder();
 
-// A test seam: before each step of a save ("temp", "spool", "write", "sync",
-// "link", "rename", "inplace", "lock") the hook may return an errno to make
-// that step fail, so tests reach full disks and read-only folders even as
-// root. Empty in use.
+// An unnamed file with the temporary files, for bytes kept a while (a table
+// read from a pipe, to be read again): its descriptor, or -1 where none can
+// be made. Nothing of it stays behind.
+int open_spool();
+// Appends `bytes` to a spool; an errno (a full TMPDIR), or 0.
+int write_spool(int fd, std::string_view bytes);
+
+// A test seam: before each step of a save ("temp", "spool", "write" before
+// each mebibyte, "sync", "link", "rename", "inplace", "lock", "restore",
+// "reserve", "backup", "backup-temp", "folder") the hook may return an errno
+// to make that step fail, so tests reach full disks and read-only folders
+// even as root, or stop the program there. Empty in use.
 using SaveFault = std::function<int(std::string_view step)>;
 void set_save_fault(SaveFault fault);
 

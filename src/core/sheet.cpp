@@ -314,8 +314,12 @@ Q single(const Q& x) {
   return node(v, {.op = Op::Single, .a = x});
 }
 
+// A check may compare a quantity past the range of numbers (a spacing past
+// the single range): it is written as a word, never as "Inf".
 std::string sheet_number(double v) {
-  if (v == 0 || !std::isfinite(v)) return text(v);
+  if (std::isnan(v)) return "超出数值范围";
+  if (std::isinf(v)) return v > 0 ? "过大" : "过小";
+  if (v == 0) return text(v);
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 4);
   double four = v;

@@ -91,11 +91,13 @@ void form_lmhz::declare_dead_loads() {
   frame("Frame1", "恒荷载");
   // A layer may be absent (0 mm); the slab must be there.
   const auto layer = [](const char* symbol, bool hidden = false) {
-    return ControlOptions{
-        .centred = true, .hidden = hidden, .domain = not_negative("mm"), .symbol = symbol};
+    return ControlOptions{.centred = true,
+                          .hidden = hidden,
+                          .domain = not_negative("mm").usually(usual::kSection),
+                          .symbol = symbol};
   };
   text("txt_h", "楼板厚度（mm）", "100",
-       {.centred = true, .domain = positive("mm"), .symbol = "t"});
+       {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "t"});
   list("cmb_mc", "面层", "大理石", items_of(kFinish));
   text("txt_mc", "水泥沙浆面层厚度(mm)", "20", layer("t_m"));
   text("txt_dc", "纸筋灰底层厚度(mm)", "20", layer("t_p"));
@@ -110,7 +112,10 @@ void form_lmhz::declare_dead_loads() {
   // Typed as a unit weight but added to the dead load as an area load, like
   // the finishes of the list.
   text("txt_rz", "容重(kn/m3)", "0.7",
-       {.centred = true, .hidden = true, .domain = not_negative("kN/m²"), .symbol = "γ_补"});
+       {.centred = true,
+        .hidden = true,
+        .domain = not_negative("kN/m²").usually(usual::kAreaLoad),
+        .symbol = "γ_补"});
 }
 
 void form_lmhz::declare_live_load() {
@@ -175,6 +180,16 @@ void form_lmhz::calculate() {
                                          .live_note = text_of("Text2")}));
   sketch_ = {true,     F.t.v(),          static_cast<float>(F.tm.v()), F.tp.v(), F.hs.v(),
              F.hc.v(), text_of("Text4"), control("Check1").checked};
+}
+
+// The total dead load, the total live load and their design value over 1.25,
+// written as the report writes them; none before a press has run to its end.
+std::vector<Form::ReportValue> form_lmhz::report_values() const {
+  const bool done = sketch_.drawn;
+  const auto of = [done](const Q& q) { return done ? zh::text(q.v()) : std::string(); };
+  return {{"D", "恒载总标准值", of(loads_.D)},
+          {"L", "活载总标准值", of(loads_.Lt)},
+          {"P", "(恒载+活载总设计值)/1.25", of(loads_.P)}};
 }
 
 // Each layer is its thickness times its unit weight (kN/m3) over 1000.

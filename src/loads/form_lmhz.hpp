@@ -30,6 +30,9 @@ class form_lmhz : public Form {
   };
   const Sketch& sketch() const { return sketch_; }
 
+  // The loads the report gives, for a batch row: D, L and P.
+  std::vector<ReportValue> report_values() const override;
+
  private:
   void declare_dead_loads();
   void declare_live_load();

@@ -21,15 +21,25 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   frame("Frame1", "输入条件");
   const auto read = [](Domain d) { return read_leniently(std::move(d)); };
   text("txt_r", "填土重度γ=", "18",
-       {.unit = "（kN/m3）", .centred = true, .domain = read(positive("kN/m³")), .symbol = "γ"});
+       {.unit = "（kN/m3）",
+        .centred = true,
+        .domain = read(positive("kN/m³").usually(usual::kUnitWeight)),
+        .symbol = "γ"});
   text("txt_h", "挡土墙的高度h", "5",
-       {.unit = "（m）", .centred = true, .domain = read(positive("m")), .symbol = "h"});
-  text(
-      "txt_q", "地表均布荷载q", "0",
-      {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²")), .symbol = "q"});
-  text(
-      "txt_c", "土的粘聚力c=", "15",
-      {.unit = "（kN/m2）", .centred = true, .domain = read(not_negative("kN/m²")), .symbol = "c"});
+       {.unit = "（m）",
+        .centred = true,
+        .domain = read(positive("m").usually(usual::kHeight)),
+        .symbol = "h"});
+  text("txt_q", "地表均布荷载q", "0",
+       {.unit = "（kN/m2）",
+        .centred = true,
+        .domain = read(not_negative("kN/m²").usually(usual::kAreaLoad)),
+        .symbol = "q"});
+  text("txt_c", "土的粘聚力c=", "15",
+       {.unit = "（kN/m2）",
+        .centred = true,
+        .domain = read(not_negative("kN/m²").usually(usual::kAreaLoad)),
+        .symbol = "c"});
   // The angles of formula 6.4.4: friction below a right angle, the back
   // leaning between lying on either side, the fill sloping less than upright.
   text("txt_v", "墙背填土内摩擦角ψ=", "30",
@@ -99,17 +109,26 @@ void Form_tyl::refuse(const EarthPressureInput& in, const EarthPressure& r) cons
       nonzero(0, gh_cause(in), "重度与墙高之积 γh ");
       break;
     case Fault::ZeroSinAlphaBeta:
-      nonzero(0, in.alpha == 0 ? "txt_a" : "txt_B", "sin(α+β) ");
-      break;
+      stop_by(in.alpha == 0 ? "txt_a" : "txt_B", {"txt_a", "txt_B"},
+              "sin(α+β) 为零或超出范围，无法计算。");
     case Fault::ZeroSinAlpha:
       nonzero(0, "txt_a", "sinα ");
       break;
     case Fault::ZeroSinSum:
-      nonzero(0, "txt_d", "sin(α+β-ψ-δ) ");
-      break;
+      stop_by("txt_d", {"txt_a", "txt_B", "txt_v", "txt_d"},
+              "sin(α+β-ψ-δ) 为零或超出范围，无法计算。");
     case Fault::NegativeRoot: {
-      const char* cause = r.root_fill < 0 ? "txt_B" : "txt_d";
-      stop_by(cause, "式中根号下的数值为负，主动土压力无解，请修改该输入。");
+      // Each factor under the root is negative through a sine of it that is:
+      // sin(α+β) or sin(ψ-β) in the first, sin(α-δ) in the second.
+      const auto negative = [](const Q& degrees) { return std::sin(degrees.v() / 180 * kPi) < 0; };
+      const char* const kRoot = "式中根号下的数值为负，主动土压力无解，请修改这些输入。";
+      if (r.root_fill < 0) {
+        if (negative(in.alpha + in.beta) && negative(in.psi - in.beta))
+          stop_by("txt_B", {"txt_B", "txt_a", "txt_v"}, kRoot);
+        if (negative(in.alpha + in.beta)) stop_by("txt_B", {"txt_B", "txt_a"}, kRoot);
+        stop_by("txt_B", {"txt_B", "txt_v"}, kRoot);
+      }
+      stop_by("txt_d", {"txt_d", "txt_a"}, kRoot);
     }
   }
 }

@@ -48,7 +48,8 @@ void Form_lf::declare_inputs() {
   const ControlOptions unused = {.centred = true, .disabled = true};
   list("cmb_gj", "构件受力类型：", "受弯构件", {"轴心受拉", "偏心受拉", "受弯构件", "偏心受压"});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
-  list("cmb_bhc", "砼保护层厚度", "25", {"25"}, field(not_negative("mm"), true, "c"));
+  list("cmb_bhc", "砼保护层厚度", "25", {"25"},
+       field(not_negative("mm").usually(usual::kCover), true, "c"));
   web_row("截面参数：", "200", "500");
   tension_flange_row("工形截面参数:");
   label("heading_bars", "选用钢筋：");
@@ -57,7 +58,8 @@ void Form_lf::declare_inputs() {
   bars_row(Bars::Compression, "20", "0", true);
   text("txt_l", "计算跨度：", "3600", unused);
   label("heading_forces", "内力输入：");
-  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", field(any_number("kN·m"), false, "M_s"));
+  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150",
+       field(any_number("kN·m").usually(usual::kMoment), false, "M_s"));
   text("txt_ns", "荷载短期效应组合轴力值", "150", unused);
 }
 
@@ -109,7 +111,15 @@ void Form_lf::calculate() {
   const int arrangement = index("cmb_gjpl");
   const Q a = bar_centroid(arrangement, d);
 
-  depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离");
+  depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离", "txt_dl");
+  // The bars lie within the section: their cover and their diameter leave
+  // some of the height (the centroid above takes a fixed 25 mm, not c).
+  if (c + d >= h)
+    stop(blamed({"cmb_bhc", "txt_h", "txt_dl"}).front().name,
+         "砼保护层厚度 c = " + zh::text(c.v()) + " mm 加钢筋直径 d = " + zh::text(d.v()) +
+             " mm 不小于截面高 h = " + zh::text(h.v()) + " mm，钢筋不在截面内，请减小“" +
+             label_of("cmb_bhc") + "”或“" + label_of("txt_dl") + "”，或加大“" + label_of("txt_h") +
+             "”。");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");

@@ -38,16 +38,19 @@ Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算") {
 }
 
 void Form_nd::declare_inputs() {
-  text("txt_l", "计算跨度：", "3600", field(positive("mm"), false, "l_0"));
+  text("txt_l", "计算跨度：", "3600", field(positive("mm").usually(usual::kSpan), false, "l_0"));
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
-  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"}, field(not_negative("mm"), false, "a"));
+  list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"},
+       field(not_negative("mm").usually(usual::kCover), false, "a"));
   list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
   web_row("截面参数:", "250", "400");
   // The flanges: the compression flange (T) enters γf', the tension flange (I) Ate.
   label("heading_t", "T形:");
-  text("txt_hf", "受压区翼缘厚(hf')", "0", field(not_negative("mm"), true, "h_f'"));
-  text("txt_bf", "受压区翼缘宽(bf')", "0", field(not_negative("mm"), true, "b_f'"));
+  text("txt_hf", "受压区翼缘厚(hf')", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "h_f'"));
+  text("txt_bf", "受压区翼缘宽(bf')", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "b_f'"));
   tension_flange_row("工形:");
   label("heading_bars", "选用钢筋：");
   bars_row(Bars::Tension, "20", "3");
@@ -64,10 +67,12 @@ void Form_nd::declare_inputs() {
   label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click =
       on([](Form_nd& w) { w.click("Option1"); });
   // Moments and loads are signed: they stay unbounded.
-  text("txt_ms", "荷载短期效应组合弯矩值", "150", field(any_number("kN·m"), false, "M_s"));
-  text("txt_ml", "荷载长期效应组合弯矩值", "100", field(any_number("kN·m"), true, "M_l"));
-  ControlOptions dead = field(any_number("kN/m"), false, "g_k");
-  ControlOptions live = field(any_number("kN/m"), true, "q_k");
+  text("txt_ms", "荷载短期效应组合弯矩值", "150",
+       field(any_number("kN·m").usually(usual::kMoment), false, "M_s"));
+  text("txt_ml", "荷载长期效应组合弯矩值", "100",
+       field(any_number("kN·m").usually(usual::kMoment), true, "M_l"));
+  ControlOptions dead = field(any_number("kN/m").usually(usual::kLineLoad), false, "g_k");
+  ControlOptions live = field(any_number("kN/m").usually(usual::kLineLoad), true, "q_k");
   ControlOptions share = field(between(0, true, 1, true, ""), true, "ψ_q");
   dead.disabled = live.disabled = share.disabled = true;
   text("txt_g", "恒载标准值：", "10", dead);
@@ -124,7 +129,7 @@ void Form_nd::calculate() {
   const Q Es = sh.given("E_s", row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es, "N/mm²",
                         sh.recording() ? "受拉" + chosen("cmb_sl") : "");
 
-  depth_left(h.v(), a.v(), "保护层计算厚度");
+  depth_left(h.v(), a.v(), "保护层计算厚度", "cmb_bhc");
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
   const Q alpha_E = sh.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比"});
   in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");

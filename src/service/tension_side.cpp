@@ -1,5 +1,7 @@
 #include "service/tension_side.hpp"
 
+#include <cmath>
+
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -22,37 +24,46 @@ ServiceForm::ServiceForm(std::string name, std::string caption)
 
 void ServiceForm::web_row(std::string heading, std::string b, std::string h) {
   label("heading_section", std::move(heading));
-  text("txt_b", "宽(b)", std::move(b), field(positive("mm"), true, "b"));
-  text("txt_h", "高(h)", std::move(h), field(positive("mm"), true, "h"));
+  text("txt_b", "宽(b)", std::move(b), field(positive("mm").usually(usual::kSection), true, "b"));
+  text("txt_h", "高(h)", std::move(h), field(positive("mm").usually(usual::kSection), true, "h"));
 }
 
 void ServiceForm::tension_flange_row(std::string heading) {
   label("heading_i", std::move(heading));
   // 0 and 0 for no flange.
-  text("txt_hfl", "受拉区翼缘厚(hf)", "0", field(not_negative("mm"), true, "h_f"));
-  text("txt_bfl", "受拉区翼缘宽(bf)", "0", field(not_negative("mm"), true, "b_f"));
+  text("txt_hfl", "受拉区翼缘厚(hf)", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "h_f"));
+  text("txt_bfl", "受拉区翼缘宽(bf)", "0",
+       field(not_negative("mm").usually(usual::kSection), true, "b_f"));
 }
 
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
   // Tension bars must be there; compression bars may be none.
   ControlOptions diameter =
-      field(tension ? positive("mm") : not_negative("mm"), true, tension ? "d" : "d'");
-  ControlOptions count =
-      field(tension ? at_least(1, "根") : not_negative("根"), true, tension ? "n" : "n'");
-  diameter.disabled = count.disabled = unused;
+      field((tension ? positive("mm") : not_negative("mm")).usually(usual::kBarDiameter), true,
+            tension ? "d" : "d'");
+  ControlOptions bars_count =
+      field(count(tension ? 1 : 0, "根", usual::kBars), true, tension ? "n" : "n'");
+  diameter.disabled = bars_count.disabled = unused;
   label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
         {.disabled = unused});
   list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
        {.disabled = unused, .same_row = true});
   text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), diameter);
-  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), count);
+  text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), bars_count);
 }
 
-void ServiceForm::depth_left(double h, double a, std::string_view what) const {
+// Both the height and what sets the centroid share the blame; a centroid past
+// the range of numbers (a cover past the single range) is said to be too large.
+void ServiceForm::depth_left(double h, double a, std::string_view what,
+                             std::string_view a_cause) const {
   if (h - a > 0) return;
-  stop("txt_h", "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + " " + zh::text(a) +
-                    " mm，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”。");
+  const std::string depth = std::isfinite(a) ? " " + zh::text(a) + " mm" : "（过大）";
+  stop(blamed({"txt_h", a_cause}).front().name,
+       "截面高 h = " + zh::text(h) + " mm 不大于" + std::string(what) + depth +
+           "，有效高度 h0 不为正，请加大“" + label_of("txt_h") + "”或减小“" + label_of(a_cause) +
+           "”。");
 }
 
 const char* ServiceForm::bars_cause() const {
@@ -61,6 +72,11 @@ const char* ServiceForm::bars_cause() const {
 
 CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_view moment_cause) {
   Sheet& sh = sheet();
+  // A tension flange thicker than the whole section is no I section.
+  if (s.hf > s.h)
+    stop("txt_hfl", "受拉区翼缘厚 hf = " + zh::text(s.hf.v()) +
+                        " mm 大于截面高 h = " + zh::text(s.h.v()) + " mm，请减小“" +
+                        label_of("txt_hfl") + "”或加大“" + label_of("txt_h") + "”。");
   CrackedSection c;
   c.Ate = sh.let("A_te", 0.5 * s.b * s.h + (s.bf - s.b) * s.hf,
                  {.unit = "mm²", .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘"});

@@ -78,9 +78,9 @@ class ServiceForm : public Form {
   // The bar field that makes As zero: the count, or else the diameter.
   const char* bars_cause() const;
 
-  // Stops when the bars' centroid, a mm from the tension face, leaves the
-  // section h high no effective depth.
-  void depth_left(double h, double a, std::string_view what) const;
+  // Stops when the bars' centroid, a mm from the tension face (set by the
+  // input `a_cause`), leaves the section h high no effective depth.
+  void depth_left(double h, double a, std::string_view what, std::string_view a_cause) const;
 };
 
 }  // namespace zh

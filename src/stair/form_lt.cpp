@@ -52,14 +52,20 @@ form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
 void form_lt::declare_inputs() {
   frame("Frame1", "");
   label("heading_geometry", "梯板几何输入条件(单位:mm)", {.bold = true});
-  text("text1", "水平步级数:", "8", {.domain = at_least(1, "级"), .symbol = "n_1"});
-  text("text2", "踏步宽:", "250", {.domain = positive("mm"), .symbol = "b_1"});
-  text("text3", "梯段净高:", "1500", {.domain = positive("mm"), .symbol = "H"});
+  text("text1", "水平步级数:", "8", {.domain = count(1, "级", usual::kSteps), .symbol = "n_1"});
+  text("text2", "踏步宽:", "250",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "b_1"});
+  text("text3", "梯段净高:", "1500",
+       {.domain = positive("mm").usually(usual::kSection), .symbol = "H"});
   text("Txt_bt", "梯跑宽度:", "1500",
-       {.tooltip = "楼梯间宽度的一半", .domain = positive("mm"), .symbol = "b_t"});
+       {.tooltip = "楼梯间宽度的一半",
+        .domain = positive("mm").usually(usual::kSection),
+        .symbol = "b_t"});
   // A flight without a landing folded into its span has 0 there.
-  text("text4", "上折平台跨:", "0", {.domain = not_negative("mm"), .symbol = "L_2"});
-  text("text5", "下折平台跨:", "0", {.domain = not_negative("mm"), .symbol = "L_3"});
+  text("text4", "上折平台跨:", "0",
+       {.domain = not_negative("mm").usually(usual::kSpan), .symbol = "L_2"});
+  text("text5", "下折平台跨:", "0",
+       {.domain = not_negative("mm").usually(usual::kSpan), .symbol = "L_3"});
   list("cmb_lnd", "挠度计算采用跨度值", "水平投影", {"水平投影", "斜板斜长"}, {.hidden = true});
 
   label("heading_loads", "荷载输入条件", {.bold = true});
@@ -72,7 +78,8 @@ void form_lt::declare_inputs() {
   label("heading_bars", "梯板配筋输入条件", {.bold = true});
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)", {.same_row = true});
   list("Cmb_Hnt", "梯砼等级(C20~C40):", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
-  text("text10", "选取的板筋直径:", "10", {.domain = positive("mm"), .symbol = "d"});
+  text("text10", "选取的板筋直径:", "10",
+       {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
   list("cmb_kkm", "弯矩计算系数", "1/10", {"1/8", "1/10"});
 }
 
@@ -90,7 +97,7 @@ void form_lt::declare_results() {
         .result = true,
         .calculates = true,
         .builds_on = "command1",
-        .domain = positive("mm"),
+        .domain = positive("mm").usually(usual::kSection),
         .symbol = "h"})
       .on_change = on([](form_lt& w) {
     if (!w.showing_ || zh::strict(w.text_of("text11")) != w.geo_.h.v()) w.thickness_override();
@@ -105,7 +112,7 @@ void form_lt::declare_results() {
         .calculates = true,
         .computes = {"Text15", "Text17", "txt_ms", "txt_mgk", "txt_kx", "txt_p", "txt_lh"},
         .builds_on = "command1",
-        .domain = positive("mm"),
+        .domain = positive("mm").usually(usual::kSpacing),
         .symbol = "s_实"})
       .on_change = on([](form_lt& w) {
     if (!w.showing_) w.chosen_bar_step();
@@ -364,6 +371,7 @@ void form_lt::compute_section() {
   S.km = table_value("k_M", kMomentCoefficient, "cmb_kkm", 1, "");
   S.M = sh.let("M", S.km * load_.pd * l0 * l0,
                {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）"});
+  in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M ");
   S.fc = table_value("f_c", kConcrete, &Concrete::fc, "Cmb_Hnt", 2, "N/mm²");
   S.ftk = table_value("f_tk", kConcrete, &Concrete::ftk, "Cmb_Hnt", 2, "N/mm²");
   S.Ec = table_value("E_c", kConcrete, &Concrete::Ec, "Cmb_Hnt", 2, "N/mm²");
@@ -442,9 +450,19 @@ void form_lt::too_thin() const {
     stop("text10", "斜板厚度 h = " + h + " mm 减去保护层和半个钢筋直径后有效高度 h0 = " + h0 +
                        " mm 不为正，请减小“" + label_of("text10") + "”或在“" + label_of("text11") +
                        "”中加大厚度。");
-  stop("text11", "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
-                     zh::text(whole(sec_.M.v() / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
-                     " mm），请在“" + label_of("text11") + "”中加大厚度。");
+  const std::string thin = "斜板厚度 h = " + h + " mm 太薄，承受不了跨中弯矩 M = " +
+                           zh::text(whole(sec_.M.v() / 1e4) / 100) + " kN.m（有效高度 h0 = " + h0 +
+                           " mm），";
+  // The computed thickness follows the flight: a flight far from the
+  // ordinary is what to change.
+  if (geo_.h == geo_.h_calc) {
+    const std::vector<Extreme> flight =
+        blamed({"text1", "text2", "text3", "Txt_bt", "text4", "text5"});
+    if (flight.front().score >= 1)
+      stop(flight.front().name, thin + "因" + said_extreme(flight) + "，请修改，或在“" +
+                                    label_of("text11") + "”中加大厚度。");
+  }
+  stop("text11", thin + "请在“" + label_of("text11") + "”中加大厚度。");
 }
 
 std::string form_lt::grade_text() const {

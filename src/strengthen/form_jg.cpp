@@ -36,41 +36,43 @@ void Form_jg::declare_beam() {
   label("basis", "编制依据:混凝土结构加固技术规范(CECS 25:90)", {.centred = true});
 
   frame("Frame1", "梁原始条件(加固前)");
-  text("txt_lk(0)", "梁宽(mm)", "250", field(positive("mm"), "b"));
-  text("Txt_lg(1)", "梁高(mm)", "600", field(positive("mm"), "h", true));
+  text("txt_lk(0)", "梁宽(mm)", "250", field(positive("mm").usually(usual::kSection), "b"));
+  text("Txt_lg(1)", "梁高(mm)", "600", field(positive("mm").usually(usual::kSection), "h", true));
   list("Cmb_Hnt", "砼强度等级", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
 
   label("heading_bottom_bars", "梁底钢筋：");
   list("cmb_sl", "级别", "II级", {"I级", "II级"});
-  text("txt_dd", "直径", "25", field(positive("mm"), "d", true));
-  text("txt_nd", "条数", "3", field(at_least(1, "根"), "n", true));
+  text("txt_dd", "直径", "25", field(positive("mm").usually(usual::kBarDiameter), "d", true));
+  text("txt_nd", "条数", "3", field(count(1, "根", usual::kBars), "n", true));
   list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"}, {.same_row = true});
 
   label("heading_top_bars", "梁面钢筋:");
   list("cmb_sm", "级别", "II级", {"I级", "II级"});
   // The top may have no bars.
-  text("Txt_dm", "直径", "25", field(not_negative("mm"), "d'", true));
-  text("txt_nm", "条数", "2", field(not_negative("根"), "n'", true));
-  ControlOptions cover = list_of(not_negative("mm"), "c");
+  text("Txt_dm", "直径", "25", field(not_negative("mm").usually(usual::kBarDiameter), "d'", true));
+  text("txt_nm", "条数", "2", field(count(0, "根", usual::kBars), "n'", true));
+  ControlOptions cover = list_of(not_negative("mm").usually(usual::kCover), "c");
   cover.tooltip = "裂缝计算条件";
   list("cmb_bhc", "砼保护层", "35", {"35", "60"}, cover);
 
   label("heading_stirrups", "梁端箍筋:");
-  ControlOptions legs = list_of(at_least(1, "肢"), "n_v");
+  ControlOptions legs = list_of(count(1, "肢", usual::kLegs), "n_v");
   legs.same_row = false;
   list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"}, legs);
-  text("Txt_gj(1)", "直径", "8", field(positive("mm"), "d_v", true));
-  text("txt_gja", "@", "100", field(positive("mm"), "s_v", true));
+  text("Txt_gj(1)", "直径", "8", field(positive("mm").usually(usual::kBarDiameter), "d_v", true));
+  text("txt_gja", "@", "100", field(positive("mm").usually(usual::kSpacing), "s_v", true));
 }
 
 void Form_jg::declare_requirements() {
   frame("Frame2", "梁加固条件(cm2)");
-  text("txt_mj(0)", "梁面筋", "12", field(not_negative("cm²"), "A_面"));
-  text("Txt_dj(1)", "梁底筋", "18", field(not_negative("cm²"), "A_底", true));
-  text("Txt_gj(0)", "梁箍筋", "1.2", field(not_negative("cm²"), "A_箍", true));
+  text("txt_mj(0)", "梁面筋", "12", field(not_negative("cm²").usually(usual::kSteelArea), "A_面"));
+  text("Txt_dj(1)", "梁底筋", "18",
+       field(not_negative("cm²").usually(usual::kSteelArea), "A_底", true));
+  text("Txt_gj(0)", "梁箍筋", "1.2",
+       field(not_negative("cm²").usually(usual::kSteelArea), "A_箍", true));
   // A moment is signed.
-  ControlOptions moment = field(any_number("kN·m"), "M_k");
+  ControlOptions moment = field(any_number("kN·m").usually(usual::kMoment), "M_k");
   moment.tooltip = "加固后裂缝验算用";
   text("txt_m", "梁跨中弯矩标准值(kN.mm)", "50", moment);
 }
@@ -78,11 +80,12 @@ void Form_jg::declare_requirements() {
 void Form_jg::declare_plates() {
   frame("Frame4", "梁底面贴钢板条件(mm)");
   list("cmb_gb", "选用钢材", "A3号钢", {"A3号钢", "16Mn钢"});
-  text("txt_hgb", "选用钢板厚度（2-6mm）", "4", field(positive("mm"), "t_a", true));
+  text("txt_hgb", "选用钢板厚度（2-6mm）", "4",
+       field(positive("mm").usually(usual::kPlate), "t_a", true));
 
   frame("Frame5", "梁侧U型钢板条件");
-  text("txt_du", "钢板厚度（2-6mm）", "3", field(positive("mm"), "t_U"));
-  text("txt_gba", "箍板间距", "100", field(positive("mm"), "s_U", true));
+  text("txt_du", "钢板厚度（2-6mm）", "3", field(positive("mm").usually(usual::kPlate), "t_U"));
+  text("txt_gba", "箍板间距", "100", field(positive("mm").usually(usual::kSpacing), "s_U", true));
 
   frame("Frame6", "梁调幅条件");
   check("Check1", "梁面筋调幅").on_click = on(&Form_jg::redistribution);
@@ -109,7 +112,7 @@ void Form_jg::declare_results() {
         .calculates = true,
         .computes = {"Text7"},
         .builds_on = "Command1",
-        .domain = read_leniently(not_negative("mm"))})
+        .domain = read_leniently(not_negative("mm").usually(usual::kSection))})
       .on_change = on(&Form_jg::width_changed);
   text("Text1", "梁面钢板", "", plate);
   text("Text11", "实选宽度", "", result);
@@ -121,7 +124,7 @@ void Form_jg::declare_results() {
           .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});
   check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click =
       on(&Form_jg::short_anchorage);
-  ControlOptions anchorage = field(not_negative("mm"), "l_a,实");
+  ControlOptions anchorage = field(not_negative("mm").usually(usual::kSection), "l_a,实");
   anchorage.hidden = true;
   text("Text4", "实际锚固长度(mm)", "", anchorage);
   button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),

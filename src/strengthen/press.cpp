@@ -97,9 +97,10 @@ PlateDemand Form_jg::read_inputs() {
   s.cover = lenient_q("cmb_bhc");
   s.h0 = sh.let("h_0", s.h - s.cover, {.unit = "mm", .note = "截面有效高度"});
   if (s.h0 <= 0)
-    stop("Txt_lg(1)", "梁高 h = " + zh::text(s.h.v()) + " mm 不大于保护层 " +
-                          zh::text(s.cover.v()) + " mm，有效高度 h0 不为正，请加大“" +
-                          label_of("Txt_lg(1)") + "”。");
+    stop(blamed({"Txt_lg(1)", "cmb_bhc"}).front().name,
+         "梁高 h = " + zh::text(s.h.v()) + " mm 不大于保护层 " + zh::text(s.cover.v()) +
+             " mm，有效高度 h0 不为正，请加大“" + label_of("Txt_lg(1)") + "”或减小“" +
+             label_of("cmb_bhc") + "”。");
   s.ta = lenient_q("txt_hgb");
   s.d_b = lenient_q("txt_dd");
   s.n_b = lenient_q("txt_nd");

@@ -481,15 +481,19 @@ void name_for_readers(const ControlWidgets& w, const Control& c) {
     box->lineEdit()->setAccessibleDescription(description);
 }
 
-// A numeric input's tip says what it takes ("> 0 mm", or its unit), after the
-// field's own tip.
+// A numeric input's tip says what it takes ("> 0 mm", or its unit; a whole
+// number for a count) and its usual range, after the field's own tip.
 QString tip_of(const Control& c) {
   QString tip = qstr(c.options.tooltip);
   const Domain& d = c.options.domain;
   if (!d.numeric || c.options.result) return tip;
-  const QString takes = d.bounded()       ? qstr(d.bounds_text())
-                        : !d.unit.empty() ? QStringLiteral("单位：") + qstr(d.unit)
-                                          : QString();
+  QString takes = d.bounded()       ? qstr(d.bounds_text())
+                  : !d.unit.empty() ? QStringLiteral("单位：") + qstr(d.unit)
+                                    : QString();
+  if (d.whole) takes += QStringLiteral("，整数");
+  if (d.usual_max)
+    takes += (takes.isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("常见范围 ") +
+             qstr(d.usual_text());
   if (takes.isEmpty()) return tip;
   return tip.isEmpty() ? takes : tip + QStringLiteral("\n") + takes;
 }

@@ -40,14 +40,19 @@ constexpr int kGridSpacing = 5;
 constexpr int kRowSpacing = 4;
 constexpr int kFrameMargin = 8;
 const QColor kStoppedColour{200, 0, 0};
+const QColor kAdviceColour{230, 170, 0};
 const QColor kStatusColour{160, 0, 0};
 
-// The red frame round the field an action stopped on: drawn over the field,
-// not by restyling it, so no field changes its size or place.
+// The red frame round the field an action stopped on, or the yellow one round
+// a field whose value is read but worth a word (past the usual range, text
+// ignored): drawn over the field, not by restyling it, so no field changes
+// its size or place.
 class StopMark : public QWidget {
  public:
-  explicit StopMark(QWidget* field) : QWidget(field->parentWidget()), field_(field) {
-    setObjectName("stop_mark");
+  explicit StopMark(QWidget* field, const QColor& colour = kStoppedColour,
+                    const char* name = "stop_mark")
+      : QWidget(field->parentWidget()), field_(field), colour_(colour) {
+    setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     field->installEventFilter(this);
@@ -64,7 +69,7 @@ class StopMark : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(kStoppedColour, 2));
+    p.setPen(QPen(colour_, 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
 
@@ -74,6 +79,7 @@ class StopMark : public QWidget {
     raise();
   }
   QWidget* field_;
+  QColor colour_;
 };
 
 using Row = std::vector<const Control*>;
@@ -459,7 +465,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::Text: {
       auto* edit = static_cast<QLineEdit*>(w.field);
       connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        editing_ = name;
+        start_editing(name);
         type(name, t.toStdString());
       });
       connect(edit, &QLineEdit::editingFinished, this, [this, name] { finish_editing(name); });
@@ -474,7 +480,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::List: {
       auto* box = static_cast<QComboBox*>(w.field);
       connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) {
-        editing_ = name;
+        start_editing(name);
         type(name, t.toStdString());
       });
       connect(box->lineEdit(), &QLineEdit::editingFinished, this,
@@ -547,6 +553,7 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   if (const auto w = widgets_.find(control); w != widgets_.end())
     show_state(w->second, form_->control(control), control == editing_);
   if (!replaying_) update_title();
+  if (!replaying_) show_advice();
   if (!replaying_ && !live_running_ && form_->has(control) && is_input(form_->control(control)))
     after_input(control, ran);
   // Rows shown, or a status line of more lines, make the window grow.
@@ -574,13 +581,45 @@ SheetDocument FormWindow::sheet_document(const Project& project) const {
 // After a person changed an input: a text outside the input's domain (or no
 // number) is marked at once; otherwise, when results follow the typing, the
 // presses that produced them are made again.
+// A value read but worth a word is said as it is typed, and the typing goes on.
 void FormWindow::after_input(std::string_view control, bool ran) {
   if (const std::optional<std::string> refusal = form_->refusal(control)) {
     show_failure(qstr(*refusal));
     if (const auto w = widgets_.find(control); w != widgets_.end()) mark(w->second.field);
     return;
   }
+  if (const std::optional<std::string> advice = form_->advice(control);
+      advice && !status_->text().contains(qstr(*advice)))
+    show_failure(status_->text().isEmpty() ? qstr(*advice)
+                                           : status_->text() + QChar('\n') + qstr(*advice));
   if (ran && !form_->current() && Settings::instance().live_calculation()) recalculate();
+}
+
+// The yellow frames stand round every field whose text the window reads but
+// a person should look at again, as long as it holds that text.
+void FormWindow::show_advice() {
+  std::set<std::string, std::less<>> due;
+  for (const Control& c : form_->controls())
+    if (c.options.domain.numeric && !c.options.result && form_->advice(c.name)) due.insert(c.name);
+  for (auto at = advice_marks_.begin(); at != advice_marks_.end();) {
+    if (due.erase(at->first) && at->second) {
+      ++at;
+      continue;
+    }
+    delete at->second.data();
+    at = advice_marks_.erase(at);
+  }
+  for (const std::string& name : due)
+    if (const auto w = widgets_.find(name); w != widgets_.end())
+      advice_marks_[name] = new StopMark(w->second.field, kAdviceColour, "advice_mark");
+}
+
+// What the action's reads took note of, below what the line says of the results.
+QString FormWindow::with_notices(const QString& sentence) const {
+  QStringList lines;
+  if (!sentence.isEmpty()) lines << sentence;
+  for (const Form::Notice& n : form_->notices()) lines << qstr(n.sentence);
+  return lines.join('\n');
 }
 
 // The window's message boxes become lines of the status line meanwhile: no
@@ -592,7 +631,7 @@ void FormWindow::recalculate() {
   const std::string typing = editing_;
   act([&] { return form_->repeat_presses(); }, typing);
   live_running_ = false;
-  if (!notes_.isEmpty() && !form_->last_stop()) show_failure(notes_.join('\n'));
+  if (!notes_.isEmpty() && !form_->last_stop()) show_failure(with_notices(notes_.join('\n')));
 }
 
 void FormWindow::show_outcome(bool ran_to_end) {
@@ -602,7 +641,7 @@ void FormWindow::show_outcome(bool ran_to_end) {
   show_currency();
   const std::optional<Stop>& stop = form_->last_stop();
   if (ran_to_end || !stop) {
-    show_failure(form_->current() ? QString() : out_of_date_sentence(*form_));
+    show_failure(with_notices(form_->current() ? QString() : out_of_date_sentence(*form_)));
     // Results current: the next keystroke in an input will most likely say so.
     if (form_->current()) status_->prepare(changed_inputs_sentence(*form_));
     return;
@@ -624,8 +663,15 @@ void FormWindow::show_currency() {
   }
 }
 
+// Typing in a field ends the typing in the one before, which then shows what
+// the form made of it, as leaving it would have.
+void FormWindow::start_editing(const std::string& control) {
+  if (!editing_.empty() && editing_ != control) finish_editing(std::string(editing_));
+  editing_ = control;
+}
+
 // Leaving the field, or Enter in it, shows what the form made of the typing
-// ("90." read as 90 shows "90").
+// ("90." read as 90 shows "90", "２０" shows "20").
 void FormWindow::finish_editing(const std::string& control) {
   if (editing_ != control) return;
   editing_.clear();

@@ -105,8 +105,11 @@ class FormWindow : public Window, private FormHost {
   void recalculate();
   void show_outcome(bool ran_to_end);
   void show_failure(const QString& sentence);
+  void show_advice();
+  QString with_notices(const QString& sentence) const;
   void show_currency();
   void mark(QWidget* field);
+  void start_editing(const std::string& control);
   void finish_editing(const std::string& control);
   QPlainTextEdit* area_for(const std::string& report_view);
   bool confirm_out_of_date(const QString& action);
@@ -129,6 +132,8 @@ class FormWindow : public Window, private FormHost {
   std::vector<QLayout*> column_layouts_;
   QPointer<QWidget> marked_;
   QPointer<QWidget> stop_mark_;  // the red frame drawn over it
+  // The yellow frames, by the control they stand round.
+  std::map<std::string, QPointer<QWidget>, std::less<>> advice_marks_;
   // The field the person is typing in: the view leaves its text alone until
   // they leave it or press Enter, and then shows the form's text.
   std::string editing_;

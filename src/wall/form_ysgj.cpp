@@ -19,7 +19,7 @@ constexpr const char* kShortSecond =
 // covers are lost in rounding brings them to zero.
 constexpr const char* kNoCore = "注意!!!：暗柱箍筋核心尺寸必须大于0,请调整墙厚或箍筋直径后输入";
 constexpr const char* kEndless =
-    "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入";
+    "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小“箍筋间距”或加大“箍筋直径”后输入";
 
 // A search that has counted this many legs without meeting its test is refused.
 constexpr double kLegLimit = 1e6;
@@ -53,20 +53,22 @@ void Form_ysgj::declare_inputs() {
                           .domain = read_leniently(std::move(d)),
                           .symbol = symbol};
   };
-  text("Text1", "墙厚(bw)：", "400", mm(positive("mm"), "b_w"));
-  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm"), "h_w", true));
+  text("Text1", "墙厚(bw)：", "400", mm(positive("mm").usually(usual::kSection), "b_w"));
+  text("Text4", "墙长度(hw)：", "2000", mm(positive("mm").usually(usual::kSpan), "h_w", true));
   list("cmb_kzdj", "抗震等级", "二级", {"一级(9度)", "一级(8度)", "二级"});
   list("cmb_qwz", "墙体所在位置：", "底部加强区", {}, {.disabled = true, .same_row = true});
   list("cmb_qnx", "墙体类型：", "--字型", {"--字型", "T型", "L型", "带端柱"});
-  text("Text2", "箍筋直径：", "12", mm(positive("mm"), "d_v"));
-  text("Text11", "箍筋间距：", "150", mm(positive("mm"), "s", true));
+  text("Text2", "箍筋直径：", "12", mm(positive("mm").usually(usual::kBarDiameter), "d_v"));
+  text("Text11", "箍筋间距：", "150", mm(positive("mm").usually(usual::kSpacing), "s", true));
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)");
   list("Cmb_Hnt", "砼强度等级：", "C40",
        {"C10", "C15", "C20", "C25", "C30", "C35", "C40", "C45", "C50"});
   // No flange and no end column: 0.
-  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm"), "b_f", true));
-  text("Text9", "端柱沿墙肢方向(bc)：", "0", mm(not_negative("mm"), "b_c"));
-  text("Text17", "暗柱第一段纵筋直径", "20", mm(positive("mm"), "d_l", true));
+  text("Text8", "翼墙厚(bf)：", "0", mm(not_negative("mm").usually(usual::kSection), "b_f", true));
+  text("Text9", "端柱沿墙肢方向(bc)：", "0",
+       mm(not_negative("mm").usually(usual::kSection), "b_c"));
+  text("Text17", "暗柱第一段纵筋直径", "20",
+       mm(positive("mm").usually(usual::kBarDiameter), "d_l", true));
 }
 
 void Form_ysgj::declare_results() {
@@ -379,8 +381,19 @@ void Form_ysgj::ratio_check(const char* what, const Q& provided, const Q& requir
 // ratio grows past any meaning (a spacing of 1e-9 mm gave 1.3·10¹¹ %).
 void Form_ysgj::check_stirrups(const WallInputs& in) {
   if (in.sv >= in.dv) return;
-  stop("Text11", "箍筋间距 s = " + zh::text(in.sv.v()) + " mm 小于箍筋直径 dv = " +
-                     zh::text(in.dv.v()) + " mm，请加大“" + label_of("Text11") + "”。");
+  stop("Text11", "箍筋间距 s = " + zh::text(in.sv.v()) +
+                     " mm 小于箍筋直径 dv = " + zh::text(in.dv.v()) + " mm，请加大“" +
+                     label_of("Text11") + "”或减小“" + label_of("Text2") + "”。");
+}
+
+// A search that never ends: the spacing and the diameter are what to change,
+// and an input read far outside the ordinary (a wall 10⁷ m thick) is named too.
+std::string Form_ysgj::endless() const {
+  std::vector<std::string_view> others = Form::read_inputs();
+  std::erase_if(others, [](std::string_view n) { return n == "Text11" || n == "Text2"; });
+  const std::vector<Extreme> far = blamed(others);
+  if (far.empty() || far.front().score < 1) return kEndless;
+  return std::string(kEndless) + "（" + said_extreme(far) + "）";
 }
 
 // A negative flange passed the window's own notice and meets the core checks.
@@ -414,7 +427,7 @@ double Form_ysgj::count_legs(double from, ShortOf short_of, Ratio ratio, const S
   while (short_of(n)) {
     if (n >= kLegLimit) {
       if (sheet().recording()) tried(search, from, n, ratio(n), false);
-      refuse("Text11", kEndless);
+      refuse("Text11", endless());
     }
     n += 1;
   }

@@ -55,6 +55,7 @@ class Form_ysgj : public Form {
   // The checks before a leg search: a stirrup, a spacing or a core that is
   // not positive would keep it counting for ever.
   void check_stirrups(const WallInputs& in);
+  std::string endless() const;
   void check_core(const Q& value, std::string_view cause, const char* notice);
   void check_sizes(const WallZone& z, WallEnd type);
   void check_flanged(const WallInputs& in, const WallZone& z);

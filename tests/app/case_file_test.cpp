@@ -3,6 +3,9 @@
 #include "core/case_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/step.hpp"
 #include "windows/registry.hpp"
@@ -126,6 +129,15 @@ TEST(CaseFile, RefusesWhatItCannotReplayAndSaysWhy) {
        "算例的第 1 步含有空字符（NUL）"},
       {"a number past the double range", R"({"format": 1e400, "window": "form_lt", "steps": []})",
        "其中的数字超出了范围"},
+      // A case is one object and its list of steps, each key once.
+      {"a key given twice",
+       R"({"format": 1, "window": "Form_zjpl", "window": "form_lt", "steps": []})",
+       "文件不是有效的算例（“window”出现了不止一次）"},
+      {"nested in a key a case does not have",
+       R"({"format": 1, "window": "form_lt", "steps": [], "note": [[1]]})",
+       "文件不是有效的算例（嵌套超过了两层：算例是一个对象和其中的步骤列表）"},
+      {"a step that is a list", R"({"format": 1, "window": "form_lt", "steps": [["text1=1"]]})",
+       "算例的第 1 步不是文字"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +148,32 @@ TEST(CaseFile, RefusesWhatItCannotReplayAndSaysWhy) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
+}
+
+// A case of nothing but brackets, as large as a case may be, is refused at
+// its first bracket too deep, in little memory: here the reading runs with
+// 256 MiB to its name, where building all those lists took 1.26 GB.
+TEST(CaseFile, AFileOfBracketsIsRefusedInLittleMemory) {
+  const std::string deep = "{\"note\": " + std::string(kLargestCase - 16, '[');
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit little{256u << 20, 256u << 20};
+    if (::setrlimit(RLIMIT_AS, &little) != 0) ::_exit(3);
+#endif
+    try {
+      read_case(deep, make_form);
+    } catch (const CaseError& e) {
+      ::_exit(std::string(e.what()).find("嵌套超过了两层") != std::string::npos ? 0 : 1);
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(reader, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

@@ -130,6 +130,90 @@ TEST(RefusedInputs, DerivedQuantitiesNameTheInputToChange) {
       {"Form_zlgj", {}, "txt_nly=5", "txt_nly", "伸入受压区的 5 根多于受拉纵筋的 3 根"},
       {"Form_jg", {}, "Txt_lg(1)=30", "Txt_lg(1)", "梁高 h = 30 mm 不大于保护层 35 mm"},
       {"form_lt", {"command1!"}, "text11=40", "text11", "斜板厚度 h = 40 mm 太薄"},
+      // Four layers of 20 mm bars, 25 mm apart, and two covers need 205 mm:
+      // it gave 6D20 in three layers at a ratio of 94.2 %, and drew bars
+      // outside a 40 mm section.
+      {"Form_gjpl",
+       {},
+       "txt_h=10",
+       "txt_h",
+       "梁高度 h = 10 mm 放不下上下共 4 排 20 mm 钢筋（连同上下各 25 mm 保护层、排间净距 25 mm，"
+       "至少需 205 mm），请加大“梁高度”，或减小“梁每侧保护层厚度”、“钢筋直径”、“梁钢筋面积”。"},
+      {"Form_gjpl", {}, "txt_h=204", "txt_h", "梁高度 h = 204 mm 放不下上下共 4 排"},
+  };
+  for (const Refused& c : cases) expect_refused(c);
+}
+
+// A count of bars, legs or steps is a whole number, also where the window
+// reads its field the forgiving way (an old case holding 2.5 is refused too).
+TEST(RefusedInputs, CountsAreWholeNumbers) {
+  const Refused cases[] = {
+      {"Form_fjgj", {}, "cmb_ngj=2.5", "cmb_ngj", "“箍筋肢数”应为整数，现为 2.5。"},
+      {"form_lt", {}, "text1=2.5", "text1", "“水平步级数”应为整数，现为 2.5。"},
+      {"Form_lpgl", {}, "cmb_ngj=2.5", "cmb_ngj", "“箍筋肢数”应为整数，现为 2.5。"},
+      {"Form_zlgj", {}, "txt_nl=2.5", "txt_nl", "“受拉纵筋条数”应为整数，现为 2.5。"},
+      {"Form_zlgj", {}, "txt_nly=0.5", "txt_nly", "“受拉纵筋伸入受压区条数”应为整数，现为 0.5。"},
+      {"Form_nd", {}, "txt_nl=2.5", "txt_nl", "“条数”应为整数，现为 2.5。"},
+      {"Form_lf", {}, "txt_nl=3.5abc", "txt_nl", "“条数”应为整数，现为 3.5abc。"},
+      {"Form_jg", {}, "txt_nd=2.5", "txt_nd", "“条数”应为整数，现为 2.5。"},
+      {"Form_jg", {}, "cmb_ngj=1.5", "cmb_ngj", "“肢数”应为整数，现为 1.5。"},
+      // Below the bound is said first.
+      {"Form_lpgl", {}, "cmb_ngj=1.5", "cmb_ngj", "“箍筋肢数”应不小于 2 肢，现为 1.5。"},
+  };
+  for (const Refused& c : cases) expect_refused(c);
+  // A whole number written with a point, or in full-width digits, is a count.
+  for (const char* typed : {"3.0", "３", " 3 "}) {
+    SCOPED_TRACE(typed);
+    const std::unique_ptr<Form> form = make_form("Form_zlgj");
+    form->open(Today{2003, 7, 15, "/"});
+    EXPECT_TRUE(form->type("txt_nl", typed));
+    EXPECT_TRUE(form->click("Command1"));
+  }
+}
+
+// A number past the range of numbers is said in words in a stop, and the
+// input that made it is named, not one that took no part (it gave "M = Inf
+// kN.m" blamed on the slab, "Inf mm", and 剪压比 blamed on the height).
+TEST(RefusedInputs, NoInfinityInASentenceAndTheChangedInputNamed) {
+  const Refused cases[] = {
+      {"form_lt",
+       {},
+       "Txt_bt=1e-300",
+       "Txt_bt",
+       "“梯跑宽度”的输入“1e-300”过小，跨中弯矩 M 超出数值范围，无法计算。"},
+      {"Form_nd",
+       {},
+       "cmb_bhc=1e50",
+       "cmb_bhc",
+       "截面高 h = 400 mm 不大于保护层计算厚度（过大），有效高度 h0 不为正，请加大“高”或减小"
+       "“保护层计算厚度”。"},
+      {"Form_kkl",
+       {},
+       "txt_b=5e-324",
+       "txt_b",
+       "“宽”的输入“5e-324”过小，截面剪压比 超出数值范围，无法计算。"},
+      {"Form_kkl",
+       {},
+       "cmb_bhc=1e3",
+       "cmb_bhc",
+       "保护层厚度 c = 1000 mm 不小于梁高 h = 550 mm，有效高度 h0 不为正"},
+      // Both angles make sin(α+β) negative, and both are named.
+      {"Form_tyl",
+       {},
+       "txt_a=179.999",
+       "txt_B",
+       "按“土的坡度β”的输入“15”、“挡土墙的墙背倾角α”的输入“179.999”，式中根号下的数值为负"},
+      {"form_lt",
+       {},
+       "text1=1000",
+       "text1",
+       "斜板厚度 h = 8330 mm 太薄，承受不了跨中弯矩 M = 1787937.5 kN.m（有效高度 h0 = "
+       "8310.00001 mm），因“水平步级数”的输入“1000”过大，请修改，或在“斜板厚度”中加大厚度。"},
+      {"form_lt",
+       {},
+       "text2=.001",
+       "text2",
+       "“踏步宽”的输入“.001”过小，计算钢筋面积 As 为零或超出范围，无法计算。"},
   };
   for (const Refused& c : cases) expect_refused(c);
 }

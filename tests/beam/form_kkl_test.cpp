@@ -170,18 +170,40 @@ TEST(Form_kkl, ZeroDivisorsStopAndEmptyWhatWasNotReached) {
       // h0 = 550 - 35 = 515: the opening takes the whole effective depth.
       {{"txt_d0=515"},
        "txt_d0",
-       "孔洞直径 d0 = 515 mm 不小于有效高度 h0 = 515 mm，请减小“直径”。此前的结果已清空。",
+       "孔洞直径 d0 = 515 mm 不小于有效高度 h0 = 515 mm，请减小“直径”或“保护层厚度”，或加大“高”。"
+       "此前的结果已清空。",
        emptied},
       {{"txt_d0=600"},
        "txt_d0",
-       "孔洞直径 d0 = 600 mm 不小于有效高度 h0 = 515 mm，请减小“直径”。此前的结果已清空。",
+       "孔洞直径 d0 = 600 mm 不小于有效高度 h0 = 515 mm，请减小“直径”或“保护层厚度”，或加大“高”。"
+       "此前的结果已清空。",
+       emptied},
+      // A cover past the height: the cover is named, not the opening.
+      {{"cmb_bhc=1e3"},
+       "cmb_bhc",
+       "保护层厚度 c = 1000 mm 不小于梁高 h = 550 mm，有效高度 h0 不为正，请减小“保护层厚度”或加大"
+       "“高”。此前的结果已清空。",
+       emptied},
+      // hc + d0 = 640 reaches 90 mm below the 550 mm beam.
+      {{"txt_d0=140", "Txt_hc=500"},
+       "txt_d0",
+       "孔洞下的受拉区弦杆高 hd = h - hc - d0 = -90 mm 不大于保护层厚度 35 "
+       "mm，孔洞伸出梁底或切断受拉"
+       "钢筋，请减小“直径”或“受压区弦杆高”，或加大“高”。此前的结果已清空。",
+       emptied},
+      // A tension chord of 35 mm holds no more than its cover.
+      {{"txt_d0=315"},
+       "txt_d0",
+       "孔洞下的受拉区弦杆高 hd = h - hc - d0 = 35 mm 不大于保护层厚度 35 "
+       "mm，孔洞伸出梁底或切断受拉"
+       "钢筋，请减小“直径”或“受压区弦杆高”，或加大“高”。此前的结果已清空。",
        emptied},
       {{"txt_h=0"}, "txt_h", "“高”应大于 0 mm，现为 0。", earlier},
       {{"txt_jkb=-1.5"}, "txt_jkb", "“剪跨比”应大于 0，现为 -1.5。", earlier},
       // The chord is checked before the spacing is read, which would refuse -1.
       {{"Txt_hc=35", "txt_gja=-1"},
        "Txt_hc",
-       "受压区弦杆高 hc = 35 mm 不大于保护层厚度 35 mm，请加大“受压区弦杆高”。"
+       "受压区弦杆高 hc = 35 mm 不大于保护层厚度 35 mm，请加大“受压区弦杆高”或减小“保护层厚度”。"
        "此前的结果已清空。",
        emptied},
       {{"txt_gja=-1"}, "txt_gja", "“附加箍筋间距”应大于 0 mm，现为 -1。", earlier},

@@ -63,13 +63,8 @@ TEST(Form_lpgl, ChoosesTheStirrup) {
       {"C30 typed is C30", {"Cmb_Hnt=C30"}, "10@100/200(2)构造", "1570/785", "280", ".224%"},
       // fyv 300: rho_min = 0.1397 %, q_min = 174.6.
       {"HRB335 picked", {"cmb_sg#1"}, "10@100/200(2)构造", "1570/785", "174", ".139%"},
-      // The legs are held to 7 digits.
-      {"typed legs",
-       {"cmb_ngj=2.123456789"},
-       "10@100/200(2.123457)构造",
-       "1666/833",
-       "249",
-       ".199%"},
+      // A count typed that is no item: three legs.
+      {"typed legs", {"cmb_ngj=3"}, "10@100/200(3)构造", "2355/1177", "249", ".199%"},
       // Back to the first grade after another one.
       {"grade clicked back",
        {"Option6!", "Option1!"},
@@ -141,7 +136,7 @@ TEST(Form_lpgl, ZeroDivisorsAndNegativeRootsNameTheirInput) {
       {"legs past the single range",
        {"cmb_ngj=4e38"},
        "cmb_ngj",
-       "按“箍筋肢数”的输入“4e38”，箍筋肢数减一 n-1 为零或超出范围，无法计算。",
+       "“箍筋肢数”的输入“4e38”过大，箍筋肢数减一 n-1 为零或超出范围，无法计算。",
        kGuard},
       {"spacing 0, tbsa", {"Txt_sg=0"}, "Txt_sg", "“非加密区间距”应大于 0 mm，现为 0。", kRead},
       {"spacing 0, pkpm",

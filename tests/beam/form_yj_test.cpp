@@ -144,10 +144,18 @@ TEST(Form_yj, BadInputNamesTheField) {
        {"txt_h=1e308", "txt_as=-1e308"},
        "txt_as",
        "“梁保护层厚度”应不小于 0 mm，现为 -1e308。"},
+      // It said 本梁不需要配腰筋 for a cover below the beam.
+      {"cover as deep as the beam",
+       {"txt_as=700"},
+       "txt_as",
+       "梁保护层厚度 as = 700 mm 不小于梁高度 h = 600 mm，有效高度不为正，请减小“梁保护层厚度”或"
+       "加大“梁高度”。"},
+      // Both share the blame, and both are named.
       {"huge width and height",
        {"Txt_b=1e308", "txt_h=1e308"},
        "Txt_b",
-       "“梁宽度”的输入“1e308”过大，单侧腰筋面积 A 超出数值范围，无法计算。"},
+       "“梁宽度”的输入“1e308”过大、“梁高度”的输入“1e308”过大，单侧腰筋面积 A "
+       "超出数值范围，无法计算。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

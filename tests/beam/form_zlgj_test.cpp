@@ -50,8 +50,10 @@ TEST(Form_zlgj, OneStirrupPerSideShowsNoSpacing) {
   EXPECT_EQ(w.get("Txt_gj"), "1D8(I级2肢)");
   EXPECT_EQ(w.get("Txt_gjfw"), "");
   test::expect_stopped(w.form, "cmb_dgj",
-                       "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”。"
-                       "只写入了“每侧箍筋条数”，其余结果已清空。");
+                       "每侧只需一条附加箍筋，没有箍筋间距可算，如需间距可减小“选配箍筋直径”或"
+                       "“选配箍筋肢数”（条数由“折梁夹角”、“受拉纵筋条数”、“受拉纵筋直径”、"
+                       "“受拉纵筋伸入受压区条数”定出的纵筋合力与“选配箍筋肢数”、“选配箍筋直径”"
+                       "定出）。只写入了“每侧箍筋条数”，其余结果已清空。");
 }
 
 // Only a half angle that is 0 in radians still divides by zero: the stop

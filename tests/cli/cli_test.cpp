@@ -16,6 +16,7 @@
 #include "../support/save_faults.hpp"
 #include "app/table.hpp"
 #include "app/workbook.hpp"
+#include "cli_run.hpp"
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
@@ -24,42 +25,13 @@
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 using zh::kCellLimit;
+using zh::test::cli;
+using zh::test::cli_command;
+using zh::test::CliRun;
 using zh::test::file_bytes;
+using zh::test::quoted;
 using zh::test::TempDir;
-
-// A command's standard output and exit status.
-CliRun cli_command(const std::string& cmd) {
-  CliRun r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int raw = ::pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
-
-CliRun cli(const std::vector<std::string>& args) {
-  const std::string err_path =
-      std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
-  std::string cmd = ZH_CLI;
-  for (const std::string& a : args) cmd += " " + quoted(a);
-  CliRun r = cli_command(cmd + " 2>" + err_path);
-  r.err = file_bytes(err_path);
-  std::filesystem::remove(err_path);
-  return r;
-}
 
 TEST(Cli, ListsEveryWindowWithItsCaption) {
   const CliRun r = cli({"--list"});
@@ -93,14 +65,15 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
                                              "Text4", "Picture1"}));
   // A numeric input carries the values a real member can have.
   EXPECT_EQ(nlohmann::json::parse(r.out)["controls"]["Combo1"],
-            (nlohmann::json{{"kind", "list"},
-                            {"text", "20"},
-                            {"index", -1},
-                            {"enabled", true},
-                            {"visible", true},
-                            {"domain", {{"min", 0}, {"min_in", false}, {"unit", "mm"}}}}));
+            (nlohmann::json{
+                {"kind", "list"},
+                {"text", "20"},
+                {"index", -1},
+                {"enabled", true},
+                {"visible", true},
+                {"domain", {{"min", 0}, {"min_in", false}, {"unit", "mm"}, {"usual_max", 50}}}}));
   EXPECT_EQ(j["controls"]["Text5"]["domain"],
-            (nlohmann::json{{"min", 0}, {"min_in", true}, {"unit", "mm"}}));
+            (nlohmann::json{{"min", 0}, {"min_in", true}, {"unit", "mm"}, {"usual_max", 200}}));
   // A button and a result have none.
   EXPECT_FALSE(j["controls"]["Command1"].contains("domain"));
   EXPECT_FALSE(j["controls"]["Text3"].contains("domain"));
@@ -112,23 +85,28 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   EXPECT_EQ(j["closed"], false);
 }
 
-// Every numeric input tells the values a member can have; results and lists
-// of names do not.
+// Every numeric input tells the values a member can have, a count that it
+// takes whole numbers, and the usual range past which it is marked; results
+// and lists of names do not.
 TEST(Cli, NumericInputsCarryTheirDomain) {
   const CliRun r = cli({"Form_fjgj"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto controls = nlohmann::json::parse(r.out)["controls"];
-  EXPECT_EQ(controls["txt_F"]["domain"],
-            (nlohmann::json{{"min", 0}, {"min_in", false}, {"unit", "kN"}}));
+  EXPECT_EQ(
+      controls["txt_F"]["domain"],
+      (nlohmann::json{{"min", 0}, {"min_in", false}, {"unit", "kN"}, {"usual_max", 1000000}}));
   EXPECT_EQ(controls["cmb_djj"]["domain"],
             (nlohmann::json{
                 {"min", 0}, {"min_in", false}, {"max", 90}, {"max_in", false}, {"unit", "°"}}));
-  EXPECT_EQ(controls["cmb_ngj"]["domain"],
-            (nlohmann::json{{"min", 1}, {"min_in", true}, {"unit", "肢"}}));
+  EXPECT_EQ(
+      controls["cmb_ngj"]["domain"],
+      (nlohmann::json{
+          {"min", 1}, {"min_in", true}, {"unit", "肢"}, {"whole", true}, {"usual_max", 100}}));
   EXPECT_FALSE(controls["Txt_gj"].contains("domain"));
   EXPECT_FALSE(controls["cmb_sg"].contains("domain"));
   const auto moments = nlohmann::json::parse(cli({"Form_nd"}).out)["controls"];
-  EXPECT_EQ(moments["txt_ms"]["domain"], (nlohmann::json{{"unit", "kN·m"}}));
+  EXPECT_EQ(moments["txt_ms"]["domain"],
+            (nlohmann::json{{"unit", "kN·m"}, {"usual_max", 1000000}}));
 }
 
 TEST(Cli, AppliesEachStepFormInOrder) {

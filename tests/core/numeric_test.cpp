@@ -72,6 +72,47 @@ struct CommaDecimal : std::numpunct<char> {
   std::string do_grouping() const override { return "\3"; }
 };
 
+// A Chinese input method types full-width digits, signs, point and blank;
+// both reads take them as their ASCII forms.
+TEST(FullWidth, ReadsAsItsAsciiForms) {
+  struct Case {
+    const char* text;
+    const char* ascii;
+    double value;
+  } cases[] = {
+      {"１５", "15", 15}, {"－２．５", "-2.5", -2.5},
+      {"＋７", "+7", 7},  {"　２００　", " 200 ", 200},
+      {"1２", "12", 12},  {"２ｍ", "2ｍ", 2},  // a full-width letter stays what it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ascii_forms(c.text), c.ascii);
+    EXPECT_EQ(lenient(c.text), c.value);
+    EXPECT_EQ(strict(c.text), strict(c.ascii));
+  }
+  EXPECT_EQ(strict("　１，５００　"), std::nullopt);  // a full-width comma is no separator
+}
+
+// What the forgiving read left of a text: the part after the number.
+TEST(Lenient, TellsWhatItIgnored) {
+  struct Case {
+    const char* text;
+    double value;
+    const char* ignored;
+  } cases[] = {
+      {"25abc", 25, "abc"}, {"abc", 0, "abc"},    {"25", 25, ""},       {"", 0, ""},
+      {" 1 2 ", 12, ""},    {"1,500", 1, ",500"}, {"12 mm", 12, "mm"},  {"1e", 1, "e"},
+      {"2.5e2x", 250, "x"}, {"&H1G", 1, "G"},     {"２５ａ", 25, "ａ"}, {"1.2.3", 1.2, ".3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const LenientRead r = lenient_read(c.text);
+    EXPECT_EQ(r.value, c.value);
+    EXPECT_EQ(r.ignored, c.ignored);
+    EXPECT_EQ(r.value, lenient(c.text));
+  }
+}
+
 TEST(Strict, IgnoresTheLocaleDecimalComma) {
   const std::locale before =
       std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));

@@ -9,9 +9,11 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -25,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::as_nobody;
+using test::as_user;
 using test::file_bytes;
 using test::kNobody;
 using test::kSomeoneElse;
@@ -239,6 +242,191 @@ TEST_F(SaveTarget, InASharedFolderOnlyTheSaversAndTheFolderOwnersLinksAreFollowe
             "");
   EXPECT_EQ(file_bytes(theirs / "t.txt"), "new");
   EXPECT_TRUE(fs::is_symlink(shared / "owners.doc"));
+}
+
+// A link planted in a sticky folder is refused in whatever part of the path
+// it stands, not only as the file: user B's link /tmp/dir2 -> a private folder
+// would otherwise let root's save of /tmp/dir2/victim.txt overwrite a file in
+// that folder. Links are planted by the users themselves; the folder owner's
+// link and the saver's own are followed, and a folder to be made (a batch's
+// sheets) meets the same rule.
+TEST_F(SaveTarget, ALinkInAnyPartOfThePathObeysTheSharedFolderRule) {
+  if (!running_as_root())
+    GTEST_SKIP() << "links of two other users need root to become them: checked when root runs "
+                    "the tests";
+  const fs::path shared = dir / "shared", priv = dir / "priv", open = dir / "open";
+  for (const fs::path& f : {shared, priv, open}) fs::create_directory(f);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chown(shared.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(priv.c_str(), 0700), 0);
+  write_bytes(priv / "victim.txt", "keep");
+  const auto plant = [](uid_t who, const fs::path& to, const fs::path& link) {
+    return as_user(who, who, [&] {
+      return ::symlink(to.c_str(), link.c_str()) == 0 ? std::string() : "no link " + link.string();
+    });
+  };
+  ASSERT_EQ(plant(kSomeoneElse, priv, shared / "dir2"), "");
+  ASSERT_EQ(plant(kSomeoneElse, "dir2/victim.txt", shared / "file"), "");
+  ASSERT_EQ(plant(kNobody, open, shared / "owners"), "");  // the folder owner's
+  fs::create_symlink(shared, dir / "mine");                // the saver's own, into the folder
+  const std::string planted = (shared / "dir2").string(), other = "uid 为 65533 的用户";
+  const std::string rule = "，在所有人都可写的粘滞文件夹中只跟随本人或文件夹主人的链接";
+  const struct Case {
+    fs::path path;
+    std::string link;  // the link refused, or empty when the save is made
+  } cases[] = {
+      {shared / "dir2" / "victim.txt", planted},
+      {dir / "mine" / "dir2" / "victim.txt", planted},
+      {shared / "dir2" / ".." / "priv" / "victim.txt", planted},
+      {shared / "file", (shared / "file").string()},
+      {shared / "owners" / "r.txt", ""},
+      {dir / "mine" / "owners" / "r.txt", ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool streamed : {false, true}) {
+      SCOPED_TRACE(c.path.string() + (streamed ? ", streamed" : ""));
+      const std::string said = the_error(saved(c.path, "bad", streamed));
+      EXPECT_EQ(said, c.link.empty() ? std::string()
+                                     : "计算书未能保存到“" + c.path.string() + "”：符号链接“" +
+                                           c.link + "”属于" + other + rule + "，文件未写入。");
+    }
+    SCOPED_TRACE(c.path.string() + " as a folder");
+    const SaveResult made = make_folder((c.path.parent_path() / "sheets").string(), "计算书");
+    EXPECT_EQ(made.ok, c.link.empty() || c.link == (shared / "file").string()) << made.error;
+  }
+  EXPECT_EQ(file_bytes(priv / "victim.txt"), "keep");
+  EXPECT_EQ(entries(priv), std::vector<std::string>{"victim.txt"});
+  EXPECT_EQ(file_bytes(open / "r.txt"), "bad");
+  EXPECT_TRUE(fs::is_directory(open / "sheets"));
+  EXPECT_EQ(make_folder((shared / "dir2" / "a" / "b").string(), "计算书").error,
+            "计算书文件夹“" + (shared / "dir2" / "a" / "b").string() + "”未能建立：符号链接“" +
+                planted + "”属于" + other + rule + "。");
+  // A folder the saver may not write in is told, in Chinese.
+  EXPECT_EQ(as_nobody([&] { return make_folder((dir / "x" / "y").string(), "计算书").error; }),
+            "计算书文件夹“" + (dir / "x" / "y").string() +
+                "”未能建立：没有写入权限，请换一个文件夹保存。");
+}
+
+// The name of one of the program's open descriptors (/dev/stdout, /dev/fd/N)
+// is written where the descriptor stands, as a pipe is; the file behind it is
+// never replaced, so what was written to it before stays.
+TEST_F(SaveTarget, AnOpenDescriptorsNameIsWrittenWhereItStands) {
+  const fs::path out = dir / "out.txt";
+  write_bytes(out, "{\"json\": 1}\n");
+  const ino_t inode = fs::status(out).type() == fs::file_type::regular ? [&] {
+    struct stat st {};
+    ::stat(out.c_str(), &st);
+    return st.st_ino;
+  }() : 0;
+  const int fd = ::open(out.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  for (const bool streamed : {false, true}) {
+    SCOPED_TRACE(streamed ? "streamed" : "at once");
+    EXPECT_EQ(the_error(saved("/dev/fd/" + std::to_string(fd), "report\n", streamed)), "");
+    EXPECT_EQ(the_error(saved("/proc/self/fd/" + std::to_string(pipe_fds[1]), "piped", streamed)),
+              "");
+    char got[16] = {};
+    EXPECT_EQ(::read(pipe_fds[0], got, sizeof got), 5);
+    EXPECT_EQ(std::string(got), "piped");
+  }
+  ::close(fd);
+  ::close(pipe_fds[0]);
+  ::close(pipe_fds[1]);
+  EXPECT_EQ(file_bytes(out), "{\"json\": 1}\nreport\nreport\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_ino, inode);
+  EXPECT_EQ(entries(), std::vector<std::string>{"out.txt"});
+}
+
+// A save killed at any step (a test seam that kills the saver at its k-th
+// step, for every k until the save runs to its end) leaves one whole version
+// reachable: the old contents, the new ones, or, while a file with two names
+// is written in place, a complete copy of the old ones beside it (or with the
+// temporary files, where nothing can be made beside it). The next save puts
+// that copy back before anything else: here it then fails on a full disk, and
+// the file holds one whole version and nothing is left over.
+TEST_F(SaveTarget, ASaveKilledAtAnyStepLeavesOneWholeVersion) {
+  const fs::path a = dir / "r.csv", b = dir / "r2.csv", temps = dir / "tmp";
+  fs::create_directory(temps);
+  const std::string old_bytes(3 << 19, 'o'), new_bytes(5 << 19, 'n');
+  const test::ScopedEnv tmpdir("TMPDIR", temps.string());
+  const struct Route {
+    const char* name;
+    bool two_names, streamed, nothing_beside;
+  } routes[] = {
+      {"replaced", false, false, false},
+      {"replaced, streamed", false, true, false},
+      {"in place", true, false, false},
+      {"in place, streamed", true, true, false},
+      {"in place, the copy with the temporary files", true, true, true},
+  };
+  // Every file but the target's names, beside it and with the temporary files.
+  const auto left_over = [&] {
+    std::vector<std::string> names;
+    for (const fs::path& f : {dir, temps})
+      for (const auto& e : fs::directory_iterator(f))
+        if (e.path() != a && e.path() != b && e.path() != temps) names.push_back(e.path());
+    return names;
+  };
+  for (const Route& r : routes) {
+    for (int stop = 1;; ++stop) {
+      SCOPED_TRACE(std::string(r.name) + ", killed at step " + std::to_string(stop));
+      fs::remove(b);
+      write_bytes(a, old_bytes);
+      if (r.two_names) fs::create_hard_link(a, b);
+      const pid_t saver = ::fork();
+      ASSERT_GE(saver, 0);
+      if (saver == 0) {
+        set_save_fault([&r, stop, step = 0](std::string_view at) mutable {
+          if (r.nothing_beside && (at == "temp" || at == "backup")) return EACCES;
+          if (++step == stop) ::kill(::getpid(), SIGKILL);
+          return 0;
+        });
+        const SaveResult done = saved(a, new_bytes, r.streamed);
+        if (!done.ok) std::cerr << done.error << '\n';
+        ::_exit(done.ok ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(saver, &status, 0);
+      const bool killed = WIFSIGNALED(status);
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+      const std::string now = file_bytes(a);
+      // Killed between naming the finished file and renaming it over the
+      // target, a replacing save leaves that complete file under its
+      // temporary name; an unnamed file cannot be renamed over another.
+      for (const std::string& f : left_over()) {
+        if (r.two_names || f.find("/.zhuheng-save-") == std::string::npos) continue;
+        EXPECT_EQ(file_bytes(f), new_bytes) << f;
+        fs::remove(f);
+      }
+      const std::vector<std::string> copies = left_over();
+      if (now != old_bytes && now != new_bytes) {
+        ASSERT_EQ(copies.size(), 1u) << now.size() << " bytes in the file";
+        EXPECT_EQ(file_bytes(copies[0]), old_bytes) << copies[0];
+      }
+      set_save_fault(
+          [](std::string_view at) { return at == "reserve" || at == "link" ? ENOSPC : 0; });
+      EXPECT_FALSE(save_file(a, "next", "计算书").ok);
+      set_save_fault({});
+      const std::string then = file_bytes(a);
+      EXPECT_TRUE(then == old_bytes || then == new_bytes) << then.size() << " bytes";
+      if (now != old_bytes && now != new_bytes) {
+        EXPECT_EQ(then, old_bytes);
+      }
+      EXPECT_EQ(left_over(), std::vector<std::string>{});
+      if (r.two_names) {
+        EXPECT_EQ(file_bytes(b), then);
+      }
+      if (!killed) {
+        EXPECT_EQ(now, new_bytes);
+        break;
+      }
+    }
+  }
 }
 
 // Whoever saves, a file keeps its owner, group and mode, and nothing new

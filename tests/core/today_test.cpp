@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "../support/files.hpp"
 #include "core/numeric.hpp"
 #include "core/report.hpp"
 
@@ -36,26 +37,7 @@ TEST(DateSeparator, IsTheOneAsciiMarkBetweenDayMonthAndYear) {
   }
 }
 
-// Sets an environment variable for the life of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* was = std::getenv(name)) before_ = was;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (before_)
-      ::setenv(name_, before_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
+using test::ScopedEnv;
 
 // Under a Chinese desktop the date text holds no broken character and the
 // report saves in GBK: end to end, with zh_CN.UTF-8 generated for the test

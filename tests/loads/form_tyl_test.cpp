@@ -97,7 +97,8 @@ TEST(Form_tyl, ZeroDivisorsAndANegativeRootWriteNoResult) {
       {"fill steeper than its friction, no cohesion",
        {"txt_B=40", "txt_c=0"},
        "txt_B",
-       "按“土的坡度β”的输入“40”，式中根号下的数值为负，主动土压力无解，请修改该输入。"},
+       "按“土的坡度β”的输入“40”、“墙背填土内摩擦角ψ”的输入“30”，式中根号下的数值为负，"
+       "主动土压力无解，请修改这些输入。"},
       {"wall friction past the back's inclination",
        {"txt_d=80", "txt_c=0"},
        "txt_d",

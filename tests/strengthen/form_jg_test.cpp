@@ -187,6 +187,30 @@ TEST(Form_jg, UHoopsAtAShortAnchorage) {
 }
 
 // 3.6 x 200 = 720 <= 2 x 2.6 x 150: a hoop counts at 0.7, Nr = 99660 gives 8.
+// After a press of 计算 that follows 计算U型箍板, the hoops no longer belong
+// to the inputs until 计算U型箍板 is pressed again; then the window, and its
+// sheet, are current. Pressing again what produced the results (the live
+// recalculation) presses the plates before the hoops that build on them,
+// whatever order the last presses came in.
+TEST(Form_jg, HoopsAfterThePlatesAreCurrentAgain) {
+  Window w({"Command1!", "Check2!", "Text4=155", "Command2!", "txt_m=250", "Command1!"});
+  EXPECT_FALSE(w.form.current("Text5"));
+  w.run({"Command2!"});
+  EXPECT_TRUE(w.form.current());
+  EXPECT_TRUE(w.form.sheet_document().current);
+  EXPECT_EQ(w.form.presses(), (std::vector<std::string>{"Command1", "Command2"}));
+
+  // The plates pressed last: a thicker plate typed and pressed again as the
+  // live recalculation does gives the hoops of a fresh window.
+  Window live({"Command1!", "Check2!", "Text4=100", "Command2!", "txt_hgb=5", "Command1!"});
+  EXPECT_EQ(live.form.presses(), (std::vector<std::string>{"Command1", "Command2"}));
+  live.run({"txt_hgb=6"});
+  ASSERT_TRUE(live.form.repeat_presses());
+  const Window fresh({"txt_hgb=6", "Command1!", "Check2!", "Text4=100", "Command2!"});
+  EXPECT_EQ(live.get("Text5"), fresh.get("Text5"));
+  EXPECT_TRUE(live.form.current());
+}
+
 TEST(Form_jg, UHoopsCountAtSevenTenthsWhereTheConcreteIsStrong) {
   Window w;
   w.run({"txt_lk(0)=200", "Cmb_Hnt#6", "Command1!", "Check2!", "Text4=50", "Command2!"});

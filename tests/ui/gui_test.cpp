@@ -2,6 +2,7 @@
 // steps applied before them, and the sentences it ends with when it cannot.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "../support/other_user.hpp"
 
 namespace zh {
 
@@ -24,6 +27,7 @@ class GuiTest : public QObject {
   void a_sheet_is_written_without_a_person();
   void a_screenshot_that_cannot_be_saved_says_why_data();
   void a_screenshot_that_cannot_be_saved_says_why();
+  void a_screenshot_through_a_planted_link_is_refused();
   void without_a_display_it_points_to_the_command_line_data();
   void without_a_display_it_points_to_the_command_line();
 
@@ -175,6 +179,32 @@ void GuiTest::a_screenshot_that_cannot_be_saved_says_why() {
   const Run r = run({"--open", "Form_zjpl", "--screenshot", file});
   QCOMPARE(r.status, 1);
   QVERIFY2(r.err.contains("zhuheng: " + said), qPrintable(r.err));
+}
+
+// A screenshot is saved as every file is: through another user's link in a
+// shared folder, to a folder only root may enter, it is refused, whichever
+// part of the path the link is.
+void GuiTest::a_screenshot_through_a_planted_link_is_refused() {
+  if (!test::running_as_root())
+    QSKIP(
+        "a link of another user needs root to become that user: checked when root runs the "
+        "tests");
+  QTemporaryDir folder;
+  const QString shared = folder.filePath("shared"), priv = folder.filePath("priv");
+  QVERIFY(QDir().mkdir(shared) && QDir().mkdir(priv));
+  QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+  QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+  QCOMPARE(::chmod(QFile::encodeName(priv).constData(), 0700), 0);
+  const QByteArray to = QFile::encodeName(priv), link = QFile::encodeName(shared + "/dir2");
+  const std::string planted = test::as_user(test::kSomeoneElse, test::kSomeoneElse, [&] {
+    return ::symlink(to.constData(), link.constData()) == 0 ? "" : "no link";
+  });
+  QVERIFY2(planted.empty(), planted.c_str());
+  const Run r = run({"--open", "Form_zjpl", "--screenshot", shared + "/dir2/shot.png"});
+  QCOMPARE(r.status, 1);
+  QVERIFY2(r.err.contains("符号链接“" + shared + "/dir2”属于uid 为 65533 的用户"),
+           qPrintable(r.err));
+  QVERIFY(QDir(priv).isEmpty());
 }
 
 // No display, or one that cannot be reached: a sentence and exit 1, never

@@ -199,7 +199,9 @@ class LayoutTest : public QObject {
              QString("梯砼等级(C20~C40)"));
     QCOMPARE(test::child<QWidget>(*w, "text11")->accessibleDescription(), QString("> 0 mm"));
     QCOMPARE(test::child<QWidget>(*w, "text4")->accessibleDescription(), QString("≥ 0 mm"));
-    QCOMPARE(test::child<QWidget>(*w, "text4")->toolTip(), QString("≥ 0 mm"));
+    QCOMPARE(test::child<QWidget>(*w, "text4")->toolTip(), QString("≥ 0 mm\n常见范围 ≤ 100000 mm"));
+    QCOMPARE(test::child<QWidget>(*w, "text1")->toolTip(),
+             QString("≥ 1 级，整数\n常见范围 ≤ 100 级"));
     auto nd = opened("Form_nd");
     QCOMPARE(test::child<QWidget>(*nd, "Option2")->accessibleName(),
              QString("直接输入弯矩(kN/m2)"));

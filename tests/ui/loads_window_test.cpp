@@ -53,7 +53,7 @@ class LoadsWindowTest : public QObject {
     QVERIFY(steeper != leaning);
     retype(w, "txt_B", "abc");  // no number: drawn as level fill, nothing stops
     QVERIFY(picture(w) != steeper);
-    QVERIFY(w.status().isEmpty());
+    QCOMPARE(w.status(), QString("“土的坡度β”中的“abc”按 0 计算，忽略了“abc”。"));
     retype(w, "txt_a", "70");
     retype(w, "txt_B", "15");
     QCOMPARE(picture(w), defaults);

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +37,35 @@ int events_per_window() {
   return n && *n ? std::atoi(n) : 2000;
 }
 
+// Two texts that differ, as a failure message gives them: short ones whole,
+// long ones (a report) by the first line that differs, with its number and
+// both lengths, so the message holds what was compared.
+QString compared(const QString& shown, const QString& held) {
+  constexpr qsizetype kWhole = 80;
+  if (shown.size() <= kWhole && held.size() <= kWhole)
+    return "显示“" + shown + "”，控件中是“" + held + "”";
+  const QStringList a = shown.split('\n'), b = held.split('\n');
+  qsizetype k = 0;
+  while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
+  const auto line = [](const QStringList& lines, qsizetype at) {
+    return at < lines.size() ? "“" + lines[at] + "”" : QStringLiteral("（无此行）");
+  };
+  return QString("显示 %1 个字符、控件中 %2 个字符，第 %3 行起不同：显示 %4，控件中是 %5")
+      .arg(shown.size())
+      .arg(held.size())
+      .arg(k + 1)
+      .arg(line(a, k), line(b, k));
+}
+
+// What a text area shows, character for character: its blocks as they
+// stand (toPlainText() would give a no-break space typed into a field, and
+// echoed by a report, as a plain one).
+QString area_text(const QPlainTextEdit& area) {
+  QStringList lines;
+  for (QTextBlock b = area.document()->firstBlock(); b.isValid(); b = b.next()) lines << b.text();
+  return lines.join('\n');
+}
+
 // The first control whose widget shows something else than the control
 // holds, as a sentence; empty when they all agree.
 QString disagreement(const FormWindow& w) {
@@ -51,7 +82,7 @@ QString disagreement(const FormWindow& w) {
         shown = static_cast<const QLineEdit*>(field)->text(), held = qstr(c.text);
         break;
       case Kind::TextArea:
-        shown = static_cast<const QPlainTextEdit*>(field)->toPlainText(), held = view_text(c.text);
+        shown = area_text(*static_cast<const QPlainTextEdit*>(field)), held = view_text(c.text);
         break;
       case Kind::List: {
         const auto* box = static_cast<const QComboBox*>(field);
@@ -73,7 +104,7 @@ QString disagreement(const FormWindow& w) {
       case Kind::Picture:
         break;
     }
-    if (shown != held) return name + " 显示“" + shown + "”，控件中是“" + held + "”";
+    if (shown != held) return name + " " + compared(shown, held);
   }
   return {};
 }
@@ -115,11 +146,14 @@ class ScreenMonkey {
     act(*actors[choices_.below(actors.size())]);
   }
 
-  // Leaves the field being typed in, as a person does before reading the window.
+  // Leaves the field being typed in, as a person does before reading the
+  // window: the one with the focus, and the last one typed into (keys reach
+  // a field without the focus as well).
   void finish() {
     if (!w_) return;
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-      QTest::keyClick(edit, Qt::Key_Return);
+    for (QWidget* field : {QApplication::focusWidget(), typed_.data()})
+      if (auto* edit = qobject_cast<QLineEdit*>(field); edit && edit->isVisible())
+        QTest::keyClick(edit, Qt::Key_Return);
   }
 
   FormWindow* window() const { return w_; }
@@ -156,6 +190,7 @@ class ScreenMonkey {
   }
 
   void type_into(QWidget* edit, const Control& c) {
+    typed_ = edit;
     switch (choices_.below(5)) {
       case 0:
         QTest::keyClick(edit, Qt::Key_Backspace);
@@ -204,6 +239,7 @@ class ScreenMonkey {
   monkey::SeededChoices choices_;
   QString folder_;
   QPointer<FormWindow> w_;
+  QPointer<QWidget> typed_;
 };
 
 }  // namespace

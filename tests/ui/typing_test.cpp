@@ -93,6 +93,46 @@ class TypingTest : public QObject {
     QVERIFY(w->form().current());
   }
 
+  // A value past the usual range gets a yellow frame and its sentence as it
+  // is typed, and is still computed; text a forgiving read ignores is told
+  // after the press. Back to an ordinary value, the frame goes.
+  void an_unusual_value_is_marked_yellow_and_computed() {
+    auto w = opened("Form_yj");
+    auto* width = test::child<QLineEdit>(*w, "Txt_b");
+    type_over(*width, "1e300");
+    QCOMPARE(w->status(),
+             QString("“梁宽度”的输入“1e300”超出常见范围（≤ 10000 mm），请核对；计算照常进行。"));
+    QVERIFY(w->findChild<QWidget*>("advice_mark"));
+    QVERIFY(!w->findChild<QWidget*>("stop_mark"));
+    QVERIFY(w->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString("1D7.69647119073468E+149"));
+    QVERIFY2(w->status().contains("超出常见范围"), qPrintable(w->status()));
+    type_over(*width, "200");
+    QVERIFY(!w->findChild<QWidget*>("advice_mark"));
+
+    auto kkl = opened("Form_kkl");
+    type_over(*test::child<QLineEdit>(*kkl, "txt_b"), "250abc");
+    QVERIFY(kkl->findChild<QWidget*>("advice_mark"));
+    QVERIFY(kkl->click("cmd_js"));
+    QCOMPARE(kkl->status(), QString("“宽”中的“250abc”按 250 计算，忽略了“abc”。"));
+  }
+
+  // Full-width digits typed are the field's number; leaving the field shows
+  // them as the form holds them.
+  void full_width_digits_show_as_the_number_read() {
+    auto w = opened("Form_zjpl");
+    auto* width = test::child<QLineEdit>(*w, "Text2");
+    width->setFocus();
+    width->selectAll();
+    for (const char* ch : {"２", "５", "０"})
+      QTest::sendKeyEvent(QTest::Click, width, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QCOMPARE(w->form().text_of("Text2"), "250");
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(width->text(), QString("250"));
+    QVERIFY(w->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString("5"));
+  }
+
   // The choice is kept in the settings file and every window follows it.
   void the_choice_is_kept() {
     auto w = opened("Form_zjpl");

@@ -308,7 +308,7 @@ TEST(Form_ysgj, RefusesWhatWouldKeepALegSearchRunning) {
   constexpr const char* kThinWall = "注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入";
   constexpr const char* kThinFlange = "注意!!!：翼缘bf必须大于2*(箍筋直径+25),请调整后输入";
   constexpr const char* kEndless =
-      "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入";
+      "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小“箍筋间距”或加大“箍筋直径”后输入";
   expect_each_refused({
       {"wall thinner than its covers", {"Text1=70"}, "Text1", kThinWall},
       {"web thinner than its covers, T end",
@@ -344,7 +344,7 @@ TEST(Form_ysgj, ASecondSearchAtItsLimitEmptiesTheFirst) {
   w.stopped_press();
   expect_refused(
       w, "Text11",
-      "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小箍筋间距或加大箍筋直径后输入");
+      "注意!!!：箍筋肢数增至1000000仍达不到规范体积配箍率,请减小“箍筋间距”或加大“箍筋直径”后输入");
 }
 
 // A list text that is no item names the list; what was shown stays.
@@ -398,18 +398,21 @@ TEST(Form_ysgj, StopsOnANumberItCannotUse) {
       {"spacing too small to divide by",
        {"Text11=1e-320"},
        "Text11",
-       "箍筋间距 s = 9.99988867182683E-321 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。"
+       "箍筋间距 s = 9.99988867182683E-321 mm 小于箍筋直径 dv = 12 "
+       "mm，请加大“箍筋间距”或减小“箍筋直径”。"
        "此前的结果已清空。",
        {}},
       {"spacing next to nothing",
        {"Text11=1e-9"},
        "Text11",
-       "箍筋间距 s = 1E-09 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。此前的结果已清空。",
+       "箍筋间距 s = 1E-09 mm 小于箍筋直径 dv = 12 "
+       "mm，请加大“箍筋间距”或减小“箍筋直径”。此前的结果已清空。",
        {}},
       {"spacing closer than the stirrups",
        {"Text11=10"},
        "Text11",
-       "箍筋间距 s = 10 mm 小于箍筋直径 dv = 12 mm，请加大“箍筋间距”。此前的结果已清空。",
+       "箍筋间距 s = 10 mm 小于箍筋直径 dv = 12 "
+       "mm，请加大“箍筋间距”或减小“箍筋直径”。此前的结果已清空。",
        {}},
       {"spacing closer than the stirrups, L corner",
        {"cmb_qnx#2", "Text8=200", "Text11=10"},

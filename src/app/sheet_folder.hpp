@@ -1,0 +1,39 @@
+#pragma once
+// A batch's folder of calculation sheets, one a row, named by the row's
+// member or its row number, so that every row gets a file of its own on any
+// disk the folder may be on: one that ignores case, a Windows share.
+
+#include <set>
+#include <string>
+
+#include "core/form.hpp"
+#include "core/sheet_forms.hpp"
+
+namespace zh {
+
+class SheetFolder {
+ public:
+  // Makes the folder where it is missing (following links as a save does);
+  // RunFailure, in a sentence, where it cannot be made.
+  SheetFolder(const std::string& dir, SheetForm form);
+
+  // Saves the sheet of table row `number`: named by the project's member,
+  // or "第3行" without one. A name an earlier row took (names that differ
+  // only in case count as one) gets the row's number, and a name made so that
+  // is taken too a count ("第3行_2"). The sentence of a failed save, or empty.
+  std::string save(const Form& form, const Project& project, std::size_t number);
+
+ private:
+  std::string unique(const std::string& member, std::size_t number);
+
+  std::string dir_;
+  SheetForm form_;
+  std::set<std::string> used_;  // the names given, in lower case
+};
+
+// The sentence refusing a title-block value with control characters (`what`
+// names it), or empty: a line break in it would forge lines of the sheet, an
+// escape a terminal.
+std::string title_refusal(const std::string& what, const std::string& value);
+
+}  // namespace zh
