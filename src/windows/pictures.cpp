@@ -34,26 +34,27 @@ using drawing::Size;
 
 // A picture drawn from the sketch its window exposes.
 template <typename F>
-PictureEntry of_sketch(std::string key, std::string caption, Size natural, Size least) {
+PictureEntry of_sketch(std::string key, std::string caption, Size natural, Size least,
+                       OutOfDateLook look = OutOfDateLook::Veiled) {
   return {std::move(key),
           std::move(caption),
           natural,
           least,
           false,
-          OutOfDateLook::Veiled,
+          look,
           [](const Form& form, Size size) {
             return picture_of(dynamic_cast<const F&>(form).sketch(), size);
           }};
 }
 
 // A drawing that explains the window, the same whatever it holds: a page of
-// its own size, scaled to its room, on the window's background.
-PictureEntry explaining(std::string key, std::string caption, Picture (*draw)()) {
-  const Size least{std::round(kOpeningPage.width * 0.7), std::round(kOpeningPage.height * 0.7)};
+// its own size, scaled to its room, on the window's background; on a small
+// screen it gives way down to 70 %, where its labels are still legible.
+PictureEntry explaining(std::string key, std::string caption, Size page, Picture (*draw)()) {
   return {std::move(key),
           std::move(caption),
-          kOpeningPage,
-          least,
+          page,
+          {std::round(page.width * 0.7), std::round(page.height * 0.7)},
           false,
           OutOfDateLook::Unchanged,
           [draw](const Form&, Size) { return draw(); }};
@@ -83,37 +84,29 @@ PictureEntry retaining_wall_entry() {
 
 // Every picture, as "window.picture". Add a line here for a new one.
 const std::vector<PictureEntry>& pictures() {
-  static const std::vector<PictureEntry> all = [] {
-    std::vector<PictureEntry> p = {
-        retaining_wall_entry(),
-        explaining("Form_kkl.Picture1", "圆孔位置及补强钢筋示意", single_opening),
-        explaining("Form_kkl.Picture2", "相邻圆孔示意", neighbouring_openings),
-        of_sketch<Form_ysgj>("Form_ysgj.Picture1", "剪力墙端部约束边缘构件示意", {440, 430},
-                             {320, 300}),
-        of_sketch<Form_zjpl>("Form_zjpl.Picture1", "梁截面单排纵筋示意", {300, 280}, {240, 220}),
-        of_sketch<Form_gjpl>("Form_gjpl.Picture1", "梁截面纵向钢筋配置示意", {310, 300},
-                             {260, 250}),
-        of_sketch<Form_lpgl>("Form_lpgl.Picture1", "梁箍筋加密区与非加密区示意", {400, 220},
-                             {340, 190}),
-        of_sketch<Form_fjgj>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意", {440, 270},
-                             {360, 230}),
-        of_sketch<Form_zlgj>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意", {340, 300},
-                             {280, 240}),
-        of_sketch<Form_yj>("Form_yj.Picture1", "梁侧腰筋布置示意", {300, 330}, {260, 260}),
-        of_sketch<Form_nd>("Form_nd.Picture1", "截面配筋及挠度与允许值示意", {330, 300},
-                           {260, 220}),
-        of_sketch<Form_lf>("Form_lf.Picture1", "截面配筋及裂缝宽度与允许值示意", {300, 250},
-                           {250, 200}),
-        of_sketch<Form_jg>("Form_jg.Picture1", "加固后梁截面及粘贴钢板示意", {360, 230},
-                           {300, 170}),
-        of_sketch<form_lt>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意", {540, 210},
-                           {360, 180}),
-        of_sketch<form_lmhz>("form_lmhz.Picture1", "楼面构造层次示意", {300, 190}, {280, 170}),
-    };
-    // The wall end's plan tells it is of the last press without paling.
-    p[3].look = OutOfDateLook::Noted;
-    return p;
-  }();
+  static const std::vector<PictureEntry> all = {
+      retaining_wall_entry(),
+      explaining("Form_kkl.Picture1", "圆孔位置及补强钢筋示意", kOpeningPage, single_opening),
+      explaining("Form_kkl.Picture2", "相邻圆孔示意", kOpeningPage, neighbouring_openings),
+      // The wall end's plan tells it is of the last press without paling.
+      of_sketch<Form_ysgj>("Form_ysgj.Picture1", "剪力墙端部约束边缘构件示意", {440, 430},
+                           {320, 300}, OutOfDateLook::Noted),
+      of_sketch<Form_zjpl>("Form_zjpl.Picture1", "梁截面单排纵筋示意", {300, 280}, {240, 220}),
+      of_sketch<Form_gjpl>("Form_gjpl.Picture1", "梁截面纵向钢筋配置示意", {310, 300}, {260, 250}),
+      of_sketch<Form_lpgl>("Form_lpgl.Picture1", "梁箍筋加密区与非加密区示意", {400, 220},
+                           {340, 190}),
+      of_sketch<Form_fjgj>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意", {440, 270},
+                           {360, 230}),
+      of_sketch<Form_zlgj>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意", {340, 300},
+                           {280, 240}),
+      of_sketch<Form_yj>("Form_yj.Picture1", "梁侧腰筋布置示意", {300, 330}, {260, 260}),
+      of_sketch<Form_nd>("Form_nd.Picture1", "截面配筋及挠度与允许值示意", {330, 300}, {260, 220}),
+      of_sketch<Form_lf>("Form_lf.Picture1", "截面配筋及裂缝宽度与允许值示意", {300, 250},
+                         {250, 200}),
+      of_sketch<Form_jg>("Form_jg.Picture1", "加固后梁截面及粘贴钢板示意", {360, 230}, {300, 170}),
+      of_sketch<form_lt>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意", {540, 210}, {360, 180}),
+      of_sketch<form_lmhz>("form_lmhz.Picture1", "楼面构造层次示意", {300, 190}, {280, 170}),
+  };
   return all;
 }
 
