@@ -363,6 +363,11 @@ bool Clearance::clear(const Rect& patch) const {
   return clear(patch.corners(), true);
 }
 
+bool Clearance::passes(const Segment& line) const {
+  return std::none_of(parts_->texts.begin(), parts_->texts.end(),
+                      [&](const Points& t) { return crosses(line, t); });
+}
+
 bool stands_clear(const Picture& picture, const Text& text) {
   return Clearance(picture).clear(text);
 }

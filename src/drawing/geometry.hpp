@@ -59,6 +59,8 @@ class Clearance {
   bool clear(const Text& text) const;
   // Whether a patch of this size and place would.
   bool clear(const Rect& patch) const;
+  // Whether a line would pass by every text.
+  bool passes(const Segment& line) const;
 
  private:
   struct Parts;

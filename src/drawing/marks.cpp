@@ -392,6 +392,16 @@ void leader(Picture& p, Point on_member, Point text_at, const std::string& text,
   label(p, text_at, text, anchor);
 }
 
+void leader(Picture& p, const Points& on_member, Point text_at, const std::string& text,
+            Anchor anchor) {
+  if (on_member.empty()) return label(p, text_at, text, anchor), void();
+  const Rect box = label_rect(p, text_at, text, anchor);
+  const Clearance around(p);
+  for (const Point q : on_member)
+    if (around.passes({q, stop_at(q, text_at, box)})) return leader(p, q, text_at, text, anchor);
+  leader(p, on_member.front(), text_at, text, anchor);
+}
+
 // ---- pictures of a press ------------------------------------------------------
 
 Fit::Fit(const Rect& mm, const Rect& room) : box_(mm) {

@@ -96,6 +96,10 @@ void diameter(Picture& p, Point centre, double r, double degrees, const std::str
 // its patch, placed by `anchor` at `text_at`; the line stops at the label.
 void leader(Picture& p, Point on_member, Point text_at, const std::string& text,
             Anchor anchor = kCentre);
+// The same from the first of the points on the member whose line passes by
+// every text drawn so far (from the first when none does).
+void leader(Picture& p, const Points& on_member, Point text_at, const std::string& text,
+            Anchor anchor = kCentre);
 
 // Soil: the outline filled in an earth colour with a sparse stipple.
 void soil(Picture& p, const Points& outline, double spacing = 10);

@@ -109,8 +109,12 @@ Picture picture_of(const Form_zlgj::Sketch& v, Size size) {
     dimension(p, at(a.at(side, 0, a.hb)), at(a.at(side, v.spread, a.hb)), rounded(v.spread, 0),
               side ? 14 : -14);
   dimension(p, at(a.at(1, a.length, 0)), at(a.at(1, a.length, a.hb)), number(a.hb), -14);
-  const double last = (v.per_side - 1) * v.spacing;
-  leader(p, at(a.at(1, last, a.hb * 0.6)), {whole.right(), whole.top + line / 2},
+  // From a stirrup, the last first, at a height where the leader passes by the values.
+  Points on_stirrup;
+  for (int j = static_cast<int>(v.per_side) - 1; j >= 0; --j)
+    for (const double up : {0.6, 0.45, 0.75, 0.3, 0.9})
+      on_stirrup.push_back(at(a.at(1, j * v.spacing, a.hb * up)));
+  leader(p, on_stirrup, {whole.right(), whole.top + line / 2},
          "每侧" + v.stirrups + " @" + number(v.spacing), kLeftOf);
   std::string bars = "受拉纵筋" + number(v.n_l) + "D" + number(v.d_l);
   if (v.n_ly >= 1) bars += "，" + number(v.n_ly) + "根伸入受压区";
