@@ -163,10 +163,19 @@ TEST(Marks, AnAngleValueStandsWhereNoLineCrossesIt) {
   EXPECT_TRUE(layout_faults(p).empty()) << layout_faults(p).front();
 }
 
-TEST(Marks, ALeaderStopsAtItsLabel) {
+TEST(Marks, ALeaderStopsAtItsLabelAndStartsWhereItPassesTheValues) {
   Picture p = blank({200, 200});
   leader(p, {20, 150}, {100, 100}, "As2/As3");
   EXPECT_TRUE(layout_faults(p).empty());
+  // A value between the first point offered and the label: the leader starts
+  // from the second.
+  Picture q = blank({200, 200});
+  label(q, {60, 60}, "150");
+  leader(q, Points{{20, 40}, {20, 100}}, {140, 100}, "每侧6D8", kRightOf);
+  EXPECT_TRUE(layout_faults(q).empty()) << layout_faults(q).front();
+  const auto* start = std::get_if<Line>(&q.items[1]);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->a, (Point{20, 100}));
 }
 
 TEST(Svg, TheElementsAndTheirTextsAsAPageHoldsThem) {
