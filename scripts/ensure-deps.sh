@@ -12,13 +12,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
-  fonts-noto-cjk fonts-arphic-uming
-  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev zlib1g-dev
+  fonts-noto-cjk fonts-arphic-uming fonts-liberation2
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
 case "${1:-}" in
   --test)
-    packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip
+    packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip python3-html5lib chromium
                file lintian desktop-file-utils appstream shared-mime-info man-db) ;;
   --bench) packages+=(libbenchmark-dev python3) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

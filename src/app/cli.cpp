@@ -281,11 +281,11 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 // The title block of a sheet holds one line per value: a line break in one
 // would forge the lines after it ("三、计算结果 …"), an escape a terminal.
 void check_title_block(const Project& p) {
-  for (const auto& [value, option] : {std::pair{&p.name, "--project"},
-                                      {&p.member, "--member"},
-                                      {&p.designer, "--designer"},
-                                      {&p.checker, "--checker"}})
-    if (const std::string no = title_refusal(std::string(option) + " 的", *value); !no.empty())
+  std::vector<std::pair<const std::string*, std::string>> values = {{&p.name, "--project"},
+                                                                    {&p.member, "--member"}};
+  for (const Role& r : kRoles) values.push_back({&(p.*r.name), std::string("--") + r.option});
+  for (const auto& [value, option] : values)
+    if (const std::string no = title_refusal(option + " 的", *value); !no.empty())
       throw UsageError(no + "；请去掉它");
 }
 
@@ -362,8 +362,13 @@ void describe(CLI::App& app, Options& o) {
       ->type_name("FORM");
   app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
   app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
-  app.add_option("--designer", o.project.designer, "计算书的计算人")->type_name("NAME");
-  app.add_option("--checker", o.project.checker, "计算书的校对人")->type_name("NAME");
+  for (const Role& r : kRoles) {
+    app.add_option(std::string("--") + r.option, o.project.*r.name,
+                   std::string("计算书的") + r.caption + "人")
+        ->type_name("NAME");
+    app.add_option(date_option(r), o.project.*r.date, std::string("计算书的") + r.caption + "日期")
+        ->type_name("YYYY-MM-DD");
+  }
 }
 
 }  // namespace
@@ -395,6 +400,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                        {&o.sheets, "--sheets"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     check_title_block(o.project);
+    check_signature_dates(o.project);
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
     if (o.sheets && !o.cases)
       throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");

@@ -153,12 +153,34 @@ struct SheetCheck {
   std::string note;
 };
 
-// Who the sheet is for, as its title block names them.
+// Who the sheet is for and who signs it, as its title block names them: the
+// engineer who made the calculation (设计), who checked it (校对), reviewed it
+// (审核) and approved it (审定), each with the day they signed (yyyy-mm-dd,
+// or empty until they have).
 struct Project {
   std::string name;      // 工程名称
   std::string member;    // 构件编号
-  std::string designer;  // 计算
+  std::string designer;  // 设计
   std::string checker;   // 校对
+  std::string reviewer;  // 审核
+  std::string approver;  // 审定
+  std::string designer_date, checker_date, reviewer_date, approver_date;
+};
+
+// The four roles of the title block in the order they sign: the caption,
+// the name the command line gives it (--designer, --designer-date), and who
+// holds it and the day they signed.
+struct Role {
+  const char* caption;  // "设计"
+  const char* option;   // "designer"
+  std::string Project::*name;
+  std::string Project::*date;
+};
+inline constexpr Role kRoles[] = {
+    {"设计", "designer", &Project::designer, &Project::designer_date},
+    {"校对", "checker", &Project::checker, &Project::checker_date},
+    {"审核", "reviewer", &Project::reviewer, &Project::reviewer_date},
+    {"审定", "approver", &Project::approver, &Project::approver_date},
 };
 
 struct SheetInput {

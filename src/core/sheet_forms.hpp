@@ -56,10 +56,44 @@ std::string sheet_warning(const SheetDocument& d);
 std::string gbk_safe(std::string_view text);
 
 // A quantity's writing as a person reads it: "A_sv" with its subscript,
-// "d^2" with its superscript; in plain Unicode (h₀, d², "f_yv" as "fyv") or
-// as HTML (h<sub>0</sub>, escaped).
-enum class Markup { Unicode, Html };
+// "d^2" with its superscript; in plain Unicode (h₀, d², "f_yv" as "fyv"), as
+// HTML or as the text of an OpenDocument (escaped, the letters of "A_sv"
+// lowered by markup). Digits raised or lowered are the characters ² and ₀ in
+// every form, so a reader, a search or a copy gets back what the text says.
+enum class Markup { Unicode, Html, Odf };
 std::string styled(std::string_view expression, Markup markup);
+
+// The faces a sheet is set in on paper: Latin letters and digits in one
+// where l, 1, I and 0, O differ, Chinese in a Song face.
+struct SheetFaces {
+  std::string latin = "Liberation Serif";
+  std::string cjk = "AR PL UMing CN";
+};
+
+// On paper a picture stands no wider than the text between the margins and
+// no taller than this; the screen shows it as drawn.
+inline constexpr double kPaperTextWidthMm = 170;
+inline constexpr double kPaperPictureMm = 85;
+
+// The title block is a table of eight columns, a caption's narrower than its
+// value's, in percent of the text's width.
+inline constexpr int kTitleColumns = 8;
+inline constexpr int kTitleKeyPercent = 12;
+inline constexpr int kTitleValuePercent = 13;
+
+// The sheet as an OpenDocument text (.odt): A4 pages with the running header
+// and "第 x 页 共 y 页", the document's language zh-CN with `faces.cjk` as its
+// Asian font, and each line kept on one page with its note.
+std::string sheet_odt(const SheetDocument& d, const SheetFaces& faces = {});
+
+// The header every page of a paged form carries: the project, the member and
+// the calculator (a long name cut short, the title block has it whole).
+std::string running_header(const SheetDocument& d);
+// The page's number as every paged form writes it: "第 2 页 共 5 页".
+std::string page_numbers(int page, int pages);
+inline constexpr const char* kPageBefore = "第 ";
+inline constexpr const char* kPageAmong = " 页 共 ";
+inline constexpr const char* kPageAfter = " 页";
 
 // The whole line as a person reads it: "n_底 = Int((b − 2c + d)/2/d) =
 // Int((200 − 2×25 + 20)/2/20) = 4 根", the symbols styled.

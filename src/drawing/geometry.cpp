@@ -54,46 +54,46 @@ struct Obstacles {
 
 // Hatching, stipples and tints are the ground of a patched label; the veil
 // and tints are under every text.
-bool ground_role(Role r) {
-  return r == Role::Hatch || r == Role::Pattern || r == Role::Tint || r == Role::Veil;
+bool ground_part(Part r) {
+  return r == Part::Hatch || r == Part::Pattern || r == Part::Tint || r == Part::Veil;
 }
-bool under_everything(Role r) {
-  return r == Role::Tint || r == Role::Veil;
+bool under_everything(Part r) {
+  return r == Part::Tint || r == Part::Veil;
 }
 
 Obstacles obstacles_of(const Picture& picture) {
   Obstacles o;
-  const auto stroked = [&](const std::vector<Segment>& s, Role role) {
-    if (under_everything(role)) return;
-    for (const Segment& seg : s) o.segments.push_back({seg, ground_role(role)});
+  const auto stroked = [&](const std::vector<Segment>& s, Part part) {
+    if (under_everything(part)) return;
+    for (const Segment& seg : s) o.segments.push_back({seg, ground_part(part)});
   };
-  const auto filled = [&](Points area, Role role) {
-    if (!ground_role(role)) o.areas.push_back(std::move(area));
+  const auto filled = [&](Points area, Part part) {
+    if (!ground_part(part)) o.areas.push_back(std::move(area));
   };
   for (const Item& item : picture.items) {
     std::vector<Segment> s;
     if (const auto* l = std::get_if<Line>(&item)) {
-      stroked({{l->a, l->b}}, l->role);
+      stroked({{l->a, l->b}}, l->part);
     } else if (const auto* p = std::get_if<Path>(&item)) {
       if (p->hatch > 0 && p->closed) {
         const std::vector<Segment> h = hatch_lines(p->points, p->hatch);
         for (const Segment& seg : h) o.segments.push_back({seg, true});
       }
       if (p->stroke) edges(p->points, p->closed, s);
-      stroked(s, p->role);
-      if (p->fill && p->closed && p->role != Role::Member) filled(p->points, p->role);
+      stroked(s, p->part);
+      if (p->fill && p->closed && p->part != Part::Member) filled(p->points, p->part);
     } else if (const auto* c = std::get_if<Circle>(&item)) {
       const Points round = circle_points(c->centre, c->r);
       if (c->stroke) edges(round, true, s);
-      stroked(s, c->role);
-      if (c->fill) filled(round, c->role);
+      stroked(s, c->part);
+      if (c->fill) filled(round, c->part);
     } else if (const auto* b = std::get_if<Box>(&item)) {
       if (b->stroke) edges(b->rect.corners(), true, s);
-      stroked(s, b->role);
-      if (b->fill && b->role != Role::Member) filled(b->rect.corners(), b->role);
+      stroked(s, b->part);
+      if (b->fill && b->part != Part::Member) filled(b->rect.corners(), b->part);
     } else if (const auto* a = std::get_if<Arc>(&item)) {
       edges(arc_points(a->centre, a->r, a->from, a->span), false, s);
-      stroked(s, a->role);
+      stroked(s, a->part);
     }
   }
   return o;
@@ -132,9 +132,9 @@ bool holds(const Points& polygon, Point centre, double r) {
 std::vector<Points> member_outlines(const Picture& picture) {
   std::vector<Points> out;
   for (const Item& item : picture.items) {
-    if (const auto* p = std::get_if<Path>(&item); p && p->closed && p->role == Role::Member)
+    if (const auto* p = std::get_if<Path>(&item); p && p->closed && p->part == Part::Member)
       out.push_back(p->points);
-    if (const auto* b = std::get_if<Box>(&item); b && b->role == Role::Member)
+    if (const auto* b = std::get_if<Box>(&item); b && b->part == Part::Member)
       out.push_back(b->rect.corners());
   }
   return out;
@@ -328,7 +328,7 @@ std::vector<std::string> layout_faults(const Picture& picture) {
   const std::vector<Points> members = member_outlines(picture);
   for (const Item& item : picture.items) {
     const auto* c = std::get_if<Circle>(&item);
-    if (!c || c->role != Role::Bar) continue;
+    if (!c || c->part != Part::Bar) continue;
     if (std::none_of(members.begin(), members.end(),
                      [&](const Points& m) { return holds(m, c->centre, c->r); }))
       faults.push_back("钢筋" + where(c->centre) + "不在构件截面内");

@@ -67,7 +67,7 @@ void hatched(Picture& p, const Rect& rect, double spacing) {
 }
 
 void bar(Picture& p, Point centre, double radius) {
-  p.add(Circle{centre, radius, std::nullopt, kSteel, Role::Bar});
+  p.add(Circle{centre, radius, std::nullopt, kSteel, Part::Bar});
 }
 
 void bars_along(Picture& p, const Points& outline, double n, double radius, int most) {
@@ -121,22 +121,22 @@ void bars_along(Picture& p, const Points& outline, double n, double radius, int 
 }
 
 void stirrup(Picture& p, Point a, Point b) {
-  p.add(Line{a, b, thin(1.4, kSteel), Role::Steel});
+  p.add(Line{a, b, thin(1.4, kSteel), Part::Steel});
 }
 
 void zone(Picture& p, const Points& region, Colour tint) {
   p.add(Path{
-      .points = region, .closed = true, .stroke = std::nullopt, .fill = tint, .role = Role::Tint});
+      .points = region, .closed = true, .stroke = std::nullopt, .fill = tint, .part = Part::Tint});
 }
 
 void zone(Picture& p, const Rect& region, Colour tint) {
   zone(p, region.corners(), tint);
 }
 
-void arrow(Picture& p, Point from, Point to, double head, Stroke stroke, Role role) {
+void arrow(Picture& p, Point from, Point to, double head, Stroke stroke, Part part) {
   const double l = distance(from, to);
   if (!(l > 0)) return;
-  p.add(Line{from, to, stroke, role});
+  p.add(Line{from, to, stroke, part});
   const double a = std::atan2(-(to.y - from.y), to.x - from.x);
   constexpr double kSpread = 0.45;
   const Point left = to - Point{std::cos(a - kSpread) * head, -std::sin(a - kSpread) * head};
@@ -145,7 +145,7 @@ void arrow(Picture& p, Point from, Point to, double head, Stroke stroke, Role ro
              .closed = true,
              .stroke = stroke,
              .fill = stroke.colour,
-             .role = role});
+             .part = part});
 }
 
 namespace {
@@ -157,13 +157,13 @@ void dimension_lines(Picture& p, Point a, Point b, double offset) {
   const Point a2 = a + normal * offset, b2 = b + normal * offset;
   const Stroke pen = thin(0.8, kDimension);
   const double overshoot = offset > 0 ? 3 : -3, start = offset > 0 ? 2 : -2;
-  p.add(Line{a + normal * start, a2 + normal * overshoot, pen, Role::Dimension});
-  p.add(Line{b + normal * start, b2 + normal * overshoot, pen, Role::Dimension});
-  p.add(Line{a2, b2, pen, Role::Dimension});
+  p.add(Line{a + normal * start, a2 + normal * overshoot, pen, Part::Dimension});
+  p.add(Line{b + normal * start, b2 + normal * overshoot, pen, Part::Dimension});
+  p.add(Line{a2, b2, pen, Part::Dimension});
   // Architectural ticks: short strokes at 45 degrees through each end.
   const Point tick = (unit + normal) * 3;
-  p.add(Line{a2 - tick, a2 + tick, pen, Role::Dimension});
-  p.add(Line{b2 - tick, b2 + tick, pen, Role::Dimension});
+  p.add(Line{a2 - tick, a2 + tick, pen, Part::Dimension});
+  p.add(Line{b2 - tick, b2 + tick, pen, Part::Dimension});
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ void soil(Picture& p, const Points& outline, double spacing) {
              .closed = true,
              .stroke = std::nullopt,
              .fill = kSoil,
-             .role = Role::Pattern});
+             .part = Part::Pattern});
   // Only the dots inside: no painter clips.
   double left = outline[0].x, right = left, top = outline[0].y, bottom = top;
   for (const Point q : outline) {
@@ -234,7 +234,7 @@ void soil(Picture& p, const Points& outline, double spacing) {
   for (double y = top + spacing / 2; y < bottom; y += spacing, ++row)
     for (double x = left + (row % 2 ? spacing / 2 : 0); x < right; x += spacing)
       if (inside({x, y}, outline))
-        p.add(Circle{{x, y}, 0.8, std::nullopt, Colour{150, 130, 90}, Role::Pattern});
+        p.add(Circle{{x, y}, 0.8, std::nullopt, Colour{150, 130, 90}, Part::Pattern});
 }
 
 void ground(Picture& p, Point a, Point b, double spacing) {
@@ -245,12 +245,12 @@ void ground(Picture& p, Point a, Point b, double spacing) {
   const Point below{-unit.y, unit.x};  // right of a -> b: below a line drawn rightward
   for (double s = spacing / 2; s < l; s += spacing) {
     const Point at = a + unit * s;
-    p.add(Line{at, at + below * 5 - unit * 4, thin(0.7), Role::Pattern});
+    p.add(Line{at, at + below * 5 - unit * 4, thin(0.7), Part::Pattern});
   }
 }
 
 void guide(Picture& p, Point a, Point b) {
-  p.add(Line{a, b, {kInk, 0.7, Dash::Dashed}, Role::Guide});
+  p.add(Line{a, b, {kInk, 0.7, Dash::Dashed}, Part::Guide});
 }
 
 void angle(Picture& p, Point vertex, double radius, double from, double span,
@@ -266,7 +266,7 @@ void angle(Picture& p, Point vertex, double radius, double from, double span,
   const auto led = [&](const Text& t) {
     const Point on_arc = vertex + out * radius;
     const Rect box = text_rect(t).adjusted(-kPatchX, -kPatchY, kPatchX, kPatchY);
-    p.add(Line{on_arc, stop_at(on_arc, box.centre(), box), thin(0.7, kDimension), Role::Leader});
+    p.add(Line{on_arc, stop_at(on_arc, box.centre(), box), thin(0.7, kDimension), Part::Leader});
     p.add(t);
   };
   // Out along the middle of the angle, a little at a time, while the value
@@ -289,7 +289,7 @@ void angle(Picture& p, Point vertex, double radius, double from, double span,
 }
 
 void extension(Picture& p, Point from, Point to) {
-  p.add(Line{from, to, thin(0.8, kDimension), Role::Dimension});
+  p.add(Line{from, to, thin(0.8, kDimension), Part::Dimension});
 }
 
 Text& label(Picture& p, Point at, const std::string& text, Anchor anchor, Colour colour) {
@@ -322,13 +322,13 @@ double line_of(const Picture& p) {
 }
 
 void elevation(Picture& p, const Rect& rect) {
-  p.add(Box{.rect = rect, .stroke = std::nullopt, .fill = kConcrete, .role = Role::Tint});
+  p.add(Box{.rect = rect, .stroke = std::nullopt, .fill = kConcrete, .part = Part::Tint});
   p.add(Line{rect.top_left(), rect.top_right()});
   p.add(Line{rect.bottom_left(), rect.bottom_right()});
 }
 
 void opening(Picture& p, Point centre, double r) {
-  p.add(Circle{centre, r, kOutline, kWhite, Role::Member});
+  p.add(Circle{centre, r, kOutline, kWhite, Part::Member});
   centre_line(p, centre - Point{r + 6, 0}, centre + Point{r + 6, 0});
   centre_line(p, centre - Point{0, r + 6}, centre + Point{0, r + 6});
 }
@@ -359,11 +359,11 @@ void break_line(Picture& p, Point a, Point b) {
 }
 
 void centre_line(Picture& p, Point a, Point b) {
-  p.add(Line{a, b, {Colour{90, 90, 90}, 0.6, Dash::Centre}, Role::Guide});
+  p.add(Line{a, b, {Colour{90, 90, 90}, 0.6, Dash::Centre}, Part::Guide});
 }
 
 void bar_line(Picture& p, Point a, Point b, double width) {
-  p.add(Line{a, b, {kSteel, width, Dash::Solid, true}, Role::Steel});
+  p.add(Line{a, b, {kSteel, width, Dash::Solid, true}, Part::Steel});
 }
 
 void side_stirrup(Picture& p, Point top, Point bottom) {
@@ -377,18 +377,18 @@ void diameter(Picture& p, Point centre, double r, double degrees, const std::str
   const double t = degrees * kDegree;
   const Point unit{std::cos(t), -std::sin(t)};
   const Stroke pen = thin(0.8, kDimension);
-  arrow(p, centre, centre + unit * r, 5, pen, Role::Dimension);
-  arrow(p, centre, centre - unit * r, 5, pen, Role::Dimension);
+  arrow(p, centre, centre + unit * r, 5, pen, Part::Dimension);
+  arrow(p, centre, centre - unit * r, 5, pen, Part::Dimension);
   const Point out = centre + unit * (r + 10);
-  p.add(Line{centre + unit * r, out, pen, Role::Dimension});
+  p.add(Line{centre + unit * r, out, pen, Part::Dimension});
   label(p, out + Point{unit.x >= 0 ? 2.0 : -2.0, 0}, text, unit.x >= 0 ? kRightOf : kLeftOf,
         kDimension);
 }
 
 void leader(Picture& p, Point on_member, Point text_at, const std::string& text, Anchor anchor) {
   const Point end = stop_at(on_member, text_at, label_rect(p, text_at, text, anchor));
-  p.add(Line{on_member, end, thin(0.7), Role::Leader});
-  p.add(Circle{on_member, 1.6, std::nullopt, kInk, Role::Leader});
+  p.add(Line{on_member, end, thin(0.7), Part::Leader});
+  p.add(Circle{on_member, 1.6, std::nullopt, kInk, Part::Leader});
   label(p, text_at, text, anchor);
 }
 
@@ -466,7 +466,7 @@ void hoop(Picture& p, const Rect& centre_line, double width) {
   p.add(Box{.rect = centre_line,
             .radius = std::max(r, 0.0),
             .stroke = Stroke{kSteel, std::max(width, 0.8), Dash::Solid, true},
-            .role = Role::Steel});
+            .part = Part::Steel});
 }
 
 std::vector<double> bars_across(int n, double b, double side) {

@@ -50,7 +50,7 @@ void zone(Picture& p, const Rect& region, Colour tint);
 
 // An arrow from `from` to `to`, its head at `to`.
 void arrow(Picture& p, Point from, Point to, double head = 6, Stroke stroke = kOutline,
-           Role role = Role::Leader);
+           Part part = Part::Leader);
 
 // Where a dimension's value stands along it when it is wider than the
 // dimension: over its middle, or kept clear of the extension line at its

@@ -111,7 +111,7 @@ inline constexpr Stroke kHatchLines{{150, 150, 150}, 0.6};
 // What a primitive stands for. The checks of a picture read it: a label may
 // stand on hatching or a stipple when it has its patch, never on an
 // outline, a bar or a dimension line; a bar stands inside a member.
-enum class Role {
+enum class Part {
   Member,     // an outline, a break line, a member's own lines
   Hatch,      // the hatching of a section (drawn with its outline)
   Pattern,    // a stipple, pellets, a tint: texture within a region
@@ -128,7 +128,7 @@ enum class Role {
 struct Line {
   Point a, b;
   Stroke stroke;
-  Role role = Role::Member;
+  Part part = Part::Member;
 };
 
 // A polyline, or (closed) a polygon: filled, hatched at 45 degrees every
@@ -139,7 +139,7 @@ struct Path {
   std::optional<Stroke> stroke = Stroke{};
   std::optional<Colour> fill;
   double hatch = 0;
-  Role role = Role::Member;
+  Part part = Part::Member;
 };
 
 struct Circle {
@@ -147,7 +147,7 @@ struct Circle {
   double r = 0;
   std::optional<Stroke> stroke = Stroke{};
   std::optional<Colour> fill;
-  Role role = Role::Member;
+  Part part = Part::Member;
 };
 
 // A rectangle, its corners rounded by `radius`.
@@ -156,7 +156,7 @@ struct Box {
   double radius = 0;
   std::optional<Stroke> stroke = Stroke{};
   std::optional<Colour> fill;
-  Role role = Role::Member;
+  Part part = Part::Member;
 };
 
 // An arc of a circle from `from` turning `span` degrees, counter-clockwise
@@ -165,7 +165,7 @@ struct Arc {
   Point centre;
   double r = 0, from = 0, span = 0;
   Stroke stroke;
-  Role role = Role::Dimension;
+  Part part = Part::Dimension;
 };
 
 enum class Align { Start, Middle, End };
@@ -184,7 +184,7 @@ struct Text {
   double angle = 0;
   Colour colour = kInk;
   bool patch = false;
-  Role role = Role::Label;
+  Part part = Part::Label;
 };
 
 using Item = std::variant<Line, Path, Circle, Box, Arc, Text>;

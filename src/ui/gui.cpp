@@ -82,8 +82,14 @@ Request read_request(const QCommandLineParser& parser) {
   if (parser.isSet("sheet") && !is_sheet_file(r.sheet))
     throw UsageError("--sheet 的文件名应以 .pdf、.odt、.html、.txt、.json 或 .md 结尾，“" +
                      r.sheet.toStdString() + "”不是");
-  r.project = {parser.value("project").toStdString(), parser.value("member").toStdString(),
-               parser.value("designer").toStdString(), parser.value("checker").toStdString()};
+  r.project.name = parser.value("project").toStdString();
+  r.project.member = parser.value("member").toStdString();
+  for (const Role& role : kRoles) {
+    r.project.*role.name = parser.value(role.option).toStdString();
+    r.project.*role.date =
+        parser.value(QString::fromStdString(date_option(role).substr(2))).toStdString();
+  }
+  check_signature_dates(r.project);
   if (parser.isSet("today")) {
     r.today = day_given("--today", parser.value("today").toStdString(), system_today().separator);
   }
@@ -195,8 +201,13 @@ int read_options(QCommandLineParser& parser) {
        "FILE"});
   parser.addOption({"project", "计算书的工程名称。", "NAME"});
   parser.addOption({"member", "计算书的构件编号。", "NAME"});
-  parser.addOption({"designer", "计算书的计算人。", "NAME"});
-  parser.addOption({"checker", "计算书的校对人。", "NAME"});
+  for (const Role& r : kRoles) {
+    parser.addOption(
+        {r.option, QStringLiteral("计算书的%1人。").arg(QString::fromUtf8(r.caption)), "NAME"});
+    parser.addOption({QString::fromStdString(date_option(r).substr(2)),
+                      QStringLiteral("计算书的%1日期。").arg(QString::fromUtf8(r.caption)),
+                      "YYYY-MM-DD"});
+  }
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
   parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
                                "[FILE.zhc...]");

@@ -17,12 +17,9 @@ class QTextDocument;
 
 namespace zh {
 
-// The sheet as a text document: each picture an object drawn from its SVG
-// (vector on paper and in a PDF), or, for the ODT writer, an image resource
-// holding the SVG itself.
-enum class PictureHolding { Drawn, Resources };
-std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d,
-                                                   PictureHolding holding = PictureHolding::Drawn);
+// The sheet as a text document, each picture an object drawn from its SVG
+// (vector on paper and in a PDF).
+std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d);
 
 // The files a sheet can be exported to, by their extensions in any case:
 // .pdf .odt .html .htm .txt .json .md.

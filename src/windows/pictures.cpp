@@ -136,7 +136,7 @@ Picture draw_picture(const PictureEntry& entry, const Form& form, Size size, boo
     p.add(drawing::Box{.rect = {0, 0, p.size.width, p.size.height},
                        .stroke = std::nullopt,
                        .fill = drawing::Colour{255, 255, 255, 150.0 / 255},
-                       .role = drawing::Role::Veil});
+                       .part = drawing::Part::Veil});
   tell_out_of_date(p);
   return p;
 }

@@ -647,14 +647,26 @@ TEST(Cli, AFailedSaveExitsOneAndKeepsTheEarlierFile) {
 TEST(CliSheets, OneWindowWritesItsSheetInTheFormItsNameAsks) {
   TempDir dir;
   const std::string json = (dir.path / "KL1.JSON").string();
-  const CliRun r = cli({"Form_zjpl", "Command1!", "--sheet", json, "--project", "一号楼",
-                        "--member", "KL-1", "--today", "2003-07-15"});
+  const CliRun r = cli({"Form_zjpl",       "Command1!",  "--sheet",         json,
+                        "--project",       "一号楼",     "--member",        "KL-1",
+                        "--today",         "2003-07-15", "--designer",      "张三",
+                        "--designer-date", "2003-07-15", "--checker",       "李四",
+                        "--reviewer",      "王五",       "--reviewer-date", "2003-07-20",
+                        "--approver",      "赵六",       "--approver-date", "2003-07-21"});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto j = nlohmann::json::parse(file_bytes(json));
   EXPECT_EQ(j["window"], "Form_zjpl");
   EXPECT_EQ(j["today"], "2003-07-15");
-  EXPECT_EQ(j["project"]["name"], "一号楼");
-  EXPECT_EQ(j["project"]["member"], "KL-1");
+  EXPECT_EQ(j["project"], (nlohmann::json{{"name", "一号楼"},
+                                          {"member", "KL-1"},
+                                          {"designer", "张三"},
+                                          {"checker", "李四"},
+                                          {"reviewer", "王五"},
+                                          {"approver", "赵六"},
+                                          {"designer_date", "2003-07-15"},
+                                          {"checker_date", ""},
+                                          {"reviewer_date", "2003-07-20"},
+                                          {"approver_date", "2003-07-21"}}));
   EXPECT_EQ(j["lines"][1]["symbol"], "m_底");
   EXPECT_EQ(j["lines"][1]["result"], 4);
 
@@ -662,6 +674,12 @@ TEST(CliSheets, OneWindowWritesItsSheetInTheFormItsNameAsks) {
   const CliRun stopped = cli({"Form_zjpl", "Text5=150", "Command1!", "--sheet", text});
   EXPECT_EQ(stopped.status, 1);
   EXPECT_NE(file_bytes(text).find("计算未完成"), std::string::npos);
+
+  // A date of signing is a day, or nothing until it is signed.
+  const CliRun day =
+      cli({"Form_zjpl", "Command1!", "--sheet", text, "--checker-date", "2003-02-29"});
+  EXPECT_EQ(day.status, 2);
+  EXPECT_NE(day.err.find("--checker-date 的日期“2003-02-29”有误"), std::string::npos) << day.err;
 
   const CliRun pdf = cli({"Form_zjpl", "Command1!", "--sheet", (dir.path / "a.pdf").string()});
   EXPECT_EQ(pdf.status, 2);
@@ -734,7 +752,8 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
             (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg", "KL-1_第5行.md",
                                       "KL_2-1.svg", "KL_2.md", "第3行-1.svg", "第3行.md"}));
   const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
-  EXPECT_NE(sheet.find("| 工程名称 | 一号楼 | 构件编号 | KL/2 |"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("| 工程名称 | 一号楼 |"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("| 构件编号 | KL/2 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("梁宽度 b：250 mm"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("![梁截面单排纵筋示意](KL_2-1.svg)"), std::string::npos) << sheet;
   EXPECT_EQ(file_bytes(std::filesystem::path(out) / "KL_2-1.svg").rfind("<svg", 0), 0u);

@@ -260,6 +260,7 @@ TEST(CliFiles, ControlCharactersNeverReachATitleBlockOrATerminalRaw) {
       {"--member", "KL\x1b[2J", "KL\\x1B[2J", "\\x1B"},
       {"--designer", "张\r三", "张\\x0D三", "\\x0D"},
       {"--checker", "李\t四", "李\\x09四", "\\x09"},
+      {"--approver", "赵\x7f六", "赵\\x7F六", "\\x7F"},
   };
   for (const auto& o : options) {
     SCOPED_TRACE(o.option);

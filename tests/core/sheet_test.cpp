@@ -104,21 +104,26 @@ TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
   EXPECT_EQ(s.checks()[1].what, "w ≤ w_lim");
 }
 
+// Digits raised or lowered are their own characters in every form, so a
+// copy, a search or a screen reader gets "d²", never "d2".
 TEST(SheetForms, SymbolsAreStyledForEachForm) {
   struct Case {
-    std::string in, unicode, html;
+    std::string in, unicode, html, odf;
   };
+  const std::string sub = "<text:span text:style-name=\"Sub\">";
   const std::vector<Case> cases = {
-      {"A_sv", "Asv", "A<sub>sv</sub>"},
-      {"h_0 + d^2", "h₀ + d²", "h<sub>0</sub> + d<sup>2</sup>"},
-      {"A_s,底/b", "As,底/b", "A<sub>s,底</sub>/b"},
-      {"min(a_1, b)", "min(a₁, b)", "min(a<sub>1</sub>, b)"},
-      {"x^(n − 1)", "x^(n − 1)", "x<sup>n − 1</sup>"},
-      {"a < b & c", "a < b & c", "a &lt; b &amp; c"},
+      {"A_sv", "Asv", "A<sub>sv</sub>", "A" + sub + "sv</text:span>"},
+      {"h_0 + d^2", "h₀ + d²", "h₀ + d²", "h₀ + d²"},
+      {"A_s,底/b", "As,底/b", "A<sub>s,底</sub>/b", "A" + sub + "s,底</text:span>/b"},
+      {"min(a_1, b)", "min(a₁, b)", "min(a₁, b)", "min(a₁, b)"},
+      {"x^(n − 1)", "x^(n − 1)", "x<sup>n − 1</sup>",
+       "x<text:span text:style-name=\"Sup\">n − 1</text:span>"},
+      {"a < b & c", "a < b & c", "a &lt; b &amp; c", "a &lt; b &amp; c"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(styled(c.in, Markup::Unicode), c.unicode) << c.in;
     EXPECT_EQ(styled(c.in, Markup::Html), c.html) << c.in;
+    EXPECT_EQ(styled(c.in, Markup::Odf), c.odf) << c.in;
   }
 }
 
@@ -145,7 +150,7 @@ SheetDocument small_sheet() {
   d.caption = "梁纵筋单排最大条数";
   d.today = "2003-07-15";
   d.calculated = true;
-  d.project = {"一号楼", "KL-1 <东>", "张三", "李四"};
+  d.project = {"一号楼", "KL-1 <东>", "张三", "李四", "王五", "", "2003-07-16"};
   d.inputs = {{"Text2", "梁宽度", "b", "200", "mm", positive("mm")}};
   d.lines = {{"n_底", "Int((b − 2c + d)/2/d)", "int((200 - 2*25 + 20)/2/20)",
               "Int((200 − 2×25 + 20)/2/20)", 4, "根", "底层净距 s = d", "", false}};
@@ -174,17 +179,84 @@ TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
   const std::string line = "n底 = Int((b − 2c + d)/2/d) = Int((200 − 2×25 + 20)/2/20) = 4 根";
   EXPECT_NE(text.find(line), std::string::npos);
   EXPECT_NE(text.find("ρmax：1.2 ≤ 2.5，满足"), std::string::npos);
-  EXPECT_NE(text.find("构件编号：KL-1 <东>"), std::string::npos);
+  EXPECT_NE(text.find("构件编号：KL-1 <东>　　计算日期：2003-07-15　　计算程序：筑衡结构工具箱"),
+            std::string::npos);
+  for (const char* role : {"设计：张三　　日期：2003-07-16\n", "校对：李四　　日期：\n",
+                           "审核：王五　　日期：\n", "审定：　　日期：\n"}) {
+    EXPECT_NE(text.find(role), std::string::npos) << role;
+    EXPECT_NE(
+        html.find(std::string("<td class=\"key\">") + std::string(role).substr(0, 6) + "</td>"),
+        std::string::npos)
+        << role;
+  }
+  EXPECT_NE(md.find("| 设计 | 张三 | 日期 | 2003-07-16 | | |"), std::string::npos);
   EXPECT_NE(md.find("注意\\*配筋\\*"), std::string::npos);
   EXPECT_NE(html.find("n<sub>底</sub> = Int((b − 2c + d)/2/d)"), std::string::npos);
   EXPECT_NE(html.find("KL-1 &lt;东&gt;"), std::string::npos);
   EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+  // A page printed from a browser carries the header and its number.
+  EXPECT_NE(html.find("@top-left { content: \"工程名称：一号楼　构件编号：KL-1 \\3c 东>　"
+                      "梁纵筋单排最大条数 计算书\";"),
+            std::string::npos);
+  EXPECT_NE(html.find("content: \"第 \" counter(page) \" 页 共 \" counter(pages) \" 页\""),
+            std::string::npos);
+  test::expect_strict_html(html);
   EXPECT_EQ(html.find("class=\"warning\""), std::string::npos);
 
   d.stopped = true;
   d.stop = "“梁宽度”应大于 0 mm，现为 -5。";
   for (const std::string& form : {sheet_text(d), sheet_markdown(d), sheet_html(d)})
     EXPECT_NE(form.find("计算未完成"), std::string::npos) << form;
+}
+
+// A name, a check or a note holding what markup means is written as text in
+// every form: a raw "<" in Form_kkl's "s_c < h_c0/2" once cut its check short.
+TEST(SheetForms, EveryFormEscapesWhatItWrites) {
+  SheetDocument d = small_sheet();
+  d.project.name = "一号楼\"</style><b>&";
+  d.checks = {{"s_c < h_c0/2", 50, 125, true, "孔边 < 梁高"}};
+  const std::string html = sheet_html(d);
+  test::expect_strict_html(html);
+  EXPECT_EQ(html.find("<b>"), std::string::npos);
+  EXPECT_NE(html.find("s<sub>c</sub> &lt; h<sub>c0</sub>/2：50 &lt; 125，满足（孔边 &lt; 梁高）"),
+            std::string::npos);
+  const std::string content = test::odt_part(sheet_odt(d), "content.xml");
+  EXPECT_NE(content.find("&lt; 125</text:span>，满足"), std::string::npos);
+  EXPECT_NE(content.find(
+                "一号楼<text:span text:style-name=\"Latin\">&quot;&lt;/style&gt;&lt;b&gt;&amp;<"),
+            std::string::npos);
+}
+
+// The ODT an office suite opens as the PDF looks: A4 pages with the running
+// header and "第 x 页 共 y 页", Chinese in its own face and language, bold
+// and sizes set for Chinese too, a line kept with its note.
+TEST(SheetForms, TheOdtCarriesItsPagesStylesAndLanguage) {
+  const SheetDocument d = small_sheet();
+  const std::string odt = sheet_odt(d, {"Liberation Serif", "AR PL UMing CN"});
+  ASSERT_FALSE(odt.empty());
+  // The package names its kind first, uncompressed, as OpenDocument asks.
+  EXPECT_EQ(odt.substr(30, 47), "mimetypeapplication/vnd.oasis.opendocument.text");
+  const std::string styles = test::odt_part(odt, "styles.xml");
+  for (const char* expected :
+       {"fo:page-width=\"21cm\" fo:page-height=\"29.7cm\"", "fo:margin-left=\"2.2cm\"",
+        "style:font-name-asian=\"CJK\"", "style:language-asian=\"zh\" style:country-asian=\"CN\"",
+        "svg:font-family=\"'AR PL UMing CN'\"", "svg:font-family=\"'Liberation Serif'\"",
+        "<style:header><text:p text:style-name=\"Header\">工程名称：一号楼　构件编号：",
+        "梁纵筋单排最大条数 计算书</text:p>\n</style:header>",
+        "第 <text:page-number text:select-page=\"current\">1</text:page-number> 页 共 "
+        "<text:page-count>1</text:page-count> 页",
+        "style:name=\"Heading\"", "style:font-weight-asian=\"bold\" style:font-weight-complex",
+        "style:font-size-asian=\"12pt\"", "fo:keep-with-next=\"always\""})
+    EXPECT_NE(styles.find(expected), std::string::npos) << expected;
+  const std::string content = test::odt_part(odt, "content.xml");
+  // A line with a note keeps with it; digits and Latin letters take the Latin face.
+  EXPECT_NE(content.find("<text:p text:style-name=\"LineNoted\">"), std::string::npos);
+  EXPECT_NE(content.find("<text:p text:style-name=\"Note\">底层净距"), std::string::npos);
+  EXPECT_NE(content.find("<text:span text:style-name=\"Latin\"> = Int((b − 2c + d)/2/d) = "),
+            std::string::npos);
+  EXPECT_NE(content.find("table:number-columns-spanned=\"7\""), std::string::npos);
+  EXPECT_NE(test::odt_part(odt, "meta.xml").find("<dc:language>zh-CN</dc:language>"),
+            std::string::npos);
 }
 
 // A window that writes its sheet's heading where it composes what it shows

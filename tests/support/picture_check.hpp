@@ -13,7 +13,7 @@ namespace zh::test {
 inline int bars_in(const drawing::Picture& p) {
   return static_cast<int>(std::count_if(p.items.begin(), p.items.end(), [](const auto& i) {
     const auto* c = std::get_if<drawing::Circle>(&i);
-    return c && c->role == drawing::Role::Bar;
+    return c && c->part == drawing::Part::Bar;
   }));
 }
 

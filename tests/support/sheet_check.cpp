@@ -1,10 +1,14 @@
 #include "support/sheet_check.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -159,6 +163,52 @@ double evaluate(std::string_view values) {
   return Evaluator(values).all();
 }
 
+void expect_strict_html(const std::string& html) {
+  // Python's html5lib, strict: it stops at the first fault of the markup and
+  // says which (a raw "<" in the text, an element left open).
+  constexpr const char* kParse =
+      "/usr/bin/python3 -c 'import sys, html5lib\n"
+      "try: html5lib.HTMLParser(strict=True).parse(sys.stdin.buffer.read())\n"
+      "except Exception as e: sys.exit(\"not strict HTML: %r\" % (e,))'";
+  FILE* parser = popen(kParse, "w");
+  ASSERT_NE(parser, nullptr);
+  const bool written = std::fwrite(html.data(), 1, html.size(), parser) == html.size();
+  const int status = pclose(parser);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(status, 0) << html;
+}
+
+std::string odt_part(const std::string& odt, const std::string& part) {
+  // A file of its own: tests run side by side.
+  std::string path = ::testing::TempDir() + "zh_sheet_XXXXXX";
+  const int fd = mkstemp(path.data());
+  EXPECT_GE(fd, 0);
+  if (fd < 0) return {};
+  close(fd);
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << odt;
+  }
+  std::string xml;
+  if (FILE* unzip = popen(("unzip -p '" + path + "' '" + part + "'").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, unzip)) > 0;) xml.append(buf, n);
+    EXPECT_EQ(pclose(unzip), 0) << part;
+  }
+  std::remove(path.c_str());
+  const std::string check =
+      "/usr/bin/python3 -c 'import sys, xml.dom.minidom\n"
+      "xml.dom.minidom.parseString(sys.stdin.buffer.read())'";
+  FILE* parser = popen(check.c_str(), "w");
+  EXPECT_NE(parser, nullptr);
+  if (!parser) return {};
+  std::fwrite(xml.data(), 1, xml.size(), parser);
+  const int status = pclose(parser);
+  EXPECT_EQ(status, 0) << part << " is not well-formed XML:\n" << xml;
+  EXPECT_FALSE(xml.empty()) << part;
+  return status == 0 ? xml : std::string();
+}
+
 void expect_honest_sheet(const Form& form) {
   const SheetDocument d = form.sheet_document();
   EXPECT_TRUE(d.calculated) << form.name() << ": no calculation recorded";
@@ -187,6 +237,7 @@ void expect_honest_sheet(const Form& form) {
   }
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
+  expect_strict_html(html);
 }
 
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {

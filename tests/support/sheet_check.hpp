@@ -20,9 +20,16 @@ namespace zh::test {
 // log10. Throws std::invalid_argument on anything else.
 double evaluate(std::string_view values);
 
+// The HTML parses with a strict parser (its text escaped, every element closed).
+void expect_strict_html(const std::string& html);
+
+// A part of an ODT package ("styles.xml"), after checking that it is
+// well-formed XML; empty, with a failure, when it is missing or is not.
+std::string odt_part(const std::string& odt, const std::string& part);
+
 // The checks above, as gtest failures naming the line or field at fault; the
 // sheet must also say it is stopped exactly when the form's last stop is
-// that of a calculation.
+// that of a calculation, and its HTML parse strictly.
 void expect_honest_sheet(const Form& form);
 
 // A fresh window of type F, for the tables of cases that span several.

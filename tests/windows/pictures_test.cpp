@@ -138,7 +138,7 @@ TEST(Pictures, OutOfDateTheySaySoInTheirLook) {
   };
   const auto veiled = [](const drawing::Picture& p) {
     for (const drawing::Item& i : p.items)
-      if (const auto* b = std::get_if<drawing::Box>(&i); b && b->role == drawing::Role::Veil)
+      if (const auto* b = std::get_if<drawing::Box>(&i); b && b->part == drawing::Part::Veil)
         return true;
     return false;
   };

@@ -49,22 +49,22 @@ bool drawable(const Sketch& v) {
 
 // Dots spread over a layer, `spacing` apart, kept inside it.
 void dots(Picture& p, const Rect& r, Colour fill, Colour dot, double spacing, double radius) {
-  p.add(Box{.rect = r, .stroke = std::nullopt, .fill = fill, .role = Role::Pattern});
+  p.add(Box{.rect = r, .stroke = std::nullopt, .fill = fill, .part = Part::Pattern});
   int row = 0;
   for (double y = r.top + spacing / 2; y < r.bottom() - radius / 2; y += spacing, ++row)
     for (double x = r.left + (row % 2 ? spacing : spacing / 2); x < r.right(); x += spacing)
-      p.add(Circle{{x, y}, radius, std::nullopt, dot, Role::Pattern});
+      p.add(Circle{{x, y}, radius, std::nullopt, dot, Part::Pattern});
 }
 
 // Small rings of the ceramsite's pellets.
 void pellets(Picture& p, const Rect& r) {
   p.add(
-      Box{.rect = r, .stroke = std::nullopt, .fill = Colour{245, 236, 222}, .role = Role::Pattern});
+      Box{.rect = r, .stroke = std::nullopt, .fill = Colour{245, 236, 222}, .part = Part::Pattern});
   const double step = 7, radius = std::min(2.0, r.height / 2 - 0.5);
   int row = 0;
   for (double y = r.top + step / 2; radius > 0.5 && y < r.bottom() - radius; y += step, ++row)
     for (double x = r.left + (row % 2 ? step : step / 2); x < r.right(); x += step)
-      p.add(Circle{{x, y}, radius, thin(0.6, Colour{150, 110, 80}), std::nullopt, Role::Pattern});
+      p.add(Circle{{x, y}, radius, thin(0.6, Colour{150, 110, 80}), std::nullopt, Part::Pattern});
 }
 
 void fill(Picture& p, const Rect& r, Fill kind) {
@@ -158,7 +158,7 @@ Picture picture_of(const Sketch& v, Size size) {
       if (!fits) text += " " + l.value;
     }
     const Point from{right, r.centre().y}, to{right + 16, at[k]};
-    p.add(Line{from, to, thin(0.6), Role::Leader});
+    p.add(Line{from, to, thin(0.6), Part::Leader});
     label(p, to + Point{2, 0}, text, kRightOf);
   }
   if (v.equipment) {

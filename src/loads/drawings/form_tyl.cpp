@@ -80,7 +80,7 @@ Picture picture_of(const RetainingWall& v, Size size) {
   }
   const Point from = at(w.back_top + along * (0.6 / 6.2) + Point{0, 0.2});
   const Point to = at(w.back_top + along * (5.6 / 6.2) + Point{0, 0.2});
-  p.add(Line{from, to, kOutline, Role::Leader});
+  p.add(Line{from, to, kOutline, Part::Leader});
   // Over the line's middle, high enough that the sloping line passes under it.
   const std::string q = "q=" + text(v.q) + "kN/m2";
   const double slope = std::fabs(to.y - from.y) / std::max(std::fabs(to.x - from.x), 1e-9);
@@ -111,7 +111,7 @@ Picture picture_of(const RetainingWall& v, Size size) {
   const Point load = into_wall * std::cos(d) - up_back * std::sin(d);
   const Point point = w.heel + (w.back_top - w.heel) / 3;
   guide(p, at(point), at(point - into_wall * 0.55));
-  arrow(p, at(point - load * 0.6), at(point), 7, Stroke{kSteel, 1.6}, Role::Steel);
+  arrow(p, at(point - load * 0.6), at(point), 7, Stroke{kSteel, 1.6}, Part::Steel);
   label_clear(p,
               {at(point - load * 0.68), at(point - load * 0.8),
                at(point - load * 0.68 + up_back * 0.1), at(point - load * 0.68 - up_back * 0.1)},

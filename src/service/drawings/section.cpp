@@ -114,19 +114,19 @@ void limit_bar(Picture& p, const Rect& area, double value, const std::vector<std
   p.add(Box{.rect = Rect::spanning({column.left, y(within)}, {column.right(), column.bottom()}),
             .stroke = std::nullopt,
             .fill = Colour{120, 120, 120},
-            .role = Role::Steel});
+            .part = Part::Steel});
   if (shown > least)
     p.add(Box{.rect = Rect::spanning({column.left, y(shown)}, {column.right(), y(least)}),
               .stroke = std::nullopt,
               .fill = kSteel,
-              .role = Role::Steel});
-  p.add(Box{.rect = column, .stroke = thin(0.8), .role = Role::Dimension});
+              .part = Part::Steel});
+  p.add(Box{.rect = column, .stroke = thin(0.8), .part = Part::Dimension});
   // Each limit: a heavy mark across the bar, its label beside it unless it
   // would stand on the one below.
   double free_above = column.bottom() + line;
   for (const Limit& l : limits) {
     const double at = y(l.value);
-    p.add(Line{{column.left - 4, at}, {column.right() + 4, at}, thin(2), Role::Dimension});
+    p.add(Line{{column.left - 4, at}, {column.right() + 4, at}, thin(2), Part::Dimension});
     if (at > free_above - line) continue;
     label(p, {column.right() + 8, at}, l.label, kRightOf);
     free_above = at;

@@ -36,7 +36,7 @@ std::string bars(double n, double d) {
 void plate(Picture& p, Rect r, Colour colour) {
   if (r.height < kPlate) r = r.adjusted(0, -(kPlate - r.height) / 2, 0, (kPlate - r.height) / 2);
   if (r.width < kPlate) r = r.adjusted(-(kPlate - r.width) / 2, 0, (kPlate - r.width) / 2, 0);
-  p.add(Box{.rect = r, .stroke = std::nullopt, .fill = colour, .role = Role::Steel});
+  p.add(Box{.rect = r, .stroke = std::nullopt, .fill = colour, .part = Part::Steel});
 }
 
 }  // namespace

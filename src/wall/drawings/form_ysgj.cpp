@@ -61,7 +61,7 @@ Rect bounds(const Points& ps) {
 // A legend line: the segment's tint, then what it holds.
 void legend_line(Picture& p, Point at, Colour tint, const std::string& text) {
   const Rect swatch{at.x, at.y - 5, 14, 10};
-  p.add(Box{.rect = swatch, .stroke = kOutline, .fill = tint, .role = Role::Tint});
+  p.add(Box{.rect = swatch, .stroke = kOutline, .fill = tint, .part = Part::Tint});
   label(p, {swatch.right() + 4, at.y}, text, kRightOf, kSteel);
 }
 
