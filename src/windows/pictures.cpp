@@ -1,5 +1,6 @@
 #include "windows/pictures.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "beam/drawings/form_zjpl.hpp"
 #include "beam/drawings/form_zlgj.hpp"
 #include "core/numeric.hpp"
+#include "core/sheet_forms.hpp"
 #include "drawing/geometry.hpp"
 #include "drawing/marks.hpp"
 #include "drawing/svg.hpp"
@@ -141,13 +143,21 @@ Picture draw_picture(const PictureEntry& entry, const Form& form, Size size, boo
   return p;
 }
 
+drawing::Size sheet_size(const PictureEntry& entry) {
+  constexpr double kCssPerMm = 96 / 25.4;
+  const double width = std::floor(kPaperTextWidthMm * kCssPerMm);
+  const double height = std::floor(kPaperPictureMm * kCssPerMm);
+  return {std::max(entry.least.width, std::min(entry.natural.width, width)),
+          std::max(entry.least.height, std::min(entry.natural.height, height))};
+}
+
 std::vector<SheetPicture> sheet_pictures(const Form& form) {
   std::vector<SheetPicture> out;
   for (const Control& c : form.controls()) {
     if (c.kind != Kind::Picture || !c.visible) continue;
     const PictureEntry* e = find_picture(form, c);
     if (!e) continue;
-    const Picture p = draw_picture(*e, form, e->natural, !form.current());
+    const Picture p = draw_picture(*e, form, sheet_size(*e), !form.current());
     out.push_back({e->caption, drawing::svg(p, e->caption), p.size.width, p.size.height});
   }
   return out;

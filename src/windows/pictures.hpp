@@ -45,7 +45,12 @@ drawing::Picture draw_picture(const PictureEntry& entry, const Form& form, drawi
 // The text a picture of results out of date says.
 inline constexpr const char* kOutOfDateNote = "图示为上次计算结果";
 
-// Each picture the window shows, at its natural size, as SVG with its caption.
+// The size a sheet draws a picture at: the size it asks of a window, laid out
+// anew no taller than paper gives a picture (and no smaller than its least),
+// so that its labels keep their size on paper.
+drawing::Size sheet_size(const PictureEntry& entry);
+
+// Each picture the window shows, at its sheet size, as SVG with its caption.
 std::vector<SheetPicture> sheet_pictures(const Form& form);
 
 // The window's calculation sheet with its pictures.

@@ -214,8 +214,9 @@ class DrawingsTest : public QObject {
         QXmlStreamReader xml(svg);
         while (!xml.atEnd()) xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(QString::fromStdString(name) + xml.errorString()));
+        // The window's painter at the size the sheet draws the picture at.
         Drawing* d = shown[i];
-        d->resize(d->sizeHint());
+        d->resize(int(sheet.pictures[i].width), int(sheet.pictures[i].height));
         QImage painted(d->size(), QImage::Format_ARGB32),
             rendered(d->size(), QImage::Format_ARGB32);
         painted.fill(Qt::white);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "drawing/geometry.hpp"
 #include "drawing/svg.hpp"
@@ -110,7 +111,7 @@ TEST(Pictures, LabelsStandInsideAndClearAndBarsInsideTheirMembers) {
     for (const Control* picture : pictures_of(*form)) {
       const PictureEntry* entry = find_picture(*form, *picture);
       ASSERT_NE(entry, nullptr) << c.window << "." << picture->name;
-      std::vector<drawing::Size> sizes = {entry->natural};
+      std::vector<drawing::Size> sizes = {entry->natural, sheet_size(*entry)};
       if (c.least) sizes.push_back(entry->least);
       for (const drawing::Size size : sizes)
         for (const bool out_of_date : {false, true}) {
@@ -163,7 +164,7 @@ TEST(Pictures, OutOfDateTheySaySoInTheirLook) {
   }
 }
 
-// The sheet's pictures are the window's at their natural size, as SVG, with
+// The sheet's pictures are the window's laid out for paper, as SVG, with
 // their captions; a window without a sketch has none.
 TEST(Pictures, TheSheetHoldsEachPictureItsWindowShows) {
   for (const WindowEntry& w : windows()) {
@@ -176,10 +177,12 @@ TEST(Pictures, TheSheetHoldsEachPictureItsWindowShows) {
       const PictureEntry* e = find_picture(*form, *pictures[i]);
       ASSERT_NE(e, nullptr);
       EXPECT_EQ(d.pictures[i].caption, e->caption);
-      EXPECT_EQ(d.pictures[i].width, e->natural.width);
-      EXPECT_EQ(d.pictures[i].height, e->natural.height);
-      EXPECT_EQ(d.pictures[i].svg,
-                drawing::svg(draw_picture(*e, *form, e->natural, !form->current()), e->caption));
+      // On paper no taller than paper gives a picture, at a scale of one.
+      EXPECT_LE(d.pictures[i].height, kPaperPictureMm * 96 / 25.4);
+      EXPECT_LE(d.pictures[i].width, kPaperTextWidthMm * 96 / 25.4);
+      EXPECT_EQ(
+          d.pictures[i].svg,
+          drawing::svg(draw_picture(*e, *form, sheet_size(*e), !form->current()), e->caption));
     }
   }
 }
