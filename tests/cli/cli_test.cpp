@@ -422,6 +422,9 @@ TEST(Cli, ATableThatNamesNoControlIsAUsageError) {
       {"Combo1,Combo1#\r\n1\r\n", "表格第 2 列的表头“Combo1#”与第 1 列“Combo1”是同一个控件 Combo1"},
       {"Text2,,Text5\r\n1\r\n", "表格第 2 列的表头是空的，应写上控件名"},
       {",,\r\n1\r\n", "表格的表头（第 1 行）是空的，应写上控件名"},
+      // Shorter than a byte-order mark, read on to its end twice over.
+      {"A", "表格第 1 列的表头“A”不是窗口 Form_zjpl 的控件"},
+      {",", "表格的表头（第 1 行）是空的，应写上控件名"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.says);
