@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/sheet_parts.hpp"
 #include "drawing/geometry.hpp"
 #include "drawing/text.hpp"
 
@@ -23,28 +24,13 @@ std::string n(double v) {
   return s;
 }
 
+// Text as XML holds it, less any control character (none is XML): a label
+// may carry what a person typed into a field.
 std::string escaped(std::string_view s) {
-  std::string out;
-  for (const char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        // A control character is no XML.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
-    }
-  }
-  return out;
+  std::string kept;
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') kept += c;
+  return sheet_parts::escaped(kept);
 }
 
 std::string hex(Colour c) {

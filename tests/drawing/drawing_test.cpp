@@ -183,12 +183,14 @@ TEST(Svg, TheElementsAndTheirTextsAsAPageHoldsThem) {
   hatched(p, Rect{10, 10, 50, 50}, 7);
   bar(p, {20, 20}, 3);
   label(p, {90, 20}, "a<b & \"c\"");
+  label(p, {90, 50}, "地\x01砖");  // a control character typed into a field is no XML
   dimension(p, {10, 60}, {60, 60}, "50", -10);
   const std::string s = svg(p, "梁 & 柱");
   EXPECT_EQ(s.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_NE(s.find("width=\"120\" height=\"80\" viewBox=\"0 0 120 80\""), std::string::npos);
   EXPECT_NE(s.find("<title>梁 &amp; 柱</title>"), std::string::npos);
   EXPECT_NE(s.find(">a&lt;b &amp; &quot;c&quot;</text>"), std::string::npos);
+  EXPECT_NE(s.find(">地砖</text>"), std::string::npos);
   EXPECT_NE(s.find("<circle cx=\"20\" cy=\"20\" r=\"3\" fill=\"#b41e1e\"/>"), std::string::npos);
   EXPECT_EQ(s.find("nan"), std::string::npos);
   EXPECT_EQ(s.substr(s.size() - 7), "</svg>\n");
