@@ -205,8 +205,8 @@ struct SheetCheck {
   // How the value stands to the limit where it passes: at most, below, at
   // least, above (which way a use of the limit is measured), equal, unequal.
   Comparison::Relation relation = Comparison::Relation::AtMost;
-  // A check of the code's that the window's rules leave out (校核): the
-  // sheet makes it, the window shows and decides nothing by it.
+  // A check of the code's that the window's own rules leave out, made on the
+  // sheet only (校核).
   bool review = false;
 };
 
@@ -303,9 +303,7 @@ struct LineDetails {
 struct CheckDetails {
   std::string_view note = {};
   const Origin* source = nullptr;
-  // A check of the code's the window's rules leave out (校核), made on the
-  // sheet alone: a calculation makes it only while its sheet is recorded.
-  bool review = false;
+  bool review = false;  // a check of the code's the window's rules leave out (校核)
 };
 
 class Form;
