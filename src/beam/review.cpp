@@ -16,10 +16,8 @@ void review_clear_spacing(Sheet& s, const Q& d, const Q& b, const Q& c, const Q&
     s.review_note(face + "层一根钢筋也放不下，没有钢筋净距可校核", code);
     return;
   }
-  if (s.only_if({n == 1})) {
-    s.review_note(face + "层只放一根钢筋，没有钢筋之间的净距", code);
-    return;
-  }
+  // A single bar has no neighbour to keep a spacing from.
+  if (n == 1) return;
   const Q gap = s.let(
       "s_" + face, (b - 2 * c - n * d) / (n - 1),
       {.unit = "mm", .note = face + "层钢筋在 b − 2c 内均匀排开时的净距", .source = &kArithmetic});

@@ -17,8 +17,8 @@ namespace zh {
 
 // The clear spacing of n bars of diameter d in one layer of a beam b wide
 // with cover c on each side, against the code's least (top: 30 mm and 1.5d,
-// bottom: 25 mm and d). One bar has no spacing, none is no layer: the sheet
-// says so.
+// bottom: 25 mm and d). One bar has no spacing to check; none is no layer,
+// which the sheet says.
 void review_clear_spacing(Sheet& s, const Q& d, const Q& b, const Q& c, const Q& n, bool top);
 
 // One face of a beam with its bars placed (Form_gjpl): the ratio on b·h

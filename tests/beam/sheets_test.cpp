@@ -63,10 +63,11 @@ const std::vector<Case>& cases() {
                     {"s_底 ≥ s_min,底", kBottomSpacing},
                     {"s_min,底", kBottomSpacing}},
         .basis = kConcrete}},
+      // A single bar has no spacing to check.
       {"zjpl one bar a layer",
        test::maker<Form_zjpl>(),
        {"Text2=70", "Command1!"},
-       {.conditions = {"m_面 = 1"}, .review_notes = {"面层只放一根钢筋", "底层只放一根钢筋"}}},
+       {.values = {{"m_面", 1}, {"m_底", 1}}}},
       {"zjpl no bar fits",
        test::maker<Form_zjpl>(),
        {"Text2=60", "Command1!"},
@@ -118,8 +119,7 @@ const std::vector<Case>& cases() {
       {"gjpl below the least ratio",
        test::maker<Form_gjpl>(),
        {"Txt_asl=0", "Text2=400", "txt_h=800", "Command1!"},
-       {.reviews = {{"ρ_底 ≥ ρ_min", false}, {"ρ_面 ≥ ρ_min", false}},
-        .review_notes = {"底层只放一根钢筋"}}},
+       {.reviews = {{"ρ_底 ≥ ρ_min", false}, {"ρ_面 ≥ ρ_min", false}}}},
       // Its second layer holds 5 bars where a layer takes 4: 20 mm apart.
       {"gjpl a second layer past a full one",
        test::maker<Form_gjpl>(),

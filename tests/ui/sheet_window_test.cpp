@@ -179,12 +179,9 @@ class SheetWindowTest : public QObject {
     }
     QVERIFY(moved > 0);
 
-    // The layers' two counts and the picture, without the checks of the code
-    // its sheet adds (校核): a short sheet.
-    SheetDocument counts = sheet_after("Form_zjpl", {"Command1!"});
-    counts.lines.resize(2);
-    counts.checks.clear();
-    const QString beam = exported(counts, dir, "zjpl.pdf");
+    // One bar a layer: two counts and the picture, no spacing to check.
+    const QString beam =
+        exported(sheet_after("Form_zjpl", {"Text2=70", "Command1!"}), dir, "zjpl.pdf");
     const QString text = pdf_text(beam, {});
     QCOMPARE(text.count('\f'), 1);
     const QString words = QString(text).remove(QRegularExpression("\\s"));
