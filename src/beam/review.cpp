@@ -89,16 +89,22 @@ void review_ratio_without_grades(Sheet& s) {
 
 // ---- stirrups -----------------------------------------------------------------------
 
-void review_stirrup_ratio(Sheet& s, const Q& n_leg, const Q& d, const Q& b, const Q& sp,
-                          const Q& rho_min, const Origin* limit, bool seismic) {
+void review_stirrup_ratio(Sheet& s, const StirrupsChosen& c) {
   if (!s.recording()) return;
+  const Q area = c.n_leg * (0.785 * square(c.d));
   const Q rho_sv =
-      s.let("ρ_sv", 100 * (n_leg * (0.785 * square(d))) / (b * sp),
-            {.unit = "%",
-             .note = "实配箍筋的面积配筋率 n·A_sv1/(b·s)，非加密区间距 s（加密区为其两倍）",
-             .source = &kArithmetic});
-  s.check(rho_sv >= rho_min, {.note = "沿梁全长的箍筋配筋率", .source = limit, .review = true});
-  if (seismic)
+      c.dense ? s.let("ρ_sv", 100 * area / (c.b * (c.s / 2)),
+                      {.unit = "%",
+                       .note = "加密区实配箍筋的面积配筋率 n·A_sv1/(b·s/2)",
+                       .source = &kArithmetic})
+              : s.let("ρ_sv", 100 * area / (c.b * c.s),
+                      {.unit = "%",
+                       .note = "非加密区实配箍筋的面积配筋率 n·A_sv1/(b·s)（加密区为其两倍）",
+                       .source = &kArithmetic});
+  s.check(rho_sv >= c.rho_min, {.note = c.dense ? "加密区的箍筋配筋率" : "沿梁全长的箍筋配筋率",
+                                .source = c.limit,
+                                .review = true});
+  if (c.seismic)
     s.review_note("梁端加密区箍筋的最大间距需要梁高 h_b 与纵向钢筋直径 d，本窗口未输入，未校核",
                   &gb50011_2001::kBeamEndStirrupSpacing);
   else

@@ -39,12 +39,19 @@ void review_ratio_without_grades(Sheet& s);
 
 // ---- stirrups -----------------------------------------------------------------------
 
-// The stirrups chosen (n legs of d at the spacing s outside the dense zone)
-// on a beam b wide against ρ_sv,min (percent); `limit` is where the least
-// ratio of the grade stands. A seismic grade's dense zone spacing needs the
+// The stirrups chosen (n legs of d at the spacing s outside the dense zone,
+// s/2 in it) on a beam b wide against ρ_sv,min (percent) of the zone the
+// grade's ratio is for (`dense`: 特一级's is the dense zone's); `limit` is
+// where that ratio stands. A seismic grade's dense zone spacing needs the
 // beam's depth: the sheet says so.
-void review_stirrup_ratio(Sheet& s, const Q& n_leg, const Q& d, const Q& b, const Q& sp,
-                          const Q& rho_min, const Origin* limit, bool seismic);
+struct StirrupsChosen {
+  Q n_leg, d, b, s;
+  Q rho_min;
+  const Origin* limit = nullptr;
+  bool dense = false;
+  bool seismic = true;
+};
+void review_stirrup_ratio(Sheet& s, const StirrupsChosen& c);
 
 // ---- loads, corners, openings, side bars -------------------------------------------
 

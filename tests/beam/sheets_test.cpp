@@ -134,6 +134,8 @@ const std::vector<Case>& cases() {
        test::maker<Form_lpgl>(),
        {"Command1!"},
        {.symbols = {"d_min", "v"},
+        // 特一级's least ratio is its dense zone's: 10@100.
+        .values = {{"ρ_sv", 100 * (2 * (0.785 * 100)) / (250 * (200.0 / 2))}},
         .conditions = {"选择“特一级”", "d_计 < d_min"},
         .reviews = {{"ρ_sv ≥ ρ_sv,min", true}},
         .review_notes = {"梁端加密区箍筋的最大间距需要梁高 h_b"},
