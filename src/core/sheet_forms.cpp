@@ -161,7 +161,8 @@ std::string result_text(const SheetResult& r, Markup markup) {
   const auto e = [&](const std::string& s) { return markup == Markup::Html ? escaped(s) : s; };
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
-  return e(r.caption) + "：" + (number ? with_unit(e(r.text), r.unit) : e(r.text));
+  return e(r.caption) + "：" + (number ? with_unit(e(r.text), r.unit) : e(r.text)) +
+         (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
@@ -345,9 +346,11 @@ std::string sheet_json(const SheetDocument& d) {
                            {"note", c.note}});
   j["notes"] = d.notes;
   j["results"] = Json::array();
-  for (const SheetResult& r : d.results)
+  for (const SheetResult& r : d.results) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
+    if (r.earlier) j["results"].back()["earlier"] = true;
+  }
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
