@@ -184,6 +184,8 @@ struct Stop {
   // those written, and those emptied or left from an earlier calculation. A
   // guard's sentence ends with it; a read's leaves it to the view.
   std::string outcome = {};
+  // The sentence and its outcome, as a person is told them.
+  std::string told() const;
 };
 
 // Thrown inside a handler to stop the running action; the form catches it at

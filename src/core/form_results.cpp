@@ -152,7 +152,8 @@ void Form::mark_stopped(const Control* actor) {
     if (!is_result(c) || (!c.options.report && !owned_by(actor, c))) continue;
     Track& t = track_[i];
     t.left = false;
-    t.earlier = t.stale = !t.written && (c.options.report || !c.text.empty());
+    // A result typed over (a thickness) is what the person put in.
+    t.earlier = t.stale = &c != actor && !t.written && (c.options.report || !c.text.empty());
     if (t.written) t.depends = reads;
   }
   stopped_ = true;
@@ -211,7 +212,15 @@ void Form::after_stop(const Control* actor, Stop& stop) {
                        std::any_of(unreached.begin(), unreached.end(),
                                    [&](std::size_t i) { return controls_[i].visible; });
   stop.outcome = outcome_of_stop(emptied);
-  if (guard && !typing_) stop.sentence += stop.outcome;
+  if (guard && !typing_) stop.sentence = stop.told();
+}
+
+// A window's own notice may end without a stop ("…,请调整后输入").
+std::string Stop::told() const {
+  if (outcome.empty() || sentence.ends_with(outcome)) return sentence;
+  const bool ended = sentence.empty() || sentence.ends_with("。") || sentence.ends_with("！") ||
+                     sentence.ends_with("？") || sentence.ends_with(".") || sentence.ends_with("!");
+  return sentence + (ended ? "" : "。") + outcome;
 }
 
 bool Form::typing_done() {
@@ -222,7 +231,8 @@ bool Form::typing_done() {
   const bool shown =
       std::any_of(kept.begin(), kept.end(), [&](std::size_t i) { return controls_[i].visible; });
   last_stop_->outcome = outcome_of_stop(shown);
-  last_stop_->sentence = kept_sentence_ + last_stop_->outcome;
+  last_stop_->sentence = kept_sentence_;
+  last_stop_->sentence = last_stop_->told();
   if (sheet_state_.stopped) sheet_state_.stop = last_stop_->sentence;
   return true;
 }
