@@ -1,6 +1,8 @@
 #include "ui/form_widgets.hpp"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -632,10 +634,29 @@ void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
     if (part) part->setHidden(!c.visible);
 }
 
+// A reader takes the status line for what it is, a status bar, whose new
+// sentence is announced as its name changes.
+class StatusReader : public QAccessibleWidget {
+ public:
+  explicit StatusReader(QWidget* w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* status_reader(const QString& kind, QObject* object) {
+  if (kind != QLatin1String("QLabel") || object->objectName() != QLatin1String("status_line"))
+    return nullptr;
+  return new StatusReader(static_cast<QWidget*>(object));
+}
+
 // The sentence; the prepared one is shown as the image drawn of it.
 class StatusLine::Label : public QLabel {
  public:
   explicit Label(StatusLine& line) : QLabel(&line), line_(line) {
+    // Named before a reader can ask what it is.
+    setObjectName("status_line");
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
   }
@@ -653,8 +674,13 @@ class StatusLine::Label : public QLabel {
   StatusLine& line_;
 };
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new Label(*this)) {
-  label_->setObjectName("status_line");
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+  static const bool readers_told = [] {
+    QAccessible::installFactory(status_reader);
+    return true;
+  }();
+  (void)readers_told;
+  label_ = new Label(*this);
   // A long sentence wraps; it never widens the window.
   QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);

@@ -97,7 +97,7 @@ class StatusLine : public QWidget {
   void draw_prepared();
   const Prepared* prepared_for(const QString& text, int width) const;
 
-  Label* label_;
+  Label* label_ = nullptr;
   QString text_;
   int one_line_ = 0;
   Prepared prepared_;
