@@ -121,7 +121,8 @@ void Form_jg::declare_results() {
   // follows it at once. 0, or the field emptied, is no plate: the beam as
   // built, and the width a plate of less than 1 mm is shown with.
   text("Text9", "实选宽度", "",
-       {.called = "梁底钢板实选宽度",
+       {.unit = "mm",
+        .called = "梁底钢板实选宽度",
         .centred = true,
         .result = true,
         .calculates = true,
@@ -130,7 +131,9 @@ void Form_jg::declare_results() {
         .domain = read_leniently(not_negative("mm").usually(usual::kSection))})
       .on_change = on(&Form_jg::width_changed);
   text("Text1", "梁面钢板", "", plate);
-  text("Text11", "实选宽度", "", called(result, "梁面钢板实选宽度"));
+  ControlOptions width = called(result, "梁面钢板实选宽度");
+  width.unit = "mm";
+  text("Text11", "实选宽度", "", width);
   text("Text6", "梁侧U型钢板", "", {.centred = true, .result = true, .chars = 29});
   text("Text7", "加固后裂缝验算(mm)", "", result);
   text("Text2", "计算锚固长度(mm)", "", result);
