@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
@@ -627,8 +628,30 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     scroll_->updateGeometry();
     fit_to_contents();
   }
+  if (!replaying_ && form_->has(control) && form_->control(control).kind == Kind::Button &&
+      form_->control(control).options.calculates)
+    reveal_results();
   emit acted();
   return ran;
+}
+
+// A window that scrolls (a large scale on a small screen) brings the results
+// of a press into view: all of them where they fit, else from the first.
+void FormWindow::reveal_results() {
+  auto* scroll = static_cast<QScrollArea*>(scroll_);
+  if (!scroll->verticalScrollBar()->isVisible()) return;
+  QWidget* first = nullptr;
+  QWidget* last = nullptr;
+  for (const Control& c : form_->controls()) {
+    if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+    const auto w = widgets_.find(c.name);
+    if (w == widgets_.end()) continue;
+    if (!first) first = w->second.field;
+    last = w->second.field;
+  }
+  if (!first) return;
+  scroll->ensureWidgetVisible(last, 0, kFrameMargin);
+  scroll->ensureWidgetVisible(first, 0, kFrameMargin);
 }
 
 void FormWindow::open_sheet() {

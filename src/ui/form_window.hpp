@@ -103,6 +103,7 @@ class FormWindow : public Window, private FormHost {
   void press_on_enter(QLineEdit& edit, const std::string& name);
   std::string calculate_button() const;
   void describe_refusals();
+  void reveal_results();
   void bind(const Control& c, const ControlWidgets& w);
 
   bool act(const std::function<bool()>& action, std::string_view control);

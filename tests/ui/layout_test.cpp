@@ -53,6 +53,25 @@ QPoint place(FormWindow& w, const char* control) {
   return field->mapTo(&w, QPoint(0, 0));
 }
 
+// Whether the field stands whole in what the window shows of its controls.
+bool whole_in_view(FormWindow& w, QWidget* field) {
+  QScrollArea* s = window_scroll(w);
+  const QRect shown(s->viewport()->mapTo(&w, QPoint(0, 0)), s->viewport()->size());
+  const QRect at(field->mapTo(&w, QPoint(0, 0)), field->size());
+  return shown.contains(at);
+}
+
+// The visible result fields whose text stands cut by the window's edge.
+QStringList cut_results(FormWindow& w) {
+  QStringList cut;
+  for (const Control& c : w.form().controls()) {
+    if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+    if (!whole_in_view(w, test::child<QWidget>(w, c.name.c_str())))
+      cut << QString::fromStdString(c.name);
+  }
+  return cut;
+}
+
 // The first text field a person types into.
 std::string first_text_input(const Form& form) {
   for (const Control& c : form.controls())
@@ -111,6 +130,26 @@ class LayoutTest : public QObject {
     QVERIFY(room.contains(w->frameGeometry()));
   }
 
+  // Rows a check box or an option shows make the window grow, on the screen
+  // and without a scroll bar; every result stays whole.
+  void windows_that_grow_stay_on_the_screen_data() { every_window_fits_data(); }
+  void windows_that_grow_stay_on_the_screen() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    const QRect room = w->screen()->availableGeometry();
+    QVERIFY(w->click(calculate_button(w->form())));
+    for (const Control& c : w->form().controls()) {
+      if ((c.kind != Kind::Check && c.kind != Kind::Option) || !c.enabled || !c.visible) continue;
+      w->click(c.name);
+      w->click(calculate_button(w->form()));
+      QApplication::processEvents();
+      QVERIFY2(room.contains(w->frameGeometry()), c.name.c_str());
+      QVERIFY2(!scrolls(*w), c.name.c_str());
+      QVERIFY2(cut_results(*w).isEmpty(),
+               qPrintable(QString::fromStdString(c.name) + ": " + cut_results(*w).join(' ')));
+    }
+  }
+
   // At a large scale on a small screen a window may scroll, vertically only:
   // its columns stand one below the other when they cannot stand side by side.
   void windows_scroll_only_vertically_data() { every_window_fits_data(); }
@@ -124,6 +163,15 @@ class LayoutTest : public QObject {
     QVERIFY(!s->horizontalScrollBar()->isVisible());
     QVERIFY2(s->widget()->width() <= s->viewport()->width(), qPrintable(window));
     QVERIFY2(s->widget()->width() >= s->widget()->minimumSizeHint().width(), qPrintable(window));
+    // A window that does not scroll cuts no result; one that does shows the
+    // results of the press, the first of them at least whole.
+    const QStringList cut = cut_results(*w);
+    if (!s->verticalScrollBar()->isVisible()) QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+    for (const Control& c : w->form().controls()) {
+      if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+      QVERIFY2(whole_in_view(*w, test::child<QWidget>(*w, c.name.c_str())), c.name.c_str());
+      break;
+    }
   }
 
   // The status line stands below the fields: a sentence of several lines

@@ -3,6 +3,7 @@
 // window's notices going to its status line instead of boxes.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
@@ -108,6 +109,20 @@ class TypingTest : public QObject {
     QTest::keyClick(thickness, Qt::Key_Return);  // the typing ends at "1"
     QCOMPARE(bars->text(), QString());
     QVERIFY2(w->status().contains("已清空"), qPrintable(w->status()));
+  }
+
+  // A cover typed into its list is read as a field's text is: "abc" reads as
+  // 0 mm, and the list gets the yellow frame and its sentence at once.
+  void a_list_typed_into_is_read_as_a_field() {
+    for (const char* window : {"Form_lf", "Form_nd", "Form_jg"}) {
+      auto w = opened(window);
+      QLineEdit* cover = test::child<QComboBox>(*w, "cmb_bhc")->lineEdit();
+      type_over(*cover, "abc");
+      QVERIFY2(w->status().contains("中的“abc”按 0 计算"), qPrintable(w->status()));
+      QVERIFY2(w->findChild<QWidget*>("advice_mark"), window);
+      type_over(*cover, "35");
+      QVERIFY(!w->findChild<QWidget*>("advice_mark"));
+    }
   }
 
   // A press that shows a notice, made again while typing, tells it in the

@@ -13,7 +13,7 @@ class PlatedBeamDrawing : public Drawing {
   PlatedBeamDrawing(const Form& form, QWidget* parent)
       : Drawing(form, parent), window_(dynamic_cast<const Form_jg&>(form)) {}
   QSize sizeHint() const override { return {360, 230}; }
-  QSize minimumSizeHint() const override { return {300, 170}; }
+  QSize minimumSizeHint() const override { return {300, 140}; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
