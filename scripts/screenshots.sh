@@ -15,11 +15,12 @@ if [ ! -x "$zhuheng" ]; then
 fi
 mkdir -p "$out"
 # Offscreen on a 1024×768 screen less a title bar, as a person sees the windows
-# on a small one, in the program's own language, with the date the stair
-# report prints fixed.
+# on a small one, at twice the pixel density (the guide shows a picture at
+# half its pixels: sharp on such a screen, smoothly scaled on an ordinary
+# one), in the program's own language, with the date the stair report prints fixed.
 screen=$(mktemp)
 trap 'rm -f "$screen"' EXIT
-echo '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "dpr": 1}]}' > "$screen"
+echo '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "dpr": 2}]}' > "$screen"
 export QT_QPA_PLATFORM="offscreen:configfile=$screen" LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
 today=2003-07-15
 

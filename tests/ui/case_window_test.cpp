@@ -64,6 +64,22 @@ class CaseWindowTest : public QObject {
     QVERIFY(!again->modified());
   }
 
+  // A case keeps the presses refused on the way; it reopens to what the
+  // person saw last: current results and no word of the refusals before.
+  void a_case_with_refusals_on_the_way_reopens_as_it_was_left() {
+    QFile file(folder_->filePath("beam.zhc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": 1, "window": "Form_zjpl", "steps": )"
+               R"(["Text2=x", "Command1!", "Text2=250", "Command1!"]})");
+    file.close();
+    FormWindow* w = windows_->open_case(file.fileName());
+    QVERIFY(w);
+    QVERIFY(w->status().isEmpty());
+    QVERIFY(w->form().current());
+    QCOMPARE(w->findChild<QLineEdit*>("Text3")->text(), QString("4"));
+    QVERIFY(!w->findChild<QLineEdit*>("Text2")->property("stopped").toBool());
+  }
+
   // A file that is no case is refused with a sentence and the open window
   // keeps everything.
   void a_damaged_case_changes_nothing() {
