@@ -446,6 +446,9 @@ class Form {
   // from the inputs before, so they are drawn out of date. Return from the
   // handler after calling it.
   void ends_unfinished() { unfinished_ = true; }
+  // A word to the person about the running action, told as what a read took
+  // note of is (the status line, the command line's notices, the sheet's 提示).
+  void remark(std::string_view control, std::string sentence) const;
 
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d"); an

@@ -873,8 +873,14 @@ QSize FormWindow::wanted_size() const {
   const auto* scroll = static_cast<const QScrollArea*>(scroll_);
   const int controls = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
   const int status = status_->heightForWidth(status_->width()) - status_->height();
-  return {std::max(width(), sizeHint().width()),
-          height() + std::max(0, controls) + std::max(0, status)};
+  return {std::max(width(), sizeHint().width()), height() + std::max(0, controls) + status};
+}
+
+// The status line stands below everything: lines it no longer needs are given
+// back, and no field moves.
+QSize FormWindow::least_size() const {
+  const int spare = status_->height() - status_->heightForWidth(status_->width());
+  return {width(), height() - std::max(0, spare)};
 }
 
 // The window's chrome (menu bar, status line) and the least its controls need.

@@ -83,6 +83,7 @@ class FormWindow : public Window, private FormHost {
   void closeEvent(QCloseEvent* event) override;
   int least_height() const override;
   QSize wanted_size() const override;
+  QSize least_size() const override;
   void arrange_for(const QSize& room) override;
 
  private:

@@ -111,7 +111,7 @@ void Window::fit_to_contents() {
   const QRect room = screen->availableGeometry();
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
   natural_ = natural_.expandedTo(need);
-  take_size(within(need, room.size() - frame).expandedTo(size()));
+  take_size(within(need, room.size() - frame).expandedTo(least_size()));
   // Grown past the screen's foot or its right edge, it moves up or left as
   // far as it must, so its close box stays in reach.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);

@@ -254,6 +254,20 @@ TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   EXPECT_NE(damaged.err.find("JSON 格式有误"), std::string::npos) << damaged.err;
 }
 
+// A press that stops leaves what it wrote current and marks, control by
+// control, the results an earlier press left.
+TEST(Cli, ResultsLeftFromAnEarlierPressSaySo) {
+  const CliRun r = cli({"Form_fjgj", "Command1!", "cmb_sd=IV级", "Command1!"});
+  EXPECT_EQ(r.status, 1);
+  const auto control = [&](const std::string& name) {
+    const std::size_t at = r.out.find("\"" + name + "\": {");
+    return r.out.substr(at, r.out.find('}', at) - at);
+  };
+  EXPECT_NE(control("txt_dj").find("\"current\": false"), std::string::npos) << r.out;
+  EXPECT_EQ(control("Txt_gj").find("\"current\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"current\": false,\n  \"closed\""), std::string::npos) << r.out;
+}
+
 // A case keeps the presses a person made with a bad input on the way; they
 // are no errors of its replay, which ends where the person was. A later step
 // that stops still is one; a case whose last press stopped says so.

@@ -3,6 +3,7 @@
 // about before a window with unsaved changes closes.
 
 #include <QAction>
+#include <QMessageBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -118,6 +119,8 @@ class CaseWindowTest : public QObject {
     QVERIFY(!w->close());
     QCOMPARE(dialogs_->questions.size(), std::size_t{1});
     QVERIFY(dialogs_->questions[0].text.contains("还没有保存为算例"));
+    // The same word as the question before the program ends.
+    QCOMPARE(dialogs_->questions[0].buttons, QStringList({"不保存", "保存", "取消"}));
     dialogs_->choose = QMessageBox::Discard;
     QVERIFY(w->close());
     test::settle();
@@ -153,6 +156,22 @@ class CaseWindowTest : public QObject {
       QCOMPARE(w->windowTitle(), QString("stair.zhc * — 板式楼梯-2.1b版(2003.7)"));
       QCOMPARE(windows_->window("form_lt"), w);
     }
+  }
+
+  // A file dialog opens where the last case or report was chosen, also in
+  // the next run of the program.
+  void file_dialogs_open_where_the_last_case_was() {
+    QDir(folder_->path()).mkdir("cases");
+    auto* w = stair();
+    answer_file_dialog(folder_->filePath("cases/stair.zhc"));
+    w->findChild<QAction*>("save_case_as")->trigger();
+    QString opened_in;
+    dialogs_->file = [&](QFileDialog& d) {
+      opened_in = d.directory().absolutePath();
+      return false;
+    };
+    windows_->open("Form_zjpl")->findChild<QAction*>("open_case")->trigger();
+    QCOMPARE(opened_in, QDir(folder_->filePath("cases")).absolutePath());
   }
 
   // Opening a case for another window opens that window.

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -189,6 +192,14 @@ class LayoutTest : public QObject {
     QVERIFY(w->height() >= height);
     QVERIFY(!scrolls(*w));
     QVERIFY(!test::child<QWidget>(*w, "Txt_gjfw")->visibleRegion().isEmpty());
+    // The sentence gone, the window gives back the lines it took, and no
+    // field has moved.
+    QVERIFY(w->type("txt_hb", "600"));
+    QVERIFY(w->click("Command1"));
+    QApplication::processEvents();
+    QVERIFY(w->status().isEmpty());
+    QCOMPARE(w->height(), height);
+    QCOMPARE(place(*w, "txt_hb"), hb);
   }
 
   // Ticking a box that shows rows makes room for them.
@@ -219,6 +230,26 @@ class LayoutTest : public QObject {
     auto* bars = test::child<QLineEdit>(*w, "txt_as23");
     QCOMPARE(bars->cursorPosition(), 0);
     QCOMPARE(bars->toolTip(), bars->text());
+  }
+
+  // A result's tooltip, its whole text, stands beside it: not over the
+  // result below, which a person may be reading next.
+  void a_result_tip_leaves_the_next_result_free() {
+    auto w = opened("Form_kkl");
+    QVERIFY(w->click("cmd_js"));
+    auto* first = test::child<QLineEdit>(*w, "txt_av");
+    auto* next = test::child<QLineEdit>(*w, "txt_c");
+    const QPoint over = first->rect().center();
+    QHelpEvent tip(QEvent::ToolTip, over, first->mapToGlobal(over));
+    QApplication::sendEvent(first, &tip);
+    QWidget* label = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible()) label = top;
+    QVERIFY(label);
+    QCOMPARE(qobject_cast<QLabel*>(label)->text(), first->text());
+    const QRect below(next->mapToGlobal(QPoint(0, 0)), next->size());
+    QVERIFY2(!label->geometry().intersects(below), "the tip covers the next result");
+    QToolTip::hideText();
   }
 
   // What a screen reader says of each control is its caption, with the unit
@@ -315,6 +346,47 @@ class LayoutTest : public QObject {
     QCOMPARE(thickness->palette().color(QPalette::Text), black);
     QVERIFY(!thickness->property("outOfDate").toBool());
   }
+  // A press that stops greys only what it did not reach, and says which; what
+  // it wrote is black (Form_fjgj's stirrups, Form_zlgj's count), and grey is
+  // never said of results that are empty.
+  void a_stopped_press_greys_only_what_it_left() {
+    auto w = opened("Form_fjgj");
+    QVERIFY(w->click("Command1"));
+    QVERIFY(w->type("cmb_sd", "IV级"));
+    QVERIFY(!w->click("Command1"));
+    for (const char* written : {"Txt_gj", "txt_fgj", "Txt_gjfw"})
+      QVERIFY2(!test::child<QWidget>(*w, written)->property("outOfDate").toBool(), written);
+    for (const char* left : {"txt_dj", "txt_fdj"})
+      QVERIFY2(test::child<QWidget>(*w, left)->property("outOfDate").toBool(), left);
+    QVERIFY2(w->status().contains("“集中力处附加吊筋数”、“吊筋承受集中力”仍是此前一次计算的结果"),
+             qPrintable(w->status()));
+
+    auto zlgj = opened("Form_zlgj");
+    QVERIFY(zlgj->click("Command1"));
+    QVERIFY(zlgj->type("txt_nl", "1"));
+    QVERIFY(zlgj->type("txt_dl", "10"));
+    QVERIFY(!zlgj->click("Command1"));
+    QVERIFY(!test::child<QWidget>(*zlgj, "Txt_gj")->property("outOfDate").toBool());
+    QCOMPARE(test::child<QLineEdit>(*zlgj, "Txt_gjfw")->text(), QString());
+    // Typing after a guard emptied every result: nothing grey to speak of.
+    auto zjpl = opened("Form_zjpl");
+    QVERIFY(zjpl->click("Command1"));
+    QVERIFY(zjpl->type("Text5", "200"));
+    QVERIFY(!zjpl->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*zjpl, "Text3")->text(), QString());
+    QVERIFY(zjpl->type("Text2", "700"));
+    QVERIFY2(!zjpl->status().contains("灰色"), qPrintable(zjpl->status()));
+  }
+  // The placement checks of Form_fjgj may be left empty, as its frame says;
+  // their verdicts then check nothing, and the window says so.
+  void empty_check_sizes_are_said_to_check_nothing() {
+    auto w = opened("Form_fjgj");
+    for (const char* size : {"txt_bcl", "txt_hcl", "txt_hzl"}) QVERIFY(w->type(size, ""));
+    QVERIFY(w->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Txt_gjfw")->text(), QString("超限,请重选箍筋"));
+    QVERIFY2(w->status().contains("未作验算"), qPrintable(w->status()));
+  }
+
   // The rules of a press that needs no bars leave two fields as they were;
   // pressing again would not change them, so the line says where they are from.
   void results_a_press_leaves_are_told_as_earlier_ones() {
