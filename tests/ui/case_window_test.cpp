@@ -3,10 +3,10 @@
 // about before a window with unsaved changes closes.
 
 #include <QAction>
-#include <QMessageBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -9,13 +9,13 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolTip>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 #include <memory>
