@@ -397,6 +397,10 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
   QWidget* box =
       frame.options.boxed ? new QGroupBox(qstr(frame.caption), parent) : new QWidget(parent);
   box->setObjectName(qstr(frame.name));
+  // Named by its own caption: a reader would name a frame inside another
+  // by the outer one's.
+  if (frame.options.boxed && !frame.caption.empty())
+    box->setAccessibleName(qstr(frame.caption).trimmed());
   auto* grid = new QGridLayout(box);
   // A little closer than the style's default, so wide frames fit a small screen.
   grid->setHorizontalSpacing(kGridSpacing);

@@ -4,6 +4,7 @@
 // controls of a window are named alike, and the status line is announced.
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -87,6 +88,18 @@ class ReaderTest : public QObject {
       QVERIFY2(!named.contains(name),
                qPrintable(name + ": " + QString::fromStdString(named[name] + " " + c.name)));
       named[name] = c.name;
+    }
+  }
+
+  // A frame is named by its own caption, one inside another too.
+  void frames_are_named_by_their_captions_data() { windows_data(); }
+  void frames_are_named_by_their_captions() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    for (const Frame& f : w->form().frames()) {
+      auto* box = w->findChild<QGroupBox*>(QString::fromStdString(f.name));
+      if (!box || f.caption.empty()) continue;
+      QCOMPARE(reader(box)->text(QAccessible::Name), QString::fromStdString(f.caption).trimmed());
     }
   }
 
