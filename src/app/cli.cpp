@@ -21,6 +21,7 @@
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -266,9 +267,14 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const std::string bytes = write_sheet(run.form->sheet_document(o.project), *sheet_form);
-    const std::optional<SaveResult> streamed = to_stream(*o.sheet, bytes, "计算书", out, err);
-    const SaveResult saved = streamed ? *streamed : save_file(*o.sheet, bytes, "计算书");
+    const SheetDocument d = sheet_document(*run.form, o.project);
+    // On a stream the sheet goes alone: a Markdown sheet there names its
+    // pictures, having no folder to put them in.
+    const std::optional<SaveResult> streamed =
+        stream_named(*o.sheet, out, err)
+            ? to_stream(*o.sheet, write_sheet(d, *sheet_form), "计算书", out, err)
+            : std::nullopt;
+    const SaveResult saved = streamed ? *streamed : save_sheet(d, *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;
@@ -291,11 +297,11 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 // The title block of a sheet holds one line per value: a line break in one
 // would forge the lines after it ("三、计算结果 …"), an escape a terminal.
 void check_title_block(const Project& p) {
-  for (const auto& [value, option] : {std::pair{&p.name, "--project"},
-                                      {&p.member, "--member"},
-                                      {&p.designer, "--designer"},
-                                      {&p.checker, "--checker"}})
-    if (const std::string no = title_refusal(std::string(option) + " 的", *value); !no.empty())
+  std::vector<std::pair<const std::string*, std::string>> values = {{&p.name, "--project"},
+                                                                    {&p.member, "--member"}};
+  for (const Role& r : kRoles) values.push_back({&(p.*r.name), std::string("--") + r.option});
+  for (const auto& [value, option] : values)
+    if (const std::string no = title_refusal(option + " 的", *value); !no.empty())
       throw UsageError(no + "；请去掉它");
 }
 
@@ -372,8 +378,13 @@ void describe(CLI::App& app, Options& o) {
       ->type_name("FORM");
   app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
   app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
-  app.add_option("--designer", o.project.designer, "计算书的计算人")->type_name("NAME");
-  app.add_option("--checker", o.project.checker, "计算书的校对人")->type_name("NAME");
+  for (const Role& r : kRoles) {
+    app.add_option(std::string("--") + r.option, o.project.*r.name,
+                   std::string("计算书的") + r.caption + "人")
+        ->type_name("NAME");
+    app.add_option(date_option(r), o.project.*r.date, std::string("计算书的") + r.caption + "日期")
+        ->type_name("YYYY-MM-DD");
+  }
 }
 
 }  // namespace
@@ -405,6 +416,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                        {&o.sheets, "--sheets"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     check_title_block(o.project);
+    check_signature_dates(o.project);
     if (o.out && !o.cases) throw UsageError("--out 只用于批量计算（--cases）");
     if (o.sheets && !o.cases)
       throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");

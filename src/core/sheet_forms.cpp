@@ -7,31 +7,18 @@
 
 #include "core/json_number.hpp"
 #include "core/numeric.hpp"
+#include "core/product.hpp"
+#include "core/sheet_parts.hpp"
 
 namespace zh {
-namespace {
 
-using Json = nlohmann::ordered_json;
-
-// ---- the writing of a quantity ----------------------------------------------
-
-// The bytes of the UTF-8 character that starts at s[i].
-std::size_t char_length(std::string_view s, std::size_t i) {
+std::size_t sheet_parts::char_length(std::string_view s, std::size_t i) {
   const auto c = static_cast<unsigned char>(s[i]);
   const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
   return std::min(n, s.size() - i);
 }
 
-// What a subscript may hold: letters, digits and words ("n_底", "A_sv", "h_0"),
-// up to the next operator, bracket, blank or punctuation.
-bool subscript_char(std::string_view ch) {
-  if (ch.size() == 1) return std::isalnum(static_cast<unsigned char>(ch[0])) != 0;
-  static constexpr std::array<std::string_view, 12> kStops = {"−",  "×",  "·",  "√",  "≤", "≥",
-                                                              "（", "）", "，", "：", "²", "³"};
-  return std::find(kStops.begin(), kStops.end(), ch) == kStops.end();
-}
-
-std::string escaped(std::string_view s) {
+std::string sheet_parts::escaped(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (const char c : s) {
@@ -53,6 +40,28 @@ std::string escaped(std::string_view s) {
     }
   }
   return out;
+}
+
+using namespace sheet_parts;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// ---- the writing of a quantity ----------------------------------------------
+
+// What a subscript may hold: letters, digits and words ("n_底", "A_sv", "h_0"),
+// up to the next operator, bracket, blank or punctuation.
+bool subscript_char(std::string_view ch) {
+  if (ch.size() == 1) return std::isalnum(static_cast<unsigned char>(ch[0])) != 0;
+  static constexpr std::array<std::string_view, 12> kStops = {"−",  "×",  "·",  "√",  "≤", "≥",
+                                                              "（", "）", "，", "：", "²", "³"};
+  return std::find(kStops.begin(), kStops.end(), ch) == kStops.end();
+}
+
+// Text as a form holds it: escaped in the forms of markup.
+std::string in_markup(std::string_view s, Markup markup) {
+  return markup == Markup::Unicode ? std::string(s) : escaped(s);
 }
 
 // Digits and a minus raised or lowered in plain Unicode; nothing when some
@@ -91,17 +100,24 @@ std::size_t exponent_end(std::string_view s, std::size_t from) {
   return i;
 }
 
+// Raised and lowered text where no character holds it: "x^(n − 1)".
+std::string script_markup(const std::string& inner, bool up, Markup markup) {
+  if (markup == Markup::Html) return up ? "<sup>" + inner + "</sup>" : "<sub>" + inner + "</sub>";
+  return std::string("<text:span text:style-name=\"") + (up ? "Sup" : "Sub") + "\">" + inner +
+         "</text:span>";
+}
+
 std::string raised(std::string_view group, Markup markup) {
   const bool bracketed = group.size() >= 2 && group.front() == '(' && group.back() == ')';
   const std::string_view inner = bracketed ? group.substr(1, group.size() - 2) : group;
-  if (markup == Markup::Html) return "<sup>" + styled(inner, markup) + "</sup>";
   if (const auto up = unicode_script(inner, true)) return *up;
+  if (markup != Markup::Unicode) return script_markup(styled(inner, markup), true, markup);
   return "^" + styled(group, markup);
 }
 
 std::string lowered(std::string_view run, Markup markup) {
-  if (markup == Markup::Html) return "<sub>" + escaped(run) + "</sub>";
   if (const auto down = unicode_script(run, false)) return *down;
+  if (markup != Markup::Unicode) return script_markup(escaped(run), false, markup);
   return std::string(run);
 }
 
@@ -122,9 +138,9 @@ std::string unit_text(std::string_view unit) {
   return out;
 }
 
-std::string with_unit(std::string value, std::string_view unit) {
+std::string with_unit(std::string value, std::string_view unit, Markup markup) {
   if (unit.empty()) return value;
-  return value + " " + unit_text(unit);
+  return value + " " + in_markup(unit_text(unit), markup);
 }
 
 // A line's value for a person: a whole number as it is, any other to four
@@ -135,10 +151,11 @@ std::string value_text(double v) {
 }
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
-std::string check_numbers(const SheetCheck& c) {
+std::string check_numbers(const SheetCheck& c, Markup markup) {
+  if (!c.shown.empty()) return styled(c.shown, markup);
   for (const std::string_view relation : {" ≤ ", " ≥ ", " < ", " > ", " = "}) {
     if (c.what.find(relation) != std::string::npos)
-      return value_text(c.value) + std::string(relation) + value_text(c.limit);
+      return value_text(c.value) + in_markup(relation, markup) + value_text(c.limit);
   }
   return value_text(c.value) + "，限值 " + value_text(c.limit);
 }
@@ -148,38 +165,49 @@ std::string verdict(const SheetCheck& c) {
 }
 
 std::string input_text(const SheetInput& in, Markup markup) {
-  std::string s = markup == Markup::Html ? escaped(in.caption) : in.caption;
+  std::string s = in_markup(in.caption, markup);
   // A caption that ends with the symbol already ("填土重度γ") names it once.
   std::string plain = in.symbol;
   std::erase(plain, '_');
   if (!in.symbol.empty() && !in.caption.ends_with(plain)) s += " " + styled(in.symbol, markup);
-  const std::string typed = markup == Markup::Html ? escaped(in.text) : in.text;
-  return s + "：" + with_unit(typed, in.unit);
+  return s + "：" + with_unit(in_markup(in.text, markup), in.unit, markup);
 }
 
 std::string result_text(const SheetResult& r, Markup markup) {
-  const auto e = [&](const std::string& s) { return markup == Markup::Html ? escaped(s) : s; };
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
-  return e(r.caption) + "：" + (number ? with_unit(e(r.text), r.unit) : e(r.text)) +
+  const std::string shown = in_markup(r.text, markup);
+  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
          (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
                                                    "六", "七", "八", "九", "十"};
 
-// The lines and what goes with them, each item one entry of its section:
-// the condition that chose a branch, the line, its note.
-struct LineItem {
-  std::string condition, line, note;
-};
+// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
+// smaller face on a page; nothing beside arithmetic.
+std::string beside(const Origin& source, Markup markup) {
+  const std::string text = source_text(source);
+  if (text.empty()) return text;
+  if (markup == Markup::Html)
+    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  return "　〔" + styled(text, markup) + "〕";
+}
+
+// The condition that chose a branch, with the numbers it compared:
+// "p_1 > p_2（12.59 > 12.25）".
+std::string condition_text(const std::string& formula, const std::string& shown) {
+  if (formula.empty() || shown.empty()) return formula;
+  return formula + "（" + shown + "）";
+}
 
 std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
   std::vector<LineItem> items;
   for (const SheetLine& l : d.lines) {
     std::string note = l.note;
     if (l.single) note += std::string(note.empty() ? "" : "；") + "此值以单精度保存";
-    items.push_back({styled(l.condition, markup), line_text(l, markup), styled(note, markup)});
+    items.push_back({styled(condition_text(l.condition, l.condition_shown), markup),
+                     line_text(l, markup) + beside(l.source, markup), styled(note, markup)});
   }
   return items;
 }
@@ -187,18 +215,83 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c) + "，" + verdict(c);
+    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
-    items.push_back(std::move(s));
+    items.push_back(s + beside(c.source, markup));
   }
   return items;
 }
 
-std::string title_of(const SheetDocument& d) {
-  return d.caption + " 计算书";
+std::string note_text(const SheetNote& n, Markup markup) {
+  std::string s = n.condition.empty()
+                      ? std::string()
+                      : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
+  return s + styled(n.text, markup) + beside(n.source, markup);
 }
 
 }  // namespace
+
+std::string sheet_parts::title_of(const SheetDocument& d) {
+  return d.caption + " 计算书";
+}
+
+std::string sheet_parts::overall_verdict(const SheetDocument&) {
+  return {};
+}
+
+std::vector<std::vector<TitleCell>> sheet_parts::title_rows(const SheetDocument& d) {
+  std::vector<TitleCell> project = {{"工程名称", d.project.name, 7}};
+  if (const std::string v = overall_verdict(d); !v.empty()) {
+    project[0].span = 5;
+    project.push_back({"结论", v});
+  }
+  return {std::move(project),
+          {{"构件编号", d.project.member},
+           {"计算日期", d.today},
+           {"计算程序", std::string(product::kName) + " " + product::kVersion, 3}}};
+}
+
+std::vector<std::vector<TitleCell>> sheet_parts::title_table(const SheetDocument& d) {
+  std::vector<std::vector<TitleCell>> rows = title_rows(d);
+  std::vector<TitleCell> names, dates;
+  for (const Role& r : kRoles) {
+    names.push_back({r.caption, d.project.*r.name});
+    dates.push_back({"日期", d.project.*r.date});
+  }
+  rows.push_back(std::move(names));
+  rows.push_back(std::move(dates));
+  return rows;
+}
+
+std::string sheet_parts::picture_caption(const SheetDocument& d, std::size_t i) {
+  return "图 " + std::to_string(i + 1) + "　" + d.pictures[i].caption;
+}
+
+namespace {
+
+// A name of the running header past this many characters is cut short.
+constexpr std::size_t kHeaderName = 16;
+
+std::string cut_short(const std::string& name) {
+  std::size_t i = 0, n = 0;
+  while (i < name.size() && n < kHeaderName) i += char_length(name, i), ++n;
+  return i < name.size() ? name.substr(0, i) + "…" : name;
+}
+
+}  // namespace
+
+std::string running_header(const SheetDocument& d) {
+  std::string out;
+  if (!d.project.name.empty()) out += "工程名称：" + cut_short(d.project.name) + "　";
+  if (!d.project.member.empty()) out += "构件编号：" + cut_short(d.project.member) + "　";
+  out += title_of(d);
+  if (const std::string v = overall_verdict(d); !v.empty()) out += "　结论：" + v;
+  return out;
+}
+
+std::string page_numbers(int page, int pages) {
+  return kPageBefore + std::to_string(page) + kPageAmong + std::to_string(pages) + kPageAfter;
+}
 
 std::optional<SheetForm> sheet_form_of(std::string_view path) {
   const std::size_t dot = path.rfind('.');
@@ -239,7 +332,7 @@ std::string styled(std::string_view s, Markup markup) {
       }
     }
     const std::size_t n = char_length(s, i);
-    out += markup == Markup::Html ? escaped(s.substr(i, n)) : std::string(s.substr(i, n));
+    out += in_markup(s.substr(i, n), markup);
     i += n;
   }
   return out;
@@ -275,6 +368,50 @@ std::string gbk_safe(std::string_view text) {
   return out;
 }
 
+std::string source_text(const Origin& source) {
+  using Kind = Origin::Kind;
+  if (source.kind == Kind::Program) {
+    std::string s = "本程序规定";
+    if (!source.code_rule.empty())
+      s += "；" + (source.edition ? std::string(source.edition->code) + " " : std::string("规范")) +
+           "要求：" + std::string(source.code_rule);
+    return s;
+  }
+  if (source.kind != Kind::Code || !source.edition) return {};
+  std::string s(source.edition->code);
+  if (!source.equation.empty())
+    s += " 式 " + std::string(source.equation);
+  else if (!source.table.empty())
+    s += " 表 " + std::string(source.table);
+  else if (!source.clause.empty())
+    s += " 第 " + std::string(source.clause) + " 条";
+  else if (!source.subject.empty())
+    s += " " + std::string(source.subject);
+  return s;
+}
+
+std::vector<const Edition*> cited_editions(const SheetDocument& d) {
+  std::vector<const Edition*> out;
+  const auto cite = [&](const Origin& s) {
+    if (!s.edition) return;
+    // Two constants of one edition are the same edition.
+    for (const Edition* e : out)
+      if (e->code == s.edition->code) return;
+    out.push_back(s.edition);
+  };
+  for (const SheetLine& l : d.lines) cite(l.source);
+  for (const SheetCheck& c : d.checks) cite(c.source);
+  for (const SheetNote& n : d.notes) cite(n.source);
+  return out;
+}
+
+std::string basis_text(const SheetDocument& d) {
+  std::string out;
+  for (const Edition* e : cited_editions(d))
+    out += (out.empty() ? "" : "，") + std::string(e->code) + std::string(e->title);
+  return out;
+}
+
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
   std::string out = styled(line.symbol, markup);
@@ -284,7 +421,7 @@ std::string line_text(const SheetLine& line, Markup markup) {
     out += " = " + styled(line.formula, markup);
   if (line.shown != line.formula && line.shown != value && !given)
     out += " = " + styled(line.shown, markup);
-  return out + " = " + with_unit(value, line.unit);
+  return out + " = " + with_unit(value, line.unit, markup);
 }
 
 std::string sheet_warning(const SheetDocument& d) {
@@ -300,17 +437,60 @@ std::string sheet_warning(const SheetDocument& d) {
 
 // ---- the machine form ---------------------------------------------------------
 
+namespace {
+
+// "source": "code" with the edition, clause and equation or table; "program"
+// with what the code asks instead; or "arithmetic". Absent keys are empty.
+void with_source(Json& j, const Origin& s) {
+  using Kind = Origin::Kind;
+  const auto put = [&](const char* key, std::string_view value) {
+    if (!value.empty()) j[key] = value;
+  };
+  switch (s.kind) {
+    case Kind::None:
+      j["source"] = nullptr;
+      return;
+    case Kind::Arithmetic:
+      j["source"] = "arithmetic";
+      return;
+    case Kind::Program:
+      j["source"] = "program";
+      if (s.edition) put("code", s.edition->code);
+      put("code_rule", s.code_rule);
+      return;
+    case Kind::Code:
+      j["source"] = "code";
+      if (s.edition) put("code", s.edition->code);
+      put("clause", s.clause);
+      put("equation", s.equation);
+      put("table", s.table);
+      put("subject", s.subject);
+      return;
+  }
+}
+
+}  // namespace
+
 std::string sheet_json(const SheetDocument& d) {
   Json j;
   j["format"] = 1;
   j["window"] = d.window;
   j["caption"] = d.caption;
-  j["codes"] = d.codes;
+  j["codes"] = basis_text(d);
+  j["editions"] = Json::array();
+  for (const Edition* e : cited_editions(d))
+    j["editions"].push_back({{"code", e->code}, {"title", e->title}});
   j["today"] = d.today;
   j["project"] = {{"name", d.project.name},
                   {"member", d.project.member},
                   {"designer", d.project.designer},
-                  {"checker", d.project.checker}};
+                  {"checker", d.project.checker},
+                  {"reviewer", d.project.reviewer},
+                  {"approver", d.project.approver},
+                  {"designer_date", d.project.designer_date},
+                  {"checker_date", d.project.checker_date},
+                  {"reviewer_date", d.project.reviewer_date},
+                  {"approver_date", d.project.approver_date}};
   j["calculated"] = d.calculated;
   j["current"] = d.current;
   j["stopped"] = d.stopped;
@@ -327,24 +507,38 @@ std::string sheet_json(const SheetDocument& d) {
     j["inputs"].push_back(std::move(i));
   }
   j["lines"] = Json::array();
-  for (const SheetLine& l : d.lines)
-    j["lines"].push_back({{"symbol", l.symbol},
-                          {"formula", l.formula},
-                          {"values", l.values},
-                          {"shown", l.shown},
-                          {"result", json_number(l.result)},
-                          {"unit", l.unit},
-                          {"note", l.note},
-                          {"condition", l.condition},
-                          {"single", l.single}});
+  for (const SheetLine& l : d.lines) {
+    Json line = {{"symbol", l.symbol},
+                 {"formula", l.formula},
+                 {"values", l.values},
+                 {"shown", l.shown},
+                 {"result", json_number(l.result)},
+                 {"unit", l.unit},
+                 {"note", l.note},
+                 {"condition", l.condition},
+                 {"single", l.single}};
+    with_source(line, l.source);
+    j["lines"].push_back(std::move(line));
+  }
   j["checks"] = Json::array();
-  for (const SheetCheck& c : d.checks)
-    j["checks"].push_back({{"what", c.what},
-                           {"value", json_number(c.value)},
-                           {"limit", json_number(c.limit)},
-                           {"ok", c.ok},
-                           {"note", c.note}});
-  j["notes"] = d.notes;
+  for (const SheetCheck& c : d.checks) {
+    static constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+    Json check = {{"what", c.what},
+                  {"relation", kRelations[static_cast<int>(c.relation)]},
+                  {"values", c.values},
+                  {"value", json_number(c.value)},
+                  {"limit", json_number(c.limit)},
+                  {"ok", c.ok},
+                  {"note", c.note}};
+    with_source(check, c.source);
+    j["checks"].push_back(std::move(check));
+  }
+  j["notes"] = Json::array();
+  for (const SheetNote& n : d.notes) {
+    Json note = {{"text", n.text}, {"condition", n.condition}};
+    with_source(note, n.source);
+    j["notes"].push_back(std::move(note));
+  }
   j["results"] = Json::array();
   for (const SheetResult& r : d.results) {
     j["results"].push_back(
@@ -354,32 +548,29 @@ std::string sheet_json(const SheetDocument& d) {
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
+    j["pictures"].push_back({{"caption", p.caption},
+                             {"width", json_number(p.width)},
+                             {"height", json_number(p.height)},
+                             {"svg", p.svg}});
   return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 // ---- the forms a person reads -----------------------------------------------
 
-namespace {
-
-struct Sections {
-  std::vector<std::string> inputs, checks, results, notes;
-  std::vector<LineItem> lines;
-};
+namespace sheet_parts {
 
 Sections sections_of(const SheetDocument& d, Markup markup) {
-  const auto e = [&](const std::string& s) { return markup == Markup::Html ? escaped(s) : s; };
   Sections s;
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
+  for (const SheetCheck& c : d.checks) s.failed.push_back(!c.ok);
   for (const SheetResult& r : d.results) s.results.push_back(result_text(r, markup));
-  for (const std::string& n : d.notes) s.notes.push_back(styled(n, markup));
-  for (const std::string& m : d.messages) s.notes.push_back(e(m));
+  for (const SheetNote& n : d.notes) s.notes.push_back(note_text(n, markup));
+  for (const std::string& m : d.messages) s.notes.push_back(in_markup(m, markup));
   return s;
 }
 
-// Walks the sections present, numbered 一、二、… as they come.
 void each_section(const Sections& s,
                   const std::function<void(const std::string& heading, int which)>& heading) {
   int n = 0;
@@ -407,16 +598,24 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
   }
 }
 
-}  // namespace
+bool failed_check(const Sections& s, int which, std::size_t i) {
+  return which == kChecks && i < s.failed.size() && s.failed[i];
+}
+
+}  // namespace sheet_parts
 
 std::string sheet_text(const SheetDocument& d) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = title_of(d) + "\n";
-  if (!d.codes.empty()) out += "依据：" + d.codes + "\n";
-  out += "工程名称：" + d.project.name + "\n";
-  out += "构件编号：" + d.project.member + "\n";
-  out += "计算：" + d.project.designer + "　　校对：" + d.project.checker + "　　日期：" + d.today +
-         "\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + b + "\n";
+  for (const std::vector<TitleCell>& row : title_rows(d)) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      out += (i == 0 ? "" : "　　") + row[i].key + "：" + row[i].value;
+    out += "\n";
+  }
+  for (const Role& r : kRoles)
+    out +=
+        std::string(r.caption) + "：" + d.project.*r.name + "　　日期：" + d.project.*r.date + "\n";
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n！！" + w + "\n";
   each_section(s, [&](const std::string& heading, int which) {
     out += "\n" + heading + "\n";
@@ -447,14 +646,54 @@ std::string md(std::string_view s) {
 
 }  // namespace
 
-std::string sheet_markdown(const SheetDocument& d) {
+namespace {
+
+// A file name as a Markdown link's destination: the characters that would
+// end it or read as markup percent-encoded, the rest (Chinese included) as it is.
+std::string link_to(std::string_view name) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F ||
+        std::string_view("%()<>[]\\").find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Each picture and its caption, as the HTML has them.
+std::string markdown_pictures(const SheetDocument& d, const std::vector<std::string>& files) {
+  std::string out;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    const std::string caption = md(d.pictures[i].caption);
+    if (i < files.size()) out += "\n![" + caption + "](" + link_to(files[i]) + ")\n";
+    out += "\n*" + caption + "*\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = "# " + md(title_of(d)) + "\n\n";
-  if (!d.codes.empty()) out += "依据：" + md(d.codes) + "\n\n";
-  out += "| 工程名称 | " + md(d.project.name) + " | 构件编号 | " + md(d.project.member) + " |\n";
-  out += "|---|---|---|---|\n";
-  out += "| 计算 | " + md(d.project.designer) + " | 校对 | " + md(d.project.checker) + " |\n";
-  out += "| 日期 | " + d.today + " | | |\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
+  std::vector<std::vector<TitleCell>> rows = title_rows(d);
+  for (const Role& r : kRoles)
+    rows.push_back({{r.caption, d.project.*r.name}, {"日期", d.project.*r.date}});
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    out += "|";
+    for (std::size_t i = 0; i < 3; ++i)
+      out += i < rows[r].size() ? " " + md(rows[r][i].key) + " | " + md(rows[r][i].value) + " |"
+                                : " | |";
+    out += r == 0 ? "\n|---|---|---|---|---|---|\n" : "\n";
+  }
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n> **注意：" + md(w) + "**\n";
   each_section(s, [&](const std::string& heading, int which) {
     out += "\n## " + heading + "\n\n";
@@ -469,65 +708,153 @@ std::string sheet_markdown(const SheetDocument& d) {
       return;
     }
     for (const std::string& item : items_of(s, which)) out += "- " + md(item) + "\n";
+    // The pictures go with the results they show.
+    if (which == 3) out += markdown_pictures(d, picture_files);
   });
+  if (s.results.empty()) out += markdown_pictures(d, picture_files);
   return out;
 }
 
 namespace {
 
-constexpr const char* kStyle = R"(@page { size: A4; margin: 20mm 18mm 20mm 22mm; }
-body { font-family: "SimSun", "宋体", "AR PL UMing CN", "Noto Serif CJK SC", serif; font-size: 10.5pt;
-       line-height: 1.55; color: #000; max-width: 170mm; margin: 0 auto; }
-h1 { font-size: 16pt; text-align: center; margin: 0 0 2pt 0; }
-p.codes { text-align: center; font-size: 9pt; margin: 0 0 6pt 0; }
-table.title { width: 100%; border-collapse: collapse; margin: 6pt 0 10pt 0; }
-table.title td { border: 1px solid #000; padding: 2pt 6pt; }
-table.title td.key { width: 14%; white-space: nowrap; }
-p.warning { border: 2px solid #b00000; color: #b00000; font-weight: bold; padding: 4pt 8pt; }
-h2 { font-size: 12pt; margin: 12pt 0 4pt 0; border-bottom: 1px solid #000; }
-p.item { margin: 1pt 0 1pt 12pt; }
-p.line { margin: 3pt 0 0 12pt; page-break-inside: avoid; }
-p.condition { margin: 4pt 0 0 12pt; font-style: italic; }
-p.note { margin: 0 0 0 36pt; font-size: 9pt; color: #333; }
+// The look on the screen and on paper. Lengths are in px where the window's
+// text documents read them (they know no pt for a margin).
+constexpr const char* kStyle = R"(body { font-size: 10.5pt; line-height: 1.55; color: #000; }
+h1 { font-size: 16pt; font-weight: bold; text-align: center; margin: 0 0 3px 0; }
+p.codes { text-align: center; font-size: 9pt; margin: 0 0 8px 0; }
+table.title { width: 100%; border-collapse: collapse; table-layout: fixed; margin: 8px 0 12px 0; }
+table.title td { border: 1px solid #000; padding: 2px 5px; font-size: 9.5pt; vertical-align: top; overflow-wrap: anywhere; }
+p.warning { border: 2px solid #b00000; color: #b00000; font-weight: bold; padding: 4px 8px; }
+h2 { font-size: 12pt; font-weight: bold; margin: 16px 0 4px 0; border-bottom: 1px solid #000; }
+p.item { margin: 1px 0 1px 16px; }
+p.line { margin: 4px 0 0 16px; }
+p.condition { margin: 6px 0 0 16px; font-style: italic; }
+p.note { margin: 0 0 0 48px; font-size: 9pt; color: #333; }
 span.fail { color: #b00000; font-weight: bold; }
-p.picture { margin: 8pt 0 0 12pt; line-height: 100%; page-break-inside: avoid; page-break-after: avoid; }
-p.caption { margin: 2pt 0 8pt 12pt; font-size: 9pt; }
+span.source { font-size: 9pt; color: #333; }
+p.picture { margin: 10px 0 0 16px; line-height: 100%; }
+p.caption { margin: 2px 0 10px 16px; font-size: 9pt; }
+div.keep { break-inside: avoid; page-break-inside: avoid; }
+span.n { white-space: nowrap; }
 )";
 
-std::string html_items(const Sections& s, int which) {
-  std::string out;
-  if (which == 1) {
-    for (const LineItem& l : s.lines) {
-      if (!l.condition.empty()) out += "<p class=\"condition\">" + l.condition + "</p>\n";
-      out += "<p class=\"line\">" + l.line + "</p>\n";
-      if (!l.note.empty()) out += "<p class=\"note\">" + l.note + "</p>\n";
+// A CSS string holding `s`: quoted, with what would end it or the style escaped.
+std::string css_string(std::string_view s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\' || c == '<' || c == '\n' || c == '\r') {
+      constexpr const char* kHex = "0123456789abcdef";
+      const auto b = static_cast<unsigned char>(c);
+      out += {'\\', kHex[b >> 4], kHex[b & 15], ' '};
+    } else {
+      out += c;
     }
-    return out;
   }
-  for (const std::string& item : items_of(s, which)) {
-    // A failed check stands out on paper as on the screen.
-    const bool failed = which == 2 && item.ends_with("不满足");
-    out += "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
-           "</p>\n";
-  }
+  return out + "\"";
+}
+
+// What a page printed from a browser carries besides the sheet: A4 with the
+// margins of a calculation book, the running header and "第 x 页 共 y 页";
+// Latin letters and digits in a face where l, 1 and I differ, Chinese in a
+// Song face.
+std::string print_style(const SheetDocument& d) {
+  return R"(body { font-family: "Times New Roman", "Liberation Serif", "DejaVu Serif", "SimSun", "宋体",
+       "AR PL UMing CN", "Noto Serif CJK SC", serif; max-width: 170mm; margin: 0 auto; }
+@media print { body { max-width: none; } }
+@page { size: A4; margin: 22mm 18mm 20mm 22mm;
+  @top-left { content: )" +
+         css_string(running_header(d)) +
+         R"(; font-size: 9pt; vertical-align: bottom; border-bottom: 0.5pt solid #000;
+    white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+  @bottom-center { content: ")" +
+         kPageBefore + R"(" counter(page) ")" + kPageAmong + R"(" counter(pages) ")" + kPageAfter +
+         R"("; font-size: 9pt; } }
+)";
+}
+
+// The groups that stay on one page: in a browser by their style, in the
+// window's text documents by the name their first paragraph carries.
+class Keeping {
+ public:
+  std::string open() { return "<div class=\"keep\" id=\"keep-" + std::to_string(++count_) + "\">"; }
+  static constexpr const char* close = "</div>\n";
+
+ private:
+  int count_ = 0;
+};
+
+std::string html_line(const LineItem& l) {
+  std::string out;
+  if (!l.condition.empty()) out += "<p class=\"condition\">" + l.condition + "</p>\n";
+  out += "<p class=\"line\">" + l.line + "</p>\n";
+  if (!l.note.empty()) out += "<p class=\"note\">" + l.note + "</p>\n";
   return out;
 }
 
-std::string html_pictures(const SheetDocument& d, HtmlPictures pictures) {
+std::string html_item(const std::string& item, bool failed) {
+  // A failed check stands out on paper as on the screen.
+  return "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
+         "</p>\n";
+}
+
+// A section's heading with its items: a line never apart from its condition
+// and note, the heading never apart from the first of them; the inputs and
+// the results each stay together as a whole.
+std::string html_section(const Sections& s, const std::string& heading, int which, Keeping& keep) {
+  std::string out = keep.open() + "<h2>" + heading + "</h2>\n";
+  if (which == kLines) {
+    for (std::size_t i = 0; i < s.lines.size(); ++i)
+      out += (i == 0 ? "" : keep.open()) + html_line(s.lines[i]) + Keeping::close;
+    return out;
+  }
+  const std::vector<std::string>& items = items_of(s, which);
+  const bool whole = which == kInputs || which == kResults;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0 && !whole) out += keep.open();
+    out += html_item(items[i], failed_check(s, which, i));
+    if (!whole) out += Keeping::close;
+  }
+  return whole ? out + Keeping::close : out;
+}
+
+std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, Keeping& keep) {
   std::string out;
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
-    // A paragraph each, picture and caption: the text documents of the
-    // window's PDF and ODT know no figure.
-    out += "<p class=\"picture\">";
+    // A paragraph each, picture and caption, on one page: the text documents
+    // of the window's PDF and ODT know no figure.
+    out += keep.open() + "<p class=\"picture\">";
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
       out += "<img src=\"zh-picture:" + std::to_string(i) + "\" width=\"" + text(whole(p.width)) +
              "\" height=\"" + text(whole(p.height)) + "\">";
-    out += "</p>\n<p class=\"caption\">" + escaped(p.caption) + "</p>\n";
+    out +=
+        "</p>\n<p class=\"caption\">" + escaped(picture_caption(d, i)) + "</p>\n" + Keeping::close;
   }
   return out;
+}
+
+// The title block, its look as attributes too: the window's text documents
+// read those, not the style (and give its columns their widths themselves).
+std::string html_title_block(const SheetDocument& d) {
+  std::string out =
+      "<table class=\"title\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+      "<colgroup>";
+  for (int i = 0; i < kTitleColumns; ++i)
+    out += "<col style=\"width: " + std::to_string(i % 2 ? kTitleValuePercent : kTitleKeyPercent) +
+           "%\">";
+  out += "</colgroup>\n";
+  for (const std::vector<TitleCell>& row : title_table(d)) {
+    out += "<tr>";
+    for (const TitleCell& c : row) {
+      out += "<td class=\"key\">" + escaped(c.key) + "</td>";
+      out += c.span > 1 ? "<td colspan=\"" + std::to_string(c.span) + "\">" : "<td>";
+      out += escaped(c.value) + "</td>";
+    }
+    out += "</tr>\n";
+  }
+  return out + "</table>\n";
 }
 
 }  // namespace
@@ -535,29 +862,51 @@ std::string html_pictures(const SheetDocument& d, HtmlPictures pictures) {
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   const Sections s = sections_of(d, Markup::Html);
   std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle + "</style>\n</head>\n";
-  out += "<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
-  if (!d.codes.empty()) out += "<p class=\"codes\">依据：" + escaped(d.codes) + "</p>\n";
-  const auto cell = [](const char* key, const std::string& value) {
-    return "<td class=\"key\" width=\"14%\">" + std::string(key) + "</td><td width=\"36%\">" +
-           escaped(value) + "</td>";
-  };
-  // The title block's widths as attributes too: the window's PDF and ODT
-  // read those, not the style.
-  out +=
-      "<table class=\"title\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-  out += "<tr>" + cell("工程名称", d.project.name) + cell("构件编号", d.project.member) + "</tr>\n";
-  out += "<tr>" + cell("计算", d.project.designer) + cell("校对", d.project.checker) + "</tr>\n";
-  out += "<tr>" + cell("日期", d.today) + "<td class=\"key\"></td><td></td></tr>\n</table>\n";
+  out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle;
+  // A page of its own prints from a browser; the window's documents are
+  // paged and set in their faces by the window.
+  if (pictures == HtmlPictures::Inline) out += print_style(d);
+  out += "</style>\n</head>\n<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
+  if (const std::string b = basis_text(d); !b.empty())
+    out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
+  out += html_title_block(d);
   if (const std::string w = sheet_warning(d); !w.empty())
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
+  Keeping keep;
   each_section(s, [&](const std::string& heading, int which) {
-    out += "<h2>" + heading + "</h2>\n" + html_items(s, which);
+    out += html_section(s, heading, which, keep);
     // The pictures go with the results they show.
-    if (which == 3) out += html_pictures(d, pictures);
+    if (which == kResults) out += html_pictures(d, pictures, keep);
   });
-  if (s.results.empty()) out += html_pictures(d, pictures);
+  if (s.results.empty()) out += html_pictures(d, pictures, keep);
   return out + "</body>\n</html>\n";
+}
+
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
+                                   const std::string& path) {
+  if (form != SheetForm::Markdown) return {{path, write_sheet(d, form)}};
+  // Beside the sheet, named after it: its folder, and its name without the extension.
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < name_at) dot = path.size();
+  const std::string folder = path.substr(0, name_at), stem = path.substr(name_at, dot - name_at);
+  std::vector<SheetFile> files;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    names.push_back(stem + "-" + std::to_string(i + 1) + ".svg");
+    files.push_back({folder + names.back(), d.pictures[i].svg});
+  }
+  files.push_back({path, sheet_markdown(d, names)});
+  return files;
+}
+
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path) {
+  for (const SheetFile& f : sheet_files(d, form, path)) {
+    const SaveResult saved = save_file(f.path, f.bytes, f.path == path ? "计算书" : "计算书的图");
+    if (!saved.ok) return saved;
+  }
+  return {true, {}};
 }
 
 std::string write_sheet(const SheetDocument& d, SheetForm form) {

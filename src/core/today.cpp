@@ -117,6 +117,15 @@ Today day_given(std::string_view option, std::string_view iso, std::string separ
   return *parse_day(iso, std::move(separator));
 }
 
+std::string date_option(const Role& r) {
+  return std::string("--") + r.option + "-date";
+}
+
+void check_signature_dates(const Project& p) {
+  for (const Role& r : kRoles)
+    if (!(p.*r.date).empty()) day_given(date_option(r), p.*r.date, "-");
+}
+
 std::optional<Today> parse_day(std::string_view iso, std::string separator) {
   if (!why_not_a_day(iso).empty()) return std::nullopt;
   const Ymd t = read_ymd(iso);

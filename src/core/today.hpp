@@ -2,6 +2,7 @@
 // The day the system says it is, and the separator its locale writes dates with.
 
 #include "core/form.hpp"
+#include "core/sheet.hpp"
 
 namespace zh {
 
@@ -25,5 +26,9 @@ std::string why_not_a_day(std::string_view iso);
 // The day a command-line option names ("--today"); a text that is no such
 // date is a UsageError that says why: "--today 的日期“2003-02-29”有误：…".
 Today day_given(std::string_view option, std::string_view iso, std::string separator);
+
+// The option that gives a role's date of signing: "--designer-date".
+std::string date_option(const Role& r);
+void check_signature_dates(const Project& p);
 
 }  // namespace zh

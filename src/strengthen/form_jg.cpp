@@ -7,7 +7,6 @@
 namespace zh {
 
 Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
-  codes("CECS 25:90《混凝土结构加固技术规范》");
   declare_beam();
   declare_requirements();
   declare_plates();
@@ -142,11 +141,17 @@ void Form_jg::declare_results() {
           .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});
   check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click =
       on(&Form_jg::short_anchorage);
+  // On the row of the tick that shows it, so the rows the tick shows are two
+  // and the window still fits a small screen.
+  button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),
+         {.hidden = true,
+          .same_row = true,
+          .calculates = true,
+          .computes = {"Text5"},
+          .builds_on = "Command1"});
   ControlOptions anchorage = field(not_negative("mm").usually(usual::kSection), "l_a,实");
   anchorage.hidden = true;
   text("Text4", "实际锚固长度(mm)", "", anchorage);
-  button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),
-         {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "",
        {.centred = true, .hidden = true, .result = true, .chars = 32});
   frame("Frame8", "图示", {.column = 1});
@@ -204,9 +209,10 @@ void Form_jg::width_changed() {
   if (!beam_) stop("Command1", "尚未按“计算”，还没有验算裂缝所用的梁的条件，请先按“计算”。");
   const auto check_typed_width = [this] {
     const double typed = lenient("Text9");
-    const Q W = sheet().given("b_选", typed, "mm", "“实选宽度”中的宽度");
+    const Q W = sheet().given("b_选", typed,
+                              {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
     Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
-                      {.unit = "mm²", .note = "梁底钢板面积，按实选宽度"});
+                      {.unit = "mm²", .note = "梁底钢板面积，按实选宽度", .source = &kArithmetic});
     crack_check("Text9");
   };
   if (!pressing_) {

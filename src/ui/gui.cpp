@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QTemporaryFile>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -50,6 +52,36 @@ bool display_available(int argc, char** argv) {
   return false;
 }
 
+// Qt's offscreen platform has an 800×600 screen of its own unless it is given
+// one. Windows laid out there without a display, for a screenshot or a sheet,
+// are laid out as on a small desktop instead: 1024×768 less a title bar, the
+// screen the guide's pictures are taken on, at twice the density of an
+// ordinary one (the guide shows them at half their pixels: sharp on such a
+// screen, smoothly scaled on an ordinary one). The platform reads the screen
+// as the application starts; then the setting is as the person gave it again.
+class SmallScreen {
+ public:
+  SmallScreen() {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
+    if (!file_.open()) return;
+    file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
+                R"("height": 738, "logicalDpi": 96, "dpr": 2}]})");
+    if (!file_.flush()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
+    given_ = true;
+  }
+  void started() {
+    if (given_) qputenv("QT_QPA_PLATFORM", "offscreen");
+    given_ = false;
+    file_.remove();
+  }
+
+ private:
+  QTemporaryFile file_;
+  bool given_ = false;
+};
+
 // "shot.png" for one window; "shot-Form1.png", "shot-form_lt.png" … for several.
 QString shot_file(const QString& file, const QString& window, bool several) {
   if (!several) return file;
@@ -82,8 +114,14 @@ Request read_request(const QCommandLineParser& parser) {
   if (parser.isSet("sheet") && !is_sheet_file(r.sheet))
     throw UsageError("--sheet 的文件名应以 .pdf、.odt、.html、.txt、.json 或 .md 结尾，“" +
                      r.sheet.toStdString() + "”不是");
-  r.project = {parser.value("project").toStdString(), parser.value("member").toStdString(),
-               parser.value("designer").toStdString(), parser.value("checker").toStdString()};
+  r.project.name = parser.value("project").toStdString();
+  r.project.member = parser.value("member").toStdString();
+  for (const Role& role : kRoles) {
+    r.project.*role.name = parser.value(role.option).toStdString();
+    r.project.*role.date =
+        parser.value(QString::fromStdString(date_option(role).substr(2))).toStdString();
+  }
+  check_signature_dates(r.project);
   if (parser.isSet("today")) {
     r.today = day_given("--today", parser.value("today").toStdString(), system_today().separator);
   }
@@ -189,14 +227,19 @@ int read_options(QCommandLineParser& parser) {
                     "NAME"});
   parser.addOption(
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
-  parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
+  parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE.png"});
   parser.addOption(
       {"sheet", "把最后打开的计算窗口的计算书写入 FILE 后退出（.pdf .odt .html .txt .json .md）。",
        "FILE"});
   parser.addOption({"project", "计算书的工程名称。", "NAME"});
   parser.addOption({"member", "计算书的构件编号。", "NAME"});
-  parser.addOption({"designer", "计算书的计算人。", "NAME"});
-  parser.addOption({"checker", "计算书的校对人。", "NAME"});
+  for (const Role& r : kRoles) {
+    parser.addOption(
+        {r.option, QStringLiteral("计算书的%1人。").arg(QString::fromUtf8(r.caption)), "NAME"});
+    parser.addOption({QString::fromStdString(date_option(r).substr(2)),
+                      QStringLiteral("计算书的%1日期。").arg(QString::fromUtf8(r.caption)),
+                      "YYYY-MM-DD"});
+  }
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
   parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
                                "[FILE.zhc...]");
@@ -274,7 +317,9 @@ int run_gui(int argc, char** argv) {
     return 1;
   }
   g_default_handler = qInstallMessageHandler(on_qt_message);
+  SmallScreen screen;
   QApplication app(argc, argv);
+  screen.started();
   g_starting = false;
   name_program();
   QApplication::setWindowIcon(program_icon());

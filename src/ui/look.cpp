@@ -53,6 +53,21 @@ QFont print_font(double points) {
   return font_of({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Sans Mono CJK SC"}, points);
 }
 
+namespace {
+
+const QStringList kSheetLatin = {"Times New Roman", "Liberation Serif", "DejaVu Serif"};
+const QStringList kSheetSong = {"SimSun", "宋体", "AR PL UMing CN"};
+
+}  // namespace
+
+PrintFaces sheet_faces() {
+  return {installed(kSheetLatin).front(), installed(kSheetSong).front()};
+}
+
+QFont sheet_font(double points) {
+  return font_of(kSheetLatin + kSheetSong, points);
+}
+
 void style_as_link(QLabel& label) {
   QFont f = song_font(9);
   f.setUnderline(true);

@@ -27,6 +27,17 @@ QFont report_font(double points);
 // so the printed text is the report's text when copied or searched.
 QFont print_font(double points);
 
+// The faces of a calculation sheet on paper: its Latin letters and digits in
+// a serif face where l, 1 and I, 0 and O differ (a Ming face's Latin l reads
+// as 1, so "l₀" as "10"), its Chinese in 宋体 or the Ming face that stands in
+// for it in print.
+struct PrintFaces {
+  QString latin, cjk;
+};
+PrintFaces sheet_faces();
+// Those faces at `points`, the Latin one first.
+QFont sheet_font(double points);
+
 // Dark blue, the colour of every link label.
 inline const QColor kLinkColour{0, 0, 192};
 

@@ -41,9 +41,40 @@ void Settings::set_files_folder(const QString& folder) {
   file().setValue(kFolder, folder);
 }
 
+namespace {
+
+// A project's group: its name as the settings file can hold any name (a
+// slash would start a group of its own).
+QString group_of(const std::string& name) {
+  return QStringLiteral("sheet_projects/") +
+         QString::fromLatin1(QByteArray::fromStdString(name).toPercentEncoding());
+}
+
+QString date_key(const Role& r) {
+  return QString::fromLatin1(r.option) + QStringLiteral("_date");
+}
+
+}  // namespace
+
+std::optional<Project> Settings::sheet_project(const std::string& name) const {
+  QSettings f = file();
+  f.beginGroup(group_of(name));
+  if (f.childKeys().isEmpty()) return std::nullopt;
+  Project p;
+  p.name = name;
+  for (const Role& r : kRoles) {
+    p.*r.name = f.value(r.option).toString().toStdString();
+    p.*r.date = f.value(date_key(r)).toString().toStdString();
+  }
+  return p;
+}
+
 Project Settings::sheet_project() const {
   const QSettings f = file();
-  return {.name = f.value(kProject).toString().toStdString(),
+  const std::string name = f.value(kProject).toString().toStdString();
+  if (std::optional<Project> kept = sheet_project(name)) return *kept;
+  // A title block kept before each project had its own.
+  return {.name = name,
           .designer = f.value(kDesigner).toString().toStdString(),
           .checker = f.value(kChecker).toString().toStdString()};
 }
@@ -51,8 +82,11 @@ Project Settings::sheet_project() const {
 void Settings::set_sheet_project(const Project& project) {
   QSettings f = file();
   f.setValue(kProject, QString::fromStdString(project.name));
-  f.setValue(kDesigner, QString::fromStdString(project.designer));
-  f.setValue(kChecker, QString::fromStdString(project.checker));
+  f.beginGroup(group_of(project.name));
+  for (const Role& r : kRoles) {
+    f.setValue(r.option, QString::fromStdString(project.*r.name));
+    f.setValue(date_key(r), QString::fromStdString(project.*r.date));
+  }
 }
 
 }  // namespace zh

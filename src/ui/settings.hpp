@@ -1,12 +1,15 @@
 #pragma once
 // What the program keeps between runs, in the settings file under the
 // person's configuration folder (~/.config/zhuheng/zhuheng.ini): whether the
-// calculators recalculate as inputs are typed, and the title block a person
-// last gave a calculation sheet (the project and who calculates and checks;
-// the member changes from sheet to sheet and is not kept), and the folder of
-// the last case or report.
+// calculators recalculate as inputs are typed, and the title blocks a person
+// gave calculation sheets: for each project who designs, checks, reviews and
+// approves it, with their dates, and which project came last (the member
+// changes from sheet to sheet and is not kept), and the folder of the last case
+// or report.
 
 #include <QObject>
+#include <optional>
+#include <string>
 
 #include "core/sheet.hpp"
 
@@ -26,7 +29,11 @@ class Settings : public QObject {
   QString files_folder() const;
   void set_files_folder(const QString& folder);
 
+  // The title block of the project a sheet was last given.
   Project sheet_project() const;
+  // The title block kept for the project of that name; nothing when none is.
+  std::optional<Project> sheet_project(const std::string& name) const;
+  // Keeps the title block for its project, and that project as the last.
   void set_sheet_project(const Project& project);
 
  signals:

@@ -7,30 +7,26 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
+#include <QTextTable>
 #include <QUrl>
-#include <QWidget>
 #include <cstring>
 
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
 #include "ui/look.hpp"
+#include "ui/sheet_pages.hpp"
 #include "ui/text_images.hpp"
 
 namespace zh {
 namespace {
 
-constexpr int kPictureObject = QTextFormat::UserObject + 1;
 constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
 constexpr const char* kPictureScheme = "zh-picture:";
 constexpr double kCssDpi = 96;
-// The SVG generator's own resolution: its pictures measure a pixel of the
-// window as 1/72 inch, a little larger on paper than on the screen.
-constexpr double kSvgDpi = 72;
 
 QString qstr(const std::string& s) {
   return QString::fromStdString(s);
@@ -83,12 +79,26 @@ void draw_pictures(QTextDocument& doc, const std::vector<SheetPicture>& pictures
   });
 }
 
-// The page of every sheet on paper: A4 with the margins of a calculation
-// book, the text in the print face (whose glyphs copy back as the text).
-void set_up_page(QTextDocument& doc, QPagedPaintDevice& device) {
-  device.setPageSize(QPageSize(QPageSize::A4));
-  device.setPageMargins(QMarginsF(22, 20, 18, 20), QPageLayout::Millimeter);
-  doc.setDefaultFont(print_font(10.5));
+// The sheet on the pages of a PDF or a printer, in the faces of paper.
+bool print_on(const SheetDocument& d, QPagedPaintDevice& device) {
+  const std::unique_ptr<QTextDocument> doc = sheet_text_document(d);
+  doc->setDefaultFont(sheet_font(10.5));
+  return paint_pages(d, *doc, device);
+}
+
+// The title block's eight columns, captions narrower than what they name.
+void set_title_columns(QTextDocument& doc) {
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table || table->columns() != kTitleColumns) continue;
+    QTextTableFormat f = table->format();
+    QList<QTextLength> widths;
+    for (int i = 0; i < kTitleColumns; ++i)
+      widths << QTextLength(QTextLength::PercentageLength,
+                            i % 2 == 0 ? kTitleKeyPercent : kTitleValuePercent);
+    f.setColumnWidthConstraints(widths);
+    table->setFormat(f);
+  }
 }
 
 std::string lower_suffix(const QString& path) {
@@ -103,53 +113,28 @@ QByteArray pdf_bytes(const SheetDocument& d) {
     QPdfWriter writer(&buffer);
     writer.setTitle(qstr(d.caption + " 计算书"));
     writer.setCreator(QString::fromUtf8(product::kName));
-    const std::unique_ptr<QTextDocument> doc = sheet_text_document(d);
-    set_up_page(*doc, writer);
-    doc->print(&writer);
+    if (!print_on(d, writer)) return {};
   }
   return bytes;
 }
 
 QByteArray odt_bytes(const SheetDocument& d) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  const std::unique_ptr<QTextDocument> doc = sheet_text_document(d, PictureHolding::Resources);
-  doc->setDefaultFont(print_font(10.5));
-  QTextDocumentWriter writer(&buffer, "odf");
-  if (!writer.write(doc.get())) return {};
-  return bytes;
+  const PrintFaces faces = sheet_faces();
+  return QByteArray::fromStdString(
+      sheet_odt(d, {faces.latin.toStdString(), faces.cjk.toStdString()}));
 }
 
 }  // namespace
 
-SheetPicture picture_of(QWidget& drawing, const std::string& caption) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(drawing.size());
-  generator.setViewBox(QRect(QPoint(0, 0), drawing.size()));
-  generator.setTitle(qstr(caption));
-  {
-    QPainter painter(&generator);
-    drawing.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-  }
-  // Standing inside a page, the picture starts at its <svg> element.
-  const qsizetype start = svg.indexOf("<svg");
-  const double css = kCssDpi / kSvgDpi;
-  return {caption, (start < 0 ? svg : svg.mid(start)).toStdString(), drawing.width() * css,
-          drawing.height() * css};
-}
-
-std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d, PictureHolding holding) {
+std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
   auto doc = std::make_unique<QTextDocument>();
   for (std::size_t i = 0; i < d.pictures.size(); ++i)
     doc->addResource(QTextDocument::ImageResource,
                      QUrl(QString(kPictureScheme) + QString::number(i)),
                      QByteArray::fromStdString(d.pictures[i].svg));
   doc->setHtml(qstr(sheet_html(d, HtmlPictures::Referenced)));
-  if (holding == PictureHolding::Drawn) draw_pictures(*doc, d.pictures);
+  set_title_columns(*doc);
+  draw_pictures(*doc, d.pictures);
   return doc;
 }
 
@@ -178,13 +163,11 @@ SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
   const std::optional<SheetForm> form = sheet_form_of(path);
   if (!form)
     return {false, "计算书“" + path + "”的扩展名不是 .pdf、.odt、.html、.txt、.json 或 .md。"};
-  return save_file(path, write_sheet(d, *form), "计算书");
+  return save_sheet(d, *form, path);
 }
 
 void print_sheet(const SheetDocument& d, QPrinter& printer) {
-  const std::unique_ptr<QTextDocument> doc = sheet_text_document(d);
-  set_up_page(*doc, printer);
-  doc->print(&printer);
+  print_on(d, printer);
 }
 
 }  // namespace zh

@@ -1,8 +1,8 @@
 #pragma once
-// The calculation sheet as the window makes it: the window's sketches as
-// vector pictures, a text document to preview and print (its pictures drawn
-// as vector graphics), and the files a person exports — PDF and ODT through
-// Qt, the other forms through the program's own writers.
+// The calculation sheet as the window makes it: a text document to preview
+// and print (its pictures drawn from their SVG as vector graphics), and the
+// files a person exports — PDF and ODT through Qt, the other forms through
+// the program's own writers.
 
 #include <QString>
 #include <memory>
@@ -14,19 +14,12 @@
 
 class QPrinter;
 class QTextDocument;
-class QWidget;
 
 namespace zh {
 
-// A window's drawing as SVG, at the size it has on the screen.
-SheetPicture picture_of(QWidget& drawing, const std::string& caption);
-
-// The sheet as a text document: each picture an object drawn from its SVG
-// (vector on paper and in a PDF), or, for the ODT writer, an image resource
-// holding the SVG itself.
-enum class PictureHolding { Drawn, Resources };
-std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d,
-                                                   PictureHolding holding = PictureHolding::Drawn);
+// The sheet as a text document, each picture an object drawn from its SVG
+// (vector on paper and in a PDF).
+std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d);
 
 // The files a sheet can be exported to, by their extensions in any case:
 // .pdf .odt .html .htm .txt .json .md.

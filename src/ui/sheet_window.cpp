@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -22,6 +23,7 @@
 #include "ui/keys.hpp"
 #include "ui/settings.hpp"
 #include "ui/sheet_export.hpp"
+#include "ui/sheet_view.hpp"
 
 namespace zh {
 namespace {
@@ -46,7 +48,7 @@ SheetWindow::SheetWindow(FormWindow& source)
   set_resizable(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(make_title_block());
-  view_ = new QTextBrowser(this);
+  view_ = new SheetView(this);
   view_->setObjectName("sheet_view");
   view_->setAccessibleName(QStringLiteral("计算书"));
   layout->addWidget(view_, 1);
@@ -66,33 +68,58 @@ SheetWindow::~SheetWindow() {
   view_->setDocument(nullptr);
 }
 
-// Two fields a row, as the sheet's title block has them.
+// The title block's fields: the project and the member, then two roles a
+// row, each with who holds it and the day they sign.
 QWidget* SheetWindow::make_title_block() {
   auto* box = new QWidget(this);
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
   const Project kept = Settings::instance().sheet_project();
-  int place = 0;
-  const auto field = [&](const char* name, const char* caption, const std::string& text) {
+  const auto field = [&](const QString& name, const QString& caption, const QString& shown,
+                         const std::string& text, int row, int column, int span) {
     auto* f = new QLineEdit(qstr(text), box);
     f->setObjectName(name);
-    f->setAccessibleName(QString::fromUtf8(caption));
-    auto* label = new QLabel(QString::fromUtf8(caption), box);
+    f->setAccessibleName(caption);
+    auto* label = new QLabel(shown, box);
     label->setBuddy(f);
-    grid->addWidget(label, place / 2, 2 * (place % 2));
-    grid->addWidget(f, place / 2, 2 * (place % 2) + 1);
-    ++place;
+    grid->addWidget(label, row, column);
+    grid->addWidget(f, row, column + 1, 1, span);
     // What is typed shows on the sheet at once.
     connect(f, &QLineEdit::textChanged, this, &SheetWindow::refresh);
     return f;
   };
-  name_ = field("project_name", "工程名称", kept.name);
-  member_ = field("project_member", "构件编号", "");
-  designer_ = field("project_designer", "计算", kept.designer);
-  checker_ = field("project_checker", "校对", kept.checker);
-  grid->setColumnStretch(1, 1);
-  grid->setColumnStretch(3, 1);
+  name_ = field("project_name", "工程名称", "工程名称", kept.name, 0, 0, 3);
+  member_ = field("project_member", "构件编号", "构件编号", "", 0, 4, 3);
+  // A project named again brings back who signs its sheets.
+  connect(name_, &QLineEdit::editingFinished, this, &SheetWindow::take_kept_people);
+  shown_project_ = kept.name;
+  const auto* day = new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("\\d{0,4}(-\\d{0,2}(-\\d{0,2})?)?")), box);
+  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
+    const Role& r = kRoles[i];
+    const QString caption = QString::fromUtf8(r.caption);
+    const int row = 1 + int(i) / 2, column = 4 * (int(i) % 2);
+    people_[i] = field(QStringLiteral("project_") + r.option, caption, caption, kept.*r.name, row,
+                       column, 1);
+    dates_[i] = field(QStringLiteral("project_%1_date").arg(r.option), caption + "日期",
+                      QStringLiteral("日期"), kept.*r.date, row, column + 2, 1);
+    dates_[i]->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    dates_[i]->setValidator(day);
+  }
+  for (const int column : {1, 5}) grid->setColumnStretch(column, 1);
   return box;
+}
+
+void SheetWindow::take_kept_people() {
+  const std::string name = str(name_);
+  if (name == shown_project_) return;
+  shown_project_ = name;
+  const std::optional<Project> kept = Settings::instance().sheet_project(name);
+  if (!kept) return;
+  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
+    people_[i]->setText(qstr((*kept).*kRoles[i].name));
+    dates_[i]->setText(qstr((*kept).*kRoles[i].date));
+  }
 }
 
 QWidget* SheetWindow::make_buttons() {
@@ -113,7 +140,12 @@ QWidget* SheetWindow::make_buttons() {
 }
 
 Project SheetWindow::project() const {
-  return {str(name_), str(member_), str(designer_), str(checker_)};
+  Project p{.name = str(name_), .member = str(member_)};
+  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
+    p.*kRoles[i].name = str(people_[i]);
+    p.*kRoles[i].date = str(dates_[i]);
+  }
+  return p;
 }
 
 SheetDocument SheetWindow::document() const {

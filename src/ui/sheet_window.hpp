@@ -4,6 +4,8 @@
 // its calculator: every action there shows the sheet anew.
 
 #include <QPointer>
+#include <array>
+#include <string>
 
 #include "core/sheet.hpp"
 #include "ui/window.hpp"
@@ -40,12 +42,14 @@ class SheetWindow : public Window {
  private:
   QWidget* make_title_block();
   QWidget* make_buttons();
+  // The people and dates kept for the project now named, when one is kept.
+  void take_kept_people();
 
   QPointer<FormWindow> source_;
   QLineEdit* name_ = nullptr;
   QLineEdit* member_ = nullptr;
-  QLineEdit* designer_ = nullptr;
-  QLineEdit* checker_ = nullptr;
+  std::array<QLineEdit*, std::size(kRoles)> people_{}, dates_{};
+  std::string shown_project_;  // the project whose people the fields hold
   QTextBrowser* view_ = nullptr;
   std::unique_ptr<QTextDocument> shown_;
 };

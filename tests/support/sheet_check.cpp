@@ -1,10 +1,14 @@
 #include "support/sheet_check.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -159,6 +163,52 @@ double evaluate(std::string_view values) {
   return Evaluator(values).all();
 }
 
+void expect_strict_html(const std::string& html) {
+  // Python's html5lib, strict: it stops at the first fault of the markup and
+  // says which (a raw "<" in the text, an element left open).
+  constexpr const char* kParse =
+      "/usr/bin/python3 -c 'import sys, html5lib\n"
+      "try: html5lib.HTMLParser(strict=True).parse(sys.stdin.buffer.read())\n"
+      "except Exception as e: sys.exit(\"not strict HTML: %r\" % (e,))'";
+  FILE* parser = popen(kParse, "w");
+  ASSERT_NE(parser, nullptr);
+  const bool written = std::fwrite(html.data(), 1, html.size(), parser) == html.size();
+  const int status = pclose(parser);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(status, 0) << html;
+}
+
+std::string odt_part(const std::string& odt, const std::string& part) {
+  // A file of its own: tests run side by side.
+  std::string path = ::testing::TempDir() + "zh_sheet_XXXXXX";
+  const int fd = mkstemp(path.data());
+  EXPECT_GE(fd, 0);
+  if (fd < 0) return {};
+  close(fd);
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << odt;
+  }
+  std::string xml;
+  if (FILE* unzip = popen(("unzip -p '" + path + "' '" + part + "'").c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, unzip)) > 0;) xml.append(buf, n);
+    EXPECT_EQ(pclose(unzip), 0) << part;
+  }
+  std::remove(path.c_str());
+  const std::string check =
+      "/usr/bin/python3 -c 'import sys, xml.dom.minidom\n"
+      "xml.dom.minidom.parseString(sys.stdin.buffer.read())'";
+  FILE* parser = popen(check.c_str(), "w");
+  EXPECT_NE(parser, nullptr);
+  if (!parser) return {};
+  std::fwrite(xml.data(), 1, xml.size(), parser);
+  const int status = pclose(parser);
+  EXPECT_EQ(status, 0) << part << " is not well-formed XML:\n" << xml;
+  EXPECT_FALSE(xml.empty()) << part;
+  return status == 0 ? xml : std::string();
+}
+
 void expect_honest_sheet(const Form& form) {
   const SheetDocument d = form.sheet_document();
   EXPECT_TRUE(d.calculated) << form.name() << ": no calculation recorded";
@@ -188,6 +238,26 @@ void expect_honest_sheet(const Form& form) {
   }
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
+  for (const SheetLine& l : d.lines)
+    EXPECT_NE(l.source.kind, Origin::Kind::None)
+        << form.name() << ": line " << l.symbol << " says not where it comes from";
+  for (const SheetCheck& c : d.checks)
+    EXPECT_NE(c.source.kind, Origin::Kind::None)
+        << form.name() << ": check " << c.what << " says not where it comes from";
+  // A sheet of a calculation that went on names the editions its lines
+  // cite, each with its title (one stopped at once may have cited none).
+  if (!d.lines.empty() && !d.stopped) {
+    EXPECT_FALSE(cited_editions(d).empty()) << form.name() << ": no edition cited";
+    for (const Edition* e : cited_editions(d))
+      EXPECT_NE(text.find(std::string(e->code) + std::string(e->title)), std::string::npos)
+          << e->code;
+  }
+  expect_strict_html(html);
+}
+
+std::string source_of(const Origin& source) {
+  if (source.kind == Origin::Kind::Arithmetic) return "算术";
+  return source_text(source);
 }
 
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {
@@ -222,8 +292,21 @@ void expect_lines(const SheetDocument& d, const SheetExpected& expected) {
   }
   for (const std::string& condition : expected.conditions)
     EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
-                            [&](const SheetLine& l) { return l.condition == condition; }))
+                            [&](const SheetLine& l) { return l.condition == condition; }) ||
+                std::any_of(d.notes.begin(), d.notes.end(),
+                            [&](const SheetNote& n) { return n.condition == condition; }))
         << "no branch " << condition;
+  for (const auto& [key, source] : expected.sources) {
+    const SheetLine* l = sheet_line(d, key);
+    const SheetCheck* check = nullptr;
+    for (const SheetCheck& k : d.checks)
+      if (k.what == key) check = &k;
+    ASSERT_TRUE(l || check) << "no line or check " << key;
+    EXPECT_EQ(source_of(l ? l->source : check->source), source) << key;
+  }
+  if (!expected.basis.empty()) {
+    EXPECT_EQ(basis_text(d), expected.basis);
+  }
   for (const auto& [what, ok] : expected.checks) {
     const SheetCheck* check = nullptr;
     for (const SheetCheck& k : d.checks)

@@ -5,20 +5,29 @@
 
 #include "ui/sheet_window.hpp"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "core/step.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
+#include "ui/sheet_export.hpp"
+#include "ui/sheet_pages.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -29,12 +38,30 @@ class SheetWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  // The text of a PDF as a reader finds it.
-  static QString pdf_text(const QString& path) {
+  // The text of a PDF as a reader finds it, its pages parted by form feeds.
+  static QString pdf_text(const QString& path, const QStringList& how = {"-layout"}) {
     QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
+    p.start("pdftotext", how + QStringList{path, "-"});
     if (!p.waitForFinished(30000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+  // A sheet of the window after the steps, as the window makes it.
+  static SheetDocument sheet_after(const char* window, const std::vector<const char*>& steps,
+                                   const Project& project = {}) {
+    FormWindow w(make_form(window), Today{2003, 7, 15, "/"});
+    w.show();
+    std::vector<Step> parsed;
+    for (const char* step : steps) parsed.push_back(parse_step(step));
+    w.replay(parsed, QString());
+    return w.sheet_document(project);
+  }
+
+  static QString exported(const SheetDocument& d, const QTemporaryDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    const SaveResult saved = export_sheet(d, QFile::encodeName(path).toStdString());
+    if (!saved.ok) qWarning("%s", saved.error.c_str());
+    return path;
   }
 
   static SheetWindow* open_sheet(FormWindow& w) {
@@ -104,7 +131,64 @@ class SheetWindowTest : public QObject {
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
 
-  // The opening's sketches go into the ODT as SVG, which stays vector.
+  // Every page of a long sheet carries the running header and its number;
+  // the symbols and numbers come back from the text as the sheet writes them.
+  void every_page_has_its_header_and_number() {
+    test::AnsweredDialogs dialogs;
+    QTemporaryDir dir;
+    Project project;
+    project.name = "一号楼";
+    project.member = "TB-1";
+    const QString pdf = exported(sheet_after("form_lt", {"command1!"}, project), dir, "TB-1.pdf");
+    const QStringList pages = pdf_text(pdf, {}).split('\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    for (int i = 0; i < pages.size(); ++i) {
+      // The reader's text parts the words of a line where it sees gaps.
+      const QString page = QString(pages[i]).remove(QRegularExpression("\\s"));
+      QVERIFY2(page.startsWith("工程名称：一号楼构件编号：TB-1板式楼梯"), qPrintable(page));
+      QVERIFY2(page.endsWith(QString("第%1页共%2页").arg(i + 1).arg(pages.size())),
+               qPrintable(page));
+    }
+    const QString text = pages.join("");
+    for (const char* expected : {"l₀ = Ln + L₂ + L₃ = 2000 + 0 + 0 = 2000 mm",
+                                 "Int(√(1500² + 2000²))", "= 5036000 N·mm", "9.6 N/mm²"})
+      QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    // What holds a number together is nothing in the text.
+    QVERIFY(!text.contains(QChar(0x2060)));
+  }
+
+  // A line stays on its page with its note, a heading with what follows it;
+  // a short sheet takes one page, its picture with it.
+  void groups_stay_on_one_page_and_a_short_sheet_on_one() {
+    test::AnsweredDialogs dialogs;
+    QTemporaryDir dir;
+    const SheetDocument stair = sheet_after("form_lt", {"command1!"});
+    const std::unique_ptr<QTextDocument> doc = sheet_text_document(stair);
+    QPdfWriter writer(dir.filePath("stair.pdf"));
+    QVERIFY(paint_pages(stair, *doc, writer));
+    const double page = doc->pageSize().height();
+    const std::vector<QTextBlock> groups = kept_groups(*doc);
+    QVERIFY(groups.size() > 20);
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    int moved = 0;
+    for (std::size_t g = 0; g + 1 < groups.size(); ++g) {
+      const double top = layout->blockBoundingRect(groups[g]).top();
+      const double bottom = layout->blockBoundingRect(groups[g + 1].previous()).bottom();
+      QVERIFY2(int((top + 1) / page) == int((bottom - 1) / page), qPrintable(groups[g].text()));
+      moved += groups[g].blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore;
+    }
+    QVERIFY(moved > 0);
+
+    const QString beam = exported(sheet_after("Form_zjpl", {"Command1!"}), dir, "zjpl.pdf");
+    const QString text = pdf_text(beam, {});
+    QCOMPARE(text.count('\f'), 1);
+    const QString words = QString(text).remove(QRegularExpression("\\s"));
+    QVERIFY2(words.contains("图1梁截面单排纵筋示意"), qPrintable(words));
+    QVERIFY(words.endsWith("第1页共1页"));
+  }
+
+  // The opening's sketches go into the ODT as SVG, which stays vector; its
+  // styles set the pages and the language.
   void an_exported_odt_holds_the_sketches_as_svg() {
     test::AnsweredDialogs dialogs;
     QTemporaryDir dir;
@@ -118,10 +202,17 @@ class SheetWindowTest : public QObject {
     QVERIFY(w.click("cmd_js"));
     SheetWindow* s = open_sheet(w);
     QVERIFY(s->ask_and_export());
-    QProcess manifest;
-    manifest.start("unzip", {"-p", path, "META-INF/manifest.xml"});
-    QVERIFY(manifest.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(manifest.readAllStandardOutput()).count("image/svg+xml"), 2);
+    const auto part = [&](const char* name) {
+      QProcess unzip;
+      unzip.start("unzip", {"-p", path, name});
+      unzip.waitForFinished(30000);
+      return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    QCOMPARE(part("META-INF/manifest.xml").count("image/svg+xml"), 2);
+    QVERIFY(part("Pictures/picture2.svg").contains("<svg"));
+    const QString styles = part("styles.xml");
+    QVERIFY(styles.contains("style:language-asian=\"zh\" style:country-asian=\"CN\""));
+    QVERIFY(styles.contains("<text:page-count>"));
     const SheetDocument d = s->document();
     QCOMPARE(d.pictures.size(), std::size_t(2));
     QCOMPARE(d.pictures[0].caption, std::string("圆孔位置及补强钢筋示意"));
@@ -171,6 +262,73 @@ class SheetWindowTest : public QObject {
     bool width = false;
     for (const SheetInput& in : d.inputs) width = width || (in.name == "text2" && in.text == "250");
     QVERIFY(width);
+  }
+
+  // A screen reader reads the preview as the sheet is written: ² as ², each
+  // cell of the title block by itself; every stop of the Tab key has a name.
+  void the_preview_reads_as_written() {
+    test::AnsweredDialogs dialogs;
+    FormWindow w(make_form("Form_gjpl"), Today{2003, 7, 15, "/"});
+    w.show();
+    QVERIFY(w.click("Command1"));
+    SheetWindow* s = open_sheet(w);
+    child<QLineEdit>(*s, "project_name")->setText("一号楼");
+    QAccessibleInterface* view =
+        QAccessible::queryAccessibleInterface(child<QTextBrowser>(*s, "sheet_view"));
+    QVERIFY(view && view->textInterface());
+    const QString text = view->textInterface()->text(0, view->textInterface()->characterCount());
+    QVERIFY2(text.contains("Int(1.05×1600/.785/20²)"), qPrintable(text));
+    QVERIFY(text.contains("工程名称\n一号楼\n"));
+    for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
+      QVERIFY(!text.contains(mark));
+    QCOMPARE(view->text(QAccessible::Name), QString("计算书"));
+
+    s->activateWindow();
+    QWidget* first = child<QLineEdit>(*s, "project_name");
+    QWidget* at = first;
+    int stops = 0;
+    do {
+      if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(s)) {
+        ++stops;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(at);
+        QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), at->metaObject()->className());
+      }
+      at = at->nextInFocusChain();
+    } while (at != first && stops < 100);
+    QCOMPARE(stops, 2 + 8 + 1 + 3);  // the project, four people and dates, the view, the buttons
+  }
+
+  // Who signs a project's sheets is kept with the project: naming another
+  // project brings back its people.
+  void the_people_are_kept_per_project() {
+    test::AnsweredDialogs dialogs;
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "zhuheng", "zhuheng").clear();
+    QTemporaryDir dir;
+    dialogs.file = [&](QFileDialog& d) {
+      d.selectFile(dir.filePath("x.txt"));
+      return true;
+    };
+    FormWindow w(make_form("Form_zjpl"), Today{2003, 7, 15, "/"});
+    w.show();
+    QVERIFY(w.click("Command1"));
+    const auto sign = [&](const char* project, const char* designer, const char* date) {
+      SheetWindow* s = open_sheet(w);
+      child<QLineEdit>(*s, "project_name")->setText(project);
+      child<QLineEdit>(*s, "project_designer")->setText(designer);
+      child<QLineEdit>(*s, "project_designer_date")->setText(date);
+      QVERIFY(s->ask_and_export());
+    };
+    sign("一号楼", "张三", "2003-07-16");
+    sign("二号楼", "李四", "");
+    SheetWindow* s = open_sheet(w);
+    QCOMPARE(s->project().designer, std::string("李四"));
+    auto* name = child<QLineEdit>(*s, "project_name");
+    name->setText("一号楼");
+    emit name->editingFinished();
+    QCOMPARE(s->project().designer, std::string("张三"));
+    QCOMPARE(s->project().designer_date, std::string("2003-07-16"));
+    QVERIFY(QFile(dir.filePath("x.txt")).exists());
+    QVERIFY(preview(*s).contains("张三"));
   }
 
   void the_preview_closes_with_its_window() {
