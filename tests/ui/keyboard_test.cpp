@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "ui/window_manager.hpp"
@@ -22,12 +23,8 @@
 namespace zh {
 namespace {
 
-std::unique_ptr<FormWindow> opened(const std::string& name) {
-  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
-  w->present();
-  QApplication::processEvents();
-  return w;
-}
+using test::calculate_button;
+using test::opened;
 
 // The widgets the Tab key stops at, in the window's order.
 QList<QWidget*> tab_stops(QWidget& window) {
@@ -52,12 +49,6 @@ class KeyboardTest : public QObject {
   void cleanup() {
     dialogs_.reset();
     test::settle();
-  }
-
-  void windows_data() {
-    QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windows())
-      QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
   }
 
   // Every menu and entry has a key, distinct within its menu; F10 opens the
@@ -172,7 +163,7 @@ class KeyboardTest : public QObject {
 
   // Every stop of the Tab key has a name a reader says: no stop is only a
   // scroll area or a frame.
-  void every_tab_stop_is_named_data() { windows_data(); }
+  void every_tab_stop_is_named_data() { test::every_window(); }
   void every_tab_stop_is_named() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());

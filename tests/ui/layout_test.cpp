@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -27,20 +28,8 @@
 namespace zh {
 namespace {
 
-// The calculate button: the first button declared to calculate.
-std::string calculate_button(const Form& form) {
-  for (const Control& c : form.controls())
-    if (c.kind == Kind::Button && c.options.calculates) return c.name;
-  return {};
-}
-
-// A window as the launcher shows it.
-std::unique_ptr<FormWindow> opened(const std::string& name) {
-  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
-  w->present();
-  QApplication::processEvents();
-  return w;
-}
+using test::calculate_button;
+using test::opened;
 
 QScrollArea* window_scroll(FormWindow& w) {
   return w.findChild<QScrollArea*>("window_scroll");
@@ -102,11 +91,7 @@ class LayoutTest : public QObject {
 
   // After opening, after a press, with an input changed since (the status
   // line saying so): everything shown, nothing scrolled, results whole.
-  void every_window_fits_data() {
-    QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windows())
-      QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
-  }
+  void every_window_fits_data() { test::every_window(); }
   void every_window_fits() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());

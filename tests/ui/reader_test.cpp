@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -19,12 +20,8 @@
 namespace zh {
 namespace {
 
-std::unique_ptr<FormWindow> opened(const std::string& name) {
-  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
-  w->present();
-  QApplication::processEvents();
-  return w;
-}
+using test::calculate_button;
+using test::opened;
 
 QAccessibleInterface* reader(QWidget* w) {
   return QAccessible::queryAccessibleInterface(w);
@@ -32,12 +29,6 @@ QAccessibleInterface* reader(QWidget* w) {
 
 QString description(QWidget* w) {
   return reader(w)->text(QAccessible::Description);
-}
-
-std::string calculate_button(const Form& form) {
-  for (const Control& c : form.controls())
-    if (c.kind == Kind::Button && c.options.calculates) return c.name;
-  return {};
 }
 
 }  // namespace
@@ -52,14 +43,8 @@ class ReaderTest : public QObject {
     test::settle();
   }
 
-  void windows_data() {
-    QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windows())
-      QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
-  }
-
   // Option buttons are radio buttons, each group exclusive.
-  void options_are_radio_buttons_data() { windows_data(); }
+  void options_are_radio_buttons_data() { test::every_window(); }
   void options_are_radio_buttons() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
@@ -73,7 +58,7 @@ class ReaderTest : public QObject {
 
   // No two controls a person sees are named alike, so a reader tells the
   // tension bars' diameter from the compression bars'.
-  void no_two_controls_are_named_alike_data() { windows_data(); }
+  void no_two_controls_are_named_alike_data() { test::every_window(); }
   void no_two_controls_are_named_alike() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
@@ -92,7 +77,7 @@ class ReaderTest : public QObject {
   }
 
   // A frame is named by its own caption, one inside another too.
-  void frames_are_named_by_their_captions_data() { windows_data(); }
+  void frames_are_named_by_their_captions_data() { test::every_window(); }
   void frames_are_named_by_their_captions() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
@@ -105,7 +90,7 @@ class ReaderTest : public QObject {
 
   // A result is read once: its description says it is a result, with its
   // unit, and never repeats its value; the unit stands beside it.
-  void results_are_read_once_with_their_unit_data() { windows_data(); }
+  void results_are_read_once_with_their_unit_data() { test::every_window(); }
   void results_are_read_once_with_their_unit() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
