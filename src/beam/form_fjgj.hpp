@@ -37,6 +37,7 @@ class Form_fjgj : public Form {
   Q stirrup_design(const Q& F_s, const Q& d, const Q& n_leg);  // returns F_gj
   // The hangers for R, and the load they carry (none where R ≤ 0).
   std::optional<Q> hanger_design(const Q& R, const Q& n_leg, const Q& alpha);
+  bool blank_sizes() const;  // the three beam sizes of the placement checks left empty
 
   // The beam sizes the stirrup check reads, for the hanger check after it.
   Q b_c_, h_m_;
