@@ -150,14 +150,15 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
       d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
                           c.options.domain});
-    } else if (track_[i].in_sheet && c.options.result && !c.options.report && c.visible &&
-               !c.text.empty() && (c.kind == Kind::Text || c.kind == Kind::List)) {
+    } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&
+               !c.options.report && c.visible && !c.text.empty() &&
+               (c.kind == Kind::Text || c.kind == Kind::List)) {
       // The unit beside the field, else the one the sheet is told, else the
       // one a result the person may type is read in.
       const std::string& unit = !c.options.unit.empty()         ? c.options.unit
                                 : !c.options.sheet_unit.empty() ? c.options.sheet_unit
                                                                 : c.options.domain.unit;
-      d.results.push_back({c.name, label_of(c.name), c.text, unit});
+      d.results.push_back({c.name, label_of(c.name), c.text, unit, !track_[i].in_sheet});
     }
   }
 }

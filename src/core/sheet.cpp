@@ -511,6 +511,11 @@ std::string line_value_text(double v, int digits) {
   return whole_number(v) ? text(v) : sheet_number(v, digits);
 }
 
+std::string person_number(std::string number) {
+  if (number.starts_with('-')) number.replace(0, 1, "−");
+  return number;
+}
+
 bool reproduces(double printed, double result, bool single) {
   if (!std::isfinite(printed) || !std::isfinite(result)) return printed == result;
   if (single && whole_number(result)) return sheet_number(printed, 7) == sheet_number(result, 7);
@@ -748,7 +753,8 @@ std::vector<SheetNote> Sheet::notes() const {
   out.reserve(notes_.size());
   for (const Noted& n : notes_) {
     ConditionText c = condition_text(n.conditions);
-    out.push_back({n.text, std::move(c.formula), source_of(n.source), std::move(c.shown)});
+    out.push_back(
+        {n.text, std::move(c.formula), source_of(n.source), std::move(c.shown), n.review});
   }
   return out;
 }
@@ -766,6 +772,10 @@ std::string Sheet::unit_of(const Comparison& c) const {
 
 bool Sheet::check(const Comparison& c, CheckDetails details) {
   if (!recording_) return c;
+  // A check of the code's on numbers past their range is no check a
+  // checker can read: the sheet leaves it out (the window's own checks
+  // decide something, and stay).
+  if (details.review && (!std::isfinite(c.lhs().v()) || !std::isfinite(c.rhs().v()))) return c;
   drop_earlier();
   Term t = c.writing(digits_deciding(c));
   SheetCheck k{.what = std::move(t.formula),
@@ -779,9 +789,11 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
                .relation = c.relation(),
                .review = details.review,
                .unit = unit_of(c)};
-  // The same quantity against the same limit is checked again, not twice.
+  // The same check (its comparison and what it is for) is made again, not
+  // twice, also where a recalculation moved its limit; one quantity against
+  // several limits (a crack width by environment) is told apart by its note.
   for (SheetCheck& earlier : checks_) {
-    if (earlier.what != k.what || earlier.limit != k.limit) continue;
+    if (earlier.what != k.what || earlier.note != k.note) continue;
     earlier = std::move(k);
     return c;
   }
@@ -813,6 +825,12 @@ void Sheet::note(std::string_view text, const Origin* source) {
   notes_.push_back({std::string(text), source, std::move(pending_)});
   pending_.clear();
   note_by_.push_back(by_);
+}
+
+void Sheet::review_note(std::string_view text, const Origin* source) {
+  if (!recording_) return;
+  note(text, source);
+  notes_.back().review = true;
 }
 
 }  // namespace zh

@@ -191,6 +191,8 @@ bool whole_number(double v);
 // A line's value as a person reads it: a whole number as it is, any other to
 // `digits` significant digits.
 std::string line_value_text(double v, int digits = kShownDigits);
+// A number as a person's forms write it: a minus sign, not a hyphen.
+std::string person_number(std::string number);
 // Whether a value computed from a writing as printed gives a line's result as
 // the sheet prints it, to its last digit: a whole number exactly, any other
 // to four significant digits (to seven where the line is held in single
@@ -239,6 +241,10 @@ struct SheetNote {
   std::string condition = {};
   Origin source = {};
   std::string condition_shown = {};
+  // Belongs to the code's checks the window's rules leave out (校核): one
+  // the sheet cannot make (it names what the window never asks for), or
+  // what a result of the window's rules means.
+  bool review = false;
 };
 
 // Who the sheet is for and who signs it, as its title block names them: the
@@ -278,6 +284,9 @@ struct SheetInput {
 
 struct SheetResult {
   std::string name, caption, text, unit;
+  // Left from an earlier calculation, which the one the sheet shows stopped
+  // before it reached.
+  bool earlier = false;
 };
 
 // A picture of the window, as vector graphics for the forms that hold one.
@@ -403,8 +412,8 @@ class Sheet {
   }
 
   // A quantity checked against its limit: the comparison is the check and
-  // its verdict, which is given back. A check of the same quantity against
-  // the same limit recorded before is replaced, as a line is: a
+  // its verdict, which is given back. The same check recorded before (its
+  // comparison in symbols and its note) is replaced, as a line is: a
   // recalculation checks again.
   bool check(const Comparison& c, CheckDetails details = {});
 
@@ -421,6 +430,10 @@ class Sheet {
 
   // A step the calculation took, with no quantity of its own.
   void note(std::string_view text, const Origin* source = nullptr);
+  // A word of the code's checks the window's rules leave out (校核): a
+  // check the sheet cannot make, and which value the window never asks for
+  // it needs; or what a result of the window's rules means.
+  void review_note(std::string_view text, const Origin* source = nullptr);
 
   // The lines as recorded so far, written out.
   std::vector<SheetLine> lines() const;
@@ -451,6 +464,7 @@ class Sheet {
     std::string text;
     const Origin* source;
     std::vector<Taken> conditions;
+    bool review = false;
   };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
   std::string unit_of(const Comparison& c) const;

@@ -65,17 +65,20 @@ Numbers numbers_of(const ConclusionItem& i) {
   const auto at = [&](int d) {
     return Numbers{line_value_text(i.value, d), line_value_text(i.limit, d)};
   };
+  const auto written = [](Numbers n) {
+    return Numbers{person_number(std::move(n.value)), person_number(std::move(n.limit))};
+  };
   for (int d = kShownDigits; d < kExactDigits; ++d) {
     const Numbers n = at(d);
     const double v = strict(n.value).value_or(NAN), l = strict(n.limit).value_or(NAN);
     if (holds(v, i.relation, l) != i.ok) continue;
-    if (!i.utilisation) return n;
+    if (!i.utilisation) return written(n);
     const double ratio = i.inverse ? l / v : v / l, shown = utilisation_shown(*i.utilisation);
     if (utilisation_shown(ratio * (1 + 1e-12)) == shown &&
         utilisation_shown(ratio * (1 - 1e-12)) == shown)
-      return n;
+      return written(n);
   }
-  return at(kExactDigits);
+  return written(at(kExactDigits));
 }
 
 // "f ≤ f_lim：利用率 f/f_lim = 24.64/18 = 1.369（计算值/限值），【不满足】".

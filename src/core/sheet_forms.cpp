@@ -146,7 +146,7 @@ std::string with_unit(std::string value, std::string_view unit, Markup markup) {
 // A line's value for a person: a whole number as it is, any other to four
 // significant digits.
 std::string value_text(double v) {
-  return line_value_text(v);
+  return person_number(line_value_text(v));
 }
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
@@ -203,7 +203,8 @@ std::string result_text(const SheetResult& r, Markup markup) {
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
   const std::string shown = in_markup(text, markup);
-  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown);
+  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
+         (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
@@ -230,8 +231,9 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" +
-                    verdict_mark(c.ok, markup);
+    // The code's checks the window's rules leave out say so.
+    std::string s = std::string(c.review ? "校核　" : "") + styled(c.what, markup) + "：" +
+                    check_numbers(c, markup) + "，" + verdict_mark(c.ok, markup);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -242,7 +244,8 @@ std::string note_text(const SheetNote& n, Markup markup) {
   std::string s = n.condition.empty()
                       ? std::string()
                       : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
-  return s + styled(n.text, markup) + beside(n.source, markup);
+  return std::string(n.review ? "校核：" : "") + s + styled(n.text, markup) +
+         beside(n.source, markup);
 }
 
 }  // namespace
@@ -621,19 +624,24 @@ std::string sheet_json(const SheetDocument& d) {
   }
   j["notes"] = Json::array();
   for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}};
+    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
     with_source(note, n.source);
     j["notes"].push_back(std::move(note));
   }
   j["results"] = Json::array();
-  for (const SheetResult& r : d.results)
+  for (const SheetResult& r : d.results) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
+    if (r.earlier) j["results"].back()["earlier"] = true;
+  }
   j["messages"] = d.messages;
   j["conclusion"] = conclusion_json(conclusion_of(d));
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
+    j["pictures"].push_back({{"caption", p.caption},
+                             {"width", json_number(p.width)},
+                             {"height", json_number(p.height)},
+                             {"svg", p.svg}});
   return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -728,7 +736,41 @@ std::string md(std::string_view s) {
 
 }  // namespace
 
-std::string sheet_markdown(const SheetDocument& d) {
+namespace {
+
+// A file name as a Markdown link's destination: the characters that would
+// end it or read as markup percent-encoded, the rest (Chinese included) as it is.
+std::string link_to(std::string_view name) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F ||
+        std::string_view("%()<>[]\\").find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Each picture and its caption, as the HTML has them.
+std::string markdown_pictures(const SheetDocument& d, const std::vector<std::string>& files) {
+  std::string out;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    const std::string caption = md(d.pictures[i].caption);
+    if (i < files.size()) out += "\n![" + caption + "](" + link_to(files[i]) + ")\n";
+    out += "\n*" + caption + "*\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = "# " + md(title_of(d)) + "\n\n";
   if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
@@ -758,7 +800,10 @@ std::string sheet_markdown(const SheetDocument& d) {
       return;
     }
     for (const std::string& item : items_of(s, which)) out += "- " + md(item) + "\n";
+    // The pictures go with the results they show.
+    if (which == 3) out += markdown_pictures(d, picture_files);
   });
+  if (s.results.empty()) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -933,6 +978,33 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   });
   if (s.results.empty()) out += html_pictures(d, pictures, keep);
   return out + "</body>\n</html>\n";
+}
+
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
+                                   const std::string& path) {
+  if (form != SheetForm::Markdown) return {{path, write_sheet(d, form)}};
+  // Beside the sheet, named after it: its folder, and its name without the extension.
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < name_at) dot = path.size();
+  const std::string folder = path.substr(0, name_at), stem = path.substr(name_at, dot - name_at);
+  std::vector<SheetFile> files;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    names.push_back(stem + "-" + std::to_string(i + 1) + ".svg");
+    files.push_back({folder + names.back(), d.pictures[i].svg});
+  }
+  files.push_back({path, sheet_markdown(d, names)});
+  return files;
+}
+
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path) {
+  for (const SheetFile& f : sheet_files(d, form, path)) {
+    const SaveResult saved = save_file(f.path, f.bytes, f.path == path ? "计算书" : "计算书的图");
+    if (!saved.ok) return saved;
+  }
+  return {true, {}};
 }
 
 std::string write_sheet(const SheetDocument& d, SheetForm form) {

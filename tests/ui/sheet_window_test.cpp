@@ -182,8 +182,9 @@ class SheetWindowTest : public QObject {
     }
     QVERIFY(moved > 0);
 
-    // The beam's sheet with one line of working: a little longer than a page.
-    SheetDocument short_beam = sheet_after("Form_zjpl", {"Command1!"});
+    // One bar a layer and one line of working: the picture, no spacing to
+    // check, the conclusion; a little longer than a page.
+    SheetDocument short_beam = sheet_after("Form_zjpl", {"Text2=70", "Command1!"});
     short_beam.lines.resize(1);
     const QString beam = exported(short_beam, dir, "zjpl.pdf");
     const QString text = pdf_text(beam, {});
