@@ -12,6 +12,7 @@
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
+#include "app/verify.hpp"
 #include "core/case_file.hpp"
 #include "core/encoding.hpp"
 #include "core/json_number.hpp"
@@ -78,6 +79,7 @@ struct Options {
   std::optional<std::string> sheets;  // a batch's folder of sheets, one a row
   std::string sheet_form = "html";
   Project project;
+  std::optional<std::string> verify;  // a sheet to make again and compare
 };
 
 int list_windows(std::ostream& out) {
@@ -100,6 +102,19 @@ void check_list(const Options& o) {
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
       o.sheets)
     throw UsageError("--list 不能和其他选项一起用");
+}
+
+// --verify takes a sheet and nothing more: the sheet holds its case.
+void check_verify(const Options& o) {
+  if (o.verify->empty()) throw UsageError("--verify 需要一个计算书文件（.json 或 .html）");
+  std::string extra = o.window;
+  for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
+  if (!extra.empty())
+    throw UsageError("--verify 按计算书中记下的算例重算，后面不能再有窗口或步骤（多了“" + extra +
+                     "”）");
+  if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
+      o.sheets)
+    throw UsageError("--verify 不能和其他选项一起用");
 }
 
 // The status of a run whose output went to `out`, unless writing it failed:
@@ -376,6 +391,10 @@ void describe(CLI::App& app, Options& o) {
       ->type_name("DIR");
   app.add_option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html")
       ->type_name("FORM");
+  app.add_option("--verify", o.verify,
+                 "核对计算书：按其中记下的算例用现在的程序重算，逐行说明是否一致（一致时退出码为 "
+                 "0，不一致为 1）")
+      ->type_name("SHEET.json|.html");
   app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
   app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
   for (const Role& r : kRoles) {
@@ -405,6 +424,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.list) {
       check_list(o);
       return written(list_windows(out), out, err);
+    }
+    if (o.verify) {
+      check_verify(o);
+      return written(verify_sheet(*o.verify, out), out, err);
     }
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");

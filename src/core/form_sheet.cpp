@@ -6,6 +6,7 @@
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
+#include "core/step.hpp"
 
 namespace zh {
 namespace {
@@ -135,6 +136,9 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   d.stopped = stop != nullptr;
   d.stop = stop ? stop->sentence : std::string();
   d.unfinished = !stop && unfinished_;
+  // What the person did up to this calculation, so it can be made again.
+  d.steps.clear();
+  for (const Step& s : journal_) d.steps.push_back(step_text(s));
   d.inputs.clear();
   d.results.clear();
   d.messages.clear();
@@ -169,6 +173,7 @@ SheetDocument Form::sheet_document(const Project& project) const {
   d.caption = caption_;
   d.title = title();
   d.today = iso_day(today_);
+  d.date_separator = today_.separator;
   d.project = project;
   d.current = current();
   d.lines = sheet_.lines();

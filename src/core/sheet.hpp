@@ -335,6 +335,10 @@ struct SheetDocument {
   std::string window, caption;
   std::string title;  // the calculator's name as the launcher shows it
   std::string today;  // yyyy-mm-dd
+  std::string date_separator = "/";  // the one the window writes dates with
+  // The case: the steps that bring a freshly opened window to this
+  // calculation, as the command line writes them ("text1=10", "command1!").
+  std::vector<std::string> steps;
   Project project;
   bool calculated = false;  // a calculation has run (to its end or not)
   bool current = true;      // the window's results still belong to its inputs

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <functional>
 
+#include "core/case_file.hpp"
+#include "core/code_digests.hpp"
 #include "core/json_number.hpp"
 #include "core/numeric.hpp"
 #include "core/product.hpp"
@@ -427,15 +429,15 @@ std::string gbk_safe(std::string_view text) {
 }
 
 std::string source_text(const Origin& source) {
-  using Kind = Origin::Kind;
-  if (source.kind == Kind::Program) {
+  using Source = Origin::Kind;
+  if (source.kind == Source::Program) {
     std::string s = "本程序规定";
     if (!source.code_rule.empty())
       s += "；" + (source.edition ? std::string(source.edition->code) + " " : std::string("规范")) +
            "要求：" + std::string(source.code_rule);
     return s;
   }
-  if (source.kind != Kind::Code || !source.edition) return {};
+  if (source.kind != Source::Code || !source.edition) return {};
   std::string s(source.edition->code);
   if (!source.equation.empty())
     s += " 式 " + std::string(source.equation);
@@ -500,23 +502,23 @@ namespace {
 // "source": "code" with the edition, clause and equation or table; "program"
 // with what the code asks instead; or "arithmetic". Absent keys are empty.
 void with_source(Json& j, const Origin& s) {
-  using Kind = Origin::Kind;
+  using Source = Origin::Kind;
   const auto put = [&](const char* key, std::string_view value) {
     if (!value.empty()) j[key] = value;
   };
   switch (s.kind) {
-    case Kind::None:
+    case Source::None:
       j["source"] = nullptr;
       return;
-    case Kind::Arithmetic:
+    case Source::Arithmetic:
       j["source"] = "arithmetic";
       return;
-    case Kind::Program:
+    case Source::Program:
       j["source"] = "program";
       if (s.edition) put("code", s.edition->code);
       put("code_rule", s.code_rule);
       return;
-    case Kind::Code:
+    case Source::Code:
       j["source"] = "code";
       if (s.edition) put("code", s.edition->code);
       put("clause", s.clause);
@@ -528,6 +530,24 @@ void with_source(Json& j, const Origin& s) {
 }
 
 constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+
+// The modules of src/codes whose tables and provisions the sheet's lines,
+// checks and notes cite: the editions', and the program's rules.
+std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
+  std::vector<const CodeDigest*> out;
+  const auto use = [&](std::string_view code) {
+    const CodeDigest* t = code_digest(code);
+    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  };
+  for (const Edition* e : cited_editions(d)) use(e->code);
+  bool program = false;
+  const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
+  for (const SheetLine& l : d.lines) note(l.source);
+  for (const SheetCheck& c : d.checks) note(c.source);
+  for (const SheetNote& n : d.notes) note(n.source);
+  if (program) use(kProgramRules);
+  return out;
+}
 
 // Every check weighed, the one that governs and the verdict: "met",
 // "not_met" or "unfinished", with its words ("满足", "不满足", "未完成").
@@ -564,6 +584,15 @@ std::string sheet_json(const SheetDocument& d) {
   j["caption"] = d.caption;
   j["title"] = sheet_title(d);
   j["program"] = {{"name", product::kName}, {"version", product::kVersion}};
+  // What a verification makes again, and with which tables it was made.
+  j["case"] = {{"format", kCaseFormat},
+               {"window", d.window},
+               {"today", d.today},
+               {"date_separator", d.date_separator},
+               {"steps", d.steps}};
+  j["code_tables"] = Json::array();
+  for (const CodeDigest* t : tables_used(d))
+    j["code_tables"].push_back({{"code", t->code}, {"module", t->module}, {"digest", t->digest}});
   j["codes"] = basis_text(d);
   j["editions"] = Json::array();
   for (const Edition* e : cited_editions(d))
@@ -977,6 +1006,15 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
     if (which == kResults) out += html_pictures(d, pictures, keep);
   });
   if (s.results.empty()) out += html_pictures(d, pictures, keep);
+  // A page of its own carries its machine form, for a verification to make
+  // it again; a "<" in it would end the script.
+  if (pictures == HtmlPictures::Inline) {
+    out += "<script type=\"application/json\" id=\"";
+    out += kSheetScript;
+    out += "\">\n";
+    for (const char c : sheet_json(d)) out += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    out += "</script>\n";
+  }
   return out + "</body>\n</html>\n";
 }
 

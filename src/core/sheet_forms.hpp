@@ -29,7 +29,10 @@ std::string sheet_text(const SheetDocument& d);
 // a picture with no file is named by its caption only.
 std::string sheet_markdown(const SheetDocument& d,
                            const std::vector<std::string>& picture_files = {});
+// A page of its own (inline pictures) holds the sheet's JSON too, in
+// <script type="application/json" id="zh-sheet">, which --verify reads.
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
+inline constexpr const char* kSheetScript = "zh-sheet";
 std::string write_sheet(const SheetDocument& d, SheetForm form);
 
 // A file of a sheet: where it goes, and what it holds.
