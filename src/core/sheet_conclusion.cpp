@@ -118,7 +118,7 @@ std::vector<std::string> conclusion_items(const SheetDocument& d, Markup markup)
     bool first = true;
     for (const ConclusionItem& i : c.items) {
       if (i.review != review) continue;
-      if (review && first) out.push_back(plain("校核（窗口的规则之外，规范的验算）：", markup));
+      if (review && first) out.push_back(plain("校核（窗口未作、按规范补做的验算）：", markup));
       first = false;
       out.push_back(item_text(i, markup));
     }
