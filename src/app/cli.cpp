@@ -394,7 +394,7 @@ void describe(CLI::App& app, Options& o) {
   app.add_option("--verify", o.verify,
                  "核对计算书：按其中记下的算例用现在的程序重算，逐行说明是否一致（一致时退出码为 "
                  "0，不一致为 1）")
-      ->type_name("SHEET.json|.html");
+      ->type_name("SHEET");
   app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
   app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
   for (const Role& r : kRoles) {

@@ -333,8 +333,8 @@ const char* verdict_text(Conclusion::Verdict v);
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
-  std::string title;  // the calculator's name as the launcher shows it
-  std::string today;  // yyyy-mm-dd
+  std::string title;                 // the calculator's name as the launcher shows it
+  std::string today;                 // yyyy-mm-dd
   std::string date_separator = "/";  // the one the window writes dates with
   // The case: the steps that bring a freshly opened window to this
   // calculation, as the command line writes them ("text1=10", "command1!").

@@ -705,6 +705,14 @@ void each_section(const Sections& s,
   next("提示", !s.notes.empty(), kNotes);
 }
 
+bool pictures_before(const Sections& s, int which) {
+  return which == kConclusion && s.results.empty();
+}
+
+bool pictures_last(const Sections& s) {
+  return s.results.empty() && s.conclusion.empty();
+}
+
 const std::vector<std::string>& items_of(const Sections& s, int which) {
   switch (which) {
     case 0:
@@ -817,6 +825,7 @@ std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string
   }
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n> **注意：" + md(w) + "**\n";
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += markdown_pictures(d, picture_files);
     out += "\n## " + heading + "\n\n";
     if (which == 1) {
       for (const LineItem& l : s.lines) {
@@ -832,7 +841,7 @@ std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string
     // The pictures go with the results they show.
     if (which == 3) out += markdown_pictures(d, picture_files);
   });
-  if (s.results.empty()) out += markdown_pictures(d, picture_files);
+  if (pictures_last(s)) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -875,6 +884,11 @@ std::string css_string(std::string_view s) {
   return out + "\"";
 }
 
+// A browser draws a face without a bold (the Song faces here) no bolder: a
+// failure is set in one that has one where Windows' 宋体 is missing.
+constexpr const char* kBoldSong =
+    R"("SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC", serif)";
+
 // What a page printed from a browser carries besides the sheet: A4 with the
 // margins of a calculation book, the running header and "第 x 页 共 y 页";
 // Latin letters and digits in a face where l, 1 and I differ, Chinese in a
@@ -883,6 +897,8 @@ std::string print_style(const SheetDocument& d) {
   return R"(body { font-family: "Times New Roman", "Liberation Serif", "DejaVu Serif", "SimSun", "宋体",
        "AR PL UMing CN", "Noto Serif CJK SC", serif; max-width: 170mm; margin: 0 auto; }
 @media print { body { max-width: none; } }
+span.fail { font-family: )" +
+         std::string(kBoldSong) + R"(; }
 @page { size: A4; margin: 22mm 18mm 20mm 22mm;
   @top-left { content: )" +
          css_string(running_header(d)) +
@@ -891,7 +907,10 @@ std::string print_style(const SheetDocument& d) {
   @top-right { content: )" +
          css_string(header_verdict(d)) + R"(; font-size: 9pt; vertical-align: bottom;
     border-bottom: 0.5pt solid #000; white-space: nowrap;)" +
-         (not_met(d) ? " color: #b00000; font-weight: bold;" : "") + R"( }
+         (not_met(d)
+              ? " color: #b00000; font-weight: bold; font-family: " + std::string(kBoldSong) + ";"
+              : "") +
+         R"( }
   @bottom-center { content: ")" +
          kPageBefore + R"(" counter(page) ")" + kPageAmong + R"(" counter(pages) ")" + kPageAfter +
          R"("; font-size: 9pt; } }
@@ -1001,11 +1020,12 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
   Keeping keep;
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += html_pictures(d, pictures, keep);
     out += html_section(s, heading, which, keep);
     // The pictures go with the results they show.
     if (which == kResults) out += html_pictures(d, pictures, keep);
   });
-  if (s.results.empty()) out += html_pictures(d, pictures, keep);
+  if (pictures_last(s)) out += html_pictures(d, pictures, keep);
   // A page of its own carries its machine form, for a verification to make
   // it again; a "<" in it would end the script.
   if (pictures == HtmlPictures::Inline) {

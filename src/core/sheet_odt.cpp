@@ -188,6 +188,7 @@ std::string pictures(const SheetDocument& d) {
 std::string body(const SheetDocument& d, const Sections& s) {
   std::string out;
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += pictures(d);
     out += paragraph("Heading", escaped(heading));
     if (which == kLines) {
       for (const LineItem& l : s.lines) {
@@ -204,7 +205,7 @@ std::string body(const SheetDocument& d, const Sections& s) {
     // The pictures go with the results they show.
     if (which == kResults) out += pictures(d);
   });
-  if (s.results.empty()) out += pictures(d);
+  if (pictures_last(s)) out += pictures(d);
   return out;
 }
 

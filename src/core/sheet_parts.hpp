@@ -40,6 +40,11 @@ Sections sections_of(const SheetDocument& d, Markup markup);
 void each_section(const Sections& s,
                   const std::function<void(const std::string& heading, int which)>& heading);
 
+// The pictures go with the results they show, after them; where there are
+// none, before the conclusion; where there is none either, at the end.
+bool pictures_before(const Sections& s, int which);
+bool pictures_last(const Sections& s);
+
 // The items of a section other than the lines.
 const std::vector<std::string>& items_of(const Sections& s, int which);
 

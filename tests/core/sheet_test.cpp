@@ -458,7 +458,8 @@ TEST(SheetForms, AFailureStandsOutInEveryFormAndTheConclusionNamesWhatGoverns) {
        {"<h1>梁纵筋排列 计算书</h1>\n<p class=\"window\">窗口：梁纵筋单排最大条数</p>",
         "<td class=\"key\">结论</td><td><span class=\"fail\">不满足</span></td>",
         "0.131 ≥ 0.157，<span class=\"fail\">不满足</span>",
-        "@top-right { content: \"结论：不满足\";", "color: #b00000; font-weight: bold; }"})
+        "@top-right { content: \"结论：不满足\";",
+        "color: #b00000; font-weight: bold; font-family:"})
     EXPECT_NE(html.find(expected), std::string::npos) << expected;
   test::expect_strict_html(html);
   const std::string odt = sheet_odt(d);
