@@ -355,14 +355,18 @@ struct Outcome {
 };
 
 // One output row of a table row that is not empty; with a sheet folder, the
-// row's calculation sheet too.
-Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std::size_t number,
-               SheetFolder* sheets, Outcome& o) {
-  std::unique_ptr<Form> form = b.window->make();
+// row's calculation sheet too. Every row runs in `run`'s window, made a
+// fresh opening of it first.
+Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
+               std::size_t number, SheetFolder* sheets, Outcome& o) {
+  b.window->reopen(*run.form);
+  // No case is saved from a row, and only its sheet tells whether its
+  // results are current.
+  run.form->keep({.journal = false, .currency = sheets != nullptr});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {
-    form->record_sheet(true);
+    run.form->record_sheet(true);
     for (std::size_t i = 0; i < cells.size() && i < b.columns.size(); ++i)
       if (b.columns[i].member) project.member = cells[i];
     if (std::string no = title_refusal("构件编号（member 列）", project.member); !no.empty())
@@ -370,7 +374,7 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std:
   }
   // A member no sheet can name gets no sheet, nor a calculation.
   const bool refused = !stops.empty();
-  HeadlessRun run = open_headless(std::move(form), r.today, host);
+  open_again(run, r.today, host);
   try {
     // The header and the steps were checked against the window before any row.
     if (!refused) {
@@ -417,6 +421,7 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
     return o;
   }
   BatchHost host(b.results);
+  HeadlessRun run{b.window->make()};
   Progress progress(err, b.table->rows() - 1);
   Row cells;
   std::size_t number = 2;
@@ -427,7 +432,7 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
         ++o.skipped;
         continue;
       }
-      const Row line = output_row(b, r, host, std::move(cells), number, sheets, o);
+      const Row line = output_row(b, r, host, run, std::move(cells), number, sheets, o);
       if (!o.failure.empty()) {
         o.failure = then(o.failure, sink.stopped_at(number));
         return o;

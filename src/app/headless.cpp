@@ -26,12 +26,19 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
 
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host) {
   HeadlessRun run{std::move(form)};
+  open_again(run, today, host);
+  return run;
+}
+
+void open_again(HeadlessRun& run, const Today& today, FormHost& host) {
+  run.errors.clear();
+  run.ignored.clear();
+  run.steps = 0;
   run.form->set_host(&host);
   if (!run.form->open(today)) {
     const Stop& s = *run.form->last_stop();
     run.errors.push_back({0, s.control, s.sentence});
   }
-  return run;
 }
 
 void HeadlessRun::apply(const std::vector<Step>& more, bool checked) {

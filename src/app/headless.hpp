@@ -48,6 +48,11 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
 // controls), which must outlive the run.
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host);
 
+// Opens the run's window again after its caller made it a fresh opening
+// (WindowEntry::reopen), as open_headless() opens one: the steps, stops and
+// ignored steps before are forgotten. How a batch runs its rows in one window.
+void open_again(HeadlessRun& run, const Today& today, FormHost& host);
+
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);
 

@@ -3,6 +3,8 @@
 // A person (through the Qt view), a test and a script (zhuheng-cli) all drive
 // a form through type / pick / click and read the same control texts.
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -120,6 +122,10 @@ struct Control {
         options(d.options),
         on_change(d.on_change),
         on_click(d.on_click) {}
+  Control(const Control&) = default;
+  // What a person and the handlers change, from the same control of
+  // another opening of the window (one declared apart is no such control).
+  Control& operator=(const Control& other);
 
   const std::string& name;
   const Kind& kind;
@@ -224,7 +230,6 @@ class Form {
  public:
   Form(std::string name, std::string caption);
   virtual ~Form() = default;
-  Form& operator=(const Form&) = delete;
 
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
@@ -296,6 +301,18 @@ class Form {
   // Counts every change of the journal, so a host can tell unsaved changes.
   std::size_t journal_revision() const { return journal_revision_; }
 
+  // What the form keeps of every action for a person at the window, beside
+  // the texts it computes: the journal a case is saved from, and which
+  // results are current (and the presses that made them). A window nobody
+  // sees and no case is saved from, such as a batch row, keeps neither: its
+  // texts, messages and stops are the same, its journal stays empty and
+  // every result counts as current.
+  struct Keeping {
+    bool journal = true;
+    bool currency = true;
+  };
+  void keep(Keeping what) { keeping_ = what; }
+
   // The calculate buttons whose last press ran to its end, in the order of
   // those presses: what produced the results now shown.
   const std::vector<std::string>& presses() const { return presses_; }
@@ -313,8 +330,11 @@ class Form {
 
  protected:
   // A copy has what the window has, shares its declarations and tells no
-  // host: how a prepared window is opened (prepared()).
+  // host: how a prepared window is opened (prepared()). Assigned another
+  // opening of the same window, a window becomes what that one is, and
+  // keeps telling its own host.
   Form(const Form&) = default;
+  Form& operator=(const Form&) = default;
 
   // A handler of window W: one of its member functions, or a lambda that
   // takes the window ("[](Form_jg& w) { w.calculate(); }").
@@ -488,12 +508,19 @@ class Form {
   std::size_t slot(std::string_view name) const;  // UsageError when unknown
   // The window's declarations: made as it is constructed, and shared by
   // its copies.
+  // More controls than any window has: the room a window declares them in.
+  static constexpr std::size_t kMostControls = 256;
   struct Declarations {
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
-    // By name, for the lookups every read and write makes; the keys view
-    // the names of the declarations, which a deque never moves.
-    std::unordered_map<std::string_view, std::size_t> by_name;
+    // By name, for the lookups every read and write makes (a handler names
+    // the fields it reads and writes): each slot + 1 where the name's hash
+    // leads, or the next free place (0: free); the names by slot view those
+    // of the declarations, which a deque never moves.
+    std::array<std::uint16_t, 2 * kMostControls> by_name{};
+    std::vector<std::string_view> names;
+    std::size_t find(std::string_view name) const;  // npos when none
+    void add(std::string_view name);
   };
   Control& declared(ControlDecl d);
   void set_visible(std::string_view name, bool visible);
@@ -504,8 +531,21 @@ class Form {
   }
   // An input's text, item or check state changed in the running action.
   void input_changed(std::size_t slot);
+  // What run() runs, referred to rather than copied: a person's action is
+  // a lambda over what it acts on, and nothing is allocated for it.
+  class Action {
+   public:
+    template <typename F>
+    Action(const F& f)  // NOLINT: made from the lambda at every call
+        : object_(&f), call_([](const void* o) { (*static_cast<const F*>(o))(); }) {}
+    void operator()() const { call_(object_); }
+
+   private:
+    const void* object_;
+    void (*call_)(const void*);
+  };
   // Runs one thing a person did to `actor` (none: the opening events).
-  bool run(const Control* actor, const std::function<void()>& action);
+  bool run(const Control* actor, Action action);
   void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
@@ -546,7 +586,7 @@ class Form {
     }
     OwnHost() = default;
     OwnHost(const OwnHost&) {}
-    OwnHost& operator=(const OwnHost&) = delete;
+    OwnHost& operator=(const OwnHost&) { return *this; }
     FormHost* to = &nobody();
   };
   OwnHost host_;
@@ -585,6 +625,7 @@ class Form {
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);
   void sheet_ends(const Control* actor, const Stop* stop);
+  Keeping keeping_;
   bool repeating_ = false;    // repeat_presses() is pressing
   std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };

@@ -74,7 +74,8 @@ void Form::refuse_read(std::string_view name, std::string sentence) const {
 // a number outside the control's domain.
 Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Control& c = control(name);
-  const std::string label = "“" + label_of(name) + "”";
+  // The words are composed only for a read that has something to say.
+  const auto label = [&] { return "“" + label_of(name) + "”"; };
   double value = 0;
   std::string ignored;
   if (lenient) {
@@ -82,15 +83,15 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
     value = read.value;
     ignored = std::move(read.ignored);
     if (!std::isfinite(value))
-      return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
+      return {0, label() + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
     value = *strict;
   } else if (blank(c.text)) {
-    return {0, label + "未填写数值，计算未能完成。"};
+    return {0, label() + "未填写数值，计算未能完成。"};
   } else if (!std::isfinite(zh::lenient(c.text))) {
-    return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
+    return {0, label() + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else {
-    return {0, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
+    return {0, label() + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
   }
   const Domain& domain = c.options.domain;
   if (domain.bounded() && !domain.holds(value))
@@ -99,7 +100,7 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
     return {value, domain.fraction_refusal(label_of(name), quoted_text(name))};
   Reading r = {value, {}, {}};
   if (!ignored.empty())
-    r.advice = label + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
+    r.advice = label() + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
                shortened(ignored) + "”。";
   else if (!domain.usual(value))
     r.advice = domain.unusual(label_of(name), quoted_text(name));

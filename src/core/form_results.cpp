@@ -92,7 +92,7 @@ void Form::mark_dependents(const Control* actor, bool computed) {
 // A calculation that ran to its end makes what it computes current and notes
 // what it read; any other change of an input makes out of date what depends on it.
 void Form::after_run(const Control* actor) {
-  if (!actor) return;
+  if (!actor || !keeping_.currency) return;
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
@@ -130,8 +130,10 @@ bool Form::owned_by(const Control* actor, const Control& result) const {
 // so none of an earlier calculation stands beside the new ones, and the
 // sentence says which were written.
 void Form::after_stop(const Control* actor, Stop& stop) {
-  if (actor && actor->options.calculates) mark_results(actor, true);
-  if (actor && calculated_) mark_dependents(actor, actor->options.calculates);
+  if (keeping_.currency) {
+    if (actor && actor->options.calculates) mark_results(actor, true);
+    if (actor && calculated_) mark_dependents(actor, actor->options.calculates);
+  }
   if (stop.cause != Stop::Cause::Guard || !actor || !actor->options.calculates) return;
   bool emptied = false;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
