@@ -115,29 +115,36 @@ bool all_empty(const Row& cells) {
   return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// The steps of one row's cells; a cell no person could enter stops the row.
-std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns) {
-  std::vector<Step> steps;
-  steps.reserve(cells.size());
+// The items a row's cells pick (by column; -1 where a cell types), checked
+// before any cell is entered: a cell no person could enter stops the row.
+void check_cells(const Row& cells, const std::vector<Column>& columns, std::vector<int>& picks) {
+  picks.assign(cells.size(), -1);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].empty()) continue;
     if (i >= columns.size())
       throw UsageError("第 " + std::to_string(i + 1) + " 列在表头之外（表头只有 " +
                        std::to_string(columns.size()) + " 列），这一行未计算");
     const Column& col = columns[i];
-    if (col.member) continue;
-    if (!col.pick) {
-      steps.push_back({Step::Op::Type, col.control, cells[i]});
-      continue;
-    }
+    if (col.member || !col.pick) continue;
     int k = -1;
     const auto [p, ec] = std::from_chars(cells[i].data(), cells[i].data() + cells[i].size(), k);
     if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= col.items)
       throw UsageError("“" + col.control + "#”列的“" + cells[i] + "”不是列表的项号（0 到 " +
                        std::to_string(col.items - 1) + "）");
-    steps.push_back({Step::Op::Pick, col.control, {}, k});
+    picks[i] = k;
   }
-  return steps;
+}
+
+// Enters a row's cells left to right, as a person types or picks them.
+void enter_cells(HeadlessRun& run, const Row& cells, const std::vector<Column>& columns,
+                 const std::vector<int>& picks) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].empty() || columns[i].member) continue;
+    if (columns[i].pick)
+      run.apply(Step::Op::Pick, columns[i].control, {}, picks[i]);
+    else
+      run.apply(Step::Op::Type, columns[i].control, cells[i], 0);
+  }
 }
 
 // Rows done, the total and the rate, on a terminal, once the batch has taken
@@ -319,6 +326,7 @@ struct Batch {
   std::vector<Step> steps;
   std::vector<std::string> results;  // the controls each output row holds
   std::size_t values = 0;            // and the report's numbers after them
+  std::vector<int> picks;            // the items the row being run picks
 };
 
 Batch prepare(const BatchRequest& r) {
@@ -360,9 +368,9 @@ struct Outcome {
 Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
                std::size_t number, SheetFolder* sheets, Outcome& o) {
   b.window->reopen(*run.form);
-  // No case is saved from a row, and only its sheet tells whether its
-  // results are current.
-  run.form->keep({.journal = false, .currency = sheets != nullptr});
+  // No case is saved from a row, only its sheet tells whether its results
+  // are current, and its output reads a few of its texts (its sheet all).
+  run.form->keep({.journal = false, .currency = sheets != nullptr, .texts = sheets != nullptr});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {
@@ -378,7 +386,8 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& ru
   try {
     // The header and the steps were checked against the window before any row.
     if (!refused) {
-      run.apply(cell_steps(cells, b.columns), true);
+      check_cells(cells, b.columns, b.picks);
+      enter_cells(run, cells, b.columns, b.picks);
       run.apply(b.steps, true);
     }
   } catch (const UsageError& e) {

@@ -44,17 +44,31 @@ void open_again(HeadlessRun& run, const Today& today, FormHost& host) {
 void HeadlessRun::apply(const std::vector<Step>& more, bool checked) {
   if (!checked)
     for (const Step& s : more) check_step(*form, s);
-  for (const Step& s : more) {
-    ++steps;
-    const Control& c = form->control(s.control);
-    if (std::string why = why_ignored(*form, c); !why.empty()) {
-      ignored.push_back({steps, c.name, std::move(why)});
-      continue;
-    }
-    if (!apply_step(*form, s)) {
-      const Stop& stop = *form->last_stop();
-      errors.push_back({steps, stop.control, stop.sentence});
-    }
+  for (const Step& s : more) apply(s.op, s.control, s.text, s.index);
+}
+
+void HeadlessRun::apply(Step::Op op, std::string_view control, std::string_view text, int index) {
+  ++steps;
+  const Control& c = form->control(control);
+  if (std::string why = why_ignored(*form, c); !why.empty()) {
+    ignored.push_back({steps, c.name, std::move(why)});
+    return;
+  }
+  bool ran = true;
+  switch (op) {
+    case Step::Op::Type:
+      ran = form->type(control, text);
+      break;
+    case Step::Op::Pick:
+      ran = form->pick(control, index);
+      break;
+    case Step::Op::Click:
+      ran = form->click(control);
+      break;
+  }
+  if (!ran) {
+    const Stop& stop = *form->last_stop();
+    errors.push_back({steps, stop.control, stop.sentence});
   }
 }
 

@@ -38,6 +38,9 @@ struct HeadlessRun {
   // error names a control or item the window does not have) unless the
   // caller has checked them against this window already.
   void apply(const std::vector<Step>& more, bool checked = false);
+  // One step more, given by its parts and checked already (a batch row's
+  // cells, which are no steps of their own).
+  void apply(Step::Op op, std::string_view control, std::string_view text, int index);
 };
 
 // Opens `form` with `today` (its opening events run) through a host that

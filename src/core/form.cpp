@@ -60,16 +60,17 @@ Control& Control::operator=(const Control& other) {
   return *this;
 }
 
-Form::Form(std::string name, std::string caption)
-    : name_(std::move(name)),
-      caption_(std::move(caption)),
-      decls_(std::make_shared<Declarations>()) {
+Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Declarations>()) {
+  decls_->window = std::move(name);
+  decls_->caption = std::move(caption);
   controls_.reserve(kMostControls);
 }
 
 const Control* Form::lookup(std::string_view name) const {
   const std::size_t at = decls_->find(name);
-  return at == std::string_view::npos ? nullptr : &controls_[at];
+  if (at == std::string_view::npos) return nullptr;
+  if (track_[at].deferred) compose(at);
+  return &controls_[at];
 }
 
 bool Form::has(std::string_view name) const {
@@ -79,7 +80,7 @@ bool Form::has(std::string_view name) const {
 std::size_t Form::slot(std::string_view name) const {
   const std::size_t at = decls_->find(name);
   if (at == std::string_view::npos)
-    throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
+    throw UsageError("窗口 " + decls_->window + " 没有控件 " + std::string(name));
   return at;
 }
 
@@ -87,11 +88,14 @@ std::size_t Form::slot(std::string_view name) const {
 const Control& Form::control(std::string_view name) const {
   const std::size_t i = slot(name);
   if (acting_ > 0) track_[i].read = true;
+  if (track_[i].deferred) compose(i);
   return controls_[i];
 }
 
 Control& Form::find(std::string_view name) {
-  return controls_[slot(name)];
+  const std::size_t i = slot(name);
+  if (track_[i].deferred) compose(i);
+  return controls_[i];
 }
 
 void Form::input_changed(std::size_t i) {
@@ -113,8 +117,8 @@ void Form::frame(std::string_view name, std::string_view caption, FrameOptions o
 Control& Form::declared(ControlDecl d) {
   if (decls_->find(d.name) != std::string_view::npos) throw UsageError("控件重复声明: " + d.name);
   if (controls_.size() == kMostControls)
-    throw std::logic_error("窗口 " + name_ + " 声明的控件超过 " + std::to_string(kMostControls) +
-                           " 个");
+    throw std::logic_error("窗口 " + decls_->window + " 声明的控件超过 " +
+                           std::to_string(kMostControls) + " 个");
   if (!decls_->frames.empty()) d.frame = decls_->frames.back().name;
   decls_->controls.push_back(std::move(d));
   ControlDecl& decl = decls_->controls.back();
@@ -217,10 +221,11 @@ bool Form::open(const Today& today) {
 }
 
 bool Form::type(std::string_view name, std::string_view text) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
   const std::size_t i = slot(name);
   Control& c = controls_[i];
   if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads
+  if (track_[i].deferred) compose(i);
   check_step(c, Step::Op::Type);
   if (!c.enabled || !c.visible) return true;
   // The full-width digits, signs, point and blank of a Chinese input method
@@ -243,7 +248,7 @@ bool Form::type(std::string_view name, std::string_view text) {
 }
 
 bool Form::pick(std::string_view name, int index) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
   const std::size_t i = slot(name);
   Control& c = controls_[i];
   if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads
@@ -263,7 +268,7 @@ bool Form::pick(std::string_view name, int index) {
 }
 
 bool Form::click(std::string_view name) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
   const std::size_t i = slot(name);
   Control& c = controls_[i];
   if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads

@@ -231,10 +231,13 @@ class Form {
   Form(std::string name, std::string caption);
   virtual ~Form() = default;
 
-  const std::string& name() const { return name_; }
-  const std::string& caption() const { return caption_; }
+  const std::string& name() const { return decls_->window; }
+  const std::string& caption() const { return decls_->caption; }
   const std::vector<Frame>& frames() const { return decls_->frames; }
-  const std::vector<Control>& controls() const { return controls_; }
+  const std::vector<Control>& controls() const {
+    if (deferred_ > 0) compose_deferred();
+    return controls_;
+  }
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
@@ -302,14 +305,19 @@ class Form {
   std::size_t journal_revision() const { return journal_revision_; }
 
   // What the form keeps of every action for a person at the window, beside
-  // the texts it computes: the journal a case is saved from, and which
-  // results are current (and the presses that made them). A window nobody
-  // sees and no case is saved from, such as a batch row, keeps neither: its
-  // texts, messages and stops are the same, its journal stays empty and
-  // every result counts as current.
+  // the texts it computes: the journal a case is saved from, which results
+  // are current (and the presses that made them), and every result's text
+  // as it is written, each change told to the host. A window nobody sees
+  // and no case is saved from, such as a batch row, keeps none of it: its
+  // texts, messages and stops are the same, its journal stays empty, every
+  // result counts as current, and a number written into a result that no
+  // handler watches becomes text only when something reads it (a batch
+  // reads a few of them), the host not told of it; that only without a
+  // journal, which tells a click that changed nothing by the texts it wrote.
   struct Keeping {
     bool journal = true;
     bool currency = true;
+    bool texts = true;
   };
   void keep(Keeping what) { keeping_ = what; }
 
@@ -384,7 +392,7 @@ class Form {
   virtual void end_of_action() {}
 
   // The code editions the window follows, for its sheet's title block.
-  void codes(std::string editions) { codes_ = std::move(editions); }
+  void codes(std::string editions) { decls_->codes = std::move(editions); }
   Sheet& sheet() { return sheet_; }
   // A numeric input read as strict() or lenient() would, standing in the
   // sheet as its declared symbol, with the text as typed.
@@ -511,6 +519,8 @@ class Form {
   // More controls than any window has: the room a window declares them in.
   static constexpr std::size_t kMostControls = 256;
   struct Declarations {
+    std::string window, caption;
+    std::string codes;  // the code editions the window follows
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
     // By name, for the lookups every read and write makes (a handler names
@@ -571,11 +581,11 @@ class Form {
   std::vector<bool> reads_of(const Control& actor) const;
   std::string written_results() const;
 
-  std::string name_, caption_;
   std::shared_ptr<Declarations> decls_;
   // Declarations hand out references, so while the window declares it
   // never grows past the room it was given (a copy has only its own room).
-  std::vector<Control> controls_;
+  // Mutable: a text deferred (Keeping::texts) is composed by the reads.
+  mutable std::vector<Control> controls_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   // Whom the form tells what happens; a copy of a form starts telling nobody.
@@ -601,11 +611,27 @@ class Form {
     bool stale = false;     // a result left from other inputs
     bool left = false;      // stale only because the last calculation's rules left it
     bool in_sheet = false;  // written by the calculation the sheet records
+    // A number written whose text is not composed yet, and whether it is
+    // held in single precision.
+    bool deferred = false;
+    bool single = false;
+    double value = 0;
     // A result: the inputs (by slot) the calculation that wrote it read,
     // shared by every result of that calculation.
     std::shared_ptr<const std::vector<bool>> depends;
   };
   mutable std::vector<Track> track_;
+  mutable std::size_t deferred_ = 0;  // controls whose text is deferred
+  // Writes a number as a result's text, or defers its text (Keeping::texts).
+  template <typename T>
+  void write_number(std::string_view name, T value);
+  // The text of a deferred number, composed now; for every control.
+  void compose(std::size_t slot) const;
+  void compose_deferred() const;
+  // Whether a control holds text, composed or deferred.
+  bool holds_text(std::size_t slot) const {
+    return track_[slot].deferred || !controls_[slot].text.empty();
+  }
   // A calculating control's last run: the inputs it read, by slot.
   std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
   bool calculated_ = false;     // some calculation has run to its end
@@ -620,7 +646,6 @@ class Form {
   // window showed when it ended (inputs, the results it wrote, its stop).
   Sheet sheet_;
   SheetDocument sheet_state_;
-  std::string codes_;
   Today today_;
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);

@@ -62,7 +62,7 @@ void Form::mark_results(const Control* actor, bool stale) {
     if (!stale) {
       t.stale = t.left = false;
     } else if (unfinished_) {
-      t.stale = !t.written && !c.text.empty();
+      t.stale = !t.written && holds_text(i);
       t.left = t.stale;
     } else {
       t.stale = true;
@@ -139,7 +139,8 @@ void Form::after_stop(const Control* actor, Stop& stop) {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     Control& c = controls_[i];
     if (&c == actor || track_[i].written || !is_emptied_result(c) || !owned_by(actor, c)) continue;
-    if (c.text.empty()) continue;
+    if (!holds_text(i)) continue;
+    if (track_[i].deferred) compose(i);
     c.text.clear();
     if (c.kind == Kind::List) c.index = -1;
     emptied = emptied || c.visible;
@@ -157,7 +158,7 @@ std::string Form::written_results() const {
   std::string out;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (!track_[i].written || !is_emptied_result(c) || !c.visible || c.text.empty()) continue;
+    if (!track_[i].written || !is_emptied_result(c) || !c.visible || !holds_text(i)) continue;
     out += (out.empty() ? "“" : "、“") + label_of(c.name) + "”";
   }
   return out;

@@ -91,6 +91,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   d.messages.clear();
   for (std::size_t i = sheet_messages_; i < messages_.size(); ++i)
     d.messages.push_back(messages_[i].text);
+  compose_deferred();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     // A result the person typed to recalculate from (a width chosen after
@@ -110,9 +111,9 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
 
 SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_;
-  d.window = name_;
-  d.caption = caption_;
-  d.codes = codes_;
+  d.window = name();
+  d.caption = caption();
+  d.codes = decls_->codes;
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();

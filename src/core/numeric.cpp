@@ -342,6 +342,28 @@ std::string two_digits(int v) {
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
+// Most texts a window reads are a few digits with perhaps a point ("250",
+// "1.5"): with no more than 15 digits they are a whole number below 2^53
+// over a power of ten, both exact, and their one division is the correctly
+// rounded value, as the general reading gives it. Nothing otherwise.
+std::optional<double> plain_decimal(std::string_view digits) {
+  constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t m = 0;
+  int count = 0, decimals = -1;
+  for (const char c : digits) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+      continue;
+    }
+    if (!is_digit(c) || ++count > 15) return std::nullopt;
+    m = m * 10 + static_cast<unsigned>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (count == 0) return std::nullopt;
+  return static_cast<double>(m) / kPowers[decimals < 0 ? 0 : decimals];
+}
+
 // The strict read of a text of ASCII digits, signs and points.
 std::optional<double> strict_ascii(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -353,6 +375,7 @@ std::optional<double> strict_ascii(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
+  if (const auto plain = plain_decimal(text.substr(i))) return negative ? -*plain : *plain;
   std::string whole_digits, fraction_digits, exponent_digits;
   // A thousands separator stands only between two digits of the whole part.
   for (; i < text.size(); ++i) {
