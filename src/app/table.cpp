@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <deque>
@@ -475,13 +476,32 @@ bool needs_quote(char first) {
          first == '\r';
 }
 
+// What a byte asks of a cell that holds it: a control character (CR, LF
+// and TAB among them, and the first byte of C1's two) may need writing as
+// "\x1B", and a comma, a quote or a line break needs quotes around the cell.
+enum Needs : unsigned char { kPlain = 0, kControl = 1, kQuotes = 2 };
+constexpr std::array<unsigned char, 256> kNeeds = [] {
+  std::array<unsigned char, 256> needs{};
+  for (int b = 0; b < 0x20; ++b) needs[b] = kControl;
+  needs[0x7F] = needs[0xC2] = kControl;
+  needs['\r'] = needs['\n'] = kControl | kQuotes;
+  needs[','] = needs['"'] = kQuotes;
+  return needs;
+}();
+
+unsigned needs_of(std::string_view cell) {
+  unsigned needs = kPlain;
+  for (const char c : cell) needs |= kNeeds[static_cast<unsigned char>(c)];
+  return needs;
+}
+
 // One cell as CSV, quoted where a reader would otherwise split it or drop
 // its blanks, with `lead` before its text.
-void add_cell(std::string& to, std::string_view c, std::string_view lead) {
+void add_cell(std::string& to, std::string_view c, std::string_view lead, unsigned needs) {
   const char front = lead.empty() ? (c.empty() ? 'x' : c.front()) : lead.front();
   const bool blank_edge =
       !c.empty() && (front == ' ' || front == '\t' || c.back() == ' ' || c.back() == '\t');
-  if (!blank_edge && c.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!blank_edge && !(needs & kQuotes)) {
     to += lead;
     to += c;
     return;
@@ -498,15 +518,6 @@ void add_cell(std::string& to, std::string_view c, std::string_view lead) {
   to += '"';
 }
 
-// A byte a control character begins with (CR, LF and TAB among them): most
-// cells have none and are written without a second look.
-bool may_hold_controls(const std::string& cell) {
-  return std::any_of(cell.begin(), cell.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F || b == 0xC2;
-  });
-}
-
 void add_line(std::string& to, const Row& cells, bool safe) {
   // An empty line is no row to a reader; one empty cell is quoted to stay one.
   if (cells.size() == 1 && cells[0].empty()) {
@@ -517,14 +528,17 @@ void add_line(std::string& to, const Row& cells, bool safe) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) to += ',';
     const std::string* cell = &cells[i];
-    if (safe && may_hold_controls(*cell)) {
+    unsigned needs = needs_of(*cell);
+    // Most cells hold no control character and are written without a second look.
+    if (safe && (needs & kControl)) {
       shown = escaped_controls(*cell, true);
       cell = &shown;
+      needs = needs_of(shown);
     }
     const std::string& c = *cell;
     double value = 0;
     const bool quote = safe && !c.empty() && needs_quote(c.front()) && !is_number(c, value);
-    add_cell(to, c, quote ? "'" : "");
+    add_cell(to, c, quote ? "'" : "", needs);
   }
   to += "\r\n";
 }

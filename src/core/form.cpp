@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "core/numeric.hpp"
 #include "core/step.hpp"
@@ -14,50 +13,10 @@ namespace {
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
 
-// Names are a few letters and digits, told apart mostly by their length
-// and their last characters ("Text3", "Text14", "txt_mgk"): a hash of
-// those and one from the middle takes a few instructions for any name.
-std::size_t name_hash(std::string_view name) {
-  const std::size_t n = name.size();
-  if (n == 0) return 0;
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
-  std::size_t h = n;
-  h = h * 31 + at(0);
-  h = h * 31 + at(n / 2);
-  h = h * 31 + at(n - 1);
-  h = h * 31 + at(n - 1 - (n > 1));
-  return h ^ (h >> 7);
-}
-
 }  // namespace
 
-std::size_t Form::Declarations::find(std::string_view name) const {
-  constexpr std::size_t mask = 2 * kMostControls - 1;
-  for (std::size_t at = name_hash(name) & mask; by_name[at] != 0; at = (at + 1) & mask) {
-    const std::size_t slot = by_name[at] - 1u;
-    const std::string_view found = names[slot];
-    if (found.size() == name.size() && std::memcmp(found.data(), name.data(), name.size()) == 0)
-      return slot;
-  }
-  return std::string_view::npos;
-}
-
-void Form::Declarations::add(std::string_view name) {
-  constexpr std::size_t mask = 2 * kMostControls - 1;
-  std::size_t at = name_hash(name) & mask;
-  while (by_name[at] != 0) at = (at + 1) & mask;
-  names.push_back(name);
-  by_name[at] = static_cast<std::uint16_t>(names.size());
-}
-
-Control& Control::operator=(const Control& other) {
-  if (&name != &other.name) throw std::logic_error("控件 " + name + " 不是同一声明的控件");
-  text = other.text;
-  index = other.index;
-  checked = other.checked;
-  enabled = other.enabled;
-  visible = other.visible;
-  return *this;
+void Control::declared_apart(const Control& other) const {
+  throw std::logic_error("控件 " + other.name + " 不是控件 " + name + " 的同一声明");
 }
 
 Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Declarations>()) {
@@ -67,7 +26,7 @@ Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Decl
 }
 
 const Control* Form::lookup(std::string_view name) const {
-  const std::size_t at = decls_->find(name);
+  const std::size_t at = decls_->by_name.find(name);
   if (at == std::string_view::npos) return nullptr;
   if (track_[at].deferred) compose(at);
   return &controls_[at];
@@ -77,11 +36,8 @@ bool Form::has(std::string_view name) const {
   return lookup(name) != nullptr;
 }
 
-std::size_t Form::slot(std::string_view name) const {
-  const std::size_t at = decls_->find(name);
-  if (at == std::string_view::npos)
-    throw UsageError("窗口 " + decls_->window + " 没有控件 " + std::string(name));
-  return at;
+void Form::unknown(std::string_view name) const {
+  throw UsageError("窗口 " + decls_->window + " 没有控件 " + std::string(name));
 }
 
 // What a handler looks up it reads: the results it writes depend on it.
@@ -115,14 +71,15 @@ void Form::frame(std::string_view name, std::string_view caption, FrameOptions o
 }
 
 Control& Form::declared(ControlDecl d) {
-  if (decls_->find(d.name) != std::string_view::npos) throw UsageError("控件重复声明: " + d.name);
+  if (decls_->by_name.find(d.name) != std::string_view::npos)
+    throw UsageError("控件重复声明: " + d.name);
   if (controls_.size() == kMostControls)
     throw std::logic_error("窗口 " + decls_->window + " 声明的控件超过 " +
                            std::to_string(kMostControls) + " 个");
   if (!decls_->frames.empty()) d.frame = decls_->frames.back().name;
   decls_->controls.push_back(std::move(d));
   ControlDecl& decl = decls_->controls.back();
-  decls_->add(decl.name);
+  decls_->by_name.add(decl.name);
   controls_.emplace_back(decl);
   track_.emplace_back();
   return controls_.back();

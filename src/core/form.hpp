@@ -3,7 +3,6 @@
 // A person (through the Qt view), a test and a script (zhuheng-cli) all drive
 // a form through type / pick / click and read the same control texts.
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "core/domain.hpp"
+#include "core/names.hpp"
 #include "core/sheet.hpp"
 #include "core/table.hpp"
 
@@ -125,7 +125,16 @@ struct Control {
   Control(const Control&) = default;
   // What a person and the handlers change, from the same control of
   // another opening of the window (one declared apart is no such control).
-  Control& operator=(const Control& other);
+  Control& operator=(const Control& other) {
+    if (&name != &other.name) declared_apart(other);
+    text = other.text;
+    index = other.index;
+    checked = other.checked;
+    enabled = other.enabled;
+    visible = other.visible;
+    return *this;
+  }
+  [[noreturn]] void declared_apart(const Control& other) const;
 
   const std::string& name;
   const Kind& kind;
@@ -513,7 +522,12 @@ class Form {
  private:
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
-  std::size_t slot(std::string_view name) const;  // UsageError when unknown
+  std::size_t slot(std::string_view name) const {  // UsageError when unknown
+    const std::size_t at = decls_->by_name.find(name);
+    if (at == std::string_view::npos) unknown(name);
+    return at;
+  }
+  [[noreturn]] void unknown(std::string_view name) const;
   // The window's declarations: made as it is constructed, and shared by
   // its copies.
   // More controls than any window has: the room a window declares them in.
@@ -523,14 +537,8 @@ class Form {
     std::string codes;  // the code editions the window follows
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
-    // By name, for the lookups every read and write makes (a handler names
-    // the fields it reads and writes): each slot + 1 where the name's hash
-    // leads, or the next free place (0: free); the names by slot view those
-    // of the declarations, which a deque never moves.
-    std::array<std::uint16_t, 2 * kMostControls> by_name{};
-    std::vector<std::string_view> names;
-    std::size_t find(std::string_view name) const;  // npos when none
-    void add(std::string_view name);
+    // By name, viewing the names of the declarations, which a deque never moves.
+    NameTable<kMostControls> by_name;
   };
   Control& declared(ControlDecl d);
   void set_visible(std::string_view name, bool visible);
@@ -616,9 +624,9 @@ class Form {
     bool deferred = false;
     bool single = false;
     double value = 0;
-    // A result: the inputs (by slot) the calculation that wrote it read,
-    // shared by every result of that calculation.
-    std::shared_ptr<const std::vector<bool>> depends;
+    // A result: 1 + the slot of the calculating control whose last run
+    // wrote it (its reads are what the result depends on); 0 for none.
+    std::uint16_t by = 0;
   };
   mutable std::vector<Track> track_;
   mutable std::size_t deferred_ = 0;  // controls whose text is deferred
@@ -633,7 +641,7 @@ class Form {
     return track_[slot].deferred || !controls_[slot].text.empty();
   }
   // A calculating control's last run: the inputs it read, by slot.
-  std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
+  std::unordered_map<std::size_t, std::vector<bool>> last_reads_;
   bool calculated_ = false;     // some calculation has run to its end
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
@@ -645,7 +653,9 @@ class Form {
   // The sheet of the last calculation: its lines as recorded, and what the
   // window showed when it ended (inputs, the results it wrote, its stop).
   Sheet sheet_;
-  SheetDocument sheet_state_;
+  // (none until a recorded calculation has ended: a window that records
+  // no sheet copies nothing of it)
+  std::optional<SheetDocument> sheet_state_;
   Today today_;
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);

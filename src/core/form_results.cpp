@@ -45,7 +45,7 @@ std::vector<bool> Form::reads_of(const Control& actor) const {
   if (!actor.options.builds_on.empty()) {
     const auto base = last_reads_.find(slot(actor.options.builds_on));
     if (base != last_reads_.end())
-      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*base->second)[i];
+      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || base->second[i];
   }
   return reads;
 }
@@ -78,8 +78,8 @@ void Form::mark_dependents(const Control* actor, bool computed) {
     const Control& c = controls_[i];
     if (!is_result(c) || (computed && actor && owned_by(actor, c))) continue;
     Track& t = track_[i];
-    if (!t.depends) continue;
-    const std::vector<bool>& depends = *t.depends;
+    if (t.by == 0) continue;
+    const std::vector<bool>& depends = last_reads_.at(t.by - 1u);
     for (std::size_t k = 0; k < depends.size(); ++k) {
       if (!depends[k] || !track_[k].changed) continue;
       t.stale = true;
@@ -96,12 +96,12 @@ void Form::after_run(const Control* actor) {
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
+    const std::size_t by = slot(actor->name);
+    last_reads_[by] = reads_of(*actor);
     mark_results(actor, unfinished_);
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
-        track_[i].depends = reads;
-    last_reads_[slot(actor->name)] = reads;
+        track_[i].by = static_cast<std::uint16_t>(by + 1);
     calculated_ = calculated_ || !unfinished_;
     if (actor->kind == Kind::Button) {
       // The presses that work on from this one's values come after it again,

@@ -81,7 +81,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   // A calculation that ran and recorded nothing (it stopped at once) still
   // takes away what its run before recorded; a text typed as it was is none.
   if (actor->kind == Kind::Button || input_changed_) sheet_.drop_earlier();
-  SheetDocument& d = sheet_state_;
+  SheetDocument& d = sheet_state_ ? *sheet_state_ : sheet_state_.emplace();
   d.calculated = true;
   d.stopped = stop != nullptr;
   d.stop = stop ? stop->sentence : std::string();
@@ -110,7 +110,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
 }
 
 SheetDocument Form::sheet_document(const Project& project) const {
-  SheetDocument d = sheet_state_;
+  SheetDocument d = sheet_state_ ? *sheet_state_ : SheetDocument{};
   d.window = name();
   d.caption = caption();
   d.codes = decls_->codes;
