@@ -7,7 +7,7 @@ inside it, its creation time aside). A measuring aid for work that must not
 change what the program writes, not part of the product:
 
     python3 bench/differential.py OLD_CLI NEW_CLI [--seed N] [--sequences N]
-                                  [--tables N] [--jobs N]
+                                  [--tables N] [--commands N] [--jobs N]
 
 It prints one line per difference with what reproduces it, and exits 1 when
 there was any.
@@ -33,14 +33,19 @@ HOSTILE = [
     "\u30003", "0", "-0", "0.0000001", "1e-5", "1e-45", "1e-320", "4.9e-324", "-1", "-2000",
     "99999999", "2147483648", "1e15", "1e16", "-1e16", "4e38", "3.5e38", "1e300", "1e308",
     "-1e308", "1.7976931348623157e308", "1e309", "0.5", "1", "2", "3", "4", "10", "25", "90",
-    "180", "1000", "=1+1", "@x", "a\"b", "a,b", "x\ny",
+    "180", "1000", "=1+1", "@x", "a\"b", "a,b", "x\ny", "\x7f", "a\u0085b", "\x1b[31m", "\x01",
+    "back\\slash", "\tTab\r\x0c\x08", "\U0001F600",
 ]
 
 FACTORS = [0, 0.1, 0.5, 0.9, 1, 1.1, 1.37, 2, 3, 10, -1]
 
 
-def run(cli, args, cwd, stdin=None):
-    p = subprocess.run([cli] + args, cwd=cwd, input=stdin, capture_output=True, timeout=120)
+def run(cli, args, cwd):
+    try:
+        p = subprocess.run([cli] + args, cwd=cwd, stdin=subprocess.DEVNULL, capture_output=True,
+                           timeout=60)
+    except subprocess.TimeoutExpired:
+        return "timed out", b"", b""
     return p.returncode, p.stdout, p.stderr
 
 
@@ -229,10 +234,46 @@ def table_case(r, window, controls):
     return args, prepare
 
 
+OPTIONS = ["--get", "--today", "--save-report", "--case", "--cases", "--out", "--sheet", "--sheets",
+           "--sheet-form", "--project", "--member", "--designer", "--designer-date", "--checker",
+           "--checker-date", "--reviewer", "--reviewer-date", "--approver", "--approver-date"]
+FLAGS = ["--list", "--version", "--help", "-h", "--", "-", "--ge", "--GET", "--bogus", "-x", "-5"]
+VALUES = ["2003-07-15", "2003-02-30", "", "x.json", "r.doc", "t.csv", "o.xlsx", "o.txt", "d", "KL-1",
+          "html", "pdf", "-", "a\nb", "工程"]
+
+
+def command_case(r, window, controls):
+    """A command line of options in any order, good and bad, as people mistype them."""
+    args = [] if r.random() < 0.1 else [window if r.random() < 0.9 else window + "x"]
+    for _ in range(r.randrange(0, 7)):
+        pick = r.randrange(10)
+        if pick < 4:
+            s = random_step(r, controls)
+            if s:
+                args.append(s)
+        elif pick < 8:
+            o = r.choice(OPTIONS)
+            if r.random() < 0.2:
+                args.append(o + "=" + r.choice(VALUES))
+            else:
+                args.append(o)
+                if r.random() < 0.85:
+                    args.append(r.choice(VALUES + list(controls)))
+        else:
+            args.append(r.choice(FLAGS))
+
+    def prepare(folder):
+        with open(os.path.join(folder, "t.csv"), "w", encoding="utf-8", newline="") as f:
+            f.write(",".join(list(controls)[:2]) + "\r\n1,2\r\n")
+
+    return args, prepare
+
+
 def one(job):
     old, new, seed, kind, window, controls = job
     r = random.Random(seed)
-    args, prepare = (sequence_case if kind == "sequence" else table_case)(r, window, controls)
+    case = {"sequence": sequence_case, "table": table_case, "command": command_case}[kind]
+    args, prepare = case(r, window, controls)
     why = compare(old, new, args, prepare)
     return None if why is None else f"{kind} seed {seed} {window}: {why}: {args}"
 
@@ -244,6 +285,7 @@ def main():
     p.add_argument("--seed", type=int, default=1)
     p.add_argument("--sequences", type=int, default=100, help="per window")
     p.add_argument("--tables", type=int, default=30, help="per window")
+    p.add_argument("--commands", type=int, default=30, help="per window")
     p.add_argument("--jobs", type=int, default=8)
     a = p.parse_args()
     a.old, a.new = os.path.abspath(a.old), os.path.abspath(a.new)
@@ -257,14 +299,16 @@ def main():
             jobs.append((a.old, a.new, a.seed * 1000003 + len(jobs), "sequence", w, controls))
         for i in range(a.tables):
             jobs.append((a.old, a.new, a.seed * 1000003 + len(jobs), "table", w, controls))
+        for i in range(a.commands):
+            jobs.append((a.old, a.new, a.seed * 1000003 + len(jobs), "command", w, controls))
     faults = 0
     with concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         for fault in pool.map(one, jobs):
             if fault:
                 faults += 1
                 print(fault)
-    print(f"{len(jobs)} cases ({a.sequences} sequences and {a.tables} tables per window, "
-          f"{len(found)} windows), {faults} differ")
+    print(f"{len(jobs)} cases ({a.sequences} sequences, {a.tables} tables and {a.commands} "
+          f"command lines per window, {len(found)} windows), {faults} differ")
     return 1 if faults else 0
 
 

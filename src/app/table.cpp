@@ -1,6 +1,7 @@
 #include "app/table.hpp"
 
 #include <csv.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/library.hpp"
 #include "core/encoding.hpp"
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -34,40 +36,72 @@ bool ascii(std::string_view s) {
 
 // ---- CSV, a piece at a time -------------------------------------------------
 
+// The CSV library, opened the first time a table is read.
+struct CsvLibrary {
+  decltype(&csv_init) init = nullptr;
+  decltype(&csv_free) free = nullptr;
+  decltype(&csv_parse) parse = nullptr;
+  decltype(&csv_fini) fini = nullptr;
+  decltype(&csv_error) error = nullptr;
+  decltype(&csv_set_space_func) set_space_func = nullptr;
+  decltype(&csv_set_blk_size) set_blk_size = nullptr;
+
+  static const CsvLibrary& get() {
+    static const CsvLibrary lib = [] {
+      CsvLibrary l;
+      if (void* so = ::dlopen(kLibcsv, RTLD_NOW | RTLD_LOCAL)) {
+        bind(so, l.init, "csv_init");
+        bind(so, l.free, "csv_free");
+        bind(so, l.parse, "csv_parse");
+        bind(so, l.fini, "csv_fini");
+        bind(so, l.error, "csv_error");
+        bind(so, l.set_space_func, "csv_set_space_func");
+        bind(so, l.set_blk_size, "csv_set_blk_size");
+      }
+      return l;
+    }();
+    if (!lib.init || !lib.free || !lib.parse || !lib.fini || !lib.error || !lib.set_space_func ||
+        !lib.set_blk_size)
+      throw RunFailure(std::string("无法读取表格：找不到 CSV 库 ") + kLibcsv + "，请安装 libcsv");
+    return lib;
+  }
+};
+
 // libcsv fed piece by piece, knowing where each cell stands, so a fault is
 // told by its row and column. Rows are records: a line break inside quotes
 // continues the row, as a spreadsheet shows it.
 class CsvFeed {
  public:
   // `keep`: the cells are kept as rows; otherwise only counted.
-  CsvFeed(std::size_t max_columns, bool keep) : max_(max_columns), keep_(keep) {
-    if (csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+  CsvFeed(std::size_t max_columns, bool keep)
+      : csv_(CsvLibrary::get()), max_(max_columns), keep_(keep) {
+    if (csv_.init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
       throw UsageError("无法读取表格：内存不足");
     // A cell is what stands between its commas, blanks at its edges included
     // (" 3" is typed and echoed as " 3"), as spreadsheets read it.
-    csv_set_space_func(&p_, [](unsigned char) { return 0; });
+    csv_.set_space_func(&p_, [](unsigned char) { return 0; });
     // A long cell grows the parser's buffer by this much at a time, not by
     // its 128 bytes.
-    csv_set_blk_size(&p_, kPiece);
+    csv_.set_blk_size(&p_, kPiece);
   }
-  ~CsvFeed() { csv_free(&p_); }
+  ~CsvFeed() { csv_.free(&p_); }
   CsvFeed(const CsvFeed&) = delete;
   CsvFeed& operator=(const CsvFeed&) = delete;
 
   // `at`: the offset of the piece's first byte in the file, for sentences.
   bool feed(std::string_view piece, std::size_t at) {
-    const std::size_t n = csv_parse(&p_, piece.data(), piece.size(), on_cell, on_row, this);
+    const std::size_t n = csv_.parse(&p_, piece.data(), piece.size(), on_cell, on_row, this);
     if (too_wide_) return wide();
-    if (n != piece.size()) return malformed(csv_error(&p_), at + n);
+    if (n != piece.size()) return malformed(csv_.error(&p_), at + n);
     return true;
   }
   bool finish() {
     // The error is taken before csv_fini, which clears it.
-    const int before = csv_error(&p_);
-    const bool ended = csv_fini(&p_, on_cell, on_row, this) == 0;
+    const int before = csv_.error(&p_);
+    const bool ended = csv_.fini(&p_, on_cell, on_row, this) == 0;
     if (too_wide_) return wide();
     if (before == CSV_SUCCESS && ended) return true;
-    return malformed(before != CSV_SUCCESS ? before : csv_error(&p_), std::string::npos);
+    return malformed(before != CSV_SUCCESS ? before : csv_.error(&p_), std::string::npos);
   }
 
   std::deque<Row> ready;  // rows read whole, when kept
@@ -116,6 +150,7 @@ class CsvFeed {
     return false;
   }
 
+  const CsvLibrary& csv_;
   csv_parser p_{};
   std::size_t max_;
   bool keep_;

@@ -1,6 +1,5 @@
 #include "app/workbook.hpp"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/library.hpp"
+
 namespace zh {
 namespace {
 
@@ -23,11 +24,6 @@ std::size_t g_sheet_rows = 0;
 
 std::size_t sheet_rows() {
   return g_sheet_rows ? g_sheet_rows : kSheetRows;
-}
-
-template <typename Fn>
-void bind(void* so, Fn& fn, const char* name) {
-  fn = reinterpret_cast<Fn>(::dlsym(so, name));
 }
 
 // The workbook library, opened the first time a workbook is written: a run
