@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,10 +189,15 @@ struct Start {
   long peak_kib = 0;
 };
 
+// What a start says on stderr (the offscreen platform's notes on what it
+// cannot do, a runtime folder it makes up) is kept aside: the benchmark prints
+// its figures, and a start that fails shows what it said and ends the run.
 Start start_once(const char* self, const std::string& mode, const std::string& window) {
+  std::FILE* said = std::tmpfile();
   const auto t0 = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
+    if (said) dup2(fileno(said), STDERR_FILENO);
     execl(self, self, mode.c_str(), window.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -199,6 +205,17 @@ Start start_once(const char* self, const std::string& mode, const std::string& w
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   const auto t1 = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s %s %s failed:\n", self, mode.c_str(), window.c_str());
+    if (said) {
+      std::rewind(said);
+      char buffer[4096];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, said)) > 0;)
+        std::fwrite(buffer, 1, n, stderr);
+    }
+    std::exit(1);
+  }
+  if (said) std::fclose(said);
   return {std::chrono::duration<double, std::milli>(t1 - t0).count(), usage.ru_maxrss};
 }
 
@@ -225,6 +242,12 @@ int main(int argc, char** argv) {
   if (names.empty()) {
     names.emplace_back("Form1");
     for (const zh::WindowEntry& w : zh::windows()) names.push_back(w.name);
+  }
+  for (const std::string& name : names) {
+    if (name == "Form1" || name == "Form_guide" || zh::find_window(name)) continue;
+    std::fprintf(stderr, "startup_bench: no window %s (Form1, Form_guide or a calculator)\n",
+                 name.c_str());
+    return 2;
   }
   std::printf("%-10s %9s %9s %7s %9s %9s %7s\n", "window", "ms", "bare ms", "ratio", "MiB",
               "bare MiB", "ratio");

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -249,10 +250,18 @@ void replay_headless_recorded(benchmark::State& state) {
 }
 BENCHMARK(replay_headless_recorded)->Unit(benchmark::kMillisecond);
 
+// The benchmark prints its figures: Qt's note that it makes up a runtime
+// folder, where none is set, is no figure.
+void quiet_runtime_note(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  std::fputs(qPrintable(qFormatLogMessage(type, context, text) + '\n'), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(quiet_runtime_note);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

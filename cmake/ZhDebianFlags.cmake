@@ -5,8 +5,10 @@
 # follow the Debian release that builds the package and honour DEB_BUILD_OPTIONS
 # and the DEB_*_APPEND variables as a Debian build does. They come before the
 # build type's own flags, as a Debian build passes them in CXXFLAGS: the build
-# type still chooses the optimisation, and dpkg's -g gives the debug information
-# the package's -dbgsym package is split from.
+# type still chooses the optimisation. dpkg's -g gives the ci tree its debug
+# information; a Release tree is built to run and to make the package from,
+# which is stripped, so there dpkg-buildflags is asked to leave -g out, as a
+# package's maintainer would (DEB_CXXFLAGS_MAINT_STRIP).
 option(ZH_DEBIAN_FLAGS "Compile with the flags dpkg-buildflags gives, hardening included" OFF)
 
 if(ZH_DEBIAN_FLAGS)
@@ -17,9 +19,13 @@ if(ZH_DEBIAN_FLAGS)
   endif()
   # dpkg-buildflags maps the folder it runs in to "." in file names it writes
   # into the objects, so they do not depend on where the tree was checked out.
+  set(zh_strip)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(zh_strip DEB_CXXFLAGS_MAINT_STRIP=-g)
+  endif()
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
-      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${zh_strip}
               ${ZH_DPKG_BUILDFLAGS} --get ${kind}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       OUTPUT_VARIABLE zh_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE

@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
-  fonts-noto-cjk fonts-arphic-uming fonts-liberation2
+  fonts-noto-cjk fonts-arphic-uming fonts-liberation2 fonts-dejavu-core
   nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
@@ -42,7 +42,9 @@ fi
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
+  # sudo starts apt with an environment of its own: the frontend is passed
+  # through by name, or debconf would look for a terminal to ask on.
+  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
   # Asks for the password once, up front, so a refusal is told as one.
   if ! sudo -v; then
     echo "sudo 拒绝了本用户的管理员权限，软件包没有安装。$by_hand" >&2
@@ -59,10 +61,21 @@ if ! "${as_root[@]}" apt-get update; then
   exit 1
 fi
 # apt's own estimate: the size of every archive it would fetch, dependencies
-# included, read without installing anything.
-bytes=$(LC_ALL=C apt-get install --print-uris -qq "${install_options[@]}" "${missing[@]}" 2>/dev/null |
-        awk -v q="'" 'substr($0, 1, 1) == q { s += $3 } END { printf "%d", s }') || bytes=0
-echo "正在安装 ${#missing[@]} 个软件包及其依赖，约需下载 $(( (bytes + 524288) / 1048576 )) MB（apt 的估计）……"
+# included, read without installing anything, and written as apt writes it
+# in "Need to get …": powers of 1000, three figures ("247 MB", "12.9 MB",
+# "175 kB").
+size=$(LC_ALL=C apt-get install --print-uris -qq "${install_options[@]}" "${missing[@]}" 2>/dev/null |
+       awk -v q="'" 'substr($0, 1, 1) == q { s += $3 }
+         END {
+           split(",k,M,G,T", unit, ",")
+           for (i = 1; i < 5; i++) {
+             if (s < 100 && i > 1) { printf "%.1f %sB", s, unit[i]; exit }
+             if (s < 10000) { printf "%.0f %sB", s, unit[i]; exit }
+             s /= 1000
+           }
+           printf "%.0f %sB", s, unit[5]
+         }') || size="?"
+echo "正在安装 ${#missing[@]} 个软件包及其依赖，约需下载 $size（apt 的估计）……"
 if ! "${as_root[@]}" apt-get install -y "${install_options[@]}" "${missing[@]}"; then
   echo "apt-get 未能安装 ${missing[*]}：请检查网络和软件源后重新运行，或$by_hand" >&2
   exit 1

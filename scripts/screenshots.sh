@@ -14,13 +14,34 @@ if [ ! -x "$zhuheng" ]; then
   exit 1
 fi
 mkdir -p "$out"
-# Offscreen on a 1024×768 screen less a title bar, as a person sees the windows
-# on a small one, in the program's own language, with the date the stair
-# report prints fixed.
-screen=$(mktemp)
-trap 'rm -f "$screen"' EXIT
-echo '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1024, "height": 738, "logicalDpi": 96, "dpr": 1}]}' > "$screen"
-export QT_QPA_PLATFORM="offscreen:configfile=$screen" LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
+# Offscreen, where the program lays its windows out as on a 1024×768 screen
+# less a title bar, as a person sees them on a small one; in the program's
+# own language, with the date the stair report prints fixed; and with only
+# the faces the package brings (its Chinese faces and the sheets' Latin one,
+# and the Latin one the system's font setup depends on), so that other fonts
+# on this machine do not change the pictures.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+faces=$(dpkg-query -L fonts-noto-cjk fonts-arphic-uming fonts-liberation2 fonts-dejavu-core 2>/dev/null |
+        grep -E '\.(ttf|ttc|otf)$' || true)
+if [ -z "$faces" ]; then
+  echo "找不到字体软件包 fonts-noto-cjk、fonts-arphic-uming、fonts-liberation2 或 fonts-dejavu-core：请先运行 scripts/ensure-deps.sh。" >&2
+  exit 1
+fi
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+  echo "<fontconfig><include>/etc/fonts/fonts.conf</include><cachedir>$scratch/fonts</cachedir>"
+  # A folder is a name the selection is asked about too: the faces' folders pass.
+  echo '<selectfont><rejectfont><glob>*</glob></rejectfont><acceptfont>'
+  for face in $faces; do
+    folder=$(dirname "$face")
+    while [ "$folder" != / ]; do echo "<glob>$folder</glob>"; folder=$(dirname "$folder"); done
+    echo "<glob>$face</glob>"
+  done | sort -u
+  echo '</acceptfont></selectfont></fontconfig>'
+} >"$scratch/fonts.conf"
+export QT_QPA_PLATFORM=offscreen FONTCONFIG_FILE=$scratch/fonts.conf LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
 today=2003-07-15
 
 # shot WINDOW [STEP ...]: the window after the steps, as the guide's worked case.

@@ -23,6 +23,7 @@
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -232,9 +233,14 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const std::string bytes = write_sheet(run.form->sheet_document(o.project), *sheet_form);
-    const std::optional<SaveResult> streamed = to_stream(*o.sheet, bytes, "计算书", out, err);
-    const SaveResult saved = streamed ? *streamed : save_file(*o.sheet, bytes, "计算书");
+    const SheetDocument d = sheet_document(*run.form, o.project);
+    // On a stream the sheet goes alone: a Markdown sheet there names its
+    // pictures, having no folder to put them in.
+    const std::optional<SaveResult> streamed =
+        stream_named(*o.sheet, out, err)
+            ? to_stream(*o.sheet, write_sheet(d, *sheet_form), "计算书", out, err)
+            : std::nullopt;
+    const SaveResult saved = streamed ? *streamed : save_sheet(d, *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;

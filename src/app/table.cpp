@@ -349,9 +349,13 @@ class Source {
       if (!block.empty() && keep_) digests_.push_back(std::hash<std::string_view>{}(block));
       return;
     }
-    if (block.empty() ? blocks_ != digests_.size()
-                      : blocks_ >= digests_.size() ||
-                            digests_[blocks_] != std::hash<std::string_view>{}(block))
+    // The end may be read more than once (a table shorter than the mark is
+    // read on to its end for it): it is no block.
+    if (block.empty()) {
+      if (blocks_ != digests_.size()) throw Changed{};
+      return;
+    }
+    if (blocks_ >= digests_.size() || digests_[blocks_] != std::hash<std::string_view>{}(block))
       throw Changed{};
     ++blocks_;
   }

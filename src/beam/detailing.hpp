@@ -9,6 +9,7 @@
 // N/mm2, forces in kN unless a field says otherwise.
 
 #include <string>
+#include <string_view>
 
 #include "core/sheet.hpp"
 
@@ -86,11 +87,14 @@ Q side_bar_diameter(Sheet& s, const Q& d_req);
 
 // ---- stirrups along the beam ----------------------------------------------------
 
-// What a seismic grade asks of the stirrups.
+// What a seismic grade asks of the stirrups, by the grade each code table
+// names it: the least diameter and the largest leg spacing of the beam
+// ends, and the least ratio along the beam (特一级 takes 一级's diameter and
+// leg spacing).
 struct StirrupGrade {
-  double d_min = 0;      // smallest diameter, mm
-  double s_leg_max = 0;  // largest distance between legs, mm
-  double k = 0;          // minimum ratio k ft / fyv
+  std::string_view d_min = "一级";
+  std::string_view s_leg_max = "一级";
+  std::string_view k = "特一级";
 };
 
 // The least stirrup ratio k ft / fyv of a grade, in percent; fyv not 0.
@@ -106,10 +110,6 @@ Q leg_share(const Q& a, const Q& n_leg);
 Q stirrup_diameter(const Q& share);
 
 // ---- at a concentrated load -----------------------------------------------------
-
-// The share of F the stirrups take (kN), by the share list's item: "100kN",
-// "10% F" … "50% F", "100%F"; a list still at its opening text is 100 kN.
-Q stirrup_share(Sheet& s, int index, const Q& F);
 
 struct AddedStirrups {
   Q n_side;  // stirrups on each side of the load

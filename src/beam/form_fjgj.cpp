@@ -3,22 +3,19 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "codes/gb50010_2002.hpp"
+#include "codes/program.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 namespace {
 
-// Stirrup steel I级, II级 (N/mm2); a list still at its opening text is I级.
-constexpr double kStirrupFyv[] = {210, 300};
-
-// Hanger steel I级, II级, III级 (N/mm2); a list still at its opening text is II级.
-constexpr double kHangerFy[] = {210, 300, 360};
+// The grades of the steel lists, as the concrete code names them.
+const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", "HRB400"};
 
 }  // namespace
 
 Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
-  codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_F", "集中力F", "200",
        {.centred = true, .domain = positive("kN").usually(usual::kForce), .symbol = "F"});
@@ -67,31 +64,33 @@ void Form_fjgj::calculate() {
   sketch_.F = F.v();
   sketch_.d = d.v();
   sketch_.alpha = alpha.v();
-  if (F < 100) {
+  if (sheet().branch(F < 100)) {
     // The stirrups take the whole load; the share list is not read.
-    stirrup_design(
-        sheet().let(
-            "F_s", F,
-            {.unit = "kN", .note = "箍筋承担全部集中力，不配吊筋", .condition = "F < 100 kN"}),
-        d, n_leg);
+    stirrup_design(sheet().let("F_s", F,
+                               {.unit = "kN",
+                                .note = "箍筋承担全部集中力，不配吊筋",
+                                .source = &program::kStirrupShare}),
+                   d, n_leg);
     write("txt_dj", "不用配吊筋");
     write("txt_fdj", "");
     write("txt_djfw", "");
     sketch_.drawn = true;
     return;
   }
-  const Q F_s = stirrup_share(sheet(), index("cmb_f1"), F);
+  const Q F_s = program::stirrup_share(sheet(), grade_of("cmb_f1"), F);
   // The hangers take what the stirrups leave of F, with F_gj as it is shown.
   const Q F_gj = stirrup_design(F_s, d, n_leg);
-  hanger_design(sheet().let("R", F - F_gj, {.unit = "kN", .note = "箍筋承担之余由吊筋承担"}), n_leg,
-                alpha);
+  hanger_design(
+      sheet().let("R", F - F_gj,
+                  {.unit = "kN", .note = "箍筋承担之余由吊筋承担", .source = &kArithmetic}),
+      n_leg, alpha);
   sketch_.drawn = true;
 }
 
 // The stirrup results are written before the beam sizes are read: those serve
 // the placement check alone, and a read that stops there keeps the stirrups.
 Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
-  const Q fyv = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
+  const Q fyv = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0, {.unit = "N/mm²"});
   nonzero(d, "cmb_dgj", "箍筋直径 d ");
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
   const AddedStirrups s = added_stirrups(sheet(), F_s, d, n_leg, fyv);
@@ -108,31 +107,33 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   sketch_.b_c = b_c_.v();
   sketch_.h_c = h_c.v();
   sketch_.h_m = h_m_.v();
-  h1_ = sheet().let("h_1", single(h_m_ - h_c), {.unit = "mm", .note = "主次梁高差"});
+  h1_ = sheet().let("h_1", single(h_m_ - h_c),
+                    {.unit = "mm", .note = "主次梁高差", .source = &kArithmetic});
   in_range(h1_, {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
   // One side's stirrups stand at 50 mm clear plus a diameter within the
   // secondary beam's width and the height difference, less 25 mm.
   nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50 ");
   const Q n_fit = stirrups_that_fit(sheet(), b_c_, h1_, d);
   in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数 ");
-  const bool fits = s.n_side <= n_fit;
-  sheet().check("n_侧 ≤ n_可布", s.n_side.v(), n_fit.v(), fits, "每侧箍筋布置范围");
+  const bool fits = sheet().check(
+      s.n_side <= n_fit, {.note = "每侧箍筋布置范围", .source = &program::kStirrupsThatFit});
   write("Txt_gjfw", fits ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
   return s.F_gj;
 }
 
 void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   write("txt_djfw", "");
-  if (R <= 0) {
-    sheet().note("R ≤ 0：箍筋已承担全部集中力，不配吊筋");
+  if (sheet().only_if({R <= 0})) {
+    sheet().note("箍筋已承担全部集中力，不配吊筋", &program::kStirrupShare);
     write("txt_fdj", "");
     write("txt_dj", "");
     return;
   }
-  const Q fy = table_value("f_y", kHangerFy, "cmb_sd", 1, "N/mm²");
+  const Q fy = table_value("f_y", gb50010_2002::kFy, "cmb_sd", kBarGrades, 1, {.unit = "N/mm²"});
   const Q radians =
-      sheet().let("α_rad", alpha / 180 * kPi, {.note = "弯起角度换算为弧度，π 取 3.1415926"});
-  const Q sin_alpha = sheet().let("sinα", sin(radians), {});
+      sheet().let("α_rad", alpha / 180 * kPi,
+                  {.note = "弯起角度换算为弧度，π 取 3.1415926", .source = &kArithmetic});
+  const Q sin_alpha = sheet().let("sinα", sin(radians), {.source = &kArithmetic});
   // With pi as 3.1415926 only 0 degrees has a sine of exactly 0; 180 degrees
   // has a tiny one and gives a huge but finite diameter, shown as it is.
   nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα ");
@@ -147,8 +148,8 @@ void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   // The rise of the inclined legs over the secondary beam's width and the
   // height difference, plus 100 mm, must reach the main beam's height.
   const Q v = hanger_reach(sheet(), b_c_, h1_, radians);
-  const bool reaches = h_m_ <= v;
-  sheet().check("h_主 ≤ h_吊", h_m_.v(), v.v(), reaches, "吊筋布置范围");
+  const bool reaches =
+      sheet().check(h_m_ <= v, {.note = "吊筋布置范围", .source = &program::kHangerReach});
   write("txt_djfw", reaches ? "合理" : "超限,请加大角度或主次梁高差");
 }
 

@@ -1,16 +1,17 @@
 #include "beam/form_gjpl.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "beam/detailing.hpp"
+#include "codes/gb50010_2002.hpp"
+#include "codes/gb50011_2001.hpp"
+#include "codes/program.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
 
 Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
-  codes("GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   frame("Frame2", "输入条件(mm)");
   text("Txt_asl", "梁钢筋面积(cm2)", "16",
        {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A"});
@@ -64,9 +65,11 @@ void Form_gjpl::calculate() {
                       label_of("Text5") + "”。");
   const BarsPerLayer per_layer = bars_per_layer(sheet(), d_, b_, c);
   As_ = sheet().let("A_s", 100 * strict_q("Txt_asl"),
-                    {.unit = "mm²", .note = "所需钢筋面积换算为 mm²"});
+                    {.unit = "mm²", .note = "所需钢筋面积换算为 mm²", .source = &kArithmetic});
   in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As ");
-  n_ = sheet().let("n", bar_count(As_, d_), {.unit = "根", .note = "按面积所需根数：整数部分加一"});
+  n_ = sheet().let(
+      "n", bar_count(As_, d_),
+      {.unit = "根", .note = "按面积所需根数：整数部分加一", .source = &program::kBarCount});
   fits_in_height(per_layer.bottom, per_layer.top, c);
   // The bottom may raise n for more layers; the top starts from that n.
   select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom, sketch_.bottom);
@@ -90,7 +93,7 @@ void Form_gjpl::fits_in_height(const Q& bottom_layer, const Q& top_layer, const 
     layers = bottom.layers + layered_bars(sheet(), bottom.n, As_, d_, top_layer, "面").layers;
   }
   if (layers == 0) return;
-  const double d = d_.v(), gap = std::max(25.0, d);
+  const double d = d_.v(), gap = gb50010_2002::layer_clear_spacing(d);
   const double needed = 2 * c.v() + layers * d + (layers - 1) * gap;
   if (h_.v() >= needed) return;
   stop("txt_h", "梁高度 h = " + zh::text(h_.v()) + " mm 放不下上下共 " + std::to_string(layers) +
@@ -114,8 +117,9 @@ void Form_gjpl::select(const Face& face, const Q& per_layer, Sketch::Face& drawn
   }
   drawn.bars = arrangement(face, per_layer.v(), placed.layers);
   write(face.bars, drawn.bars);
-  const Q As_act = sheet().let("A_s," + side, bars_area(n_, d_),
-                               {.unit = "mm²", .note = side + "筋实配面积，截取到整数"});
+  const Q As_act =
+      sheet().let("A_s," + side, bars_area(n_, d_),
+                  {.unit = "mm²", .note = side + "筋实配面积，截取到整数", .source = &kArithmetic});
   in_range(As_act.v(), {"Txt_asl"}, "实配钢筋面积 As ");
   write(face.area, As_act);
   drawn.As = As_act.v();
@@ -123,15 +127,17 @@ void Form_gjpl::select(const Face& face, const Q& per_layer, Sketch::Face& drawn
   const Q shown_area = strict_q(face.area);
   nonzero(b_.v(), "Text2", "梁宽度 b ");
   nonzero(h_.v(), "txt_h", "梁高度 h ");
-  const Q rho = sheet().let("ρ_" + side, gross_ratio(shown_area, b_, h_),
-                            {.unit = "%", .note = side + "筋对全截面 b·h 的配筋率，截取到 0.1%"});
+  const Q rho = sheet().let(
+      "ρ_" + side, gross_ratio(shown_area, b_, h_),
+      {.unit = "%", .note = side + "筋对全截面 b·h 的配筋率，截取到 0.1%", .source = &kArithmetic});
   if (!std::isfinite(rho.v())) {
     const char* cause = std::fabs(b_.v()) < std::fabs(h_.v()) ? "Text2" : "txt_h";
     too_small(cause, "配筋率");
   }
   write(face.ratio, rho);
   drawn.rho = rho.v();
-  if (rho > 2) sheet().note(side + "筋配筋率大于 2%：梁箍筋最小直径应加 2 mm（抗震规范）");
+  if (sheet().only_if({rho > 2}))
+    sheet().note(side + "筋：梁箍筋最小直径应加 2 mm", &gb50011_2001::kHeavyBeamEnd);
 }
 
 // "6D20(2/4)": the count, "D", the diameter as typed, then the layers. The

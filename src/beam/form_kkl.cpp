@@ -2,21 +2,18 @@
 
 #include <cmath>
 
+#include "codes/gb50010_2002.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 namespace {
 
-// Concrete C10 … C40, fc (N/mm2); a list still at its opening text is C20.
-constexpr double kConcreteFc[] = {5, 7.2, 9.6, 11.9, 14.3, 16.7, 19.1};
-
-// Stirrup steel I级, II级; the opening text "I 级(HPB235)" is I级.
-constexpr double kStirrupFyv[] = {210, 300};
-
-// Inclined bar steel I级, II级, III级; a list still at its opening text is II级.
-constexpr float kInclinedFy[] = {210, 300, 360};
+// The grades of the steel lists, as the concrete code names them; the
+// opening text of the stirrups' "I 级(HPB235)" is HPB235. The window holds
+// the inclined bars' strength in single precision.
+const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", "HRB400"};
 
 // The detailing bars of a small opening.
 constexpr const char* kDetailStirrups = "构造D10@50(I级)";
@@ -25,7 +22,6 @@ constexpr const char* kDetailBars = "构造2D12";
 }  // namespace
 
 Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
-  codes("GB 50010-2002《混凝土结构设计规范》");
   declare_inputs();
   declare_results();
 }
@@ -88,7 +84,7 @@ void Form_kkl::declare_results() {
 
 void Form_kkl::calculate() {
   read_inputs();
-  o_.fc = table_value("f_c", kConcreteFc, "Cmb_Hnt", 2, "N/mm²");
+  o_.fc = table_value("f_c", program::fc_with_old_c10(), "Cmb_Hnt", {.unit = "N/mm²"});
   // A section message, or an opening that needs no calculated bars, ends the
   // press; what it did not write stays from the inputs before.
   if (!jmys()) {
@@ -107,8 +103,10 @@ void Form_kkl::read_inputs() {
   o_.V = lenient_q("txt_v");
   o_.hc = lenient_q("Txt_hc");
   o_.lambda = shear_span_ratio();
-  o_.hc0 = sheet().let("h_c0", o_.hc - o_.c, {.unit = "mm", .note = "受压区弦杆有效高度"});
-  o_.h0 = sheet().let("h_0", o_.h - o_.c, {.unit = "mm", .note = "梁截面有效高度"});
+  o_.hc0 = sheet().let("h_c0", o_.hc - o_.c,
+                       {.unit = "mm", .note = "受压区弦杆有效高度", .source = &kArithmetic});
+  o_.h0 = sheet().let("h_0", o_.h - o_.c,
+                      {.unit = "mm", .note = "梁截面有效高度", .source = &kArithmetic});
 }
 
 // Read like the other fields, but its refusal of a number past the range has
@@ -150,27 +148,25 @@ bool Form_kkl::jmys() {
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
   const Q ratio = opening_shear_ratio(sh, o);
   in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
-  sh.check("β_V ≤ 0.25", ratio.v(), 0.25, ratio <= 0.25, "开孔截面尺寸");
-  if (ratio > 0.25) {
+  if (!sh.check(ratio <= 0.25, {.note = "开孔截面尺寸", .source = &program::kOpening})) {
     message("注意!!!：d0太大,请调整截面", maker::kTitle);
     return false;
   }
   s_c_ = single(lenient_q("txt_gja"));
-  const Q half_chord = sh.let("h_c0/2", o.hc0 / 2, {.unit = "mm"});
-  sh.check("s_c < h_c0/2", s_c_.v(), half_chord.v(), s_c_ < half_chord, "弦杆箍筋间距");
-  if (s_c_ >= o.hc0 / 2) {
+  const Q half_chord = sh.let("h_c0/2", o.hc0 / 2, {.unit = "mm", .source = &kArithmetic});
+  if (!sh.check(s_c_ < half_chord, {.note = "弦杆箍筋间距", .source = &program::kOpening})) {
     message("注意!!!：箍筋间距太大,请调整", maker::kTitle);
     return false;
   }
   // A small opening needs no bars, a middling one the detailing bars; the
   // fields not named keep what they showed.
-  if (o.d0 < o.h / 10 && o.d0 < 100) {
-    sh.note("d0 < h/10 且 d0 < 100 mm：孔洞很小，无需配筋");
+  if (sh.only_if({o.d0 < o.h / 10, o.d0 < 100})) {
+    sh.note("孔洞很小，无需配筋", &program::kOpening);
     for (const char* field : {"txt_av", "txt_ad", "txt_asv", "txt_as23"}) write(field, "无需配筋");
     return false;
   }
-  if (o.d0 < o.h / 5 && o.d0 < 150) {
-    sh.note("d0 < h/5 且 d0 < 150 mm：按构造配筋");
+  if (sh.only_if({o.d0 < o.h / 5, o.d0 < 150})) {
+    sh.note("按构造配筋", &program::kOpening);
     write("txt_av", kDetailStirrups);
     write("txt_ad", kDetailBars);
     write("txt_asv", "构造D6@50(I级)");
@@ -185,25 +181,26 @@ bool Form_kkl::jmys() {
 void Form_kkl::jsgj() {
   const Opening& o = o_;
   Sheet& sh = sheet();
-  fyv_ = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
-  fy_d_ = table_value("f_y,d", kInclinedFy, "cmb_sx", 1, "N/mm²");
+  fyv_ = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0, {.unit = "N/mm²"});
+  fy_d_ = table_value("f_y,d", gb50010_2002::kFy, "cmb_sx", kBarGrades, 1,
+                      {.unit = "N/mm²", .single = true});
   nonzero(o.h, "txt_h", "梁高 h ");
   if (o.lambda + 1.5 == 0) stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
   const OpeningBars bars = opening_bars(sh, o, fyv_, fy_d_);
   in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
-  if (bars.Av < 157) sh.note("A_v < 157 mm²：垂直箍筋按构造 D10@50");
+  if (sh.only_if({bars.Av < 157})) sh.note("垂直箍筋按构造 D10@50", &program::kOpening);
   write("txt_av", bars.Av < 157
                       ? std::string(kDetailStirrups)
                       : shown("txt_av", shown_cut("A_v", bars.Av)) + "mm2(间距宜同弦杆箍筋)");
   write("txt_c", bars.C);
-  if (bars.Ad < 226.08) sh.note("A_d < 226.08 mm²：倾斜钢筋按构造 2D12");
+  if (sh.only_if({bars.Ad < 226.08})) sh.note("倾斜钢筋按构造 2D12", &program::kOpening);
   write("txt_ad", bars.Ad < 226.08 ? std::string(kDetailBars)
                                    : shown("txt_ad", shown_cut("A_d", bars.Ad)) + "mm2");
 
   nonzero(o.hc0, "Txt_hc", "弦杆有效高度 hc0 ");
   const Q Asv = chord_stirrups(sh, o, bars, s_c_, fyv_, fy_d_);
   in_range(Asv, {"txt_gja", "txt_v", "Txt_hc", "txt_b"}, "弦杆附加箍筋 Asv ");
-  if (Asv < 56.52) sh.note("A_sv < 56.52 mm²：弦杆箍筋按构造 D6");
+  if (sh.only_if({Asv < 56.52})) sh.note("弦杆箍筋按构造 D6", &program::kOpening);
   write("txt_asv", Asv < 56.52 ? "构造D6@" + shown("txt_asv", static_cast<float>(s_c_.v()))
                                : shown("txt_asv", shown_cut("A_sv", Asv)) + "mm2");
   const char* const kMind = ",但注意不得小于梁受压区纵向钢筋As1";
@@ -217,52 +214,47 @@ void Form_kkl::jsgj() {
     write("txt_as23", "d0太大,建议调整d0");
   sh.note(o.d0 <= 600
               ? "弦杆附加纵筋按孔径构造选配（d0 ≤ 200、400、600 mm 分别为 2D12、2D14、2D16）"
-              : "d0 > 600 mm：孔径太大，弦杆纵筋无构造规定");
+              : "d0 > 600 mm：孔径太大，弦杆纵筋无构造规定",
+          &program::kOpening);
 }
 
 // An area as its field shows it, cut to 0.1 mm2, as the line "A_v,取".
 Q Form_kkl::shown_cut(const std::string& symbol, const Q& area) {
-  return sheet().let(symbol + ",取", cut(area, 1), {.unit = "mm²", .note = "截取到 0.1 mm²"});
+  return sheet().let(symbol + ",取", cut(area, 1),
+                     {.unit = "mm²", .note = "截取到 0.1 mm²", .source = &kArithmetic});
 }
 
 // In the middle third of the span an opening up to 0.4 h with a chord of at
-// least 0.3 h is allowed, in the end thirds up to 0.3 h with 0.35 h.
+// least 0.3 h is allowed, in the end thirds up to 0.3 h with 0.35 h; the
+// text follows the two checks.
 void Form_kkl::position_check() {
   const Opening& o = o_;
   Sheet& sh = sheet();
-  const bool end_third = index("cmb_kwz") == 1;
-  double k = 2;
-  if (!end_third) {
-    const Q d_max =
-        sh.let("d_0,max", 0.4 * o.h, {.unit = "mm", .condition = "孔洞在梁跨中 1/3 区域"});
-    const Q hc_min = sh.let("h_c,min", 0.3 * o.h, {.unit = "mm"});
-    sh.check("d_0 ≤ d_0,max", o.d0.v(), d_max.v(), o.d0 <= d_max, "孔径不大于 0.4h");
-    sh.check("h_c ≥ h_c,min", o.hc.v(), hc_min.v(), o.hc >= hc_min, "受压弦杆不小于 0.3h");
-    if (o.d0 <= 0.4 * o.h && o.hc >= 0.3 * o.h)
+  const bool end_third = picked("cmb_kwz") == 1;
+  const program::OpeningLimits limits = program::opening_limits(end_third);
+  const LineDetails limit = {.unit = "mm", .source = &program::kOpening};
+  const Q d_max = sh.let("d_0,max", limits.d0_max * o.h, limit);
+  const Q hc_min = sh.let("h_c,min", limits.hc_min * o.h, limit);
+  const bool small = sh.check(o.d0 <= d_max, {.note = "孔径", .source = &program::kOpening});
+  const bool deep = sh.check(o.hc >= hc_min, {.note = "受压弦杆", .source = &program::kOpening});
+  if (small && deep) {
+    if (!end_third) {
       write("Text1", "园孔位置符合规范要求");
-    else if (o.d0 > 0.4 * o.h)
-      write("Text1", "园孔直径大于0.4h");
-    else
-      write("Text1", "受压弦杆小于0.3h");
-  } else {
-    k = 3;
-    const Q d_max =
-        sh.let("d_0,max", 0.3 * o.h, {.unit = "mm", .condition = "孔洞在梁端部 1/3 区域"});
-    const Q hc_min = sh.let("h_c,min", 0.35 * o.h, {.unit = "mm"});
-    sh.check("d_0 ≤ d_0,max", o.d0.v(), d_max.v(), o.d0 <= d_max, "孔径不大于 0.3h");
-    sh.check("h_c ≥ h_c,min", o.hc.v(), hc_min.v(), o.hc >= hc_min, "受压弦杆不小于 0.35h");
-    if (o.d0 <= 0.3 * o.h && o.hc >= 0.35 * o.h) {
-      const Q l_end = sh.let("l_端", 1.5 * o.h, {.unit = "mm", .note = "圆孔距梁端须大于 1.5h"});
-      write("Text1", "园孔位置符合规范,但圆孔距梁端须大于" + shown("Text1", l_end));
-    } else if (o.d0 > 0.3 * o.h) {
-      write("Text1", "园孔直径大于0.3h");
     } else {
-      write("Text1", "受压弦杆小于0.35h");
+      const Q l_end =
+          sh.let("l_端", 1.5 * o.h,
+                 {.unit = "mm", .note = "圆孔距梁端须大于 1.5h", .source = &program::kOpening});
+      write("Text1", "园孔位置符合规范,但圆孔距梁端须大于" + shown("Text1", l_end));
     }
+  } else if (!small) {
+    write("Text1", end_third ? "园孔直径大于0.3h" : "园孔直径大于0.4h");
+  } else {
+    write("Text1", end_third ? "受压弦杆小于0.35h" : "受压弦杆小于0.3h");
   }
-  const Q S3 = sh.let(
-      "S_3,max", k * o.d0,
-      {.unit = "mm", .note = end_third ? "相邻圆孔间距须小于 3d0" : "相邻圆孔间距须小于 2d0"});
+  const Q S3 = sh.let("S_3,max", limits.spacing * o.d0,
+                      {.unit = "mm",
+                       .note = end_third ? "相邻圆孔间距须小于 3d0" : "相邻圆孔间距须小于 2d0",
+                       .source = &program::kOpening});
   message("注意!!!：相邻圆孔间距S3必须小于" + shown("Text1", S3), maker::kTitle);
 }
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "codes/gb50010_2002.hpp"
+#include "codes/gb50011_2001.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 namespace {
@@ -16,29 +18,21 @@ struct GradeOption {
   StirrupGrade grade;
 };
 
+// Each option by the grade the code tables name it: 特一级 takes the least
+// diameter and leg spacing of 一级; the second grade's option serves torsion
+// members without seismic demands too (0.28 both).
 const std::array<GradeOption, 6> kGrades = {{
-    {"Option1", "特一级(加密区)", {10, 200, 0.33}},
-    {"Option2", "一级、特一级非加密区", {10, 200, 0.3}},
-    {"Option3", "二级、非抗震的弯剪扭构件", {8, 250, 0.28}},
-    {"Option4", "三级", {8, 250, 0.26}},
-    {"Option5", "四级", {6, 300, 0.26}},
-    {"Option6", "非抗震", {6, 300, 0.24}},
+    {"Option1", "特一级(加密区)", {"一级", "一级", "特一级"}},
+    {"Option2", "一级、特一级非加密区", {"一级", "一级", "一级"}},
+    {"Option3", "二级、非抗震的弯剪扭构件", {"二级", "二级", "二级"}},
+    {"Option4", "三级", {"三级", "三级", "三级"}},
+    {"Option5", "四级", {"四级", "四级", "四级"}},
+    {"Option6", "非抗震", {"非抗震", "非抗震", "非抗震"}},
 }};
-
-// ft (N/mm2) of C20 to C50; a typed grade counts as C25.
-constexpr double kFt[] = {1.1, 1.27, 1.43, 1.57, 1.71, 1.8, 1.89};
-
-// fyv (N/mm2) of HPB235 and HRB335; a typed grade counts as HPB235.
-constexpr double kFyv[] = {210, 300};
-
-// How each program prints the areas.
-constexpr const char* kPkpm = "pkpm：输入为间距 s（加密区 s/2）内的箍筋面积 cm²";
-constexpr const char* kTbsa = "tbsa：输入为每米箍筋面积 cm²";
 
 }  // namespace
 
 Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）") {
-  codes("GB50010-2001《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
   declare_grades();
   declare_areas();
   declare_geometry();
@@ -109,8 +103,8 @@ void Form_lpgl::on_open(const Today&) {
 void Form_lpgl::calculate() {
   sketch_.drawn = false;
   Sheet& sh = sheet();
-  const Q ft = table_value("f_t", kFt, "Cmb_Hnt", 1, "N/mm²");
-  const Q fyv = table_value("f_yv", kFyv, "cmb_sg", 0, "N/mm²");
+  const Q ft = table_value("f_t", gb50010_2002::kFt, "Cmb_Hnt", {.unit = "N/mm²"});
+  const Q fyv = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", {.unit = "N/mm²"});
   const Q s = strict_q("Txt_sg");
   const Q b = strict_q("txt_lb");
   // The leg count is held in single precision, and written as such.
@@ -120,29 +114,36 @@ void Form_lpgl::calculate() {
     stop("txt_lb", "梁宽度 b = " + zh::text(b.v()) + " mm 容不下两侧共 50 mm 的保护层，请加大“" +
                        label_of("txt_lb") + "”。");
   nonzero(n_leg - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
-  grade_lines();
+  const Q s_leg_max = grade_lines();
   const Q s_leg = sh.let("s_肢", (b - 50) / (n_leg - 1),
-                         {.unit = "mm", .note = "箍筋肢距：扣除两侧共 50 mm 后在 n − 1 个间隔内"});
-  const bool too_wide = s_leg > grade_.s_leg_max;
-  sh.check("s_肢 ≤ s_肢,max", s_leg.v(), grade_.s_leg_max, !too_wide, "箍筋肢距");
-  if (too_wide) message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);
+                         {.unit = "mm",
+                          .note = "箍筋肢距：扣除两侧共 50 mm 后在 n − 1 个间隔内",
+                          .source = &program::kLegsAcross});
+  if (!sh.check(s_leg <= s_leg_max,
+                {.note = "箍筋肢距", .source = program::kLegSpacing.source_of(grade_.s_leg_max)}))
+    message("注意!!!：箍筋净距大于规范要求，请加大箍筋肢数", maker::kTitle);
 
   // Per metre of beam: "pkpm" prints cm2 within one spacing, "tbsa" cm2 per metre.
   const bool pkpm = control("Option7").checked;
+  ticked(pkpm ? "Option7" : "Option8");
+  const LineDetails dense = {.unit = "mm²/m",
+                             .note = pkpm ? "加密区每米箍筋面积：输入为间距 s/2 内的面积 cm²"
+                                          : "加密区每米箍筋面积：输入为每米面积 cm²",
+                             .source = &kArithmetic};
+  const LineDetails ordinary = {.unit = "mm²/m",
+                                .note = pkpm ? "非加密区每米箍筋面积：输入为间距 s 内的面积 cm²"
+                                             : "非加密区每米箍筋面积：输入为每米面积 cm²",
+                                .source = &kArithmetic};
   Q q_d, q_n;
   if (pkpm) {
-    const Q dense = strict_q("txt_mg");
+    const Q dense_area = strict_q("txt_mg");
     nonzero(s.v() / 2, "Txt_sg", "加密区间距 s/2 ");
-    q_d = sh.let("q_d", (dense * 100 * 1000) / (s / 2),
-                 {.unit = "mm²/m", .note = "加密区每米箍筋面积", .condition = kPkpm});
+    q_d = sh.let("q_d", (dense_area * 100 * 1000) / (s / 2), dense);
     const Q other = strict_q("txt_g");
-    q_n = sh.let("q_n", (other * 100 * 1000) / s,
-                 {.unit = "mm²/m", .note = "非加密区每米箍筋面积", .condition = kPkpm});
+    q_n = sh.let("q_n", (other * 100 * 1000) / s, ordinary);
   } else {
-    q_d = sh.let("q_d", strict_q("txt_mg") * 100,
-                 {.unit = "mm²/m", .note = "加密区每米箍筋面积", .condition = kTbsa});
-    q_n = sh.let("q_n", strict_q("txt_g") * 100,
-                 {.unit = "mm²/m", .note = "非加密区每米箍筋面积", .condition = kTbsa});
+    q_d = sh.let("q_d", strict_q("txt_mg") * 100, dense);
+    q_n = sh.let("q_n", strict_q("txt_g") * 100, ordinary);
   }
   per_metre_in_range(q_d.v(), pkpm, s.v(), "txt_mg", "加密区配箍值 q_d ");
   per_metre_in_range(q_n.v(), pkpm, s.v(), "txt_g", "非加密区配箍值 q_n ");
@@ -150,34 +151,39 @@ void Form_lpgl::calculate() {
   const Q rho_min = least_stirrup_ratio(sh, grade_, ft, fyv);  // percent
   nonzero(s, "Txt_sg", "非加密区间距 s ");
   const Q q_min =
-      sh.let("q_min", (rho_min * b * 1000) / s, {.note = "最低配箍值（ρsv,min 以 % 计）"});
+      sh.let("q_min", (rho_min * b * 1000) / s,
+             {.note = "最低配箍值（ρsv,min 以 % 计）", .source = &program::kLeastStirrupArea});
   per_metre_in_range(q_min.v(), true, s.v(), "txt_lb", "最低配箍值 q_min ");
   const char* ordinary_cause = "txt_g";
-  if (q_n < q_min) {
-    q_n = sh.let("q_n", q_min,
-                 {.unit = "mm²/m", .note = "非加密区按最低配箍值", .condition = "q_n < q_min"});
+  if (sh.only_if({q_n < q_min})) {
+    q_n = sh.let(
+        "q_n", q_min,
+        {.unit = "mm²/m", .note = "非加密区按最低配箍值", .source = &program::kLeastStirrupArea});
     ordinary_cause = "txt_lb";
   }
 
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
   const Q d_n = diameter("d_n", "非加密区", q_n / (1000 / s), n_leg, q_n, ordinary_cause);
   const Q d_d = diameter("d_d", "加密区", q_d / (1000 / (s / 2)), n_leg, q_d, "txt_mg");
-  const Q d_calc = sh.let("d_计", max(d_n, d_d), {.unit = "mm", .note = "两区取大者"});
-  const Q d_min = sh.given("d_min", grade_.d_min, "mm", "抗震等级的箍筋最小直径");
+  const Q d_calc =
+      sh.let("d_计", max(d_n, d_d), {.unit = "mm", .note = "两区取大者", .source = &kArithmetic});
+  const Q d_min = sh.given("d_min", gb50011_2001::kStirrupDiameter, grade_.d_min,
+                           {.unit = "mm", .note = "抗震等级的箍筋最小直径"});
   Q d;
   const char* tag = "计算";
-  if (d_calc < d_min) {
-    d = sh.let("d", d_min, {.unit = "mm", .note = "按构造取最小直径", .condition = "d_计 < d_min"});
+  if (sh.branch(d_calc < d_min)) {
+    d = sh.let("d", d_min, {.unit = "mm", .note = "按构造取最小直径", .source = &kArithmetic});
     tag = "构造";
   } else {
-    d = sh.let("d", d_calc, {.unit = "mm", .condition = "d_计 ≥ d_min"});
+    d = sh.let("d", d_calc, {.unit = "mm", .source = &kArithmetic});
   }
   write("Text4", shown("Text4", d) + "@" + shown("Text4", s.v() / 2) + "/" + shown("Text4", s) +
                      "(" + shown("Text4", static_cast<float>(n_leg.v())) + ")" + tag);
 
   // What the legs provide per metre at the spacing s; the dense zone has twice that.
-  const Q v = sh.let("v", (1000 * (n_leg * (0.785 * square(d)))) / s,
-                     {.unit = "mm²/m", .note = "非加密区实配每米箍筋面积，加密区为 2v"});
+  const Q v = sh.let(
+      "v", (1000 * (n_leg * (0.785 * square(d)))) / s,
+      {.unit = "mm²/m", .note = "非加密区实配每米箍筋面积，加密区为 2v", .source = &kArithmetic});
   in_range(2 * v.v(), {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v ");
   write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
@@ -185,11 +191,13 @@ void Form_lpgl::calculate() {
   sketch_ = {true, s.v(), b.v(), static_cast<float>(n_leg.v()), d.v()};
 }
 
-// The seismic grade's limits, as lines the sheet starts from.
-void Form_lpgl::grade_lines() {
+// The seismic grade's largest leg spacing, as the line the sheet starts
+// from, after the grade chosen.
+Q Form_lpgl::grade_lines() {
   for (const GradeOption& g : kGrades)
-    if (control(g.name).checked) sheet().note("抗震等级：" + std::string(g.caption));
-  sheet().given("s_肢,max", grade_.s_leg_max, "mm", "抗震等级的箍筋最大肢距");
+    if (control(g.name).checked) ticked(g.name);
+  return sheet().given("s_肢,max", program::kLegSpacing, grade_.s_leg_max,
+                       {.unit = "mm", .note = "抗震等级的箍筋最大肢距"});
 }
 
 // A value per metre past the range: its area's input is huge, or, when it
@@ -213,7 +221,8 @@ Q Form_lpgl::diameter(const char* symbol, const char* zone, const Q& a, const Q&
   return sheet().let(
       symbol, stirrup_diameter(per_leg),
       {.unit = "mm",
-       .note = std::string(zone) + "所需箍筋直径：单肢面积开方加 1 取整，奇数进为偶数"});
+       .note = std::string(zone) + "所需箍筋直径：单肢面积开方加 1 取整，奇数进为偶数",
+       .source = &program::kStirrupDiameterFromArea});
 }
 
 }  // namespace zh

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "beam/detailing.hpp"
+#include "codes/gb50010_2002.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
 
 Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
-  codes("GB50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》");
   frame("heading_frame", "", {.boxed = false});
   label("heading", "梁腰筋计算", {.centred = true, .bold = true});
   label("heading_code", "根据GB50011-2001编制", {.centred = true});
@@ -58,8 +59,9 @@ void Form_yj::torsion_shown() {
 
 // Ast in mm2. Its field stands beside the check box whose caption names it.
 Q Form_yj::torsion_area() {
-  const Q Ast = sheet().let("A_stl", strict_q("Text1") * 100,
-                            {.unit = "mm²", .note = "抗扭纵筋面积换算为 mm²"});
+  const Q Ast =
+      sheet().let("A_stl", strict_q("Text1") * 100,
+                  {.unit = "mm²", .note = "抗扭纵筋面积换算为 mm²", .source = &kArithmetic});
   in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast ");
   return Ast;
 }
@@ -79,10 +81,10 @@ void Form_yj::calculate() {
          "梁保护层厚度 as = " + zh::text(as.v()) + " mm 不小于梁高度 h = " + zh::text(h.v()) +
              " mm，有效高度不为正，请减小“" + label_of("txt_as") + "”或加大“" + label_of("txt_h") +
              "”。");
-  in.hw = sh.let("h_w", (h - as) - hb, {.unit = "mm", .note = "腹板高度：有效高度减板厚"});
+  in.hw = sh.let("h_w", (h - as) - hb,
+                 {.unit = "mm", .note = "腹板高度：有效高度减板厚", .source = &kArithmetic});
   in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
-  const bool needed = in.hw >= 450;
-  sh.check("h_w ≥ 450", in.hw.v(), 450, needed, "腹板高度不小于 450 mm 时配腰筋");
+  const bool needed = gb50010_2002::side_bars_needed(sh, in.hw);
   sketch_.b = in.b.v();
   sketch_.h = h.v();
   sketch_.as = as.v();
@@ -104,8 +106,9 @@ void Form_yj::calculate() {
     stop("Txt_b", "梁宽度 b = " + zh::text(in.b.v()) +
                       " mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“" + label_of("Txt_b") +
                       "”。");
-  const Q provided = sh.let("A_s,腰", bars_area(bars.n, bars.d),
-                            {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数"});
+  const Q provided =
+      sh.let("A_s,腰", bars_area(bars.n, bars.d),
+             {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数", .source = &kArithmetic});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
   sketch_.n = bars.n.v();
   sketch_.d = bars.d.v();
@@ -117,7 +120,9 @@ void Form_yj::calculate() {
   write("Text8", in.hw);
   if (in.torsion)
     write("Text2", sh.let("ΔA_s", whole(in.Ast / 6),
-                          {.unit = "mm²", .note = "纵筋增加面积：抗扭纵筋的六分之一，截取到整数"}));
+                          {.unit = "mm²",
+                           .note = "纵筋增加面积：抗扭纵筋的六分之一，截取到整数",
+                           .source = &program::kTorsionShare}));
   else
     write("Text2", 0.0);
   sketch_.drawn = true;

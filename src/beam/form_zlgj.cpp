@@ -3,22 +3,20 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "codes/gb50010_2002.hpp"
+#include "codes/program.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 namespace {
 
-// Stirrup steel I级, II级 (N/mm2); a list still at its opening text is I级.
-constexpr float kStirrupFyv[] = {210, 300};
-
-// Tension bar steel I级, II级, III级 (N/mm2); a list still at its opening text is II级.
-constexpr float kBarFy[] = {210, 300, 360};
+// The grades of the steel lists, as the concrete code names them; the
+// window holds their strengths in single precision.
+const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", "HRB400"};
 
 }  // namespace
 
 Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
-  codes("GB 50010-2002《混凝土结构设计规范》");
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_hb", "梁高(hb)", "600",
        {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "h_b"});
@@ -61,20 +59,27 @@ void Form_zlgj::calculate() {
     stop("txt_nly", "伸入受压区的 " + zh::text(n_ly.v()) + " 根多于受拉纵筋的 " +
                         zh::text(n_l.v()) + " 根，请修改“" + label_of("txt_nly") + "”。");
 
-  const Q fy = table_value("f_y", kBarFy, "cmb_sl", 1, "N/mm²");
-  const Q theta =
-      sh.let("θ", alpha / 2 / 180 * kPi, {.note = "折梁夹角之半，弧度，π 取 3.1415926"});
+  const Q fy = table_value("f_y", gb50010_2002::kFy, "cmb_sl", kBarGrades, 1,
+                           {.unit = "N/mm²", .single = true});
+  const Q theta = sh.let("θ", alpha / 2 / 180 * kPi,
+                         {.note = "折梁夹角之半，弧度，π 取 3.1415926", .source = &kArithmetic});
   nonzero(std::sin(theta.v()), "txt_jj", "折梁半角的正弦 sinθ ");
-  const Q L = sh.let("L", hb / sin(theta), {.unit = "mm", .note = "折梁斜长"});
+  const Q L =
+      sh.let("L", hb / sin(theta), {.unit = "mm", .note = "折梁斜长", .source = &kArithmetic});
   in_range(L, {"txt_hb", "txt_jj"}, "折梁斜长 ");
-  const Q A_anch = sh.let("A_s1", n_ly * square(d_l) * 0.785,
-                          {.unit = "mm²", .note = "伸入受压区的受拉纵筋面积"});
-  const Q A_free = sh.let("A_s", (n_l - n_ly) * square(d_l) * 0.785,
-                          {.unit = "mm²", .note = "未伸入受压区的受拉纵筋面积"});
+  const Q A_anch =
+      sh.let("A_s1", n_ly * square(d_l) * 0.785,
+             {.unit = "mm²", .note = "伸入受压区的受拉纵筋面积", .source = &kArithmetic});
+  const Q A_free =
+      sh.let("A_s", (n_l - n_ly) * square(d_l) * 0.785,
+             {.unit = "mm²", .note = "未伸入受压区的受拉纵筋面积", .source = &kArithmetic});
   const Q N = corner_pull(sh, fy, A_free, A_anch, theta);
   in_range(N, {"txt_nl", "txt_dl", "txt_nly"}, "纵筋合力 N ");
-  const Q fyv = table_value("f_yv", kStirrupFyv, "cmb_sg", 0, "N/mm²");
-  const Q Asv = sh.let("A_sv", N / fyv, {.unit = "mm²", .note = "附加箍筋所需总面积"});
+  const Q fyv = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0,
+                            {.unit = "N/mm²", .single = true});
+  const Q Asv = sh.let(
+      "A_sv", N / fyv,
+      {.unit = "mm²", .note = "附加箍筋所需总面积", .source = &gb50010_2002::kFoldedBeamStirrups});
   nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
   nonzero(d, "cmb_dgj", "箍筋直径 d ");
   const Q n = corner_stirrups(sh, Asv, n_leg, d);
@@ -93,8 +98,9 @@ void Form_zlgj::calculate() {
                         label_of("txt_jj") + "”、“" + label_of("txt_nl") + "”、“" +
                         label_of("txt_dl") + "”、“" + label_of("txt_nly") + "”定出的纵筋合力与“" +
                         label_of("cmb_ngj") + "”、“" + label_of("cmb_dgj") + "”定出）。");
-  const Q spacing = sh.let("s", whole(r / (n / 2 - 1)),
-                           {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数"});
+  const Q spacing = sh.let(
+      "s", whole(r / (n / 2 - 1)),
+      {.unit = "mm", .note = "每侧箍筋在分布长度内的最大间距，截取到整数", .source = &kArithmetic});
   write("Txt_gjfw", "@" + shown("Txt_gjfw", spacing));
   sketch_ = {true,  hb.v(),    alpha.v(),           n_l.v(), d_l.v(),    n_ly.v(),
              d.v(), n.v() / 2, std::move(stirrups), r.v(),   spacing.v()};

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,7 +19,6 @@
 #include "core/domain.hpp"
 #include "core/names.hpp"
 #include "core/sheet.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 
@@ -81,6 +81,12 @@ struct ControlOptions {
 };
 
 class Form;
+
+// How a window reads a value of a code's table (Form::table_value).
+struct TableRead {
+  std::string_view unit = {};
+  bool single = false;  // the window holds the value in single precision
+};
 
 // What a control does when a person acts on it, given the opening it acts
 // in. A window's handlers hold no opening of their own, so every opening of
@@ -400,33 +406,44 @@ class Form {
   // changes nothing of the action's outcome.
   virtual void end_of_action() {}
 
-  // The code editions the window follows, for its sheet's title block.
-  void codes(std::string editions) { decls_->codes = std::move(editions); }
   Sheet& sheet() { return sheet_; }
   // A numeric input read as strict() or lenient() would, standing in the
   // sheet as its declared symbol, with the text as typed.
   Q strict_q(std::string_view name) const;
   Q lenient_q(std::string_view name) const;
 
-  // A value from the window's table by what the list `list` shows, as
-  // row() takes it, recorded as the line `symbol` with the list's choice.
-  // Nothing is composed of the choice while no sheet is recorded.
-  template <typename T, std::size_t N>
-  Q table_value(std::string_view symbol, const T (&table)[N], std::string_view list,
-                std::size_t default_row, std::string_view unit) {
-    const double v = static_cast<double>(row(table, index(list), default_row));
-    if (!sheet_.recording()) return Q(v);
-    return sheet_.given(symbol, v, unit, chosen(list));
+  // A value of a code's table (src/codes) for the grade the list `list`
+  // names: the item picked, or the grade its opening text names while it
+  // shows that text or one typed into it (index -1). The list's items are
+  // the grades, or `grades` names them in the list's order with the row
+  // `opening` for index -1. Recorded as the line `symbol` with the table's
+  // source and the list's choice; nothing is composed while no sheet is
+  // recorded.
+  Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                TableRead read = {});
+  Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                std::span<const std::string_view> grades, std::size_t opening, TableRead read = {});
+  Q table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                std::initializer_list<std::string_view> grades, std::size_t opening,
+                TableRead read = {}) {
+    return table_value(symbol, column, list, std::span(grades.begin(), grades.size()), opening,
+                       read);
   }
-  // The same for one column of a table whose rows hold several values
-  // (a concrete's fc, ftk and Ec): `field` names the column.
-  template <typename Row, typename T, std::size_t N>
-  Q table_value(std::string_view symbol, const Row (&table)[N], T Row::*field,
-                std::string_view list, std::size_t default_row, std::string_view unit) {
-    const double v = static_cast<double>(row(table, index(list), default_row).*field);
-    if (!sheet_.recording()) return Q(v);
-    return sheet_.given(symbol, v, unit, chosen(list));
+  // The grade a list names, as table_value() reads it.
+  std::string_view grade_of(std::string_view list) const;
+  std::string_view grade_of(std::string_view list, std::span<const std::string_view> grades,
+                            std::size_t opening) const;
+  std::string_view grade_of(std::string_view list, std::initializer_list<std::string_view> grades,
+                            std::size_t opening) const {
+    return grade_of(list, std::span(grades.begin(), grades.size()), opening);
   }
+
+  // Branches by a control's state: the state, and while a sheet is recorded
+  // the condition of the next line worded from the control itself ("勾选
+  // “梁面筋调幅”", "钢筋排列为“双排”"), so it cannot say another than the
+  // one that decided.
+  bool ticked(std::string_view name);  // a check box ticked, an option chosen
+  int picked(std::string_view list);   // index(list)
   // "砼强度等级为“C25”": the choice a table value was taken by.
   std::string chosen(std::string_view list) const;
 
@@ -534,7 +551,6 @@ class Form {
   static constexpr std::size_t kMostControls = 256;
   struct Declarations {
     std::string window, caption;
-    std::string codes;  // the code editions the window follows
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
     // By name, viewing the names of the declarations, which a deque never moves.
@@ -657,6 +673,8 @@ class Form {
   // no sheet copies nothing of it)
   std::optional<SheetDocument> sheet_state_;
   Today today_;
+  Q table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
+               std::string_view grade, const TableRead& read);
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);
   void sheet_ends(const Control* actor, const Stop* stop);

@@ -2,6 +2,7 @@
 // engineering recorded, with the inputs, results, messages and stop of the
 // last calculation, which no window has to list itself.
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -45,6 +46,54 @@ Q typed_input(const Sheet& sheet, const Control& c, double v) {
 
 std::string Form::chosen(std::string_view list) const {
   return label_of(list) + "为“" + text_of(list) + "”";
+}
+
+std::string_view Form::grade_of(std::string_view list) const {
+  const int i = index(list);
+  const Control& c = control(list);
+  return i >= 0 && static_cast<std::size_t>(i) < c.items.size() ? std::string_view(c.items[i])
+                                                                : std::string_view(c.initial);
+}
+
+std::string_view Form::grade_of(std::string_view list, std::span<const std::string_view> grades,
+                                std::size_t opening) const {
+  const int i = index(list);
+  const std::size_t row = i >= 0 && static_cast<std::size_t>(i) < grades.size() ? i : opening;
+  return grades[row];
+}
+
+Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                    TableRead read) {
+  return table_line(symbol, column, list, grade_of(list), read);
+}
+
+Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                    std::span<const std::string_view> grades, std::size_t opening, TableRead read) {
+  return table_line(symbol, column, list, grade_of(list, grades, opening), read);
+}
+
+Q Form::table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
+                   std::string_view grade, const TableRead& read) {
+  if (!sheet_.recording()) return sheet_.given(symbol, column, grade, {.single = read.single});
+  const std::string note = chosen(list);
+  return sheet_.given(symbol, column, grade,
+                      {.unit = read.unit, .note = note, .single = read.single});
+}
+
+bool Form::ticked(std::string_view name) {
+  const Control& c = control(name);
+  if (sheet_.recording()) {
+    const bool option = c.kind == Kind::Option;
+    const char* verb = c.checked ? (option ? "选择" : "勾选") : (option ? "未选择" : "未勾选");
+    sheet_.branch_by(verb + ("“" + label_of(name) + "”"));
+  }
+  return c.checked;
+}
+
+int Form::picked(std::string_view list) {
+  const int i = index(list);
+  if (sheet_.recording()) sheet_.branch_by(chosen(list));
+  return i;
 }
 
 Q Form::strict_q(std::string_view name) const {
@@ -113,15 +162,16 @@ SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_ ? *sheet_state_ : SheetDocument{};
   d.window = name();
   d.caption = caption();
-  d.codes = decls_->codes;
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();
   d.lines = sheet_.lines();
   d.checks = sheet_.checks();
   // What the reads took note of comes first: the value a text was read as.
-  d.notes = sheet_reads_;
-  d.notes.insert(d.notes.end(), sheet_.notes().begin(), sheet_.notes().end());
+  d.notes.clear();
+  for (const std::string& read : sheet_reads_) d.notes.push_back({read});
+  const std::vector<SheetNote> notes = sheet_.notes();
+  d.notes.insert(d.notes.end(), notes.begin(), notes.end());
   return d;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/numeric.hpp"
 
@@ -219,6 +220,50 @@ Term Q::writing() const {
   return term_of(*this);
 }
 
+namespace {
+
+using Relation = Comparison::Relation;
+
+struct RelationText {
+  const char *person, *machine;
+};
+
+RelationText relation_text(Relation r) {
+  switch (r) {
+    case Relation::Less:
+      return {" < ", " < "};
+    case Relation::AtMost:
+      return {" ≤ ", " <= "};
+    case Relation::Greater:
+      return {" > ", " > "};
+    case Relation::AtLeast:
+      return {" ≥ ", " >= "};
+    case Relation::Equal:
+      return {" = ", " == "};
+    case Relation::Unequal:
+      return {" ≠ ", " != "};
+  }
+  return {" ? ", " ? "};
+}
+
+}  // namespace
+
+Comparison Comparison::negated() const {
+  static constexpr Relation kNegation[] = {Relation::AtLeast, Relation::Greater, Relation::AtMost,
+                                           Relation::Less,    Relation::Unequal, Relation::Equal};
+  return {a_, kNegation[static_cast<int>(r_)], b_};
+}
+
+// A relation binds looser than any operation: neither side needs parentheses.
+Term Comparison::writing() const {
+  const Term a = a_.writing(), b = b_.writing();
+  const RelationText r = relation_text(r_);
+  return {.formula = a.formula + r.person + b.formula,
+          .values = a.values + r.machine + b.values,
+          .shown = a.shown + r.person + b.shown,
+          .binding = kSum + 1};
+}
+
 Q sheet_terms::sum(const Q& a, const Q& b, double v) {
   return binary(a, b, v, Op::Sum);
 }
@@ -337,6 +382,7 @@ void Sheet::clear() {
   lines_.clear();
   checks_.clear();
   notes_.clear();
+  pending_.clear();
   line_by_.clear();
   check_by_.clear();
   note_by_.clear();
@@ -347,6 +393,7 @@ void Sheet::begin(std::string_view by) {
   if (!recording_) return;
   by_ = std::string(by);
   dropping_ = true;
+  pending_.clear();
 }
 
 namespace {
@@ -383,9 +430,29 @@ Q Sheet::input(std::string_view symbol, double value, std::string shown) const {
   return node(value, {.op = Op::Input, .symbol = std::string(symbol), .shown = std::move(shown)});
 }
 
-Q Sheet::given(std::string_view symbol, double value, std::string_view unit,
-               std::string_view note) {
-  return let(symbol, Q(value), LineDetails{.unit = unit, .note = note});
+Q Sheet::given(std::string_view symbol, double value, LineDetails details) {
+  return let(symbol, Q(value), details);
+}
+
+double GradeColumn::at(std::string_view grade) const {
+  const std::optional<Found> f = find(grade);
+  if (!f) throw std::logic_error("no grade " + std::string(grade) + " in the code table");
+  return f->value;
+}
+
+Q Sheet::given(std::string_view symbol, const GradeColumn& column, std::string_view grade,
+               LineDetails details) {
+  const double value = column.at(grade);
+  const double v = details.single ? double(zh::single(value)) : value;
+  if (!recording_) return Q(v);
+  const GradeColumn::Found f = *column.find(grade);
+  details.source = f.source;
+  // A grade the table lacks, lent by another: the line says why.
+  std::string note(details.note);
+  if (f.column != &column && !column.fallback_note.empty())
+    note += (note.empty() ? "" : "；") + std::string(column.fallback_note);
+  details.note = note;
+  return let(symbol, Q(v), details);
 }
 
 Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& details) {
@@ -394,8 +461,14 @@ Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& de
   // from it shows how it came about.
   if (!std::isfinite(value.v())) return value;
   drop_earlier();
-  Recorded line{std::string(symbol), value, std::string(details.unit), std::string(details.note),
-                std::string(details.condition)};
+  Recorded line{std::string(symbol),
+                value,
+                std::string(details.unit),
+                std::string(details.note),
+                details.source,
+                std::move(pending_),
+                details.single};
+  pending_.clear();
   const auto earlier = std::find_if(lines_.begin(), lines_.end(),
                                     [&](const Recorded& l) { return l.symbol == line.symbol; });
   // A line replaced stays the line of the calculation that first recorded
@@ -407,15 +480,97 @@ Q Sheet::recorded(std::string_view symbol, const Q& value, const LineDetails& de
     lines_.push_back(std::move(line));
     line_by_.push_back(by_);
   }
-  return node(value.v(),
-              {.op = Op::Line, .symbol = std::string(symbol), .single = single_of(value)});
+  return node(value.v(), {.op = Op::Line,
+                          .symbol = std::string(symbol),
+                          .single = details.single || single_of(value)});
 }
+
+namespace {
+
+// A lower and an upper bound of the same quantity read as one range: "ψ_计 ≥
+// 0.4" and "ψ_计 ≤ 1" as "0.4 ≤ ψ_计 ≤ 1".
+bool lower_bound(Relation r) {
+  return r == Relation::AtLeast || r == Relation::Greater;
+}
+bool upper_bound(Relation r) {
+  return r == Relation::AtMost || r == Relation::Less;
+}
+
+struct ConditionText {
+  std::string formula, shown;
+};
+
+// Of two bounds of one quantity on the same side, the tighter says it all:
+// "l_0 ≥ 7000" then "l_0 > 9000" is "l_0 > 9000".
+template <typename Taken>
+std::vector<Taken> tightest(const std::vector<Taken>& taken) {
+  std::vector<Taken> out;
+  for (const Taken& t : taken) {
+    if (!out.empty() && t.by && out.back().by) {
+      const Comparison &a = *out.back().by, &b = *t.by;
+      const bool lower = lower_bound(a.relation()) && lower_bound(b.relation());
+      const bool upper = upper_bound(a.relation()) && upper_bound(b.relation());
+      if ((lower || upper) && a.lhs().writing().formula == b.lhs().writing().formula) {
+        const bool tighter = lower ? b.rhs().v() >= a.rhs().v() : b.rhs().v() <= a.rhs().v();
+        if (tighter) out.back() = t;
+        continue;
+      }
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+template <typename Taken>
+ConditionText condition_text(const std::vector<Taken>& all) {
+  const std::vector<Taken> taken = tightest(all);
+  ConditionText out;
+  // The numbers follow the comparisons alone: a control's state has none.
+  const auto add = [&](const std::string& formula, const std::string* shown) {
+    out.formula += (out.formula.empty() ? "" : "，") + formula;
+    if (shown) out.shown += (out.shown.empty() ? "" : "，") + *shown;
+  };
+  for (std::size_t i = 0; i < taken.size(); ++i) {
+    if (!taken[i].by) {
+      add(taken[i].chosen, nullptr);
+      continue;
+    }
+    const Comparison& c = *taken[i].by;
+    if (i + 1 < taken.size() && taken[i + 1].by && lower_bound(c.relation()) &&
+        upper_bound(taken[i + 1].by->relation())) {
+      const Comparison& u = *taken[i + 1].by;
+      const Term x = c.lhs().writing();
+      if (x.formula == u.lhs().writing().formula) {
+        // The lower bound turned round: x ≥ a is a ≤ x.
+        const char* turned = c.relation() == Relation::AtLeast ? " ≤ " : " < ";
+        const Term lo = c.rhs().writing(), hi = u.rhs().writing();
+        const char* r = relation_text(u.relation()).person;
+        const std::string shown = lo.shown + turned + x.shown + r + hi.shown;
+        add(lo.formula + turned + x.formula + r + hi.formula, &shown);
+        ++i;
+        continue;
+      }
+    }
+    const Term t = c.writing();
+    add(t.formula, &t.shown);
+  }
+  // The numbers add nothing to a comparison of numbers.
+  if (out.formula.ends_with(out.shown)) out.shown.clear();
+  return out;
+}
+
+Origin source_of(const Origin* s) {
+  return s ? *s : Origin{};
+}
+
+}  // namespace
 
 std::vector<SheetLine> Sheet::lines() const {
   std::vector<SheetLine> out;
   out.reserve(lines_.size());
   for (const Recorded& l : lines_) {
     Term t = term_of(l.value);
+    ConditionText c = condition_text(l.conditions);
     out.push_back({.symbol = l.symbol,
                    .formula = std::move(t.formula),
                    .values = std::move(t.values),
@@ -423,31 +578,70 @@ std::vector<SheetLine> Sheet::lines() const {
                    .result = l.value.v(),
                    .unit = l.unit,
                    .note = l.note,
-                   .condition = l.condition,
-                   .single = t.single});
+                   .condition = std::move(c.formula),
+                   .single = t.single || l.single,
+                   .source = source_of(l.source),
+                   .condition_shown = std::move(c.shown)});
   }
   return out;
 }
 
-void Sheet::check(std::string_view what, double value, double limit, bool ok,
-                  std::string_view note) {
-  if (!recording_) return;
-  drop_earlier();
-  SheetCheck c{std::string(what), value, limit, ok, std::string(note)};
-  // The same quantity against the same limit is checked again, not twice.
-  for (SheetCheck& earlier : checks_) {
-    if (earlier.what != c.what || earlier.limit != c.limit) continue;
-    earlier = std::move(c);
-    return;
+std::vector<SheetNote> Sheet::notes() const {
+  std::vector<SheetNote> out;
+  out.reserve(notes_.size());
+  for (const Noted& n : notes_) {
+    ConditionText c = condition_text(n.conditions);
+    out.push_back({n.text, std::move(c.formula), source_of(n.source), std::move(c.shown)});
   }
-  checks_.push_back(std::move(c));
-  check_by_.push_back(by_);
+  return out;
 }
 
-void Sheet::note(std::string_view text) {
+bool Sheet::check(const Comparison& c, CheckDetails details) {
+  if (!recording_) return c;
+  drop_earlier();
+  Term t = c.writing();
+  SheetCheck k{.what = std::move(t.formula),
+               .value = c.lhs().v(),
+               .limit = c.rhs().v(),
+               .ok = c,
+               .note = std::string(details.note),
+               .source = source_of(details.source),
+               .shown = std::move(t.shown),
+               .values = std::move(t.values),
+               .relation = c.relation()};
+  // The same quantity against the same limit is checked again, not twice.
+  for (SheetCheck& earlier : checks_) {
+    if (earlier.what != k.what || earlier.limit != k.limit) continue;
+    earlier = std::move(k);
+    return c;
+  }
+  checks_.push_back(std::move(k));
+  check_by_.push_back(by_);
+  return c;
+}
+
+bool Sheet::branch(const Comparison& c) {
+  if (recording_) pending_.push_back({c ? c : c.negated(), {}});
+  return c;
+}
+
+bool Sheet::only_if(std::initializer_list<Comparison> all) {
+  for (const Comparison& c : all)
+    if (!c) return false;
+  if (recording_)
+    for (const Comparison& c : all) pending_.push_back({c, {}});
+  return true;
+}
+
+void Sheet::branch_by(std::string condition) {
+  if (recording_) pending_.push_back({std::nullopt, std::move(condition)});
+}
+
+void Sheet::note(std::string_view text, const Origin* source) {
   if (!recording_) return;
   drop_earlier();
-  notes_.emplace_back(text);
+  notes_.push_back({std::string(text), source, std::move(pending_)});
+  pending_.clear();
   note_by_.push_back(by_);
 }
 

@@ -11,6 +11,7 @@
 // the same double the arithmetic on plain numbers gives, operation for
 // operation; when nothing is recorded a `Q` is a number and a null pointer.
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/domain.hpp"
+#include "core/origin.hpp"
 
 namespace zh {
 
@@ -87,21 +89,64 @@ inline Q operator/(const Q& a, const Q& b) {
 inline Q operator-(const Q& a) {
   return a.recorded() ? sheet_terms::negative(a) : Q(-a.v());
 }
-// Comparisons are of the values; a branch records the condition that chose it.
-inline bool operator<(const Q& a, const Q& b) {
-  return a.v() < b.v();
+// A comparison of two quantities: its verdict, and while a sheet is recorded
+// what it compared (its text in symbols and in numbers comes from the
+// operands), so a check or a branch says exactly what decided it.
+class Comparison {
+ public:
+  enum class Relation : unsigned char { Less, AtMost, Greater, AtLeast, Equal, Unequal };
+  Comparison(const Q& a, Relation r, const Q& b) : a_(a), b_(b), r_(r), verdict_(holds(a, r, b)) {}
+  // The verdict.
+  operator bool() const { return verdict_; }  // NOLINT: read as the bool it decides
+  const Q& lhs() const { return a_; }
+  const Q& rhs() const { return b_; }
+  Relation relation() const { return r_; }
+  // The comparison that holds where this one does not: ≥ for <, ≠ for =.
+  Comparison negated() const;
+  // Its writings, as a quantity's: "w_max ≤ w_lim", "0.275 <= 0.3",
+  // ".275 ≤ .3".
+  Term writing() const;
+
+ private:
+  static bool holds(const Q& a, Relation r, const Q& b) {
+    switch (r) {
+      case Relation::Less:
+        return a.v() < b.v();
+      case Relation::AtMost:
+        return a.v() <= b.v();
+      case Relation::Greater:
+        return a.v() > b.v();
+      case Relation::AtLeast:
+        return a.v() >= b.v();
+      case Relation::Equal:
+        return a.v() == b.v();
+      case Relation::Unequal:
+        return a.v() != b.v();
+    }
+    return false;
+  }
+  Q a_, b_;
+  Relation r_;
+  bool verdict_;
+};
+
+inline Comparison operator<(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::Less, b};
 }
-inline bool operator<=(const Q& a, const Q& b) {
-  return a.v() <= b.v();
+inline Comparison operator<=(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::AtMost, b};
 }
-inline bool operator>(const Q& a, const Q& b) {
-  return a.v() > b.v();
+inline Comparison operator>(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::Greater, b};
 }
-inline bool operator>=(const Q& a, const Q& b) {
-  return a.v() >= b.v();
+inline Comparison operator>=(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::AtLeast, b};
 }
-inline bool operator==(const Q& a, const Q& b) {
-  return a.v() == b.v();
+inline Comparison operator==(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::Equal, b};
+}
+inline Comparison operator!=(const Q& a, const Q& b) {
+  return {a, Comparison::Relation::Unequal, b};
 }
 
 // The numeric rules' operations and the functions the formulas use.
@@ -143,14 +188,32 @@ struct SheetLine {
   std::string note;       // what it is, or which table row a value came from
   std::string condition;  // the condition that chose this branch, if one did
   bool single = false;    // the value is held in single precision
+  Origin source = {};     // where the formula or value comes from
+  // The condition with the numbers it compared: "12.59 > 12.25".
+  std::string condition_shown = {};
 };
 
 struct SheetCheck {
-  std::string what;  // "ρ ≤ ρmax"
-  double value = 0;
-  double limit = 0;
+  std::string what;  // the comparison in symbols: "w_max ≤ w_lim"
+  double value = 0;  // its left side
+  double limit = 0;  // its right side
   bool ok = true;
   std::string note;
+  Origin source = {};
+  std::string shown = {};   // the comparison in numbers: ".275 ≤ .3"
+  std::string values = {};  // the same for a machine: "0.275 <= 0.3"
+  // How the value stands to the limit where it passes: at most, below, at
+  // least, above (which way a use of the limit is measured), equal, unequal.
+  Comparison::Relation relation = Comparison::Relation::AtMost;
+};
+
+// A step the calculation took with no quantity of its own, with the
+// condition that chose it.
+struct SheetNote {
+  std::string text;
+  std::string condition = {};
+  Origin source = {};
+  std::string condition_shown = {};
 };
 
 // Who the sheet is for and who signs it, as its title block names them: the
@@ -202,7 +265,6 @@ struct SheetPicture {
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
-  std::string codes;  // the code editions the window follows
   std::string today;  // yyyy-mm-dd
   Project project;
   bool calculated = false;  // a calculation has run (to its end or not)
@@ -213,7 +275,7 @@ struct SheetDocument {
   std::vector<SheetInput> inputs;
   std::vector<SheetLine> lines;
   std::vector<SheetCheck> checks;
-  std::vector<std::string> notes;
+  std::vector<SheetNote> notes;
   std::vector<SheetResult> results;
   std::vector<std::string> messages;
   std::vector<SheetPicture> pictures;
@@ -222,11 +284,21 @@ struct SheetDocument {
 // What a line says besides its formula and value. The texts are copied only
 // while a sheet is recorded, so a calculation nobody reads the sheet of
 // composes none of them; they are literals or the call's own temporaries.
+// The source is a constant of static storage (src/codes, or kArithmetic).
 struct LineDetails {
   std::string_view unit = {};
   std::string_view note = {};
-  std::string_view condition = {};  // the condition that chose this branch
+  const Origin* source = nullptr;
+  bool single = false;  // a given value the window holds in single precision
 };
+
+// What a check says besides its comparison.
+struct CheckDetails {
+  std::string_view note = {};
+  const Origin* source = nullptr;
+};
+
+class Form;
 
 // The lines of one calculation as it computes them.
 class Sheet {
@@ -244,11 +316,16 @@ class Sheet {
   void begin(std::string_view by);
   void drop_earlier();
 
-  // A quantity the calculation starts from: an input read from a field (its
-  // `shown` text as typed) or a value taken from a table (`note` says which
-  // row). Nothing is recorded for an input; a table value becomes a line.
+  // A quantity the calculation starts from, as read from a field (its
+  // `shown` text as typed). Nothing is recorded: it stands in formulas by its
+  // symbol.
   Q input(std::string_view symbol, double value, std::string shown) const;
-  Q given(std::string_view symbol, double value, std::string_view unit, std::string_view note);
+  // A value as it is given (a table's, a code's), recorded as a line.
+  Q given(std::string_view symbol, double value, LineDetails details);
+  // A value of a code's table for a grade the calculation chose, recorded
+  // with the table's source (`details` gives the unit and note).
+  Q given(std::string_view symbol, const GradeColumn& column, std::string_view grade,
+          LineDetails details);
 
   // Records `value` as the line `symbol`, and gives it back standing as that
   // symbol in what is computed from it. A line of the same symbol recorded
@@ -258,31 +335,63 @@ class Sheet {
     return recording_ ? recorded(symbol, value, details) : Q(value.v());
   }
 
-  // A check of a quantity against its limit; `ok` is the verdict as the
-  // calculation decided it. A check of the same quantity against the same
-  // limit recorded before is replaced, as a line is: a recalculation checks again.
-  void check(std::string_view what, double value, double limit, bool ok,
-             std::string_view note = {});
-  // A step the calculation took by a condition, with no quantity of its own.
-  void note(std::string_view text);
+  // A quantity checked against its limit: the comparison is the check and
+  // its verdict, which is given back. A check of the same quantity against
+  // the same limit recorded before is replaced, as a line is: a
+  // recalculation checks again.
+  bool check(const Comparison& c, CheckDetails details = {});
+
+  // The way a calculation goes by a comparison: gives its verdict back and,
+  // while recording, keeps the side that holds (the comparison, or else its
+  // negation) as the condition of the next line or note recorded. Branches
+  // taken one after the other before a line are its condition together
+  // ("ψ_计 ≥ 0.4", "ψ_计 ≤ 1": "0.4 ≤ ψ_计 ≤ 1").
+  bool branch(const Comparison& c);
+  // A step taken only where every one of the comparisons holds (a note, a
+  // value raised to its least): then, while recording, they are the
+  // condition of the next line or note; where one does not, nothing is kept.
+  bool only_if(std::initializer_list<Comparison> all);
+
+  // A step the calculation took, with no quantity of its own.
+  void note(std::string_view text, const Origin* source = nullptr);
 
   // The lines as recorded so far, written out.
   std::vector<SheetLine> lines() const;
   const std::vector<SheetCheck>& checks() const { return checks_; }
-  const std::vector<std::string>& notes() const { return notes_; }
+  std::vector<SheetNote> notes() const;
 
  private:
+  friend class Form;
+  // A branch by the state of a control (a list's choice, a box ticked), as
+  // the form words it: the condition of the next line or note.
+  void branch_by(std::string condition);
+
+  // A branch taken: by a comparison, or by a control's state as worded.
+  struct Taken {
+    std::optional<Comparison> by;
+    std::string chosen;
+  };
   // A line as the calculation recorded it: its value keeps how it came about.
   struct Recorded {
     std::string symbol;
     Q value;
-    std::string unit, note, condition;
+    std::string unit, note;
+    const Origin* source;
+    std::vector<Taken> conditions;
+    bool single;
+  };
+  struct Noted {
+    std::string text;
+    const Origin* source;
+    std::vector<Taken> conditions;
   };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
   bool recording_ = false;
   std::vector<Recorded> lines_;
   std::vector<SheetCheck> checks_;
-  std::vector<std::string> notes_;
+  std::vector<Noted> notes_;
+  // The branches taken since the last line or note.
+  std::vector<Taken> pending_;
   // Which calculation recorded each line, check and note.
   std::vector<std::string> line_by_, check_by_, note_by_;
   std::string by_;

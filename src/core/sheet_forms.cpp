@@ -152,6 +152,7 @@ std::string value_text(double v) {
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
 std::string check_numbers(const SheetCheck& c, Markup markup) {
+  if (!c.shown.empty()) return styled(c.shown, markup);
   for (const std::string_view relation : {" ≤ ", " ≥ ", " < ", " > ", " = "}) {
     if (c.what.find(relation) != std::string::npos)
       return value_text(c.value) + in_markup(relation, markup) + value_text(c.limit);
@@ -182,12 +183,30 @@ std::string result_text(const SheetResult& r, Markup markup) {
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
                                                    "六", "七", "八", "九", "十"};
 
+// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
+// smaller face on a page; nothing beside arithmetic.
+std::string beside(const Origin& source, Markup markup) {
+  const std::string text = source_text(source);
+  if (text.empty()) return text;
+  if (markup == Markup::Html)
+    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  return "　〔" + styled(text, markup) + "〕";
+}
+
+// The condition that chose a branch, with the numbers it compared:
+// "p_1 > p_2（12.59 > 12.25）".
+std::string condition_text(const std::string& formula, const std::string& shown) {
+  if (formula.empty() || shown.empty()) return formula;
+  return formula + "（" + shown + "）";
+}
+
 std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
   std::vector<LineItem> items;
   for (const SheetLine& l : d.lines) {
     std::string note = l.note;
     if (l.single) note += std::string(note.empty() ? "" : "；") + "此值以单精度保存";
-    items.push_back({styled(l.condition, markup), line_text(l, markup), styled(note, markup)});
+    items.push_back({styled(condition_text(l.condition, l.condition_shown), markup),
+                     line_text(l, markup) + beside(l.source, markup), styled(note, markup)});
   }
   return items;
 }
@@ -197,9 +216,16 @@ std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   for (const SheetCheck& c : d.checks) {
     std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
-    items.push_back(std::move(s));
+    items.push_back(s + beside(c.source, markup));
   }
   return items;
+}
+
+std::string note_text(const SheetNote& n, Markup markup) {
+  std::string s = n.condition.empty()
+                      ? std::string()
+                      : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
+  return s + styled(n.text, markup) + beside(n.source, markup);
 }
 
 }  // namespace
@@ -341,6 +367,50 @@ std::string gbk_safe(std::string_view text) {
   return out;
 }
 
+std::string source_text(const Origin& source) {
+  using Kind = Origin::Kind;
+  if (source.kind == Kind::Program) {
+    std::string s = "本程序规定";
+    if (!source.code_rule.empty())
+      s += "；" + (source.edition ? std::string(source.edition->code) + " " : std::string("规范")) +
+           "要求：" + std::string(source.code_rule);
+    return s;
+  }
+  if (source.kind != Kind::Code || !source.edition) return {};
+  std::string s(source.edition->code);
+  if (!source.equation.empty())
+    s += " 式 " + std::string(source.equation);
+  else if (!source.table.empty())
+    s += " 表 " + std::string(source.table);
+  else if (!source.clause.empty())
+    s += " 第 " + std::string(source.clause) + " 条";
+  else if (!source.subject.empty())
+    s += " " + std::string(source.subject);
+  return s;
+}
+
+std::vector<const Edition*> cited_editions(const SheetDocument& d) {
+  std::vector<const Edition*> out;
+  const auto cite = [&](const Origin& s) {
+    if (!s.edition) return;
+    // Two constants of one edition are the same edition.
+    for (const Edition* e : out)
+      if (e->code == s.edition->code) return;
+    out.push_back(s.edition);
+  };
+  for (const SheetLine& l : d.lines) cite(l.source);
+  for (const SheetCheck& c : d.checks) cite(c.source);
+  for (const SheetNote& n : d.notes) cite(n.source);
+  return out;
+}
+
+std::string basis_text(const SheetDocument& d) {
+  std::string out;
+  for (const Edition* e : cited_editions(d))
+    out += (out.empty() ? "" : "，") + std::string(e->code) + std::string(e->title);
+  return out;
+}
+
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
   std::string out = styled(line.symbol, markup);
@@ -366,12 +436,49 @@ std::string sheet_warning(const SheetDocument& d) {
 
 // ---- the machine form ---------------------------------------------------------
 
+namespace {
+
+// "source": "code" with the edition, clause and equation or table; "program"
+// with what the code asks instead; or "arithmetic". Absent keys are empty.
+void with_source(Json& j, const Origin& s) {
+  using Kind = Origin::Kind;
+  const auto put = [&](const char* key, std::string_view value) {
+    if (!value.empty()) j[key] = value;
+  };
+  switch (s.kind) {
+    case Kind::None:
+      j["source"] = nullptr;
+      return;
+    case Kind::Arithmetic:
+      j["source"] = "arithmetic";
+      return;
+    case Kind::Program:
+      j["source"] = "program";
+      if (s.edition) put("code", s.edition->code);
+      put("code_rule", s.code_rule);
+      return;
+    case Kind::Code:
+      j["source"] = "code";
+      if (s.edition) put("code", s.edition->code);
+      put("clause", s.clause);
+      put("equation", s.equation);
+      put("table", s.table);
+      put("subject", s.subject);
+      return;
+  }
+}
+
+}  // namespace
+
 std::string sheet_json(const SheetDocument& d) {
   Json j;
   j["format"] = 1;
   j["window"] = d.window;
   j["caption"] = d.caption;
-  j["codes"] = d.codes;
+  j["codes"] = basis_text(d);
+  j["editions"] = Json::array();
+  for (const Edition* e : cited_editions(d))
+    j["editions"].push_back({{"code", e->code}, {"title", e->title}});
   j["today"] = d.today;
   j["project"] = {{"name", d.project.name},
                   {"member", d.project.member},
@@ -399,24 +506,38 @@ std::string sheet_json(const SheetDocument& d) {
     j["inputs"].push_back(std::move(i));
   }
   j["lines"] = Json::array();
-  for (const SheetLine& l : d.lines)
-    j["lines"].push_back({{"symbol", l.symbol},
-                          {"formula", l.formula},
-                          {"values", l.values},
-                          {"shown", l.shown},
-                          {"result", json_number(l.result)},
-                          {"unit", l.unit},
-                          {"note", l.note},
-                          {"condition", l.condition},
-                          {"single", l.single}});
+  for (const SheetLine& l : d.lines) {
+    Json line = {{"symbol", l.symbol},
+                 {"formula", l.formula},
+                 {"values", l.values},
+                 {"shown", l.shown},
+                 {"result", json_number(l.result)},
+                 {"unit", l.unit},
+                 {"note", l.note},
+                 {"condition", l.condition},
+                 {"single", l.single}};
+    with_source(line, l.source);
+    j["lines"].push_back(std::move(line));
+  }
   j["checks"] = Json::array();
-  for (const SheetCheck& c : d.checks)
-    j["checks"].push_back({{"what", c.what},
-                           {"value", json_number(c.value)},
-                           {"limit", json_number(c.limit)},
-                           {"ok", c.ok},
-                           {"note", c.note}});
-  j["notes"] = d.notes;
+  for (const SheetCheck& c : d.checks) {
+    static constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+    Json check = {{"what", c.what},
+                  {"relation", kRelations[static_cast<int>(c.relation)]},
+                  {"values", c.values},
+                  {"value", json_number(c.value)},
+                  {"limit", json_number(c.limit)},
+                  {"ok", c.ok},
+                  {"note", c.note}};
+    with_source(check, c.source);
+    j["checks"].push_back(std::move(check));
+  }
+  j["notes"] = Json::array();
+  for (const SheetNote& n : d.notes) {
+    Json note = {{"text", n.text}, {"condition", n.condition}};
+    with_source(note, n.source);
+    j["notes"].push_back(std::move(note));
+  }
   j["results"] = Json::array();
   for (const SheetResult& r : d.results)
     j["results"].push_back(
@@ -424,7 +545,10 @@ std::string sheet_json(const SheetDocument& d) {
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
+    j["pictures"].push_back({{"caption", p.caption},
+                             {"width", json_number(p.width)},
+                             {"height", json_number(p.height)},
+                             {"svg", p.svg}});
   return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -437,8 +561,9 @@ Sections sections_of(const SheetDocument& d, Markup markup) {
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
+  for (const SheetCheck& c : d.checks) s.failed.push_back(!c.ok);
   for (const SheetResult& r : d.results) s.results.push_back(result_text(r, markup));
-  for (const std::string& n : d.notes) s.notes.push_back(styled(n, markup));
+  for (const SheetNote& n : d.notes) s.notes.push_back(note_text(n, markup));
   for (const std::string& m : d.messages) s.notes.push_back(in_markup(m, markup));
   return s;
 }
@@ -470,8 +595,8 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
   }
 }
 
-bool failed_check(std::string_view item) {
-  return item.ends_with("不满足");
+bool failed_check(const Sections& s, int which, std::size_t i) {
+  return which == kChecks && i < s.failed.size() && s.failed[i];
 }
 
 }  // namespace sheet_parts
@@ -479,7 +604,7 @@ bool failed_check(std::string_view item) {
 std::string sheet_text(const SheetDocument& d) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = title_of(d) + "\n";
-  if (!d.codes.empty()) out += "依据：" + d.codes + "\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + b + "\n";
   for (const std::vector<TitleCell>& row : title_rows(d)) {
     for (std::size_t i = 0; i < row.size(); ++i)
       out += (i == 0 ? "" : "　　") + row[i].key + "：" + row[i].value;
@@ -518,10 +643,44 @@ std::string md(std::string_view s) {
 
 }  // namespace
 
-std::string sheet_markdown(const SheetDocument& d) {
+namespace {
+
+// A file name as a Markdown link's destination: the characters that would
+// end it or read as markup percent-encoded, the rest (Chinese included) as it is.
+std::string link_to(std::string_view name) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F ||
+        std::string_view("%()<>[]\\").find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Each picture and its caption, as the HTML has them.
+std::string markdown_pictures(const SheetDocument& d, const std::vector<std::string>& files) {
+  std::string out;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    const std::string caption = md(d.pictures[i].caption);
+    if (i < files.size()) out += "\n![" + caption + "](" + link_to(files[i]) + ")\n";
+    out += "\n*" + caption + "*\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = "# " + md(title_of(d)) + "\n\n";
-  if (!d.codes.empty()) out += "依据：" + md(d.codes) + "\n\n";
+  if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
   std::vector<std::vector<TitleCell>> rows = title_rows(d);
   for (const Role& r : kRoles)
     rows.push_back({{r.caption, d.project.*r.name}, {"日期", d.project.*r.date}});
@@ -546,7 +705,10 @@ std::string sheet_markdown(const SheetDocument& d) {
       return;
     }
     for (const std::string& item : items_of(s, which)) out += "- " + md(item) + "\n";
+    // The pictures go with the results they show.
+    if (which == 3) out += markdown_pictures(d, picture_files);
   });
+  if (s.results.empty()) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -566,6 +728,7 @@ p.line { margin: 4px 0 0 16px; }
 p.condition { margin: 6px 0 0 16px; font-style: italic; }
 p.note { margin: 0 0 0 48px; font-size: 9pt; color: #333; }
 span.fail { color: #b00000; font-weight: bold; }
+span.source { font-size: 9pt; color: #333; }
 p.picture { margin: 10px 0 0 16px; line-height: 100%; }
 p.caption { margin: 2px 0 10px 16px; font-size: 9pt; }
 div.keep { break-inside: avoid; page-break-inside: avoid; }
@@ -625,9 +788,8 @@ std::string html_line(const LineItem& l) {
   return out;
 }
 
-std::string html_item(const std::string& item, int which) {
+std::string html_item(const std::string& item, bool failed) {
   // A failed check stands out on paper as on the screen.
-  const bool failed = which == kChecks && failed_check(item);
   return "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
          "</p>\n";
 }
@@ -646,7 +808,7 @@ std::string html_section(const Sections& s, const std::string& heading, int whic
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], which);
+    out += html_item(items[i], failed_check(s, which, i));
     if (!whole) out += Keeping::close;
   }
   return whole ? out + Keeping::close : out;
@@ -702,7 +864,8 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   // paged and set in their faces by the window.
   if (pictures == HtmlPictures::Inline) out += print_style(d);
   out += "</style>\n</head>\n<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
-  if (!d.codes.empty()) out += "<p class=\"codes\">依据：" + escaped(d.codes) + "</p>\n";
+  if (const std::string b = basis_text(d); !b.empty())
+    out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
   out += html_title_block(d);
   if (const std::string w = sheet_warning(d); !w.empty())
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
@@ -714,6 +877,33 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   });
   if (s.results.empty()) out += html_pictures(d, pictures, keep);
   return out + "</body>\n</html>\n";
+}
+
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
+                                   const std::string& path) {
+  if (form != SheetForm::Markdown) return {{path, write_sheet(d, form)}};
+  // Beside the sheet, named after it: its folder, and its name without the extension.
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < name_at) dot = path.size();
+  const std::string folder = path.substr(0, name_at), stem = path.substr(name_at, dot - name_at);
+  std::vector<SheetFile> files;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    names.push_back(stem + "-" + std::to_string(i + 1) + ".svg");
+    files.push_back({folder + names.back(), d.pictures[i].svg});
+  }
+  files.push_back({path, sheet_markdown(d, names)});
+  return files;
+}
+
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path) {
+  for (const SheetFile& f : sheet_files(d, form, path)) {
+    const SaveResult saved = save_file(f.path, f.bytes, f.path == path ? "计算书" : "计算书的图");
+    if (!saved.ok) return saved;
+  }
+  return {true, {}};
 }
 
 std::string write_sheet(const SheetDocument& d, SheetForm form) {

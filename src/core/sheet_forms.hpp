@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/save.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -23,9 +25,26 @@ enum class HtmlPictures { Inline, Referenced };
 
 std::string sheet_json(const SheetDocument& d);
 std::string sheet_text(const SheetDocument& d);
-std::string sheet_markdown(const SheetDocument& d);
+// Markdown links picture i to `picture_files[i]` (a name beside the sheet);
+// a picture with no file is named by its caption only.
+std::string sheet_markdown(const SheetDocument& d,
+                           const std::vector<std::string>& picture_files = {});
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
 std::string write_sheet(const SheetDocument& d, SheetForm form);
+
+// A file of a sheet: where it goes, and what it holds.
+struct SheetFile {
+  std::string path, bytes;
+};
+
+// The files a sheet is written as at `path`: the sheet itself, and for
+// Markdown each picture as an SVG file beside it, named after the sheet
+// ("KL-1.md" links "KL-1-1.svg", "KL-1-2.svg"), the pictures first.
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form, const std::string& path);
+
+// Saves those files as every file of the program is saved; the first that
+// fails is told, and the sheet is not written after a picture that failed.
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path);
 
 // The sentence at the top of a sheet that is not the sheet of a good, current
 // calculation (never calculated, stopped, ended early, inputs changed since);
@@ -43,6 +62,16 @@ std::string gbk_safe(std::string_view text);
 // every form, so a reader, a search or a copy gets back what the text says.
 enum class Markup { Unicode, Html, Odf };
 std::string styled(std::string_view expression, Markup markup);
+
+// Where a line or check comes from, as the person's forms write it beside
+// it (in 〔〕): "GB 50010-2002 式 8.1.2-1", "GB 50010-2002 表 4.1.4",
+// "本程序规定；规范要求：净距不小于 30 mm 及 1.5d"; empty for arithmetic.
+std::string source_text(const Origin& source);
+
+// The editions a sheet's lines, checks and notes cite, in the order they are
+// first cited; the 依据 line lists them with their titles.
+std::vector<const Edition*> cited_editions(const SheetDocument& d);
+std::string basis_text(const SheetDocument& d);
 
 // The faces a sheet is set in on paper: Latin letters and digits in one
 // where l, 1, I and 0, O differ, Chinese in a Song face.

@@ -199,7 +199,7 @@ std::string body(const SheetDocument& d, const Sections& s) {
       const std::vector<std::string>& items = items_of(s, which);
       const bool whole = which == kInputs || which == kResults;
       for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool failed = which == kChecks && failed_check(items[i]);
+        const bool failed = failed_check(s, which, i);
         const std::string item =
             failed ? "<text:span text:style-name=\"Fail\">" + items[i] + "</text:span>" : items[i];
         out += paragraph(whole && i + 1 < items.size() ? "ItemKept" : "Item", item);
@@ -353,7 +353,8 @@ std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
       "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.05cm\"/></style:style>\n";
   out += "</office:automatic-styles>\n<office:body>\n<office:text>\n";
   out += paragraph("Title", escaped(title_of(d)));
-  if (!d.codes.empty()) out += paragraph("Codes", "依据：" + escaped(d.codes));
+  if (const std::string b = basis_text(d); !b.empty())
+    out += paragraph("Codes", "依据：" + escaped(b));
   out += title_block(d);
   if (const std::string w = sheet_warning(d); !w.empty())
     out += paragraph("Warning", "注意：" + escaped(w));

@@ -1,7 +1,8 @@
 #pragma once
 // The parts every form a person reads is made of, written once for all of
 // them (text, Markdown, HTML, OpenDocument): the sections with their items in
-// a form's markup, and the title block's rows. Inside the sheet writers only.
+// a form's markup, and the title block's rows. Inside the sheet writers only
+// (the pictures' SVG among them).
 
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@ struct LineItem {
 struct Sections {
   std::vector<std::string> inputs, checks, results, notes;
   std::vector<LineItem> lines;
+  std::vector<bool> failed;  // by check
 };
 
 // Which section a heading opens.
@@ -41,8 +43,9 @@ void each_section(const Sections& s,
 // The items of a section other than the lines.
 const std::vector<std::string>& items_of(const Sections& s, int which);
 
-// Whether an item of 验算 is a failed check, which stands out on paper.
-bool failed_check(std::string_view item);
+// Whether item i of the section `which` is a failed check, which stands out
+// on paper.
+bool failed_check(const Sections& s, int which, std::size_t i);
 
 std::string title_of(const SheetDocument& d);
 

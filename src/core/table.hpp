@@ -1,7 +1,8 @@
 #pragma once
-// Material and load tables read through a list: each window keeps its own
-// table in the list's order and names the row a list still showing its
-// opening text stands for (often not the first).
+// A window's choices read through a list by index (the kinds of wall end):
+// the row of the picked item, or the one a list still showing its opening
+// text stands for. Values a code or this program fixes are read by grade
+// from src/codes instead (Form::table_value).
 
 #include <cstddef>
 

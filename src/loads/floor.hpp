@@ -33,15 +33,13 @@ struct FloorLoads {
 // A layer t mm thick of a material weighing gamma kN/m3, in kN/m2.
 Q layer_load(const Q& t, const Q& gamma);
 
-// The cover of ceramsite hc mm and soil hs mm.
+// The cover of ceramsite hc mm and soil hs mm, at the weights this program
+// takes for them.
 Q cover_load(const Q& hs, const Q& hc);
 
 // The dead loads summed in this order, with the mortar load widened from
 // single precision, and cut (not rounded) to 0.01 kN/m2: 60, 6 and 10 mm give 2.94.
 Q total_dead_load(const FloorLoads& F);
-
-// The design value 1.2 D + 1.4 Lt over 1.25, as the TBSA program takes it.
-Q design_load(const Q& D, const Q& Lt);
 
 // The texts the report prints as the window holds them.
 struct FloorReportTexts {

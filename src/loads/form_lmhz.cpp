@@ -3,73 +3,82 @@
 #include <cmath>
 #include <vector>
 
+#include "codes/gb50009_2001.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 
 namespace zh {
 namespace {
 
-// One row of a load table: a list item and its load (kN/m2).
-struct LoadRow {
+// One item of a load list, and the row of the load table it reads.
+struct LoadItem {
   const char* item;
-  double load;
+  const char* row;
 };
 
 template <std::size_t N>
-std::vector<std::string> items_of(const LoadRow (&table)[N]) {
+std::vector<std::string> items_of(const LoadItem (&list)[N]) {
   std::vector<std::string> items;
-  for (const LoadRow& r : table) items.emplace_back(r.item);
+  for (const LoadItem& r : list) items.emplace_back(r.item);
   return items;
 }
 
-// Floor finishes (kN/m2, used directly as an area load); a list still showing
-// its opening text counts as marble.
-const LoadRow kFinish[] = {
-    {"大理石", 1.16},          {"木地板", 0.7},  {"耐磨砖", 1.0},
-    {"膨胀珍珠岩隔热砖", 1.8}, {"水磨石", 0.65}, {"屋面大介砖隔热层", 3.0},
+template <std::size_t N>
+std::vector<std::string_view> rows_of(const LoadItem (&list)[N]) {
+  std::vector<std::string_view> rows;
+  for (const LoadItem& r : list) rows.emplace_back(r.row);
+  return rows;
+}
+
+// Floor finishes, used directly as an area load; a list still showing its
+// opening text counts as marble.
+const LoadItem kFinish[] = {
+    {"大理石", "大理石"}, {"木地板", "木地板"},
+    {"耐磨砖", "耐磨砖"}, {"膨胀珍珠岩隔热砖", "膨胀珍珠岩隔热砖"},
+    {"水磨石", "水磨石"}, {"屋面大介砖隔热层", "屋面大介砖隔热层"},
 };
 
-// Live loads of the load code with additions (kN/m2); the number closing each
-// item's text is its load, but the load is taken from here. The opening text
-// counts as homes.
-const LoadRow kLive[] = {
-    {"住宅.宿舍.旅馆.办公楼.医院.幼儿园(2.0)", 2.0},
-    {"教室.实验室.阅览室.会议室(2.0)", 2.0},
-    {"食堂.餐厅.一般档案室(2.5)", 2.5},
-    {"礼堂.剧场.影院.看台-有固定座位.公共洗衣房(3.0)", 3.0},
-    {"礼堂.剧场.电影院.看台-无固定座位(3.5)", 3.5},
-    {"商店.展览馆.车站.港口.机场大厅及其旅客等候室(3.5)", 3.5},
-    {"健身房.舞台.舞厅(4.0)", 4.0},
-    {"书库[书架低于2米]档案室.储藏室(5.0)", 5.0},
-    {"密集柜书库(12.0)", 12.0},
-    {"通风机房.电梯机房(7.0)", 7.0},
-    {"车库车道[单向板客车(<9人)](4.0)", 4.0},
-    {"车库车道[双向板客车(<9人)](2.5)", 2.5},
-    {"一般厨房(2.0)", 2.0},
-    {"餐厅厨房(4.0)", 4.0},
-    {"浴室厕所[住宅.宿舍.旅馆.办公楼.医院.幼儿园.教室.实验室.阅览室.会议室](2.0)", 2.0},
-    {"浴室厕所[其它民用建筑](2.5)", 2.5},
-    {"走廊门厅[住宅.宿舍.旅馆.幼儿园](2.0)", 2.0},
-    {"走廊门厅[办公楼.教室.餐厅.医院门诊部](2.5)", 2.5},
-    {"走廊门厅[消防疏散及其他民用建筑](3.5)", 3.5},
-    {"一般阳台(2.5)", 2.5},
-    {"阳台[人群密集](3.5)", 3.5},
-    {"不上人屋面(0.5)", 0.5},
-    {"上人屋面(2.0)", 2.0},
-    {"屋面花园(3.0)", 3.0},
-    {"消防车(单向板)(35)", 35},
-    {"消防车(双向板及无梁楼盖)(20)", 20},
-    {"阶梯课室(3.0)", 3.0},
-    {"微型计算机房(3)", 3},
-    {"大中型计算机房(5.0)", 5.0},
-    {"银行金库及票据库(10.0)", 10.0},
-    {"制冷机房(8.0)", 8.0},
-    {"水泵房、变配电房、发电机房(10.0)", 10.0},
-    {"设坐厕浴缸的卫生间(4.0)", 4.0},
-    {"有分隔的蹲厕公共卫生间（含填料、隔墙）(8)", 8},
-    {"通风机平台（5号机）(6)", 6},
-    {"通风机平台（8号机）(8)", 8},
+// Live loads of the load code with additions; the number closing each
+// item's text is its load, but the load is taken from the table. The
+// opening text counts as homes.
+const LoadItem kLive[] = {
+    {"住宅.宿舍.旅馆.办公楼.医院.幼儿园(2.0)", "住宅"},
+    {"教室.实验室.阅览室.会议室(2.0)", "教室"},
+    {"食堂.餐厅.一般档案室(2.5)", "食堂"},
+    {"礼堂.剧场.影院.看台-有固定座位.公共洗衣房(3.0)", "礼堂"},
+    {"礼堂.剧场.电影院.看台-无固定座位(3.5)", "看台"},
+    {"商店.展览馆.车站.港口.机场大厅及其旅客等候室(3.5)", "商店"},
+    {"健身房.舞台.舞厅(4.0)", "健身房"},
+    {"书库[书架低于2米]档案室.储藏室(5.0)", "书库"},
+    {"密集柜书库(12.0)", "密集柜书库"},
+    {"通风机房.电梯机房(7.0)", "机房"},
+    {"车库车道[单向板客车(<9人)](4.0)", "客车单向板"},
+    {"车库车道[双向板客车(<9人)](2.5)", "客车双向板"},
+    {"一般厨房(2.0)", "厨房"},
+    {"餐厅厨房(4.0)", "餐厅厨房"},
+    {"浴室厕所[住宅.宿舍.旅馆.办公楼.医院.幼儿园.教室.实验室.阅览室.会议室](2.0)", "浴室"},
+    {"浴室厕所[其它民用建筑](2.5)", "其他浴室"},
+    {"走廊门厅[住宅.宿舍.旅馆.幼儿园](2.0)", "走廊"},
+    {"走廊门厅[办公楼.教室.餐厅.医院门诊部](2.5)", "办公走廊"},
+    {"走廊门厅[消防疏散及其他民用建筑](3.5)", "疏散走廊"},
+    {"一般阳台(2.5)", "阳台"},
+    {"阳台[人群密集](3.5)", "密集阳台"},
+    {"不上人屋面(0.5)", "不上人屋面"},
+    {"上人屋面(2.0)", "上人屋面"},
+    {"屋面花园(3.0)", "屋顶花园"},
+    {"消防车(单向板)(35)", "消防车单向板"},
+    {"消防车(双向板及无梁楼盖)(20)", "消防车双向板"},
+    {"阶梯课室(3.0)", "阶梯课室"},
+    {"微型计算机房(3)", "微型计算机房"},
+    {"大中型计算机房(5.0)", "大中型计算机房"},
+    {"银行金库及票据库(10.0)", "银行金库"},
+    {"制冷机房(8.0)", "制冷机房"},
+    {"水泵房、变配电房、发电机房(10.0)", "水泵房"},
+    {"设坐厕浴缸的卫生间(4.0)", "坐厕浴缸卫生间"},
+    {"有分隔的蹲厕公共卫生间（含填料、隔墙）(8)", "蹲厕公共卫生间"},
+    {"通风机平台（5号机）(6)", "5号通风机平台"},
+    {"通风机平台（8号机）(8)", "8号通风机平台"},
 };
 
 // The fields shown only while their check box is ticked.
@@ -79,7 +88,6 @@ const char* const kSupplementFields[] = {"txt_cl", "txt_rz"};
 }  // namespace
 
 form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
-  codes("GB 50009-2001《建筑结构荷载规范》");
   declare_dead_loads();
   declare_live_load();
   frame("Frame4", "图示");
@@ -154,9 +162,10 @@ void form_lmhz::calculate() {
   dead_loads();
   cover_loads();
   if (control("Check1").checked) {
-    loads_.equipment =
-        sheet().let("g_吊", Q(1),
-                    {.unit = "kN/m²", .note = "设备吊管附加荷载", .condition = "考虑设备吊管荷载"});
+    ticked("Check1");
+    loads_.equipment = sheet().let(
+        "g_吊", Q(program::kHangingServicesLoad),
+        {.unit = "kN/m²", .note = "设备吊管附加荷载", .source = &program::kHangingServices});
     write("Text1", "设备吊管附加荷载：1kN/m2");
   } else {
     write("Text1", "");
@@ -168,11 +177,13 @@ void form_lmhz::calculate() {
                        shown("Text3", F.hc) + "mm）荷载=" + shown("Text3", F.cover) + "kN/m2");
   else
     write("Text3", "");
-  F.L = table_value("L", kLive, &LoadRow::load, "cmb_hhz", 0, "kN/m²");
-  F.Lt = sheet().let("L_t", F.L, {.unit = "kN/m²", .note = "活载总标准值"});
-  F.P = sheet().let(
-      "P", design_load(F.D, F.Lt),
-      {.unit = "kN/m²", .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）"});
+  static const std::vector<std::string_view> live_rows = rows_of(kLive);
+  F.L = table_value("L", program::floor_live_load(), "cmb_hhz", live_rows, 0, {.unit = "kN/m²"});
+  F.Lt = sheet().let("L_t", F.L, {.unit = "kN/m²", .note = "活载总标准值", .source = &kArithmetic});
+  F.P = sheet().let("P", program::tbsa_design_load(F.D, F.Lt),
+                    {.unit = "kN/m²",
+                     .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）",
+                     .source = &program::kTbsaDesignLoad});
   write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
                                          .equipment_note = text_of("Text1"),
                                          .cover_note = text_of("Text3"),
@@ -200,21 +211,29 @@ void form_lmhz::dead_loads() {
   F.tm = single(strict_q("txt_mc"));
   in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
   F.tp = strict_q("txt_dc");
-  F.slab = sh.let("g_板", layer_load(F.t, 25),
-                  {.unit = "kN/m²", .note = "楼板自重：钢筋混凝土 25 kN/m³"});
+  const GradeColumn& weight = gb50009_2001::kUnitWeight;
+  F.slab = sh.let("g_板", layer_load(F.t, weight.at("钢筋混凝土")),
+                  {.unit = "kN/m²",
+                   .note = "楼板自重：钢筋混凝土 25 kN/m³",
+                   .source = &gb50009_2001::kSelfWeight});
   in_range(F.slab, {"txt_h"}, "楼板自重 ");
   // A supplementary finish replaces the list's, whatever the list shows.
   const bool supplement = control("Check5").checked;
+  if (supplement) ticked("Check5");
+  static const std::vector<std::string_view> finish_rows = rows_of(kFinish);
   F.finish = supplement ? sh.let("g_面", strict_q("txt_rz"),
                                  {.unit = "kN/m²",
                                   .note = "补充输入面层：输入的容重直接作为面层荷载计入",
-                                  .condition = "补充输入面层"})
-                        : table_value("g_面", kFinish, &LoadRow::load, "cmb_mc", 0, "kN/m²");
+                                  .source = &program::kTypedFinish})
+                        : table_value("g_面", program::kFinish, "cmb_mc", finish_rows, 0,
+                                      {.unit = "kN/m²"});
   write("Text4", text_of(supplement ? "txt_cl" : "cmb_mc"));
-  F.mortar = sh.let("g_浆", single(layer_load(F.tm, 20)),
-                    {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³"});
-  F.plaster =
-      sh.let("g_底", layer_load(F.tp, 17), {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³"});
+  F.mortar = sh.let(
+      "g_浆", single(layer_load(F.tm, weight.at("水泥砂浆"))),
+      {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³", .source = &gb50009_2001::kSelfWeight});
+  F.plaster = sh.let(
+      "g_底", layer_load(F.tp, weight.at("石灰砂浆")),
+      {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³", .source = &gb50009_2001::kSelfWeight});
   in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
   F.equipment = 0;
 }
@@ -227,17 +246,19 @@ void form_lmhz::cover_loads() {
   }
   F.hs = strict_q("txt_ft");
   F.hc = strict_q("txt_ftl");
+  ticked("Check3");
   F.cover = sheet().let("g_覆", cover_load(F.hs, F.hc),
                         {.unit = "kN/m²",
                          .note = "板面覆土：陶粒 5 kN/m³，覆土 20 kN/m³",
-                         .condition = "考虑板面覆土荷载"});
+                         .source = &program::kCover});
   in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
 }
 
 void form_lmhz::sum_dead_loads() {
   FloorLoads& F = loads_;
-  F.D = sheet().let("D", total_dead_load(F),
-                    {.unit = "kN/m²", .note = "恒载总标准值，截取到 0.01 kN/m²"});
+  F.D = sheet().let(
+      "D", total_dead_load(F),
+      {.unit = "kN/m²", .note = "恒载总标准值，截取到 0.01 kN/m²", .source = &kArithmetic});
   // Each load computed from a thickness stayed finite times its unit weight,
   // so it is below 2e305 and a hundred of them fit; only a typed finish load
   // can carry the sum past the range.

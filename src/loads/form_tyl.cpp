@@ -7,6 +7,9 @@
 namespace zh {
 namespace {
 
+using gbj7_89::EarthPressure;
+using gbj7_89::EarthPressureInput;
+
 // Of a unit weight times height that vanishes, the factor nearer zero.
 const char* gh_cause(const EarthPressureInput& in) {
   return std::fabs(in.gamma.v()) <= std::fabs(in.h.v()) ? "txt_r" : "txt_h";
@@ -15,7 +18,6 @@ const char* gh_cause(const EarthPressureInput& in) {
 }  // namespace
 
 Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
-  codes("GBJ 7-89《建筑地基基础设计规范》");
   label("title", "主动土压力计算", {.centred = true, .bold = true});
   label("subtitle", "《建筑地基基础设计规范》（GBJ7－89）（式6.4.4）", {.centred = true});
   frame("Frame1", "输入条件");
@@ -79,7 +81,7 @@ void Form_tyl::calculate() {
                                  .alpha = lenient_q("txt_a"),
                                  .beta = lenient_q("txt_B"),
                                  .delta = lenient_q("txt_d")};
-  const EarthPressure r = active_earth_pressure(sheet(), in);
+  const EarthPressure r = gbj7_89::active_earth_pressure(sheet(), in);
   // In the formula's order: factors that overflow are blamed on the input
   // they came from before the coefficient's own faults; over a vanishing γh
   // that is γ or h, otherwise the largest number.
@@ -94,9 +96,11 @@ void Form_tyl::calculate() {
   in_range(r.Ea, {"txt_h", "txt_r"}, "主动土压力 Ea ");
   // The literal 0 stands for the leading zero the number text leaves out
   // below 1; above 1 and below 0 it still stands: 01.421, 0-.177.
-  const Q Ka = sheet().let("K_a,取", cut(r.Ka, 3), {.note = "截取到 0.001"});
+  const Q Ka =
+      sheet().let("K_a,取", cut(r.Ka, 3), {.note = "截取到 0.001", .source = &kArithmetic});
   write("txt_Ka", "0" + shown("txt_Ka", Ka));
-  write("txt_Ea", sheet().let("E_a,取", cut(r.Ea, 2), {.unit = "kN", .note = "截取到 0.01 kN"}));
+  write("txt_Ea", sheet().let("E_a,取", cut(r.Ea, 2),
+                              {.unit = "kN", .note = "截取到 0.01 kN", .source = &kArithmetic}));
 }
 
 // Stops at the step the formula cannot take, naming the input to change.

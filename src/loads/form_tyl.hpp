@@ -3,8 +3,8 @@
 // read, formula 6.4.4 of GBJ7-89 gives Ka and Ea, and a step it cannot take
 // is blamed on the input to change.
 
+#include "codes/gbj7_89.hpp"
 #include "core/form.hpp"
-#include "loads/earth_pressure.hpp"
 
 namespace zh {
 
@@ -15,7 +15,7 @@ class Form_tyl : public Form {
 
  private:
   void calculate();  // Command1
-  void refuse(const EarthPressureInput& in, const EarthPressure& r) const;
+  void refuse(const gbj7_89::EarthPressureInput& in, const gbj7_89::EarthPressure& r) const;
 };
 
 }  // namespace zh

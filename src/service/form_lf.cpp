@@ -1,33 +1,17 @@
 #include "service/form_lf.hpp"
 
 #include <iterator>
-#include <type_traits>
 
+#include "codes/gbj10_89.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
 namespace {
 
-struct MemberType {
-  double alpha_cr;  // member type coefficient of the crack width
-  bool computed;    // only flexural members are
-};
-
-// 轴心受拉, 偏心受拉, 受弯构件, 偏心受压; the default row is 受弯构件.
-constexpr MemberType kMemberType[] = {{2.7, false}, {2.4, false}, {2.1, true}, {2.1, false}};
-constexpr std::size_t kFlexural = 2;
-
-// The permissible widths of the note, each with the members it is for.
-struct WidthLimit {
-  double w;
-  const char* members;
-};
-constexpr WidthLimit kWidthLimits[] = {
-    {0.2, "露天或室内高湿度环境的构件；室内正常环境的屋架、托架和重级工作制的吊车梁"},
-    {0.3, "室内正常环境的一般构件、屋面梁、托梁、中级工作制的吊车梁"},
-    {0.4, "年平均相对湿度小于60%的地区，且可变荷载标准值与恒载标准值之比大于0.5的受弯构件"},
-};
+// The one member type the window computes; the others end the press.
+constexpr std::string_view kFlexural = "受弯构件";
 
 std::string welcome_banner() {
   return std::string("欢迎使用筑衡裂缝软件！\r\n") +
@@ -87,29 +71,27 @@ void Form_lf::calculate() {
   // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
   const Q Ms = lenient_q("txt_ms") * 1000000;
   in_range(Ms, {"txt_ms"}, "短期弯矩 Ms ");
-  const Q As = sh.let("A_s", 0.785 * n * square(d), {.unit = "mm²", .note = "受拉钢筋面积"});
+  const Q As = sh.let("A_s", 0.785 * n * square(d),
+                      {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
   in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
 
-  const MemberType& type = row(kMemberType, index("cmb_gj"), kFlexural);
-  if (!type.computed) {
+  if (grade_of("cmb_gj") != kFlexural) {
     // The press ends here; the window and the program stay open and the
     // result and the note stay as they were.
+    picked("cmb_gj");
+    sh.note("本程序只计算受弯构件的裂缝宽度", &program::kFlexuralOnly);
     message("“" + text_of("cmb_gj") + "”的裂缝计算本程序暂未提供，目前只计算受弯构件。",
             "筑衡裂缝软件");
     ends_unfinished();
     sketch_ = before;
     return;
   }
-  const bool told = sh.recording();
-  const Q alpha_cr =
-      sh.given("α_cr", type.alpha_cr, "", told ? "构件受力特征系数：" + chosen("cmb_gj") : "");
-  const Q ftk = table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
-  const TensionSteel& steel = row(kTensionSteel, index("cmb_sl"), kDefaultSteel);
-  const std::string bars = told ? "受拉" + chosen("cmb_sl") : "";
-  const Q Es = sh.given("E_s", steel.Es, "N/mm²", bars);
-  const Q nu = sh.given("ν", steel.nu, "", told ? "钢筋表面特征系数：" + bars : "");
-  const int arrangement = index("cmb_gjpl");
-  const Q a = bar_centroid(arrangement, d);
+  const Q alpha_cr = table_value("α_cr", gbj10_89::kAlphaCr, "cmb_gj");
+  const Q ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²"});
+  const Q Es = table_value("E_s", gbj10_89::kEs, "cmb_sl", {.unit = "N/mm²"});
+  const Q nu = table_value("ν", gbj10_89::kNu, "cmb_sl");
+  const bool two_rows = picked("cmb_gjpl") == 1;
+  const Q a = bar_centroid(two_rows, d);
 
   depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离", "txt_dl");
   // The bars lie within the section: their cover and their diameter leave
@@ -120,21 +102,16 @@ void Form_lf::calculate() {
              " mm 不小于截面高 h = " + zh::text(h.v()) + " mm，钢筋不在截面内，请减小“" +
              label_of("cmb_bhc") + "”或“" + label_of("txt_dl") + "”，或加大“" + label_of("txt_h") +
              "”。");
-  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
+  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");
-  const Q w =
-      sh.let("w_max", alpha_cr * s.psi * (s.sigma_s / Es) * (2.7 * c + 0.1 * d / s.rho_te) * nu,
-             {.unit = "mm", .note = "最大裂缝宽度"});
+  const Q w = gbj10_89::crack_width(sh, alpha_cr, s.psi, s.sigma_s, Es, c, d, s.rho_te, nu);
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
            "裂缝宽度 w ");
   const double w_shown = zh::whole(1000 * w.v()) / 1000;
   write("Text1", w_shown);
   write("txt_jss", permissible_widths());
-  // The window leaves the member's environment to the person: the width
-  // stands against each permissible width of the note.
-  for (const WidthLimit& limit : kWidthLimits)
-    sh.check("w_max ≤ [w]", w.v(), limit.w, w.v() <= limit.w, limit.members);
+  gbj10_89::check_crack_width(sh, w);
   Sketch& v = sketch_;
   v.b = b.v();
   v.h = h.v();
@@ -144,13 +121,13 @@ void Form_lf::calculate() {
   v.a = a.v();
   v.d = d.v();
   v.n = n.v();
-  v.two_rows = arrangement == 1;
+  v.two_rows = two_rows;
   v.w = w_shown;
   v.w_text = shown("Text1", w_shown);
-  static_assert(std::size(kWidthLimits) == std::extent_v<decltype(Sketch::limits)>);
-  for (std::size_t k = 0; k < std::size(kWidthLimits); ++k) {
-    v.limits[k] = kWidthLimits[k].w;
-    v.within[k] = w.v() <= kWidthLimits[k].w;
+  const auto limits = gbj10_89::crack_limits();
+  for (std::size_t k = 0; k < std::size(v.limits) && k < limits.size(); ++k) {
+    v.limits[k] = limits[k].w;
+    v.within[k] = w.v() <= limits[k].w;
   }
   v.drawn = true;
 }
@@ -158,12 +135,10 @@ void Form_lf::calculate() {
 // Distance from the tension face to the bars' centroid for bars of diameter d
 // in one row, or in two rows 40 mm apart (45 + d). The 25 is fixed: the cover
 // field enters only the term 2.7 c.
-Q Form_lf::bar_centroid(int arrangement, const Q& d) {
-  // The line's texts are views: the condition is kept here while it is recorded.
-  const std::string condition = sheet().recording() ? chosen("cmb_gjpl") : std::string();
+Q Form_lf::bar_centroid(bool two_rows, const Q& d) {
   const LineDetails details = {
-      .unit = "mm", .note = "受拉钢筋合力点到受拉边缘的距离", .condition = condition};
-  if (arrangement == 1) return sheet().let("a", single(25 + (2 * d + 40) / 2), details);
+      .unit = "mm", .note = "受拉钢筋合力点到受拉边缘的距离", .source = &program::kBarCentroid};
+  if (two_rows) return sheet().let("a", single(25 + (2 * d + 40) / 2), details);
   return sheet().let("a", single(25 + d / 2), details);
 }
 

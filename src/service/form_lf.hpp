@@ -41,7 +41,7 @@ class Form_lf : public ServiceForm {
   void declare_inputs();
   void declare_results();
   void calculate();  // Command1
-  Q bar_centroid(int arrangement, const Q& d);
+  Q bar_centroid(bool two_rows, const Q& d);
 
   Sketch sketch_;
 };

@@ -1,26 +1,12 @@
 #include "service/form_nd.hpp"
 
+#include "codes/gbj10_89.hpp"
+#include "codes/gbj9_87.hpp"
+#include "codes/program.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
 namespace {
-
-// Elastic modulus Ec (N/mm2) of C10 … C40, the rows of kFtk.
-constexpr double kEc[] = {17500, 22000, 25500, 28000, 30000, 31500, 32500};
-
-// The permissible deflection l0/n by requirement (正常, 高), support (简支,
-// 悬臂) and span band (below 7 m, 7 m to 9 m, above 9 m), as its n: a
-// cantilever halves the simple span's.
-constexpr double kPermissible[2][2][3] = {
-    {{200, 250, 300}, {100, 125, 150}},
-    {{250, 300, 400}, {125, 150, 200}},
-};
-
-// Both bounds of the middle band belong to it: 7000 and 9000 give 1/250.
-int span_band(double l0) {
-  if (l0 < 7000) return 0;
-  return l0 > 9000 ? 2 : 1;
-}
 
 // The row of a two-item list: its opening text stands for the first item.
 int two_way(int index) {
@@ -119,22 +105,23 @@ void Form_nd::calculate() {
   const Q h = lenient_q("txt_h"), hf_c = lenient_q("txt_hf"), hf = lenient_q("txt_hfl");
   const Q l0 = lenient_q("txt_l");
   const Q a = single(lenient_q("cmb_bhc"));
-  const Q As = sh.let("A_s", 0.785 * n * square(d), {.unit = "mm²", .note = "受拉钢筋面积"});
-  const Q As_c = sh.let("A_s'", 0.785 * n_c * square(d_c), {.unit = "mm²", .note = "受压钢筋面积"});
+  const Q As = sh.let("A_s", 0.785 * n * square(d),
+                      {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
+  const Q As_c = sh.let("A_s'", 0.785 * n_c * square(d_c),
+                        {.unit = "mm²", .note = "受压钢筋面积", .source = &kArithmetic});
   in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
   in_range(As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
   const Moments m = moments();
-  const Q ftk = single(table_value("f_tk", kFtk, "Cmb_Hnt", kDefaultConcrete, "N/mm²"));
-  const Q Ec = table_value("E_c", kEc, "Cmb_Hnt", kDefaultConcrete, "N/mm²");
-  const Q Es = sh.given("E_s", row(kTensionSteel, index("cmb_sl"), kDefaultSteel).Es, "N/mm²",
-                        sh.recording() ? "受拉" + chosen("cmb_sl") : "");
+  const Q ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²", .single = true});
+  const Q Ec = table_value("E_c", gbj10_89::kEc, "Cmb_Hnt", {.unit = "N/mm²"});
+  const Q Es = table_value("E_s", gbj10_89::kEs, "cmb_sl", {.unit = "N/mm²"});
 
   depth_left(h.v(), a.v(), "保护层计算厚度", "cmb_bhc");
-  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度"});
-  const Q alpha_E = sh.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比"});
+  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
+  const Q alpha_E = gbj10_89::modular_ratio(sh, Es, Ec);
   in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
   nonzero(b * h0, b.v() == 0 ? "txt_b" : "txt_h", b.v() == 0 ? "截面宽度 b " : "有效高度 h0 ");
-  const Q rho = sh.let("ρ", As / (b * h0), {.note = "纵向受拉钢筋配筋率"});
+  const Q rho = gbj10_89::bar_ratio(sh, "ρ", As, b, h0, "纵向受拉钢筋配筋率");
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = ftk},
       moment_cause());
@@ -150,18 +137,23 @@ void Form_nd::calculate() {
                      .rho = rho};
   const Q B = long_term_stiffness(beam, s.psi, m);
   // The uniform-load factor 5/48 serves the cantilever too; it stands in the
-  // formula as the fraction it is.
-  const Q five = sh.input("5", 5, "5");
-  const Q f = sh.let("f", single(five / 48 * m.Ms * square(l0) / B),
-                     {.unit = "mm", .note = "跨中挠度：均布荷载，悬臂同此系数"});
+  // formula as the fraction it is. The support is looked at, not read: the
+  // limit reads it after the deflection is written.
+  const bool cantilever = two_way(control("cmb_lzz").index) == 1;
+  const Q f =
+      sh.let("f", single(gbj10_89::uniform_load_factor(sh) * m.Ms * square(l0) / B),
+             {.unit = "mm",
+              .note = "跨中挠度：均布荷载，悬臂同此系数",
+              .source = cantilever ? &program::kCantileverDeflection : &gbj10_89::kDeflection});
   moment_in_range(f.v(), "挠度 f ");
   const float f_shown = zh::single(zh::whole(f.v() * 10) / 10);
   write("Text1", f_shown);
   nonzero(f, "txt_l", "挠度 f ");
   const std::string ratio =
-      "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f), {.note = "挠跨比的倒数"}));
+      "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f),
+                                   {.note = "挠跨比的倒数", .source = &kArithmetic}));
   write("Text2", ratio);
-  deflection_limit(f, l0);
+  deflection_limit(f);
   // The limit's part of the sketch is filled where the limit is written.
   Sketch& v = sketch_;
   v.b = b.v();
@@ -182,52 +174,39 @@ void Form_nd::calculate() {
 }
 
 // The permissible deflection, as the window writes it (1/n) and as the
-// sheet checks f against l0/n.
-void Form_nd::deflection_limit(const Q& f, const Q& l0) {
-  const int requirement = two_way(index("cmb_yq"));
-  const int support = two_way(index("cmb_lzz"));
-  const double l = lenient("txt_l");
-  const int band = span_band(l);
-  const double n = kPermissible[requirement][support][band];
-  sketch_.limit = "1/" + shown("Text3", n);
+// sheet checks f against l0/n; the span band by l0 read afresh.
+void Form_nd::deflection_limit(const Q& f) {
+  const bool stricter = two_way(picked("cmb_yq")) == 1;
+  const bool cantilever = two_way(picked("cmb_lzz")) == 1;
+  const Q l0 = lenient_q("txt_l");
+  const gbj10_89::DeflectionLimit limit =
+      cantilever ? program::cantilever_deflection_limit(sheet(), l0, stricter)
+                 : gbj10_89::deflection_limit(sheet(), l0, stricter);
+  sketch_.limit = "1/" + shown("Text3", limit.n);
   write("Text3", sketch_.limit);
-  sketch_.allowed = l0.v() / n;
-  sketch_.exceeded = !(f.v() <= sketch_.allowed);
-  if (!sheet().recording()) return;
-  static constexpr const char* kBands[] = {"l_0 < 7 m", "7 m ≤ l_0 ≤ 9 m", "l_0 > 9 m"};
-  sheet().check("f ≤ l_0/" + zh::text(n), f.v(), l0.v() / n, f.v() <= l0.v() / n,
-                "允许挠度 l_0/" + zh::text(n) + "：" + chosen("cmb_lzz") + "，" + chosen("cmb_yq") +
-                    "，" + kBands[band]);
+  sketch_.allowed = limit.f_lim.v();
+  sketch_.exceeded = !sheet().check(f <= limit.f_lim, {.source = limit.source});
 }
 
 // Bs from ψ, the reinforcement ratio and the compression flange, then B
 // for the creep factor θ of the compression bars.
 Q Form_nd::long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m) {
   Sheet& sh = sheet();
-  const Q gamma_f = sh.let("γ_f'", (beam.bf_c - beam.b) * beam.hf_c / (beam.b * beam.h0),
-                           {.note = "受压翼缘面积与腹板有效面积之比"});
-  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf' ");
-  const Q denominator = 1.15 * psi + 0.2 + 6 * beam.alpha_E * beam.rho / (1 + 3.5 * gamma_f);
+  const Q gamma_f = gbj10_89::flange_ratio(sh, beam.bf_c, beam.b, beam.hf_c, beam.h0);
+  const Q flange = gbj10_89::flange_factor(gamma_f);
+  nonzero(flange, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf' ");
+  const Q denominator = gbj10_89::stiffness_denominator(psi, beam.alpha_E, beam.rho, flange);
   nonzero(denominator, stiffness_cause(gamma_f.v(), beam.bf_c.v(), beam.b.v(), beam.h0.v()),
           "短期刚度 Bs 的分母 ");
-  const Q Bs = sh.let("B_s", beam.Es * beam.As * square(beam.h0) / denominator,
-                      {.unit = "N·mm²", .note = "荷载短期效应组合作用下的短期刚度"});
+  const Q Bs = gbj10_89::short_term_stiffness(sh, beam.Es, beam.As, beam.h0, denominator);
   moment_in_range(Bs.v(), "短期刚度 Bs ");
 
-  // Compression bars at least equal to the tension bars cut the creep factor to 1.6.
-  const Q rho_c = sh.let("ρ'", beam.As_c / (beam.b * beam.h0), {.note = "纵向受压钢筋配筋率"});
-  Q theta;
-  if (rho_c < beam.rho) {
-    nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
-    theta = sh.let("θ", 2.0 - 0.4 * rho_c / beam.rho,
-                   {.note = "考虑荷载长期效应对挠度增大的影响系数", .condition = "ρ' < ρ"});
-  } else {
-    theta = sh.let("θ", Q(1.6), {.note = "受压钢筋不少于受拉钢筋", .condition = "ρ' ≥ ρ"});
-  }
-  const Q creep = m.Ml * (theta - 1) + m.Ms;
+  const Q rho_c = gbj10_89::bar_ratio(sh, "ρ'", beam.As_c, beam.b, beam.h0, "纵向受压钢筋配筋率");
+  if (rho_c < beam.rho) nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
+  const Q theta = gbj10_89::creep_factor(sh, rho_c, beam.rho);
+  const Q creep = gbj10_89::creep_divisor(m.Ms, m.Ml, theta);
   nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
-  const Q B =
-      sh.let("B", Bs * m.Ms / creep, {.unit = "N·mm²", .note = "考虑荷载长期效应组合影响的刚度"});
+  const Q B = gbj10_89::long_term_stiffness(sh, Bs, m.Ms, creep);
   moment_in_range(B.v(), "长期刚度 B ");
   nonzero(B, "txt_h", "长期刚度 B ");
   return B;
@@ -247,15 +226,10 @@ Form_nd::Moments Form_nd::moments() {
   Sheet& sh = sheet();
   const Q g = lenient_q("txt_g"), q = lenient_q("txt_q"), psi_q = lenient_q("txt_vv");
   const Q l0 = lenient_q("txt_l");
-  const bool cantilever = two_way(index("cmb_lzz")) == 1;
-  const Q k = cantilever ? 2 : 8;  // ql²/2 or ql²/8
-  const std::string support = sh.recording() ? chosen("cmb_lzz") : "";
-  const Q Ms = sh.let("M_s", (g + q) * square(l0) / k,
-                      {.unit = "N·mm",
-                       .note = "荷载短期效应组合弯矩（荷载以 kN/m 即 N/mm 计）",
-                       .condition = support});
-  const Q Ml = sh.let("M_l", (g + psi_q * q) * square(l0) / k,
-                      {.unit = "N·mm", .note = "荷载长期效应组合弯矩"});
+  // ql²/8 or ql²/2.
+  const Q k = two_way(picked("cmb_lzz")) == 1 ? 2 : 8;
+  const Q Ms = gbj9_87::short_term_moment(sh, g, q, l0, k);
+  const Q Ml = gbj9_87::long_term_moment(sh, g, q, psi_q, l0, k);
   in_range(Ms, {"txt_g", "txt_q", "txt_l"}, "短期弯矩 Ms ");
   in_range(Ml, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "长期弯矩 Ml ");
   write("Text4", Ms);

@@ -56,7 +56,7 @@ class Form_nd : public ServiceForm {
   Q long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m);
   // f against l0/n, the permissible deflection of the span band, support
   // and requirement.
-  void deflection_limit(const Q& f, const Q& l0);
+  void deflection_limit(const Q& f);
   bool in_load_mode() const;
 
   const char* moment_cause() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "codes/gbj10_89.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -78,27 +79,17 @@ CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_vi
                         " mm 大于截面高 h = " + zh::text(s.h.v()) + " mm，请减小“" +
                         label_of("txt_hfl") + "”或加大“" + label_of("txt_h") + "”。");
   CrackedSection c;
-  c.Ate = sh.let("A_te", 0.5 * s.b * s.h + (s.bf - s.b) * s.hf,
-                 {.unit = "mm²", .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘"});
-  const Q lever = 0.87 * s.h0 * s.As;  // lever arm 0.87 h0 times the bars
+  c.Ate = gbj10_89::effective_tension_area(sh, s.b, s.h, s.bf, s.hf);
+  const Q lever = gbj10_89::lever_area(s.h0, s.As);
   in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As ");
   if (s.As.v() == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
   nonzero(lever, "txt_h", "有效高度 h0 ");
-  c.sigma_s = sh.let("σ_sk", s.Ms / lever,
-                     {.unit = "N/mm²", .note = "荷载短期效应组合下纵向受拉钢筋的应力"});
+  c.sigma_s = gbj10_89::steel_stress(sh, s.Ms, lever);
   in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate ");
   nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate ");
-  c.rho_te = sh.let("ρ_te", s.As / c.Ate, {.note = "按有效受拉混凝土截面面积计算的配筋率"});
+  c.rho_te = gbj10_89::tension_ratio(sh, s.As, c.Ate);
   nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs ");
-  const Q psi = sh.let("ψ_计", 1.1 - 0.65 * s.ftk / (c.rho_te * c.sigma_s),
-                       {.note = "裂缝间纵向受拉钢筋应变不均匀系数"});
-  if (psi < 0.4) {
-    c.psi = sh.let("ψ", Q(0.4), {.note = "ψ 不小于 0.4", .condition = "ψ_计 < 0.4"});
-  } else if (psi > 1) {
-    c.psi = sh.let("ψ", Q(1), {.note = "ψ 不大于 1", .condition = "ψ_计 > 1"});
-  } else {
-    c.psi = sh.let("ψ", psi, {.condition = "0.4 ≤ ψ_计 ≤ 1"});
-  }
+  c.psi = gbj10_89::psi(sh, s.ftk, c.rho_te, c.sigma_s);
   return c;
 }
 

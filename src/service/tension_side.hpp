@@ -1,31 +1,16 @@
 #pragma once
-// What the deflection and the crack width windows share: the concrete and
-// steel values of the older concrete code, and the tension side of a cracked
-// rectangular, T or I section under its short-term moment. Both windows name
-// their section and bar fields alike (txt_b, txt_h, txt_hfl, txt_bfl, txt_nl,
-// txt_dl), so a zero divisor is blamed on the same input in either.
+// What the deflection and the crack width windows share: the tension side
+// of a cracked rectangular, T or I section under its short-term moment, as
+// GBJ 10-89 takes it. Both windows name their section and bar fields alike
+// (txt_b, txt_h, txt_hfl, txt_bfl, txt_nl, txt_dl), so a zero divisor is
+// blamed on the same input in either.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "core/form.hpp"
-#include "core/table.hpp"
 
 namespace zh {
-
-// Standard tensile strength ftk (N/mm2) of C10 … C40; the default row is C20.
-inline constexpr double kFtk[] = {0.9, 1.2, 1.5, 1.75, 2.0, 2.25, 2.45};
-inline constexpr std::size_t kDefaultConcrete = 2;
-
-struct TensionSteel {
-  double Es;  // N/mm2
-  double nu;  // bond coefficient of the crack width: 1.0 plain, 0.7 ribbed
-};
-
-// "I级" and "II级"; the default row is II级.
-inline constexpr TensionSteel kTensionSteel[] = {{210000, 1.0}, {200000, 0.7}};
-inline constexpr std::size_t kDefaultSteel = 1;
 
 // Lengths in mm, As in mm2, Ms in N mm, ftk in N/mm2.
 struct TensionSide {
@@ -39,7 +24,7 @@ struct TensionSide {
 
 struct CrackedSection {
   Q Ate;      // effective tension area: half the web and the tension flange
-  Q sigma_s;  // steel stress under Ms
+  Q sigma_s;  // steel stress σ_ss under Ms
   Q rho_te;   // As / Ate
   Q psi;      // strain non-uniformity, kept within 0.4 … 1.0
 };
@@ -70,9 +55,8 @@ class ServiceForm : public Form {
   enum class Bars { Tension, Compression };
   void bars_row(Bars bars, std::string d, std::string n, bool unused = false);
 
-  // σs, ρte and ψ in that order, each divisor guarded where it is first met
-  // and each recorded in the sheet; `moment_cause` is the input to change
-  // when Ms comes out zero.
+  // A_te, σ_ss, ρ_te and ψ in that order, each divisor guarded where it is
+  // first met; `moment_cause` is the input to change when Ms comes out zero.
   CrackedSection cracked_section(const TensionSide& s, std::string_view moment_cause);
 
   // The bar field that makes As zero: the count, or else the diameter.

@@ -2,42 +2,22 @@
 
 #include <cmath>
 
+#include "codes/gb50009_2001.hpp"
+#include "codes/gb50010_2002.hpp"
+#include "codes/gbj10_89.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
-#include "core/table.hpp"
 #include "stair/report.hpp"
 
 namespace zh {
 namespace {
 
-// Step finish (kN/m2): 大理石, 木地板, 耐磨砖, 水磨石; typed counts as marble.
-constexpr double kFinish[] = {1.16, 0.7, 1.0, 0.65};
-
-// Railing (kN/m): 钢栏杆, 木栏杆, 砖砌栏杆; typed counts as brick.
-constexpr double kRailing[] = {1.4, 1.0, 3.5};
-
-struct LiveLoad {
-  double q, psi_q;  // kN/m2 and the quasi-permanent share
-};
-
-// By use: homes and wards, classrooms and offices, fire escapes and assembly
-// halls; typed counts as homes.
-constexpr LiveLoad kLive[] = {{2.0, 0.4}, {2.5, 0.5}, {3.5, 0.3}};
-
-// 1/8 for a freely supported flight, 1/10 where the landing beams restrain it.
-constexpr double kMomentCoefficient[] = {0.125, 0.1};
-
-struct Concrete {
-  double fc, ftk, Ec;  // N/mm2
-};
-
-// C10 to C40; typed counts as C20.
-constexpr Concrete kConcrete[] = {{5, 0.9, 17500},     {7.2, 1.2, 22000},  {9.6, 1.5, 25500},
-                                  {11.9, 1.75, 28000}, {14.3, 2.0, 30000}, {16.7, 2.25, 31500},
-                                  {19.1, 2.45, 32500}};
+// The live loads of the list's uses, as the load code's table names them.
+const std::initializer_list<std::string_view> kStairUses = {"住宅楼梯", "办公楼梯", "疏散楼梯"};
 
 // Bars below 12 mm are plain grade I, from 12 mm on ribbed grade II.
-bool plain_bar(double d) {
+Comparison plain_bar(const Q& d) {
   return d < 12;
 }
 
@@ -172,9 +152,10 @@ void form_lt::thickness_override() {
   empty_spacing();
   // An emptied field keeps the thickness in use.
   if (!text_of("text11").empty())
-    geo_.h = sheet().let(
-        "h", strict_q("text11"),
-        {.unit = "mm", .note = "斜板厚度按输入取用", .condition = "斜板厚度经人工干预"});
+    geo_.h = sheet().let("h", strict_q("text11"),
+                         {.unit = "mm",
+                          .note = "斜板厚度按“" + label_of("text11") + "”中的输入取用",
+                          .source = &kArithmetic});
   design_and_check();
   // Writing the thickness back comes first; when that changes the text (90.0
   // becomes 90, an emptied field gets the thickness back) this handler runs
@@ -250,8 +231,9 @@ void form_lt::chosen_bar_step() {
   // comes from the diameter.
   area_cause_ = s_shown == sec_.s ? "text10" : "Text14";
   nonzero(s_shown, area_cause_, "钢筋间距 s ");
-  sec_.As_act = sheet().let("A_s,实", whole(1000 / s_shown * 0.785 * sec_.d * sec_.d),
-                            {.unit = "mm²", .note = "实际选取钢筋每米宽的面积，取整"});
+  sec_.As_act = sheet().let(
+      "A_s,实", whole(1000 / s_shown * 0.785 * sec_.d * sec_.d),
+      {.unit = "mm²", .note = "实际选取钢筋每米宽的面积，取整", .source = &kArithmetic});
   sec_.As_used = sec_.As_act;
   ndjs();
   lfys();
@@ -269,11 +251,12 @@ void form_lt::chosen_bar_step() {
 // there (or an emptied field), else the one the person typed over it.
 Q form_lt::chosen_spacing(bool typed) {
   const Q shown = typed ? strict_q("Text14") : sec_.s;
-  if (shown == sec_.s)
-    return sheet().let("s_实", sec_.s, {.unit = "mm", .note = "实际选取钢筋间距取计算间距"});
-  return sheet().let(
-      "s_实", shown,
-      {.unit = "mm", .note = "实际选取钢筋间距按输入取用", .condition = "输入的间距不同于 s"});
+  if (sheet().branch(shown == sec_.s))
+    return sheet().let(
+        "s_实", sec_.s,
+        {.unit = "mm", .note = "实际选取钢筋间距取计算间距", .source = &kArithmetic});
+  return sheet().let("s_实", shown,
+                     {.unit = "mm", .note = "实际选取钢筋间距按输入取用", .source = &kArithmetic});
 }
 
 // ---- geometry, loads and bars ---------------------------------------------
@@ -281,31 +264,33 @@ Q form_lt::chosen_spacing(bool typed) {
 void form_lt::read_geometry() {
   StairGeometry& g = geo_;
   Sheet& sh = sheet();
+  const auto length = [](const char* note) {
+    return LineDetails{.unit = "mm", .note = note, .source = &kArithmetic};
+  };
   g.n1 = strict_q("text1");
-  g.n2 = sh.let("n_2", g.n1 + 1, {.unit = "级", .note = "垂直步级数：比水平步级数多一级"});
+  g.n2 = sh.let("n_2", g.n1 + 1,
+                {.unit = "级", .note = "垂直步级数：比水平步级数多一级", .source = &kArithmetic});
   g.b1 = strict_q("text2");
   g.H = strict_q("text3");
-  g.Ln = sh.let("L_n", g.n1 * g.b1, {.unit = "mm", .note = "梯段净跨（水平投影）"});
+  g.Ln = sh.let("L_n", g.n1 * g.b1, length("梯段净跨（水平投影）"));
   g.L2 = strict_q("text4");
   g.L3 = strict_q("text5");
   nonzero(g.n2, "text1", "垂直步级数 n2 ");
   // A number so large that a length overflows is blamed on the input it came from.
   in_range(g.Ln, {"text1", "text2"}, "梯段净跨 Ln ");
-  g.a1 = sh.let("a_1", whole(g.H * 10 / g.n2) / 10,
-                {.unit = "mm", .note = "步级高度：梯段净高均分，截取到 0.1 mm"});
+  g.a1 =
+      sh.let("a_1", whole(g.H * 10 / g.n2) / 10, length("步级高度：梯段净高均分，截取到 0.1 mm"));
   in_range(g.a1, {"text3", "text1"}, "步级高度 a1 ");
-  g.Ls = sh.let("L_s", whole(sqrt(square(g.H) + square(g.Ln))),
-                {.unit = "mm", .note = "斜板斜长，取整"});
+  g.Ls = sh.let("L_s", whole(sqrt(square(g.H) + square(g.Ln))), length("斜板斜长，取整"));
   in_range(g.Ls, {"text3", "text1", "text2"}, "斜板斜长 Ls ");
-  g.l0 = sh.let("l_0", g.Ln + g.L2 + g.L3,
-                {.unit = "mm", .note = "梯段跨度：净跨加上、下折平台（水平投影）"});
+  g.l0 = sh.let("l_0", g.Ln + g.L2 + g.L3, length("梯段跨度：净跨加上、下折平台（水平投影）"));
   in_range(g.l0, {"text1", "text2", "text4", "text5"}, "梯段跨度 l0 ");
-  // One thirtieth of the sloped slab and landings, down to a multiple of 10 mm.
-  g.h_calc =
-      sh.let("h_计", 10 * whole((g.Ls + g.L2 + g.L3) / 300),
-             {.unit = "mm", .note = "计算斜板厚度：斜长与平台跨之和的 1/30，取 10 mm 的倍数"});
+  g.h_calc = sh.let("h_计", 10 * whole((g.Ls + g.L2 + g.L3) / 300),
+                    {.unit = "mm",
+                     .note = "计算斜板厚度：斜长与平台跨之和的 1/30，取 10 mm 的倍数",
+                     .source = &program::kStairThickness});
   in_range(g.h_calc, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h ");
-  g.h = sh.let("h", g.h_calc, {.unit = "mm", .note = "斜板厚度取计算厚度"});
+  g.h = sh.let("h", g.h_calc, length("斜板厚度取计算厚度"));
 }
 
 void form_lt::ltjs() {
@@ -317,49 +302,68 @@ void form_lt::compute_loads() {
   const StairGeometry& g = geo_;
   StairLoads& L = load_;
   Sheet& sh = sheet();
-  const Q slab = sh.let("L_底", g.Ls + g.L2 + g.L3,
-                        {.unit = "mm", .note = "斜板底面长度：斜长加上、下折平台"});
-  const Q surface = sh.let("L_面", (g.a1 + g.b1) * g.n1 + g.L2 + g.L3,
-                           {.unit = "mm", .note = "面层展开长度：踏面、踢面与平台"});
-  L.Gs = sh.let("G_s", 25 * g.h * slab / 1000000,
-                {.unit = "kN", .note = "每米宽斜板重：钢筋混凝土 25 kN/m³"});
-  L.Gt = sh.let("G_t", 12.5 * g.a1 * g.b1 * g.n1 / 1000000,
-                {.unit = "kN", .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2"});
-  L.Gm = sh.let("G_m", 400 * surface / 1000000,
-                {.unit = "kN", .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm"});
-  L.Gp = sh.let("G_p", 340 * slab / 1000000,
-                {.unit = "kN", .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm"});
-  L.gf = table_value("g_f", kFinish, "cmb_mc", 0, "kN/m²");
-  L.Gf = sh.let("G_f", L.gf * surface / 1000, {.unit = "kN", .note = "梯级面层自重"});
-  L.G = sh.let("G", whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10,
-               {.unit = "kN", .note = "梯段每米宽恒载标准值，截取到 0.1 kN"});
-  L.q = table_value("q", kLive, &LiveLoad::q, "cmb_hhz", 0, "kN/m²");
-  L.psi_q = table_value("ψ_q", kLive, &LiveLoad::psi_q, "cmb_hhz", 0, "");
+  const Q slab =
+      sh.let("L_底", g.Ls + g.L2 + g.L3,
+             {.unit = "mm", .note = "斜板底面长度：斜长加上、下折平台", .source = &kArithmetic});
+  const Q surface =
+      sh.let("L_面", (g.a1 + g.b1) * g.n1 + g.L2 + g.L3,
+             {.unit = "mm", .note = "面层展开长度：踏面、踢面与平台", .source = &kArithmetic});
+  // The unit weights: reinforced concrete, and the layers 20 mm thick of
+  // mortar and plaster, as loads per mm of their area.
+  const GradeColumn& weight = gb50009_2001::kUnitWeight;
+  const Q concrete = weight.at("钢筋混凝土"), steps = weight.at("钢筋混凝土") / 2;
+  const Q mortar = weight.at("水泥砂浆") * program::kStairLayer;
+  const Q plaster = weight.at("石灰砂浆") * program::kStairLayer;
+  L.Gs = sh.let("G_s", concrete * g.h * slab / 1000000,
+                {.unit = "kN",
+                 .note = "每米宽斜板重：钢筋混凝土 25 kN/m³",
+                 .source = &gb50009_2001::kSelfWeight});
+  L.Gt = sh.let("G_t", steps * g.a1 * g.b1 * g.n1 / 1000000,
+                {.unit = "kN",
+                 .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2",
+                 .source = &gb50009_2001::kSelfWeight});
+  L.Gm = sh.let("G_m", mortar * surface / 1000000,
+                {.unit = "kN",
+                 .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm",
+                 .source = &program::kAssumedLayers});
+  L.Gp = sh.let("G_p", plaster * slab / 1000000,
+                {.unit = "kN",
+                 .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm",
+                 .source = &program::kAssumedLayers});
+  L.gf = table_value("g_f", program::kFinish, "cmb_mc", {.unit = "kN/m²"});
+  L.Gf = sh.let("G_f", L.gf * surface / 1000,
+                {.unit = "kN", .note = "梯级面层自重", .source = &kArithmetic});
+  L.G =
+      sh.let("G", whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10,
+             {.unit = "kN", .note = "梯段每米宽恒载标准值，截取到 0.1 kN", .source = &kArithmetic});
+  L.q = table_value("q", gb50009_2001::kLiveLoad, "cmb_hhz", kStairUses, 0, {.unit = "kN/m²"});
+  L.psi_q = table_value("ψ_q", gb50009_2001::kQuasiPermanent, "cmb_hhz", kStairUses, 0);
   L.bt = strict_q("Txt_bt");
-  L.gr = table_value("g_r", kRailing, "cmb_lg", 2, "kN/m");
+  L.gr = table_value("g_r", program::kRailing, "cmb_lg", {.unit = "kN/m"});
   nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
   nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
   // The railing's share is gr x 120 / bt (120, not 1000), as this window has
   // always taken it.
   L.g = sh.let("g", L.G * 1e3 / g.l0 + L.gr * 120 / L.bt,
-               {.unit = "kN/m", .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t"});
+               {.unit = "kN/m",
+                .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
+                .source = &program::kRailingShare});
   const Q dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
-  const double c = 1.4 * 0.7;  // formed in double: 0.9799999999999999
-  const Q p1 =
-      sh.let("p_1", whole(100 * (1.35 * dead + c * L.q)) / 100,
-             {.unit = "kN/m", .note = "永久荷载效应控制的组合 1.35g + 1.4×0.7q，截取到 0.01"});
-  const Q p2 = sh.let("p_2", whole(100 * (1.2 * dead + 1.4 * L.q)) / 100,
-                      {.unit = "kN/m", .note = "可变荷载效应控制的组合 1.2g + 1.4q，截取到 0.01"});
+  const Q p1 = sh.let("p_1", whole(100 * gb50009_2001::permanent_governed(dead, L.q)) / 100,
+                      {.unit = "kN/m",
+                       .note = "永久荷载效应控制的组合 1.35g + 1.4×0.7q，截取到 0.01",
+                       .source = &gb50009_2001::kPermanentGoverned});
+  const Q p2 = sh.let("p_2", whole(100 * gb50009_2001::variable_governed(dead, L.q)) / 100,
+                      {.unit = "kN/m",
+                       .note = "可变荷载效应控制的组合 1.2g + 1.4q，截取到 0.01",
+                       .source = &gb50009_2001::kVariableGoverned});
   // The dead-load combination governs only when strictly larger.
-  const bool dead_governs = p1 > p2;
-  L.pd = dead_governs ? sh.let("p", p1,
-                               {.unit = "kN/m",
-                                .note = "总荷载设计值，控制组合 1.35g + 1.4×0.7q",
-                                .condition = "p_1 > p_2"})
-                      : sh.let("p", p2,
-                               {.unit = "kN/m",
-                                .note = "总荷载设计值，控制组合 1.2g + 1.4q",
-                                .condition = "p_1 ≤ p_2"});
+  const bool dead_governs = sh.branch(p1 > p2);
+  L.pd = sh.let("p", dead_governs ? p1 : p2,
+                {.unit = "kN/m",
+                 .note = dead_governs ? "总荷载设计值，控制组合 1.35g + 1.4×0.7q"
+                                      : "总荷载设计值，控制组合 1.2g + 1.4q",
+                 .source = &gb50009_2001::kGoverning});
   // Written before the diameter is read, so it stays when that read stops.
   write("Text9", dead_governs ? "1.35*g+1.4*0.7*q" : "1.2*g+1.4*q");
 }
@@ -368,39 +372,43 @@ void form_lt::compute_section() {
   StairSection& S = sec_;
   Sheet& sh = sheet();
   const Q l0 = geo_.l0;
-  S.km = table_value("k_M", kMomentCoefficient, "cmb_kkm", 1, "");
+  S.km = table_value("k_M", program::kMomentCoefficient, "cmb_kkm");
+  S.simply_supported = grade_of("cmb_kkm") == "1/8";
   S.M = sh.let("M", S.km * load_.pd * l0 * l0,
-               {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）"});
+               {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）", .source = &kArithmetic});
   in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M ");
-  S.fc = table_value("f_c", kConcrete, &Concrete::fc, "Cmb_Hnt", 2, "N/mm²");
-  S.ftk = table_value("f_tk", kConcrete, &Concrete::ftk, "Cmb_Hnt", 2, "N/mm²");
-  S.Ec = table_value("E_c", kConcrete, &Concrete::Ec, "Cmb_Hnt", 2, "N/mm²");
+  S.fc = table_value("f_c", program::fc_with_old_c10(), "Cmb_Hnt", {.unit = "N/mm²"});
+  S.ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²"});
+  S.Ec = table_value("E_c", gbj10_89::kEc, "Cmb_Hnt", {.unit = "N/mm²"});
   S.d = strict_q("text10");
-  if (plain_bar(S.d.v())) {
-    S.fy = sh.let("f_y", Q(210), {.unit = "N/mm²", .note = "I 级钢筋", .condition = "d < 12 mm"});
-    S.Es = sh.given("E_s", 210000, "N/mm²", "I 级钢筋");
-    S.nu = sh.given("ν", 1.0, "", "光圆钢筋的表面特征系数");
-  } else {
-    S.fy = sh.let("f_y", Q(310), {.unit = "N/mm²", .note = "II 级钢筋", .condition = "d ≥ 12 mm"});
-    S.Es = sh.given("E_s", 200000, "N/mm²", "II 级钢筋");
-    S.nu = sh.given("ν", 0.7, "", "带肋钢筋的表面特征系数");
-  }
+  sh.note("钢筋直径小于 12 mm 按 I 级钢筋，否则按 II 级钢筋", &program::kGradeByDiameter);
+  const bool plain = sh.branch(plain_bar(S.d));
+  const std::string_view grade = plain ? "I级" : "II级";
+  const char* bars = plain ? "I 级钢筋（光圆）" : "II 级钢筋（带肋）";
+  S.fy = sh.given("f_y", gbj10_89::kFy, grade, {.unit = "N/mm²", .note = bars});
+  S.Es = sh.given("E_s", gbj10_89::kEs, grade, {.unit = "N/mm²", .note = bars});
+  S.nu = sh.given("ν", gbj10_89::kNu, grade, {.note = bars});
   // 15 mm cover to the bar surface.
   S.h0 = sh.let("h_0", geo_.h + 0.00001 - 15 - S.d / 2,
-                {.unit = "mm", .note = "有效高度：保护层 15 mm 至钢筋表面，减半个直径"});
+                {.unit = "mm",
+                 .note = "有效高度：保护层 15 mm 至钢筋表面，减半个直径",
+                 .source = &program::kStairDepth});
   nonzero(S.h0, depth_cause(), "有效高度 h0 ");
   // A singly reinforced section 1000 mm wide. A section too thin for its
   // moment has no such area: the root's argument is negative (an absolute
   // value there would give less steel than a thicker slab needs), and so is
   // the effective depth of a slab thinner than its cover and half a bar.
   const Q root = sh.let("ω", 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0,
-                        {.note = "1 − 2α_s，α_s = M/(f_c·b·h_0²)，b = 1000 mm"});
+                        {.note = "1 − 2α_s，α_s = M/(f_c·b·h_0²)，b = 1000 mm，α_1 = 1.0",
+                         .source = &gb50010_2002::kRectangularFlexure});
   if (S.h0 < 0 || root < 0) too_thin();
   S.As = sh.let("A_s", whole((S.fc / S.fy * 1000 * S.h0) * (1 - sqrt(abs(root)))),
-                {.unit = "mm²", .note = "每米宽所需受拉钢筋面积，取整"});
+                {.unit = "mm²",
+                 .note = "每米宽所需受拉钢筋面积，取整",
+                 .source = &gb50010_2002::kRectangularFlexure});
   nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
   S.s = sh.let("s", single(whole(0.785 * S.d * S.d * 1000 / S.As)),
-               {.unit = "mm", .note = "按所需面积的钢筋间距，取整"});
+               {.unit = "mm", .note = "按所需面积的钢筋间距，取整", .source = &kArithmetic});
   designed_ = true;
 }
 
@@ -466,7 +474,7 @@ void form_lt::too_thin() const {
 }
 
 std::string form_lt::grade_text() const {
-  return plain_bar(sec_.d.v()) ? "I级 " : "II级 ";
+  return plain_bar(sec_.d) ? "I级 " : "II级 ";
 }
 
 // The span is treads times tread width plus the landings: blame the factor

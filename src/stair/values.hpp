@@ -37,8 +37,9 @@ struct StairLoads {
 };
 
 struct StairSection {
-  Q km;  // moment coefficient
-  Q M;   // mid-span design moment (N mm)
+  Q km;                           // moment coefficient
+  bool simply_supported = false;  // km is 1/8
+  Q M;                            // mid-span design moment (N mm)
   Q fc, ftk, Ec;
   Q d;  // bar diameter
   Q fy, Es;

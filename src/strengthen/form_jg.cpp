@@ -7,7 +7,6 @@
 namespace zh {
 
 Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
-  codes("CECS 25:90《混凝土结构加固技术规范》");
   declare_beam();
   declare_requirements();
   declare_plates();
@@ -186,9 +185,10 @@ void Form_jg::width_changed() {
   if (!beam_) stop("Command1", "尚未按“计算”，还没有验算裂缝所用的梁的条件，请先按“计算”。");
   const auto check_typed_width = [this] {
     const double typed = lenient("Text9");
-    const Q W = sheet().given("b_选", typed, "mm", "“实选宽度”中的宽度");
+    const Q W = sheet().given("b_选", typed,
+                              {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
     Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
-                      {.unit = "mm²", .note = "梁底钢板面积，按实选宽度"});
+                      {.unit = "mm²", .note = "梁底钢板面积，按实选宽度", .source = &kArithmetic});
     crack_check("Text9");
   };
   if (!pressing_) {

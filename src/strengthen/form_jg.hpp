@@ -79,7 +79,7 @@ class Form_jg : public Form {
   std::string side_plates(const PlateDemand& p);
   Q per_metre(const Q& area_times_1000, const Q& sv, const char* symbol, const char* note);
   Q plate_width(const Q& fy, const Q& missing, std::initializer_list<std::string_view> inputs,
-                const char* symbol, const char* condition);
+                const char* symbol);
   Q shown_width(const Q& W, const char* symbol);
   std::string plate_text(double width) const;
   void anchorage_length();

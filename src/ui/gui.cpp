@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QTemporaryFile>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -49,6 +51,34 @@ bool display_available(int argc, char** argv) {
       return true;
   return false;
 }
+
+// Qt's offscreen platform has an 800×600 screen of its own unless it is given
+// one. Windows laid out there without a display, for a screenshot or a sheet,
+// are laid out as on a small desktop instead: 1024×768 less a title bar, the
+// screen the guide's pictures are taken on. The platform reads the screen as
+// the application starts; then the setting is as the person gave it again.
+class SmallScreen {
+ public:
+  SmallScreen() {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
+    if (!file_.open()) return;
+    file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
+                R"("height": 738, "logicalDpi": 96, "dpr": 1}]})");
+    if (!file_.flush()) return;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
+    given_ = true;
+  }
+  void started() {
+    if (given_) qputenv("QT_QPA_PLATFORM", "offscreen");
+    given_ = false;
+    file_.remove();
+  }
+
+ private:
+  QTemporaryFile file_;
+  bool given_ = false;
+};
 
 // "shot.png" for one window; "shot-Form1.png", "shot-form_lt.png" … for several.
 QString shot_file(const QString& file, const QString& window, bool several) {
@@ -195,7 +225,7 @@ int read_options(QCommandLineParser& parser) {
                     "NAME"});
   parser.addOption(
       {"step", "对最后打开的计算窗口操作：NAME=TEXT、NAME#K 或 NAME!（可重复）。", "STEP"});
-  parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE"});
+  parser.addOption({"screenshot", "把打开的窗口截图写入 FILE.png 后退出。", "FILE.png"});
   parser.addOption(
       {"sheet", "把最后打开的计算窗口的计算书写入 FILE 后退出（.pdf .odt .html .txt .json .md）。",
        "FILE"});
@@ -285,7 +315,9 @@ int run_gui(int argc, char** argv) {
     return 1;
   }
   g_default_handler = qInstallMessageHandler(on_qt_message);
+  SmallScreen screen;
   QApplication app(argc, argv);
+  screen.started();
   g_starting = false;
   name_program();
   QApplication::setWindowIcon(program_icon());

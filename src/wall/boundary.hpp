@@ -5,6 +5,7 @@
 // Lengths in mm, strengths in N/mm2, ratios as fractions.
 
 #include <string>
+#include <string_view>
 
 #include "core/sheet.hpp"
 
@@ -12,26 +13,17 @@ namespace zh {
 
 enum class WallEnd { Rectangular = 1, Tee = 2, Corner = 3, EndColumn = 4 };
 
-struct SeismicRow {
-  double klc_rectangular;         // confined length over wall length, plain end
-  double klc_flanged;             // the same for flanged ends and end columns
-  double rho_v1_min, rho_v2_min;  // least volumetric ratios, first and second segment
-  double rho_l_min;               // least longitudinal ratio of the first segment
-};
-
-// The tables by list index; -1 (a list still at its opening text) is C40,
-// 二级 and the plain end.
-double concrete_fc(int index);
-const SeismicRow& seismic_row(int index);
+// The wall end by list index; -1 (a list still at its opening text) is the
+// plain end.
 WallEnd wall_end(int index);
 
 // What one press reads.
 struct WallInputs {
   WallEnd type = WallEnd::Rectangular;
-  double fc = 0;
-  SeismicRow seismic{};
-  // The rows as the sheet names them ("砼强度等级为“C40”", "抗震等级为“二级”").
-  std::string concrete, grade;
+  // The concrete and the seismic grade as the codes' tables name them, and
+  // as the sheet names the lists' choices ("抗震等级为“二级”").
+  std::string_view concrete, grade;
+  std::string chosen_concrete, chosen_grade;
   Q bw, bf, hw;  // wall and flange thickness, wall length
   Q dl;          // longitudinal bars of the first segment
   Q dv, sv;      // stirrup diameter and spacing
@@ -40,7 +32,8 @@ struct WallInputs {
 
 // Each function records its quantities in the sheet as it computes them.
 struct Stirrups {
-  Q fyv;     // 300 from 12 mm on (grade II), else 210
+  Q fyv;  // 300 from 12 mm on (grade II), else 210
+  Q fc;
   Q Asv1;    // one leg
   Q rho_v1;  // required, first segment (characteristic value 0.2)
   Q rho_v2;  // required, second segment (0.1)

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "codes/gb50010_2002.hpp"
+#include "codes/gb50011_2001.hpp"
+#include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 
@@ -34,7 +37,6 @@ bool odd(double n) {
 }  // namespace
 
 Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") {
-  codes("GB 50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》");
   label("heading", "剪力墙约束边缘构件配箍计算", {.centred = true, .bold = true});
   label("basis", "根据GB50011-2001及GB50010-2002编制", {.centred = true});
   frame("Frame1", "图示");
@@ -136,12 +138,12 @@ void Form_ysgj::press() {
 // The wall type comes before the seismic row: klc depends on it.
 WallInputs Form_ysgj::read_inputs() {
   WallInputs in;
-  in.fc = concrete_fc(index("Cmb_Hnt"));
+  in.concrete = grade_of("Cmb_Hnt");
   in.type = wall_end(index("cmb_qnx"));
-  in.seismic = seismic_row(index("cmb_kzdj"));
+  in.grade = grade_of("cmb_kzdj", {"一级（9度）", "一级（7、8度）", "二级"}, 2);
   if (sheet().recording()) {
-    in.concrete = chosen("Cmb_Hnt");
-    in.grade = chosen("cmb_kzdj");
+    in.chosen_concrete = chosen("Cmb_Hnt");
+    in.chosen_grade = chosen("cmb_kzdj");
   }
   in.bw = lenient_q("Text1");
   in.bf = lenient_q("Text8");
@@ -170,7 +172,7 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
       1,
       [&](double n) { return provided(rectangular_legs(tries, n), Asv1, first_tries) <= rho_v1; },
       [&](double n) { return provided(rectangular_legs(z, n), s.Asv1, first); },
-      {"n_L", "ρ_v1", "≤"});
+      {"n_L", s.rho_v1, true});
   const Q n_L = even(nL, "n_L");
   if (odd(nL)) nL += 1;
   write("Text3",
@@ -181,7 +183,7 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   const Q got1 = percent("ρ_v1,实", 100 * provided(rectangular_legs(z, n_L), s.Asv1, first),
                          "加强区实配体积配箍率");
   write("Text13", got1);
-  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
+  ratio_check(got1, need1, "第一段");
 
   const Q second = in.sv * z.bcor * z.l2cor;
   const Q second_tries = bare(second), rho_v2 = bare(s.rho_v2);
@@ -191,13 +193,16 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
         return provided(rectangular_second_legs(tries, n), Asv1, second_tries) <= rho_v2;
       },
       [&](double n) { return provided(rectangular_second_legs(z, n), s.Asv1, second); },
-      {"n_2", "ρ_v2", "≤"});
-  const LineDetails at_least_two = {.unit = "肢", .note = "第二段沿墙长方向的肢数不少于 2"};
-  const Q n_2 = nsec < 2 ? sh.let("n_2", Q(2), at_least_two) : sh.let("n_2", Q(nsec), at_least_two);
+      {"n_2", s.rho_v2, true});
+  const LineDetails at_least_two = {
+      .unit = "肢", .note = "第二段沿墙长方向的肢数不少于 2", .source = &program::kLegCount};
+  const Q n_2 = sh.branch(Q(nsec) < 2) ? sh.let("n_2", Q(2), at_least_two)
+                                       : sh.let("n_2", Q(nsec), at_least_two);
   if (nsec < 2) nsec = 2;
   // The legs shown, and the ratio they give, are one fewer than the count.
-  const Q n_Lc =
-      sh.let("n_Lc", n_2 - 1, {.unit = "肢", .note = "Lc段另加箍拉筋肢数：第二段肢数减一"});
+  const Q n_Lc = sh.let(
+      "n_Lc", n_2 - 1,
+      {.unit = "肢", .note = "Lc段另加箍拉筋肢数：第二段肢数减一", .source = &program::kLegCount});
   write("Text7", "Lc段另加箍拉筋肢数=" + shown("Text7", nsec - 1) + "  " +
                      "bw段箍筋肢数=" + shown("Text7", nb));
   sketch_.nwa = nsec - 1;
@@ -206,14 +211,13 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   const Q got2 = percent("ρ_v2,实", 100 * rectangular_second_legs(z, n_Lc) * s.Asv1 / second,
                          "非加强区实配体积配箍率");
   write("Text15", got2);
-  ratio_check("ρ_v2,实 ≥ ρ_v2,规", got2, need2, "第二段");
+  ratio_check(got2, need2, "第二段");
 
-  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
-                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
+  const Q rho_l = least_bars_ratio(in);
   const Q nbar = bar_count(rho_l * z.l1 * in.bw, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar) + "D" + shown("Text18", in.dl));
   write("Text19", sh.let("ρ_l", 100 * nbar * 0.785 * square(in.dl) / (in.bw * z.l1),
-                         {.unit = "%", .note = "第一段纵向钢筋配筋率"}));
+                         {.unit = "%", .note = "第一段纵向钢筋配筋率", .source = &kArithmetic}));
 }
 
 bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
@@ -226,7 +230,8 @@ bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) 
   // This search stops as soon as the ratio reaches the requirement.
   double nf = count_legs(
       2, [&](double n) { return provided(tee_legs(tries, bf, n), Asv1, den_tries) < rho_v1; },
-      [&](double n) { return provided(tee_legs(z, in.bf, n), s.Asv1, den); }, {"n_f", "ρ_v1", "<"});
+      [&](double n) { return provided(tee_legs(z, in.bf, n), s.Asv1, den); },
+      {"n_f", s.rho_v1, false});
   const Q n_f = even(nf, "n_f");
   if (odd(nf)) nf += 1;
   write("Text3", "翼缘bf段另加箍筋肢数=" + shown("Text3", nf) + " " + "bw段箍筋肢数=1");
@@ -237,14 +242,16 @@ bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) 
       percent("ρ_v1,实", whole(10000 * provided(tee_legs(z, in.bf, n_f), s.Asv1, den)) / 100,
               "加强区实配体积配箍率");
   write("Text13", got1);
-  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
+  ratio_check(got1, need1, "第一段");
 
   // Beyond the first segment: each side of the flange, and the web.
   Sheet& sh = sheet();
-  const Q xf = sh.let("x_f", (z.lcf - 2 * in.dv - z.l1f) / 2,
-                      {.unit = "mm", .note = "翼缘每侧第一段以外的长度"});
+  const Q xf =
+      sh.let("x_f", (z.lcf - 2 * in.dv - z.l1f) / 2,
+             {.unit = "mm", .note = "翼缘每侧第一段以外的长度", .source = &program::kWallCores});
   const Q xw =
-      sh.let("x_w", z.lc - z.l1 - 2 * in.dv, {.unit = "mm", .note = "墙肢第一段以外的长度"});
+      sh.let("x_w", z.lc - z.l1 - 2 * in.dv,
+             {.unit = "mm", .note = "墙肢第一段以外的长度", .source = &program::kWallCores});
   show_added(in, s, z, {xf, xw}, {"翼缘区另加肢数=", "bw段另加肢数="});
   write("Text16", percent("ρ_v2,规", 100 * s.rho_v2, "非加强区规范算体积配箍率"));
   write("Text15", "");
@@ -260,7 +267,8 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
   const Q flange_arm = z.l1f - in.bw;
   nonzero(flange_arm, "Text1", "翼缘伸出长度 l1f-bw ");
   const Q r_arm = sh.let("r", (z.l1 - in.bf) / flange_arm,
-                         {.note = "墙肢与翼缘的第一段伸出长度之比，翼缘肢数随墙肢肢数"});
+                         {.note = "墙肢与翼缘的第一段伸出长度之比，翼缘肢数随墙肢肢数",
+                          .source = &program::kLegCount});
   const Q den = in.sv * z.Acor;
   // The first test is made with one flange leg; after it the flange count
   // is a fraction of the web count, at least 2.
@@ -278,10 +286,14 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
         return provided(corner_legs(tries, n, nf_during(n, r_tries)), Asv1, den_tries) <= rho_v1;
       },
       [&](double n) { return provided(corner_legs(z, n, nf_during(n, r_arm)), s.Asv1, den); },
-      {"n_w", "ρ_v1", "≤"});
-  const Q n_w = sh.let("n_w", Q(nw), {.unit = "肢", .note = "墙肢第一段沿墙长方向的箍筋肢数"});
+      {"n_w", s.rho_v1, true});
+  const Q n_w = sh.let(
+      "n_w", Q(nw),
+      {.unit = "肢", .note = "墙肢第一段沿墙长方向的箍筋肢数", .source = &program::kLegCount});
   const Q n_f = sh.let("n_f", max(Q(2), whole(0.99 + n_w / r_arm)),
-                       {.unit = "肢", .note = "翼缘第一段箍筋肢数：按伸出长度之比，不少于 2"});
+                       {.unit = "肢",
+                        .note = "翼缘第一段箍筋肢数：按伸出长度之比，不少于 2",
+                        .source = &program::kLegCount});
   const double nf = n_f.v();
   write("Text3",
         "翼缘bf段箍筋肢数=" + shown("Text3", nf) + "  " + "bw段箍筋肢数=" + shown("Text3", nw));
@@ -292,10 +304,14 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
   const Q got1 = percent("ρ_v1,实", 100 * provided(corner_legs(z, n_w, n_f), s.Asv1, den),
                          "加强区实配体积配箍率");
   write("Text13", got1);
-  ratio_check("ρ_v1,实 ≥ ρ_v1,规", got1, need1, "第一段");
+  ratio_check(got1, need1, "第一段");
 
-  const Q xf = sh.let("x_f", z.lc - z.l1f - in.dv, {.unit = "mm", .note = "翼缘第一段以外的长度"});
-  const Q xw = sh.let("x_w", z.lc - z.l1 - in.dv, {.unit = "mm", .note = "墙肢第一段以外的长度"});
+  const Q xf =
+      sh.let("x_f", z.lc - z.l1f - in.dv,
+             {.unit = "mm", .note = "翼缘第一段以外的长度", .source = &program::kWallCores});
+  const Q xw =
+      sh.let("x_w", z.lc - z.l1 - in.dv,
+             {.unit = "mm", .note = "墙肢第一段以外的长度", .source = &program::kWallCores});
   show_added(in, s, z, {xf, xw}, {"翼缘bf段箍筋肢数=", "bw段箍筋肢数="});
   show_flanged_bars(in, in.bw * (z.l1 - in.bf) + in.bf * z.l1f);
   return true;
@@ -305,8 +321,8 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
 // along the web; a count that is not positive (for the web: negative) is 0.
 void Form_ysgj::show_added(const WallInputs& in, const Stirrups& s, const WallZone& z, Lengths x,
                            Words words) {
-  const Q nfa = added(in, s, z.bfcor, x.flange, "Text8", "n_fa", "x_f", true);
-  const Q nwa = added(in, s, z.bcor, x.web, "Text1", "n_wa", "x_w", false);
+  const Q nfa = added(in, s, z.bfcor, x.flange, "Text8", "n_fa", true);
+  const Q nwa = added(in, s, z.bcor, x.web, "Text1", "n_wa", false);
   write("Text7", words.flange + shown("Text7", nfa) + "  " + words.web + shown("Text7", nwa));
   sketch_.nfa = nfa.v();
   sketch_.nwa = nwa.v();
@@ -315,21 +331,23 @@ void Form_ysgj::show_added(const WallInputs& in, const Stirrups& s, const WallZo
 // The flanged ends' least bars over the area Acol, the ratio cut to hundredths.
 void Form_ysgj::show_flanged_bars(const WallInputs& in, const Q& area) {
   Sheet& sh = sheet();
-  const Q Acol = sh.let("A_col", area, {.unit = "mm²", .note = "暗柱第一段面积"});
+  const Q Acol =
+      sh.let("A_col", area, {.unit = "mm²", .note = "暗柱第一段面积", .source = &kArithmetic});
   in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
-  const Q rho_l = sh.given("ρ_l,min", in.seismic.rho_l_min, "",
-                           sh.recording() ? "第一段最小纵向配筋率：" + in.grade : "");
+  const Q rho_l = least_bars_ratio(in);
   const Q nbar = bar_count(rho_l * Acol, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar));
-  write("Text19", sh.let("ρ_l", whole(10000 * nbar * 0.785 * square(in.dl) / Acol) / 100,
-                         {.unit = "%", .note = "第一段纵向钢筋配筋率，截取两位小数"}));
+  write(
+      "Text19",
+      sh.let("ρ_l", whole(10000 * nbar * 0.785 * square(in.dl) / Acol) / 100,
+             {.unit = "%", .note = "第一段纵向钢筋配筋率，截取两位小数", .source = &kArithmetic}));
 }
 
 // The end column is detailed as a column: no legs, ratios or bars.
 bool Form_ysgj::end_column(const WallInputs& in, const WallZone& z) {
-  const bool small = in.bc < 2 * in.bw;
-  sheet().check("b_c ≥ 2b_w", in.bc.v(), 2 * in.bw.v(), !small, "端柱沿墙肢方向的尺寸");
-  if (small) return notice(kColumnTooSmall);
+  if (!sheet().check(in.bc >= 2 * in.bw,
+                     {.note = "端柱沿墙肢方向的尺寸", .source = &program::kEndColumn}))
+    return notice(kColumnTooSmall);
   check_sizes(z, in.type);
   write("Text3", "端柱按柱构造要求");
   show_bars(0, "");
@@ -358,21 +376,35 @@ void Form_ysgj::show_lengths(const WallInputs& in, const WallZone& z) {
 
 // A count a search settled on, made even as the window makes it.
 Q Form_ysgj::even(double n, const char* symbol) {
-  if (odd(n))
-    return sheet().let(symbol, Q(n) + 1,
-                       {.unit = "肢", .note = "取偶数", .condition = "所得肢数为奇数，加一"});
-  return sheet().let(symbol, Q(n), {.unit = "肢", .note = "所得肢数为偶数"});
+  Sheet& sh = sheet();
+  const Q found = sh.let(std::string(symbol) + ",计", Q(n),
+                         {.unit = "肢", .note = "搜索所得肢数", .source = &program::kLegCount});
+  const LineDetails details = {.unit = "肢", .note = "取偶数", .source = &program::kLegCount};
+  if (sh.branch(found / 2 != whole(found / 2))) return sh.let(symbol, found + 1, details);
+  return sh.let(symbol, found, details);
 }
 
+// A ratio in percent: the code's requirement, or what the legs provide by
+// the code's measure.
 Q Form_ysgj::percent(const char* symbol, const Q& value, const char* field) {
-  return sheet().let(symbol, value, {.unit = "%", .note = field});
+  const bool provided = std::string_view(symbol).ends_with(",实");
+  return sheet().let(symbol, value,
+                     {.unit = "%",
+                      .note = field,
+                      .source = provided ? &gb50010_2002::kVolumetricRatio : &kArithmetic});
 }
 
-void Form_ysgj::ratio_check(const char* what, const Q& provided, const Q& required,
-                            const char* segment) {
+void Form_ysgj::ratio_check(const Q& provided, const Q& required, const char* segment) {
   if (!sheet().recording()) return;
-  sheet().check(what, provided.v(), required.v(), provided >= required,
-                std::string(segment) + "实配体积配箍率不小于规范计算值");
+  const std::string note = std::string(segment) + "实配体积配箍率不小于规范计算值";
+  sheet().check(provided >= required, {.note = note, .source = &gb50010_2002::kVolumetricRatio});
+}
+
+// The first segment's least longitudinal ratio of the seismic grade.
+Q Form_ysgj::least_bars_ratio(const WallInputs& in) {
+  Sheet& sh = sheet();
+  const std::string note = sh.recording() ? "第一段最小纵向配筋率：" + in.chosen_grade : "";
+  return sh.given("ρ_l,min", gb50011_2001::kLongitudinalRatio, in.grade, {.note = note});
 }
 
 // ---- checks and searches ------------------------------------------------------
@@ -439,19 +471,16 @@ double Form_ysgj::count_legs(double from, ShortOf short_of, Ratio ratio, const S
 }
 
 // "ρ_v(n_L=4)": the ratio `n` legs provide, short of the requirement or the
-// first to pass it.
+// first to pass it; the comparison with the requirement is the condition of
+// what follows (the next try, or the count the search settles on).
 void Form_ysgj::tried(const Search& search, double from, double n, const Q& ratio, bool passes) {
+  Sheet& sh = sheet();
   const std::string at = std::string("ρ_v(") + search.count + "=" + zh::text(n) + ")";
-  if (!passes) {
-    sheet().let(at, ratio,
-                {.note = "肢数不足：" + at + " " + search.short_while + " " + search.required});
-    return;
-  }
-  const bool at_most = std::string_view(search.short_while) == "≤";
-  sheet().let(at, ratio,
-              {.note = "满足要求的最少肢数：自 " + zh::text(from) + " 肢起逐一增加，至多 " +
-                       zh::text(kLegLimit) + " 肢",
-               .condition = at + (at_most ? " > " : " ≥ ") + search.required});
+  const std::string note = passes ? "满足要求的最少肢数：自 " + zh::text(from) +
+                                        " 肢起逐一增加，至多 " + zh::text(kLegLimit) + " 肢"
+                                  : std::string("肢数不足");
+  const Q r = sh.let(at, ratio, {.note = note, .source = &gb50010_2002::kVolumetricRatio});
+  sh.branch(search.at_most ? r <= search.required : r < search.required);
 }
 
 Q Form_ysgj::provided(const Q& legs, const Q& Asv1, const Q& denominator) const {
@@ -465,28 +494,22 @@ Q Form_ysgj::provided(const Q& legs, const Q& Asv1, const Q& denominator) const 
 }
 
 Q Form_ysgj::added(const WallInputs& in, const Stirrups& s, const Q& core, const Q& x,
-                   std::string_view cause, const char* count, const char* length,
-                   bool zero_is_none) {
+                   std::string_view cause, const char* count, bool zero_is_none) {
   Sheet& sh = sheet();
   const bool told = sh.recording();
-  const char* note = "第一段以外另加的箍筋肢数";
-  if (x <= 0)
-    return sh.let(
-        count, Q(0),
-        {.unit = "肢", .note = note, .condition = told ? length + std::string(" ≤ 0") : ""});
+  const LineDetails details = {
+      .unit = "肢", .note = "第一段以外另加的箍筋肢数", .source = &program::kLegCount};
+  if (sh.branch(x <= 0)) return sh.let(count, Q(0), details);
   nonzero(s.Asv1 * x, "Text2", "箍筋面积与另加长度之积 ");
   const Q n = added_legs(in.sv, core, x, s.rho_v2, s.Asv1);
   in_range(n, {"Text11", cause}, "另加箍筋肢数 ");
   if (zero_is_none ? n <= 0 : n < 0) {
     if (!told) return Q(0);
-    const std::string computed = std::string(count) + ",计";
-    sh.let(computed, n, {.unit = "肢", .note = note});
-    return sh.let(count, Q(0),
-                  {.unit = "肢", .condition = computed + (zero_is_none ? " ≤ 0" : " < 0")});
+    const Q computed = sh.let(std::string(count) + ",计", n, details);
+    sh.branch(zero_is_none ? computed <= 0 : computed < 0);
+    return sh.let(count, Q(0), details);
   }
-  return sh.let(
-      count, n,
-      {.unit = "肢", .note = note, .condition = told ? length + std::string(" > 0") : ""});
+  return sh.let(count, n, details);
 }
 
 Q Form_ysgj::bar_count(const Q& area_times_rho, const Q& dl) {
@@ -494,7 +517,9 @@ Q Form_ysgj::bar_count(const Q& area_times_rho, const Q& dl) {
   const Q bar = 0.785 * square(dl);
   nonzero(bar, "Text17", "纵筋面积 0.785*dl^2 ");
   const Q n = sheet().let("n_纵", whole(1 + area_times_rho / bar),
-                          {.unit = "根", .note = "第一段最少纵向钢筋根数"});
+                          {.unit = "根",
+                           .note = "第一段最少纵向钢筋根数：整数部分加一",
+                           .source = &program::kBarCount});
   if (!std::isfinite(n.v())) too_small("Text17", "纵向钢筋数");
   return n;
 }

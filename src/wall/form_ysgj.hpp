@@ -50,7 +50,8 @@ class Form_ysgj : public Form {
   // A ratio in percent as a field shows it, and a provided one against the
   // required.
   Q percent(const char* symbol, const Q& value, const char* field);
-  void ratio_check(const char* what, const Q& provided, const Q& required, const char* segment);
+  void ratio_check(const Q& provided, const Q& required, const char* segment);
+  Q least_bars_ratio(const WallInputs& in);
 
   // The checks before a leg search: a stirrup, a spacing or a core that is
   // not positive would keep it counting for ever.
@@ -64,8 +65,8 @@ class Form_ysgj : public Form {
   // ("≤": short while at most it, "<": while below it).
   struct Search {
     const char* count;
-    const char* required;
-    const char* short_while;
+    Q required;
+    bool at_most;  // short while the ratio is at most the requirement, else below it
   };
   // Counts legs up from `from` while `short_of(n)` says n legs are short of
   // the required ratio; a count that reaches the limit is refused. The sheet
@@ -81,7 +82,7 @@ class Form_ysgj : public Form {
   // none where x <= 0, and none where the count is not positive (the web's:
   // negative).
   Q added(const WallInputs& in, const Stirrups& s, const Q& core, const Q& x,
-          std::string_view cause, const char* count, const char* length, bool zero_is_none);
+          std::string_view cause, const char* count, bool zero_is_none);
   // The least longitudinal bars of diameter dl over `area_times_rho`.
   Q bar_count(const Q& area_times_rho, const Q& dl);
 

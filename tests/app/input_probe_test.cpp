@@ -300,9 +300,9 @@ TEST(InputProbe, ReadsTellWhatTheyTookAndWhatIsUnusual) {
   // The sheet says what the forgiving read took; the strengthening window's
   // report view is its sheet.
   const std::unique_ptr<Form> kkl = after("Form_kkl", {"txt_b=250abc", "cmd_js!"});
-  const std::vector<std::string> notes = kkl->sheet_document().notes;
+  const std::vector<SheetNote> notes = kkl->sheet_document().notes;
   ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(notes.front(), "“宽”中的“250abc”按 250 计算，忽略了“abc”。");
+  EXPECT_EQ(notes.front().text, "“宽”中的“250abc”按 250 计算，忽略了“abc”。");
   EXPECT_NE(after("Form_jg", {"txt_nd=3根", "Command1!"})
                 ->text_of("RichTextBox1")
                 .find("“条数”中的“3根”按 3 计算，忽略了“根”。"),

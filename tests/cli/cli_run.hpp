@@ -37,10 +37,11 @@ inline CliRun cli_command(const std::string& cmd) {
   return r;
 }
 
-inline CliRun cli(const std::vector<std::string>& args) {
+// `program` is the build tree's unless a check runs a copy of it elsewhere.
+inline CliRun cli(const std::vector<std::string>& args, const std::string& program = ZH_CLI) {
   const std::string err_path =
       std::filesystem::temp_directory_path() / ("zh-cli-err-" + std::to_string(::getpid()));
-  std::string cmd = ZH_CLI;
+  std::string cmd = quoted(program);
   for (const std::string& a : args) cmd += " " + quoted(a);
   CliRun r = cli_command(cmd + " 2>" + err_path);
   r.err = file_bytes(err_path);

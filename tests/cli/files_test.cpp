@@ -366,8 +366,8 @@ TEST(CliFiles, AFailedWriteBeforeAnyRowExitsOneInChinese) {
   const fs::path locked = dir.path / "locked";
   fs::create_directory(locked);
   const std::string sheets = (locked / "sheets").string();
-  const auto attempt = [&] {
-    const CliRun r = cli({"Form_zjpl", "--cases", table, "Command1!", "--sheets", sheets});
+  const auto attempt = [&](const std::string& program) {
+    const CliRun r = cli({"Form_zjpl", "--cases", table, "Command1!", "--sheets", sheets}, program);
     const std::string says = "zhuheng-cli: 计算书文件夹“" + sheets +
                              "”未能建立：没有写入权限，请换一个文件夹保存。没有计算任何行。\n";
     if (r.status == 1 && r.err == says && r.out.empty()) return std::string();
@@ -375,10 +375,14 @@ TEST(CliFiles, AFailedWriteBeforeAnyRowExitsOneInChinese) {
   };
   if (test::running_as_root()) {
     ASSERT_EQ(::chmod(dir.path.c_str(), 0755), 0);
-    EXPECT_EQ(test::as_nobody(attempt), "");
+    // Nobody may not enter the build tree (root's home is closed to others):
+    // it runs a copy of the program from the scratch folder.
+    const fs::path program = dir.path / "zhuheng-cli";
+    fs::copy_file(ZH_CLI, program);
+    EXPECT_EQ(test::as_nobody([&] { return attempt(program.string()); }), "");
   } else {
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(attempt(), "");
+    EXPECT_EQ(attempt(ZH_CLI), "");
   }
   // A table from a pipe is kept in TMPDIR for its second reading.
   int pipe_fds[2];

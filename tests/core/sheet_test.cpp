@@ -88,12 +88,14 @@ TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
   Sheet s;
   s.record(true);
   s.let("h", Q(80), {.unit = "mm"});
-  s.let("f", Q(14.44), {.unit = "mm"});
-  s.check("f ≤ f_lim", 14.44, 10, false, "挠度");
-  s.check("w ≤ w_lim", 0.148, 0.3, true);
+  Q f = s.let("f", Q(14.44), {.unit = "mm"});
+  const Q f_lim = s.let("f_lim", Q(10), {.unit = "mm"});
+  EXPECT_FALSE(s.check(f <= f_lim, {.note = "挠度"}));
+  s.check(s.let("w", Q(0.148), {}) <= 0.3);
   s.let("h", Q(100), {.unit = "mm", .note = "输入的厚度"});
-  s.check("f ≤ f_lim", 9.62, 10, true, "挠度");
-  ASSERT_EQ(s.lines().size(), 2u);
+  f = s.let("f", Q(9.62), {.unit = "mm"});
+  EXPECT_TRUE(s.check(f <= f_lim, {.note = "挠度"}));
+  ASSERT_EQ(s.lines().size(), 4u);
   EXPECT_EQ(s.lines()[0].symbol, "h");
   EXPECT_EQ(s.lines()[0].result, 100);
   EXPECT_EQ(s.lines()[0].note, "输入的厚度");
@@ -101,7 +103,48 @@ TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
   EXPECT_EQ(s.checks()[0].what, "f ≤ f_lim");
   EXPECT_EQ(s.checks()[0].value, 9.62);
   EXPECT_TRUE(s.checks()[0].ok);
-  EXPECT_EQ(s.checks()[1].what, "w ≤ w_lim");
+  EXPECT_EQ(s.checks()[1].what, "w ≤ .3");
+}
+
+// A check and a branch are the comparison that decides them: its text and
+// numbers come from its operands, a branch keeps the side that holds as the
+// condition of the next line, and bounds of one quantity read as a range.
+TEST(SheetTerms, ChecksAndBranchesSayWhatTheyCompared) {
+  Sheet s;
+  s.record(true);
+  const Q p1 = s.let("p_1", Q(12.59), {}), p2 = s.let("p_2", Q(12.25), {});
+  EXPECT_TRUE(s.branch(p1 > p2));
+  s.let("p", p1, {});
+  const Q psi = s.let("ψ_计", Q(0.9692), {});
+  EXPECT_FALSE(s.branch(psi < 0.4));
+  EXPECT_FALSE(s.branch(psi > 1));
+  s.let("ψ", psi, {});
+  EXPECT_FALSE(s.branch(p1 == p2));
+  s.note("不相等");
+  const Q b = s.input("b", 200, "200");
+  EXPECT_FALSE(s.check(2 * b < p1, {.note = "比较"}));
+
+  const std::vector<SheetLine> lines = s.lines();
+  EXPECT_EQ(lines[2].condition, "p_1 > p_2");
+  EXPECT_EQ(lines[2].condition_shown, "12.59 > 12.25");
+  EXPECT_EQ(lines[4].condition, ".4 ≤ ψ_计 ≤ 1");
+  EXPECT_EQ(lines[4].condition_shown, ".4 ≤ .9692 ≤ 1");
+  EXPECT_EQ(lines[0].condition, "");
+  ASSERT_EQ(s.notes().size(), 1u);
+  EXPECT_EQ(s.notes()[0].condition, "p_1 ≠ p_2");
+  ASSERT_EQ(s.checks().size(), 1u);
+  EXPECT_EQ(s.checks()[0].what, "2b < p_1");
+  EXPECT_EQ(s.checks()[0].shown, "2×200 < 12.59");
+  EXPECT_EQ(s.checks()[0].values, "2*200 < 12.59");
+  EXPECT_EQ(s.checks()[0].value, 400);
+  EXPECT_EQ(s.checks()[0].limit, 12.59);
+  EXPECT_EQ(s.checks()[0].relation, Comparison::Relation::Less);
+
+  // Not recorded, a comparison is its verdict and leaves nothing.
+  Sheet off;
+  EXPECT_TRUE(off.branch(Q(2) > 1));
+  EXPECT_TRUE(off.check(Q(2) > 1));
+  EXPECT_TRUE(off.checks().empty());
 }
 
 // Digits raised or lowered are their own characters in every form, so a
@@ -144,6 +187,12 @@ TEST(SheetForms, TheFormIsTakenFromTheExtensionInAnyCase) {
   EXPECT_EQ(sheet_form_of("html"), std::nullopt);
 }
 
+// Two editions and a rule of this program, as src/codes writes them.
+constexpr Edition kConcrete = {"GB 50010-2002", "《混凝土结构设计规范》"};
+constexpr Edition kSeismic = {"GB 50011-2001", "《建筑抗震设计规范》"};
+constexpr Origin kSpacing = program_rule("净距不小于 25 mm 及 d", &kConcrete);
+constexpr Origin kRatio = {.kind = Origin::Kind::Code, .edition = &kSeismic, .subject = "梁纵筋"};
+
 SheetDocument small_sheet() {
   SheetDocument d;
   d.window = "Form_zjpl";
@@ -153,8 +202,8 @@ SheetDocument small_sheet() {
   d.project = {"一号楼", "KL-1 <东>", "张三", "李四", "王五", "", "2003-07-16"};
   d.inputs = {{"Text2", "梁宽度", "b", "200", "mm", positive("mm")}};
   d.lines = {{"n_底", "Int((b − 2c + d)/2/d)", "int((200 - 2*25 + 20)/2/20)",
-              "Int((200 − 2×25 + 20)/2/20)", 4, "根", "底层净距 s = d", "", false}};
-  d.checks = {{"ρ ≤ ρ_max", 1.2, 2.5, true, ""}};
+              "Int((200 − 2×25 + 20)/2/20)", 4, "根", "底层净距 s = d", "", false, kSpacing}};
+  d.checks = {{"ρ ≤ ρ_max", 1.2, 2.5, true, "", kRatio}};
   d.results = {{"Text4", "底钢筋单排最多条数", "4", ""}};
   d.messages = {"注意*配筋*"};
   return d;
@@ -171,6 +220,61 @@ TEST(SheetForms, TheMachineFormHoldsEveryPart) {
   EXPECT_EQ(j["checks"][0]["ok"], true);
   EXPECT_EQ(j["results"][0]["text"], "4");
   EXPECT_EQ(j["stopped"], false);
+  EXPECT_EQ(j["lines"][0]["source"], "program");
+  EXPECT_EQ(j["lines"][0]["code"], "GB 50010-2002");
+  EXPECT_EQ(j["lines"][0]["code_rule"], "净距不小于 25 mm 及 d");
+  EXPECT_EQ(j["checks"][0]["source"], "code");
+  EXPECT_EQ(j["checks"][0]["relation"], "<=");
+  EXPECT_EQ(j["checks"][0]["subject"], "梁纵筋");
+  EXPECT_EQ(j["codes"], "GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》");
+  EXPECT_EQ(j["editions"][1]["code"], "GB 50011-2001");
+}
+
+// A source as the person's forms write it beside a line, by what it cites.
+TEST(SheetForms, ASourceIsCitedByWhatItNames) {
+  const struct {
+    Origin source;
+    std::string text;
+  } cases[] = {
+      {{.kind = Origin::Kind::Code,
+        .edition = &kConcrete,
+        .clause = "8.1.2",
+        .equation = "8.1.2-1"},
+       "GB 50010-2002 式 8.1.2-1"},
+      {{.kind = Origin::Kind::Code, .edition = &kConcrete, .clause = "4.1.4", .table = "4.1.4"},
+       "GB 50010-2002 表 4.1.4"},
+      {{.kind = Origin::Kind::Code, .edition = &kConcrete, .clause = "8.2.5"},
+       "GB 50010-2002 第 8.2.5 条"},
+      {{.kind = Origin::Kind::Code, .edition = &kConcrete, .subject = "受弯构件挠度验算"},
+       "GB 50010-2002 受弯构件挠度验算"},
+      {program_rule("净距不小于 30 mm 及 1.5d"), "本程序规定；规范要求：净距不小于 30 mm 及 1.5d"},
+      {kSpacing, "本程序规定；GB 50010-2002 要求：净距不小于 25 mm 及 d"},
+      {program_rule(), "本程序规定"},
+      {kArithmetic, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(source_text(c.source), c.text);
+}
+
+// The 依据 line lists the editions the lines, checks and notes cite, each
+// once, in the order first cited; the forms print each source beside its line.
+TEST(SheetForms, TheBasisListsTheEditionsCitedAndEachLineItsSource) {
+  SheetDocument d = small_sheet();
+  d.notes = {{"按构造配筋", "", kRatio}};
+  d.lines.push_back(d.lines[0]);
+  ASSERT_EQ(cited_editions(d).size(), 2u);
+  EXPECT_EQ(cited_editions(d)[0]->code, "GB 50010-2002");
+  const std::string text = sheet_text(d), html = sheet_html(d);
+  EXPECT_NE(
+      text.find("依据：GB 50010-2002《混凝土结构设计规范》，GB 50011-2001《建筑抗震设计规范》"),
+      std::string::npos);
+  EXPECT_NE(text.find("= 4 根　〔本程序规定；GB 50010-2002 要求：净距不小于 25 mm 及 d〕"),
+            std::string::npos);
+  EXPECT_NE(text.find("满足　〔GB 50011-2001 梁纵筋〕"), std::string::npos);
+  EXPECT_NE(html.find("<span class=\"source\">〔本程序规定；"), std::string::npos);
+  d.lines.clear();
+  d.checks.clear();
+  d.notes.clear();
+  EXPECT_EQ(sheet_text(d).find("依据"), std::string::npos);
 }
 
 TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
@@ -361,6 +465,59 @@ TEST(SheetOfAnAction, ACalculationRunAgainReplacesWhatItAdded) {
   EXPECT_EQ(symbols(), "A n ");
   ASSERT_TRUE(form.click("calc"));
   EXPECT_EQ(symbols(), "A n ");
+}
+
+// A code's table read through a list: the grade picked, or the one the
+// opening text names; a grade the code lacks comes from the older code its
+// column falls back to, and the line cites that one and says why.
+constexpr Edition kOld = {"GBJ 10-89", "《混凝土结构设计规范》"};
+constexpr Origin kNewTable = {.kind = Origin::Kind::Code, .edition = &kConcrete, .table = "4.1.4"};
+constexpr Origin kOldTable = {.kind = Origin::Kind::Code, .edition = &kOld, .subject = "f_c"};
+constexpr Grade kOldRows[] = {{"C10", 5}, {"C20", 10}};
+constexpr Grade kNewRows[] = {{"C20", 9.6}, {"C25", 11.9}};
+constexpr GradeColumn kOldFc = column(kOldRows, &kOldTable);
+constexpr GradeColumn kNewFc = {kNewRows, 2, &kNewTable, &kOldFc, "本规范无 C10"};
+
+class Graded : public Form {
+ public:
+  Graded() : Form("Graded", "分级") {
+    frame("F", "输入");
+    list("grade", "砼强度", "C20", {"C10", "C20", "C25"});
+    list("steel", "钢筋", "I 级", {"I级(HPB235)", "II级(HRB335)"});
+    button("calc", "计算", on(&Graded::calculate), {.calculates = true});
+    text("out", "fc", "", {.result = true});
+  }
+  std::string_view steel() const { return grade_of("steel", {"HPB235", "HRB335"}, 0); }
+
+ private:
+  void calculate() { write("out", table_value("f_c", kNewFc, "grade", {.unit = "N/mm²"})); }
+};
+
+TEST(SheetOfAnAction, ReadsACodesTableByTheGradeTheListNames) {
+  const struct {
+    std::vector<std::string> steps;
+    std::string out, cited, note;
+  } cases[] = {
+      {{}, "9.6", "GB 50010-2002 表 4.1.4", "砼强度为“C20”"},
+      {{"grade#2"}, "11.9", "GB 50010-2002 表 4.1.4", "砼强度为“C25”"},
+      {{"grade#0"}, "5", "GBJ 10-89 f_c", "砼强度为“C10”；本规范无 C10"},
+  };
+  for (const auto& c : cases) {
+    Graded form;
+    form.record_sheet(true);
+    test::run_steps(form, c.steps, false);
+    ASSERT_TRUE(form.click("calc"));
+    EXPECT_EQ(form.text_of("out"), c.out);
+    const SheetDocument d = form.sheet_document();
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_EQ(source_text(d.lines[0].source), c.cited);
+    EXPECT_EQ(d.lines[0].note, c.note);
+  }
+  Graded form;
+  form.open(Today{});
+  EXPECT_EQ(form.steel(), "HPB235");
+  ASSERT_TRUE(form.pick("steel", 1));
+  EXPECT_EQ(form.steel(), "HRB335");
 }
 
 }  // namespace

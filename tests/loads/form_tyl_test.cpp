@@ -54,7 +54,7 @@ TEST(Form_tyl, ShowsKaAndEaCutAfterALiteralZero) {
 TEST(Form_tyl, FactorsOfTheFormula) {
   const struct {
     const char* name;
-    EarthPressureInput in;
+    gbj7_89::EarthPressureInput in;
     double Kq, eta, Ka, Ea;
   } cases[] = {
       {"defaults", {18, 5, 0, 15, 30, 70, 15, 15}, 1, 0.33333, 0.19937, 44.858},
@@ -63,15 +63,16 @@ TEST(Form_tyl, FactorsOfTheFormula) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const EarthPressure r = active_earth_pressure(c.in);
-    EXPECT_EQ(r.fault, EarthPressure::Fault::None);
+    const gbj7_89::EarthPressure r = gbj7_89::active_earth_pressure(c.in);
+    EXPECT_EQ(r.fault, gbj7_89::EarthPressure::Fault::None);
     EXPECT_NEAR(r.Kq.v(), c.Kq, 1e-5);
     EXPECT_NEAR(r.eta.v(), c.eta, 1e-5);
     EXPECT_NEAR(r.Ka.v(), c.Ka, 1e-5);
     EXPECT_NEAR(r.Ea.v(), c.Ea, 1e-3);
   }
   // Rankine's value, off by the constant's missing digits.
-  const EarthPressure rankine = active_earth_pressure({18, 5, 0, 0, 30, 90, 0, 0});
+  const gbj7_89::EarthPressure rankine =
+      gbj7_89::active_earth_pressure({18, 5, 0, 0, 30, 90, 0, 0});
   EXPECT_NEAR(rankine.Ka.v(), 0.33333335, 5e-9);
   EXPECT_GT(rankine.Ka.v(), 1.0 / 3 + 1e-8);
 }

@@ -24,76 +24,96 @@ struct Case {
   std::string name;
   std::function<std::unique_ptr<Form>()> make;
   std::vector<std::string> steps;
-  // Symbols the branch records, lines with their values, conditions that
-  // chose a branch, checks with their verdicts, and whether the last step stops.
-  std::vector<std::string> symbols = {};
-  std::map<std::string, double> values = {};
-  std::vector<std::string> conditions = {};
-  std::map<std::string, bool> checks = {};
+  // What the branch records, and whether the last step stops.
+  test::SheetExpected expected = {};
   bool stops = false;
 };
+
+// The floor loads follow GB 50009-2001 with additions and weights of their
+// own; the earth pressure GBJ 7-89's formula.
+std::string loads(const std::string& what) {
+  return "GB 50009-2001 " + what;
+}
+const std::string kFormula = "GBJ 7-89 式 6.4.4";
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"lmhz default: slab, marble, mortar and plaster",
        test::maker<form_lmhz>(),
        {"Command1!"},
-       {"g_板", "g_面", "g_浆", "g_底", "L", "L_t"},
-       {{"D", 4.4}, {"P", 6.464}}},
+       {.symbols = {"g_板", "g_面", "g_浆", "g_底", "L", "L_t"},
+        .values = {{"D", 4.4}, {"P", 6.464}},
+        .sources =
+            {{"g_板", loads("常用材料和构件的自重（附录 A）")},
+             {"g_面",
+              "本程序规定；GB 50009-2001 要求：楼面面层按实际做法计算，材料自重按附录 A 取用"},
+             {"D", "算术"},
+             {"L", loads("表 4.1.1")},
+             {"P",
+              "本程序规定；GB 50009-2001 要求：基本组合取由可变荷载效应控制（式 3.2.3-1）与由"
+              "永久荷载效应控制（式 3.2.3-2）的组合中的不利值"}},
+        .basis = "GB 50009-2001《建筑结构荷载规范》"}},
       {"lmhz cover soil, services and fire engines",
        test::maker<form_lmhz>(),
        {"txt_h=120", "txt_mc=30", "txt_dc=15", "Check3!", "txt_ft=300", "txt_ftl=100", "Check1!",
         "cmb_hhz#24", "Command1!"},
-       {},
-       {{"g_覆", 6.5}, {"g_吊", 1}, {"D", 12.51}, {"L", 35}},
-       {"考虑板面覆土荷载", "考虑设备吊管荷载"}},
+       {.values = {{"g_覆", 6.5}, {"g_吊", 1}, {"D", 12.51}, {"L", 35}},
+        .conditions = {"勾选“考虑板面覆土荷载”", "勾选“考虑设备吊管荷载”"},
+        .sources =
+            {{"g_覆",
+              "本程序规定；GB 50009-2001 要求：覆土、陶粒按实际材料与湿度取用自重（附录 A）"},
+             {"g_吊", "本程序规定"},
+             {"L", loads("表 4.1.1")}}}},
+      {"lmhz a roof and a use the load code does not list",
+       test::maker<form_lmhz>(),
+       {"cmb_hhz#21", "Command1!"},
+       {.values = {{"L", 0.5}}, .sources = {{"L", loads("表 4.3.1")}}}},
+      {"lmhz a use the load code does not list",
+       test::maker<form_lmhz>(),
+       {"cmb_hhz#34", "Command1!"},
+       {.values = {{"L", 6}},
+        .sources = {{"L",
+                     "本程序规定；GB 50009-2001 要求：规范表 4.1.1 "
+                     "未列的用途，楼面活荷载按实际情况确定"}}}},
       {"lmhz a supplementary finish",
        test::maker<form_lmhz>(),
        {"Check5!", "txt_rz=1.2", "Command1!"},
-       {},
-       {{"g_面", 1.2}},
-       {"补充输入面层"}},
+       {.values = {{"g_面", 1.2}}, .conditions = {"勾选“补充输入面层”"}}},
       {"lmhz a slab thickness that is no number",
        test::maker<form_lmhz>(),
        {"txt_h=abc", "Command1!"},
-       {},
-       {},
-       {},
        {},
        true},
       {"tyl default: cohesive fill on an inclined back",
        test::maker<Form_tyl>(),
        {"Command1!"},
-       {"α_r", "β_r", "ψ_r", "δ_r", "γh", "sin(α+β)", "K_q", "η", "sinα", "sin(α+β−ψ−δ)", "R_1",
-        "R_2", "K_a", "E_a"},
-       {{"K_a,取", 0.199}, {"E_a,取", 44.85}},
-       {},
-       {{"R_1·R_2 ≥ 0", true}}},
+       {.symbols = {"α_r", "β_r", "ψ_r", "δ_r", "γh", "sin(α+β)", "K_q", "η", "sinα",
+                    "sin(α+β−ψ−δ)", "R_1", "R_2", "K_a", "E_a"},
+        .values = {{"K_a,取", 0.199}, {"E_a,取", 44.85}},
+        .checks = {{"R_1·R_2 ≥ 0", true}},
+        .sources = {{"γh", "算术"},
+                    {"K_q", kFormula},
+                    {"K_a", kFormula},
+                    {"E_a", "GBJ 7-89 主动土压力 E_a = K_a γ h²/2（每米墙长）"},
+                    {"R_1·R_2 ≥ 0", "算术"}},
+        .basis = "GBJ 7-89《建筑地基基础设计规范》"}},
       {"tyl a large surcharge: Ka past 1",
        test::maker<Form_tyl>(),
        {"txt_q=100", "Command1!"},
-       {},
-       {{"K_a,取", 1.421}, {"E_a,取", 319.94}}},
+       {.values = {{"K_a,取", 1.421}, {"E_a,取", 319.94}}}},
       {"tyl strong cohesion: Ka below 0",
        test::maker<Form_tyl>(),
        {"txt_c=30", "Command1!"},
-       {},
-       {{"K_a,取", -0.177}, {"E_a,取", -39.82}}},
+       {.values = {{"K_a,取", -0.177}, {"E_a,取", -39.82}}}},
       {"tyl a negative root has no solution",
        test::maker<Form_tyl>(),
        {"txt_B=40", "txt_c=0", "Command1!"},
-       {"R_1", "R_2"},
-       {},
-       {},
-       {{"R_1·R_2 ≥ 0", false}},
+       {.symbols = {"R_1", "R_2"}, .checks = {{"R_1·R_2 ≥ 0", false}}},
        true},
       {"tyl fill sloping back against the back",
        test::maker<Form_tyl>(),
        {"txt_a=15", "txt_B=-15", "Command1!"},
-       {"γh", "sin(α+β)"},
-       {},
-       {},
-       {},
+       {.symbols = {"γh", "sin(α+β)"}},
        true},
   };
   return all;
@@ -107,8 +127,7 @@ TEST(LoadSheets, EveryLineRecomputesAndEveryResultIsALine) {
     test::run_steps(*form, c.steps, c.stops);
     test::expect_honest_sheet(*form);
     const SheetDocument d = form->sheet_document();
-    EXPECT_FALSE(d.codes.empty());
-    test::expect_lines(d, {c.symbols, c.values, c.conditions, c.checks});
+    test::expect_lines(d, c.expected);
     test::expect_stopped_as(*form, d, c.stops);
   }
 }

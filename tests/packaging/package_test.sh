@@ -13,14 +13,10 @@ set -euo pipefail
 build=$1
 debian_flags=$2
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
+source "$source_dir/tests/scripts/check_support.sh"
+# A folder the test takes the rights from is given them back to be removed.
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 root=$work/root
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # Nothing the person running the test has set about their desktop counts.
 export XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
 
@@ -63,7 +59,11 @@ desktop=$share/applications/zhuheng.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses zhuheng.desktop"
 grep -qx 'Exec=zhuheng %f' "$desktop" || fail "the desktop entry does not pass the file it opens"
 grep -q '^MimeType=.*application/x-zhuheng-case;' "$desktop" || fail "the desktop entry does not open cases"
-appstreamcli validate --no-net --pedantic "$share/metainfo/org.example.zhuheng.metainfo.xml" >"$work/as" 2>&1 ||
+# As a person validates it: the addresses it gives are fetched, unless no
+# network is reachable here.
+net=()
+getent ahosts deb.debian.org >/dev/null 2>&1 || net=(--no-net)
+appstreamcli validate "${net[@]}" --pedantic "$share/metainfo/org.example.zhuheng.metainfo.xml" >"$work/as" 2>&1 ||
   { cat "$work/as" >&2; fail "appstreamcli refuses the metainfo file"; }
 mkdir -p "$work/mime/packages"
 cp "$share/mime/packages/zhuheng.xml" "$work/mime/packages/"
@@ -73,15 +73,46 @@ grep -q '^50:application/x-zhuheng-case:\*\.zhc$' "$work/mime/globs2" ||
   fail "*.zhc is not application/x-zhuheng-case"
 
 # ---- man pages --------------------------------------------------------------
+# In a UTF-8 locale and in the C locale a fresh Debian starts in (no LANG),
+# where groff writes ASCII: no warning either way, and the words apart.
 for page in zhuheng zhuheng-cli; do
-  if ! LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err"; then
-    fail "man cannot show $page(1)"
-  elif [ -s "$work/$page.err" ]; then
-    cat "$work/$page.err" >&2
-    fail "$page(1) renders with warnings"
-  fi
-  grep -q "^NAME" "$work/$page.txt" && grep -q "^EXIT STATUS" "$work/$page.txt" ||
-    fail "$page(1) lacks its NAME or EXIT STATUS section"
+  for locale in C.UTF-8 C; do
+    txt=$work/$page.$locale.txt
+    if ! env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE LANG=$locale MANWIDTH=80 \
+         man --warnings -l "$share/man/man1/$page.1.gz" >"$txt" 2>"$work/$page.err"; then
+      fail "man cannot show $page(1) under LANG=$locale"
+    elif [ -s "$work/$page.err" ]; then
+      cat "$work/$page.err" >&2
+      fail "$page(1) renders with warnings under LANG=$locale"
+    fi
+    grep -q "^NAME" "$txt" && grep -q "^EXIT STATUS" "$txt" ||
+      fail "$page(1) lacks its NAME or EXIT STATUS section under LANG=$locale"
+  done
+done
+grep -q '("Zhuheng structural toolbox")' "$work/zhuheng.C.txt" ||
+  fail "zhuheng(1) does not give the toolbox's name apart: $(grep -m1 -i 'zhuheng.*toolbox' "$work/zhuheng.C.txt")"
+
+# The options each page describes are those its program's --help lists, with
+# the same argument names: one a line, "--open NAME".
+options_of_help() {
+  "$1" --help | sed -n 's/^  \(-[^ ].*\)$/\1/p' | sed 's/  .*//; s/[<>]//g' |
+    awk '{ n = split($0, item, /, ?/); for (i = 1; i <= n; i++) print item[i] }' | sort
+}
+options_of_page() {
+  # Each tag of the OPTIONS section, set by groff alone as a person reads it,
+  # on a line long enough for it whole.
+  zcat "$1" | awk '/^\.SH OPTIONS/ { on = 1; next } /^\.SH/ { on = 0 } on && last == ".TP" { print } { last = $0 }' |
+    while IFS= read -r tag; do
+      printf '.TH X 1\n.SH X\n.PP\n%s\n' "$tag" | groff -man -Tascii -P-cbou -rLL=1000n -rHY=0 2>/dev/null |
+        sed -n 's/^       \(-.*[^ ]\) *$/\1/p'
+    done | awk '{ n = split($0, item, /, /); for (i = 1; i <= n; i++) print item[i] }' | sort
+}
+for page in zhuheng zhuheng-cli; do
+  options_of_help "$root/usr/bin/$page" >"$work/$page.help-options"
+  options_of_page "$share/man/man1/$page.1.gz" >"$work/$page.page-options"
+  grep -qx -- --help "$work/$page.help-options" || fail "no options read from $page --help"
+  diff -u "$work/$page.help-options" "$work/$page.page-options" ||
+    fail "$page --help (-) and $page(1) (+) list other options"
 done
 
 # ---- icons: PNGs of the size their folder names -----------------------------
@@ -186,15 +217,18 @@ install_prefix
 
 # Without the rights the install had, the uninstall says what it could not
 # remove and keeps its record. Root runs it as nobody; a user finds bin/ read-only.
+# Nobody may not enter the checkout (root's home is closed to others), so it
+# runs a copy of the uninstall's scripts from the scratch folder, in there.
 chmod a-w "$prefix/bin"
 chmod a+rx "$work"
+cp -r "$source_dir/cmake/install" "$work/uninstall-scripts"
 if [ "$(id -u)" -eq 0 ]; then
   as_other=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 else
   as_other=()
 fi
-if "${as_other[@]}" cmake -DZH_RECORDS="$records" -DZH_DATADIR=share \
-     -P "$source_dir/cmake/install/uninstall.cmake" >"$work/refused.log" 2>&1; then
+if (cd "$work" && "${as_other[@]}" cmake -DZH_RECORDS="$records" -DZH_DATADIR=share \
+      -P "$work/uninstall-scripts/uninstall.cmake") >"$work/refused.log" 2>&1; then
   fail "an uninstall without the rights succeeds"
 fi
 grep -q 'Could not remove (the uninstall needs the rights the install had):' "$work/refused.log" &&

@@ -7,7 +7,10 @@ script=$1
 failures=0
 
 # make_standins DIR UID SUDO APT: SUDO is none | refuses | works; APT is
-# ok | update-fails | install-fails. Its download estimate is 12.3 MB.
+# ok | small | update-fails | install-fails. Its download estimate is
+# 12,897,485 bytes, what apt writes "12.9 MB" (small: 175,000 bytes, "175 kB").
+# Like the real one, the stand-in sudo runs its command with an environment
+# of its own, where only the VAR=VALUE arguments it is given pass.
 make_standins() {
   local dir=$1 uid=$2 sudo=$3 apt=$4
   mkdir -p "$dir"
@@ -17,12 +20,22 @@ make_standins() {
   printf '#!/bin/sh\necho %s\n' "$uid" > "$dir/id"
   case $sudo in
     refuses) printf '#!/bin/sh\necho "Sorry, user tester may not run sudo on box." >&2\nexit 1\n' > "$dir/sudo" ;;
-    works) printf '#!/bin/sh\n[ "$1" = -v ] && exit 0\nexec "$@"\n' > "$dir/sudo" ;;
+    works) cat > "$dir/sudo" <<'SUDO'
+#!/bin/sh
+[ "$1" = -v ] && exit 0
+vars=
+while [ "${1#*=}" != "$1" ]; do vars="$vars $1"; shift; done
+exec ENV -i PATH="$PATH" $vars "$@"
+SUDO
+      sed -i "s|^exec ENV|exec $(command -v env)|" "$dir/sudo" ;;
   esac
   cat > "$dir/apt-get" <<APT
 #!/bin/sh
-echo "apt-get \$*" >> "$dir/calls"
-case "\$*" in
+echo "apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})" >> "$dir/calls"
+case "$apt:\$*" in
+  small:*--print-uris*)
+    echo "'http://deb.debian.org/debian/pool/main/a/a.deb' a.deb 175000 MD5Sum:0"
+    exit 0 ;;
   *--print-uris*)
     echo "'http://deb.debian.org/debian/pool/main/a/a.deb' a.deb 10485760 MD5Sum:0"
     echo "'http://deb.debian.org/debian/pool/main/b/b.deb' b.deb 2411725 MD5Sum:0"
@@ -63,7 +76,8 @@ expect "the package sources cannot be read" 1 "apt-get update 未能完成" 0 no
 expect "a package cannot be installed" 1 "apt-get 未能安装" 0 none install-fails
 expect "apt's progress is shown" 0 "Get:1 http://deb.debian.org" 0 none ok
 expect "through sudo as a user" 0 "软件包已安装" 1000 works ok
-expect "the download is estimated before apt installs" 0 "约需下载 12 MB" 0 none ok
+expect "the download is estimated in apt's own units" 0 "约需下载 12.9 MB（apt 的估计）" 0 none ok
+expect "a download below 1 MB is told in kB" 0 "约需下载 175 kB（apt 的估计）" 0 none small
 expect "the tests' packages come only with --test" 0 "lintian" 0 none ok --test
 expect "an unknown argument is refused" 2 "用法：" 0 none ok --frobnicate
 
@@ -84,6 +98,21 @@ absent() {
 
 absent "nothing is said to be installing when nothing can be" "正在安装" 1000 none ok
 absent "nor when sudo refuses" "正在安装" 1000 refuses ok
+
+# Through sudo, apt still runs without asking: its frontend is passed by name.
+for who in "0 none" "1000 works"; do
+  dir=$(mktemp -d)
+  make_standins "$dir" $who ok
+  env -i PATH="$dir" "$BASH" "$script" >/dev/null 2>&1
+  if grep -q '^apt-get install .*(DEBIAN_FRONTEND=noninteractive)$' "$dir/calls" &&
+     ! grep -q '(DEBIAN_FRONTEND=)$' "$dir/calls"; then
+    echo "ok   apt runs noninteractive (uid ${who%% *})"
+  else
+    echo "FAIL apt does not run noninteractive (uid ${who%% *}):"; cat "$dir/calls"
+    failures=$((failures + 1))
+  fi
+  rm -rf "$dir"
+done
 
 # run.sh's packages are only what building and running need.
 dir=$(mktemp -d)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The user guide's command-line examples still tell the truth: each "$ "
 # line of a console block runs, in a folder of its own, with zhuheng-cli
-# standing for the program just built, and prints what the guide shows under it.
+# standing for the program just built, and prints what the guide shows under
+# it, byte for byte: where the program ends a line with CR LF (a CSV table, a
+# report's lines), so does the guide.
 #   guide_examples_test.sh ZHUHENG_CLI GUIDE
 set -uo pipefail
 cli=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -26,10 +28,10 @@ awk -v dir="$work" '
 check() {
   local command=$1 expected=$2
   examples=$((examples + 1))
-  (cd "$work/run" && bash -c "$command" 2>/dev/null) | tr -d '\r' > "$work/actual"
-  if ! diff -u "$expected" "$work/actual" > "$work/diff"; then
-    echo "FAIL: $command" >&2
-    cat "$work/diff" >&2
+  (cd "$work/run" && bash -c "$command" 2>/dev/null) > "$work/actual"
+  if ! cmp -s "$expected" "$work/actual"; then
+    echo "FAIL: $command (a CR shows as ^M)" >&2
+    diff -u <(cat -A "$expected") <(cat -A "$work/actual") >&2
     failures=$((failures + 1))
   fi
 }

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # The screenshot script makes every picture the user guide shows, and no
 # other, each window with the worked case its section describes: the steps
-# of a picture are those of the section's zhuheng-cli line.
-#   screenshots_test.sh ZHUHENG SCREENSHOTS_SCRIPT GUIDE
+# of a picture are those of the section's zhuheng-cli line. The pictures the
+# guide shows are those windows as they are now: each committed picture is
+# compared with the one just made, coarsely (PICTURE_COMPARE), so that a
+# window changed without its picture fails, and a font hinted otherwise does not.
+#   screenshots_test.sh ZHUHENG SCREENSHOTS_SCRIPT GUIDE PICTURE_COMPARE
 set -uo pipefail
 zhuheng=$1
 script=$2
 guide=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+compare=$4
+source "$(dirname "$0")/check_support.sh"
 
 if ! bash "$script" "$zhuheng" "$work/images" > "$work/said" 2>&1; then
   cat "$work/said" >&2
@@ -30,6 +28,14 @@ while read -r picture; do
   [ "$(head -c4 "$file" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "$picture is not a PNG"
   [ "$(stat -c %s "$file")" -gt 4000 ] || fail "$picture is too small to show a window"
 done < "$work/made"
+
+committed=$(dirname "$guide")/images
+while read -r picture; do
+  [ -f "$work/images/$picture" ] && [ -f "$committed/$picture" ] || continue
+  if ! said=$("$compare" "$committed/$picture" "$work/images/$picture" 2>&1); then
+    fail "docs/images/$picture is not the window as it is now ($said): run scripts/screenshots.sh and look at the pictures before committing them"
+  fi
+done < "$work/shown"
 
 # Each shot's steps, and the steps of the guide's command line for that window.
 steps_of_shot() {

@@ -20,61 +20,122 @@ struct Case {
   std::string name;
   std::function<std::unique_ptr<Form>()> make;
   std::vector<std::string> steps;
-  // Symbols the branch records, and whether the last step stops.
-  std::vector<std::string> symbols = {};
+  // What the branch records, and whether the last step stops.
+  test::SheetExpected expected = {};
   bool stops = false;
 };
+
+// Where the lines come from: the 1989 concrete code and its load code, and
+// the window's own rules marked as such.
+const std::string kConcrete = "GBJ 10-89《混凝土结构设计规范》";
+const std::string kLoads = "GBJ 9-87《建筑结构荷载规范》";
+std::string gbj10(const std::string& subject) {
+  return "GBJ 10-89 " + subject;
+}
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"nd moment mode, psi within its bounds",
        test::maker<Form_nd>(),
        {"Command1!"},
-       {"A_s", "h_0", "α_E", "ρ", "A_te", "σ_sk", "ρ_te", "ψ", "γ_f'", "B_s", "θ", "B", "f",
-        "l_0/f"}},
+       {.symbols = {"A_s", "h_0", "α_E", "ρ", "A_te", "σ_ss", "ρ_te", "ψ", "γ_f'", "B_s", "θ", "B",
+                    "f", "l_0/f", "f_lim"},
+        .conditions = {".4 ≤ ψ_计 ≤ 1", "构件对挠度要求为“正常”，梁支座为“简支”，l_0 < 7000"},
+        .sources = {{"A_s", "算术"},
+                    {"f_tk", gbj10("混凝土抗拉强度标准值 f_tk")},
+                    {"E_c", gbj10("混凝土弹性模量 E_c")},
+                    {"E_s", gbj10("钢筋弹性模量 E_s")},
+                    {"h_0", "算术"},
+                    {"α_E", gbj10("短期刚度：钢筋与混凝土弹性模量比 α_E")},
+                    {"A_te", gbj10("裂缝宽度：有效受拉混凝土截面面积 A_te")},
+                    {"σ_ss", gbj10("受弯构件纵向受拉钢筋应力 σ_ss")},
+                    {"ρ_te", gbj10("有效受拉配筋率 ρ_te")},
+                    {"ψ", gbj10("钢筋应变不均匀系数 ψ（0.4 ≤ ψ ≤ 1.0）")},
+                    {"B_s", gbj10("受弯构件短期刚度 B_s")},
+                    {"θ", gbj10("荷载长期效应对挠度增大的影响系数 θ")},
+                    {"B", gbj10("考虑荷载长期效应组合影响的刚度 B")},
+                    {"f", gbj10("受弯构件挠度 f = S M_s l_0²/B")},
+                    {"l_0/f", "算术"},
+                    {"f ≤ f_lim", gbj10("受弯构件挠度限值")}},
+        .basis = kConcrete}},
       {"nd load mode, psi raised to 0.4",
        test::maker<Form_nd>(),
        {"Option1!", "Command1!"},
-       {"M_s", "M_l", "ψ_计"}},
+       {.symbols = {"M_s", "M_l", "ψ_计"},
+        .conditions = {"梁支座为“简支”", "ψ_计 < .4"},
+        .sources = {{"M_s", "GBJ 9-87 荷载短期效应组合"},
+                    {"M_l", "GBJ 9-87 荷载长期效应组合（可变荷载取准永久值 ψ_q q）"}},
+        .basis = kLoads + "，" + kConcrete}},
       {"nd load mode over a cantilever",
        test::maker<Form_nd>(),
        {"Label20!", "cmb_lzz#1", "Command1!"},
-       {"M_s", "M_l"}},
+       {.symbols = {"M_s", "M_l"},
+        .conditions = {"梁支座为“悬臂”"},
+        .sources = {{"f",
+                     "本程序规定；GBJ 10-89 要求：悬臂构件自由端挠度 f = M_s l_0²/(4B)，系数 S "
+                     "取 1/4"},
+                    {"f_lim",
+                     "本程序规定；GBJ 10-89 要求：悬臂构件以其悬臂长度的 2 倍作为计算跨度 "
+                     "l_0，按其确定跨度分档与挠度限值"}}}},
       {"nd compression bars equal to the tension bars: theta 1.6",
        test::maker<Form_nd>(),
        {"txt_ny=3", "Command1!"},
-       {"A_s'", "ρ'", "θ"}},
+       {.symbols = {"A_s'", "ρ'", "θ"}, .conditions = {"ρ' ≥ ρ"}}},
       {"nd compression and tension flanges",
        test::maker<Form_nd>(),
        {"txt_bf=600", "txt_hf=100", "txt_bfl=600", "txt_hfl=100", "Command1!"},
-       {"γ_f'", "A_te"}},
+       {.symbols = {"γ_f'", "A_te"}}},
       {"nd psi capped at 1",
        test::maker<Form_nd>(),
        {"Cmb_Hnt#0", "txt_ms=300", "Command1!"},
-       {"ψ"}},
+       {.symbols = {"ψ"}, .conditions = {"ψ_计 > 1"}}},
       {"nd single-precision cover and a long span",
        test::maker<Form_nd>(),
        {"cmb_bhc=37.9", "Cmb_Hnt#0", "txt_ms=139", "txt_ml=113", "txt_l=7169", "Command1!"},
-       {"h_0", "f"}},
+       {.symbols = {"h_0", "f"},
+        .conditions = {"构件对挠度要求为“正常”，梁支座为“简支”，7000 ≤ l_0 ≤ 9000"}}},
       {"nd section below its cover", test::maker<Form_nd>(), {"txt_h=30", "Command1!"}, {}, true},
       {"nd refused width", test::maker<Form_nd>(), {"txt_b=0", "Command1!"}, {}, true},
       {"lf one row",
        test::maker<Form_lf>(),
        {"Command1!"},
-       {"A_s", "α_cr", "ν", "a", "h_0", "σ_sk", "ρ_te", "ψ", "w_max"}},
-      {"lf two rows", test::maker<Form_lf>(), {"cmb_gjpl#1", "Command1!"}, {"a"}},
-      {"lf psi raised to 0.4", test::maker<Form_lf>(), {"txt_ms=20", "Command1!"}, {"ψ_计", "ψ"}},
+       {.symbols = {"A_s", "α_cr", "ν", "a", "h_0", "σ_ss", "ρ_te", "ψ", "w_max"},
+        .conditions = {"钢筋排列为“单排”"},
+        .sources = {{"α_cr", gbj10("裂缝宽度：构件受力特征系数 α_cr")},
+                    {"f_tk", gbj10("混凝土抗拉强度标准值 f_tk")},
+                    {"ν", gbj10("裂缝宽度：钢筋表面特征系数 ν")},
+                    {"a",
+                     "本程序规定；规范要求：受拉钢筋合力点至受拉边缘的距离按保护层厚度加钢筋半"
+                     "径（双排另加排距之半）确定"},
+                    {"w_max", gbj10("最大裂缝宽度 w_max = α_cr ψ σ_ss/E_s (2.7c + 0.1d/ρ_te) ν")},
+                    {"w_max ≤ [w]", gbj10("最大裂缝宽度允许值")}},
+        .basis = kConcrete}},
+      {"lf two rows",
+       test::maker<Form_lf>(),
+       {"cmb_gjpl#1", "Command1!"},
+       {.symbols = {"a"}, .conditions = {"钢筋排列为“双排”"}}},
+      {"lf psi raised to 0.4",
+       test::maker<Form_lf>(),
+       {"txt_ms=20", "Command1!"},
+       {.symbols = {"ψ_计", "ψ"}}},
       {"lf psi capped at 1",
        test::maker<Form_lf>(),
        {"txt_ms=300", "Cmb_Hnt#0", "Command1!"},
-       {"ψ"}},
+       {.symbols = {"ψ"}}},
       {"lf tension flange, grade I bars",
        test::maker<Form_lf>(),
        {"txt_bfl=400", "txt_hfl=100", "cmb_sl#0", "Command1!"},
-       {"A_te", "E_s"}},
-      {"lf a member type not computed", test::maker<Form_lf>(), {"cmb_gj#0", "Command1!"}, {"A_s"}},
+       {.symbols = {"A_te", "E_s"}}},
+      {"lf a member type not computed",
+       test::maker<Form_lf>(),
+       {"cmb_gj#0", "Command1!"},
+       {.symbols = {"A_s"}}},
       {"lf section below its bars", test::maker<Form_lf>(), {"txt_h=20", "Command1!"}, {}, true},
-      {"lf no moment", test::maker<Form_lf>(), {"txt_ms=0", "Command1!"}, {"A_te"}, true},
+      {"lf no moment",
+       test::maker<Form_lf>(),
+       {"txt_ms=0", "Command1!"},
+       {.symbols = {"A_te"}},
+       true},
   };
   return all;
 }
@@ -91,7 +152,7 @@ TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
     test::run_steps(*plain, c.steps, c.stops);
     test::expect_same_texts(*form, *plain);
     const SheetDocument d = form->sheet_document();
-    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_lines(d, c.expected);
     test::expect_stopped_as(*form, d, c.stops);
   }
 }

@@ -21,40 +21,83 @@ namespace {
 struct Case {
   std::string name;
   std::vector<std::string> steps;
-  // Symbols the branch records, and whether the last step stops.
-  std::vector<std::string> symbols = {};
+  // What the branch records, and whether the last step stops.
+  test::SheetExpected expected = {};
   bool stops = false;
 };
+
+// The plates follow CECS 25:90 with the plate steel of GBJ 17-88, the beam's
+// materials and crack width GBJ 10-89.
+std::string cecs(const std::string& what) {
+  return "CECS 25:90 " + what;
+}
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"plates, U plates and the crack check",
        {"Command1!"},
-       {"f_y",     "f_tk", "f_a",  "f_yv", "h_0",  "A_s",  "A_s'", "A_sv", "A_底,需",
-        "A_sv,需", "W_底", "b_底", "l_a",  "W_面", "b_面", "L_u",  "b_u",  "b_u,取",
-        "A_a",     "A_te", "σ_sk", "ρ_te", "ψ",    "d_eq", "w_max"}},
+       {.symbols = {"f_y",     "f_tk", "f_a",  "f_yv", "h_0",  "A_s",  "A_s'", "A_sv", "A_底,需",
+                    "A_sv,需", "W_底", "b_底", "l_a",  "W_面", "b_面", "L_u",  "b_u",  "b_u,取",
+                    "A_a",     "A_te", "σ_ss", "ρ_te", "ψ",    "d_eq", "w_max"},
+        .conditions = {"d_v < 12", "A_底,需 > A_s", "A_面,需 > A_s'", "A_sv,需 > A_sv"},
+        .checks = {{"L_u ≤ h − 150", true}},
+        .sources = {{"f_y", "GBJ 10-89 钢筋强度设计值 f_y"},
+                    {"f_c", "GBJ 10-89 混凝土轴心抗压强度设计值 f_c"},
+                    {"f_cv", cecs("粘钢锚固区混凝土的强度 f_cv")},
+                    {"f_a", "GBJ 17-88 钢材的强度设计值（厚度不大于 16 mm）"},
+                    {"W_底", cecs("粘贴钢板补足受拉钢筋：0.9f_a t_a W = f_y ΔA_s")},
+                    {"l_a", cecs("粘贴钢板的锚固长度")},
+                    {"L_u", "本程序规定"},
+                    {"b_u", cecs("梁侧 U 形钢板补足箍筋")},
+                    {"σ_ss", "GBJ 10-89 受弯构件纵向受拉钢筋应力 σ_ss"},
+                    {"ρ_te", cecs("加固后裂缝宽度：梁底钢板按 0.9 倍面积计入受拉钢筋")},
+                    {"w_max",
+                     "本程序规定；GBJ 10-89 要求：裂缝宽度公式中 c 为最外层纵向受拉钢筋外边缘至受拉"
+                     "区底边的距离"}},
+        .basis = "GBJ 10-89《混凝土结构设计规范》，CECS 25:90《混凝土结构加固技术规范》，GBJ "
+                 "17-88《钢结构设计规范》"}},
       {"no plate needed",
        {"Txt_dj(1)=14", "txt_mj(0)=9", "Txt_gj(0)=0.9", "Command1!"},
-       {"b_面", "A_a", "w_max"}},
+       {.symbols = {"b_面", "A_a", "w_max"},
+        .conditions = {"A_底,需 ≤ A_s", "A_面,需 ≤ A_s'", "A_sv,需 ≤ A_sv"}}},
       {"a press without plates keeps the width of the press before",
        {"Command1!", "Txt_dj(1)=14", "txt_mj(0)=9", "Command1!"},
-       {"b_选", "A_a"}},
-      {"redistribution", {"Check1!", "Command1!"}, {"ΔA", "A_面,调", "A_底,调"}},
-      {"U plates higher than h - 150", {"txt_gba=400", "Command1!"}, {"L_u"}},
+       {.symbols = {"b_选", "A_a"}}},
+      {"redistribution",
+       {"Check1!", "Command1!"},
+       {.symbols = {"ΔA", "A_面,调", "A_底,调"},
+        .conditions = {"勾选“梁面筋调幅”"},
+        .sources = {{"ΔA", "本程序规定"}}}},
+      {"U plates higher than h - 150",
+       {"txt_gba=400", "Command1!"},
+       {.symbols = {"L_u"}, .checks = {{"L_u ≤ h − 150", false}}}},
       {"12 mm stirrups, psi capped at 1",
        {"Txt_gj(1)=12", "txt_m=500", "Command1!"},
-       {"f_yv", "ψ"}},
-      {"width as written", {"txt_hgb=4.5", "Txt_dj(1)=17.331", "Command1!"}, {"b_底"}},
-      {"a typed width checks the crack again", {"Command1!", "Text9=150"}, {"W_底", "b_选", "A_a"}},
-      {"U hoops", {"Command1!", "Check2!", "Text4=100", "Command2!"}, {"N_r", "N_U", "n_U"}},
+       {.symbols = {"f_yv", "ψ"}, .values = {{"f_yv", 310}}, .conditions = {"d_v ≥ 12"}}},
+      {"width as written",
+       {"txt_hgb=4.5", "Txt_dj(1)=17.331", "Command1!"},
+       {.symbols = {"b_底"}, .sources = {{"b_底", "本程序规定"}}}},
+      {"a typed width checks the crack again",
+       {"Command1!", "Text9=150"},
+       {.symbols = {"W_底", "b_选", "A_a"}}},
+      {"U hoops",
+       {"Command1!", "Check2!", "Text4=100", "Command2!"},
+       {.symbols = {"N_r", "N_U", "n_U"},
+        .checks = {{"l_a,实 ≥ l_a", false}},
+        .sources = {{"n_U", cecs("钢板端部锚固区的 U 形箍板")}}}},
       {"U hoops at seven tenths",
        {"txt_lk(0)=200", "Cmb_Hnt#6", "Command1!", "Check2!", "Text4=50", "Command2!"},
-       {"N_U", "n_U"}},
-      {"no hoops needed", {"Command1!", "Check2!", "Text4=200", "Command2!"}, {"l_a"}},
-      {"moment 0", {"txt_m=0", "Command1!"}, {"b_底", "A_te"}, true},
+       {.symbols = {"N_U", "n_U"}, .conditions = {"3.6b ≤ 2f_cv·L_u"}}},
+      {"no hoops needed",
+       {"Command1!", "Check2!", "Text4=200", "Command2!"},
+       {.symbols = {"l_a"}, .checks = {{"l_a,实 ≥ l_a", true}}}},
+      {"moment 0", {"txt_m=0", "Command1!"}, {.symbols = {"b_底", "A_te"}}, true},
       {"a width typed before any press", {"Text9=150"}, {}, true},
       {"hoops before any press", {"Check2!", "Text4=100", "Command2!"}, {}, true},
-      {"a negative width typed after the press", {"Command1!", "Text9=-500"}, {"W_底"}, true},
+      {"a negative width typed after the press",
+       {"Command1!", "Text9=-500"},
+       {.symbols = {"W_底"}},
+       true},
   };
   return all;
 }
@@ -71,7 +114,7 @@ TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
     test::run_steps(form, c.steps, c.stops);
     test::expect_honest_sheet(form);
     const SheetDocument d = form.sheet_document();
-    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_lines(d, c.expected);
     test::expect_stopped_as(form, d, c.stops);
     // The report view shows the sheet of the last calculation.
     EXPECT_EQ(form.text_of("RichTextBox1"), gbk_safe(sheet_text(d)));

@@ -237,7 +237,26 @@ void expect_honest_sheet(const Form& form) {
   }
   EXPECT_EQ(d.stopped, !d.stop.empty());
   EXPECT_EQ(sheet_warning(d).empty(), d.calculated && !d.stopped && !d.unfinished && d.current);
+  for (const SheetLine& l : d.lines)
+    EXPECT_NE(l.source.kind, Origin::Kind::None)
+        << form.name() << ": line " << l.symbol << " says not where it comes from";
+  for (const SheetCheck& c : d.checks)
+    EXPECT_NE(c.source.kind, Origin::Kind::None)
+        << form.name() << ": check " << c.what << " says not where it comes from";
+  // A sheet of a calculation that went on names the editions its lines
+  // cite, each with its title (one stopped at once may have cited none).
+  if (!d.lines.empty() && !d.stopped) {
+    EXPECT_FALSE(cited_editions(d).empty()) << form.name() << ": no edition cited";
+    for (const Edition* e : cited_editions(d))
+      EXPECT_NE(text.find(std::string(e->code) + std::string(e->title)), std::string::npos)
+          << e->code;
+  }
   expect_strict_html(html);
+}
+
+std::string source_of(const Origin& source) {
+  if (source.kind == Origin::Kind::Arithmetic) return "算术";
+  return source_text(source);
 }
 
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {
@@ -272,8 +291,21 @@ void expect_lines(const SheetDocument& d, const SheetExpected& expected) {
   }
   for (const std::string& condition : expected.conditions)
     EXPECT_TRUE(std::any_of(d.lines.begin(), d.lines.end(),
-                            [&](const SheetLine& l) { return l.condition == condition; }))
+                            [&](const SheetLine& l) { return l.condition == condition; }) ||
+                std::any_of(d.notes.begin(), d.notes.end(),
+                            [&](const SheetNote& n) { return n.condition == condition; }))
         << "no branch " << condition;
+  for (const auto& [key, source] : expected.sources) {
+    const SheetLine* l = sheet_line(d, key);
+    const SheetCheck* check = nullptr;
+    for (const SheetCheck& k : d.checks)
+      if (k.what == key) check = &k;
+    ASSERT_TRUE(l || check) << "no line or check " << key;
+    EXPECT_EQ(source_of(l ? l->source : check->source), source) << key;
+  }
+  if (!expected.basis.empty()) {
+    EXPECT_EQ(basis_text(d), expected.basis);
+  }
   for (const auto& [what, ok] : expected.checks) {
     const SheetCheck* check = nullptr;
     for (const SheetCheck& k : d.checks)

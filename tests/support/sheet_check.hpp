@@ -29,7 +29,8 @@ std::string odt_part(const std::string& odt, const std::string& part);
 
 // The checks above, as gtest failures naming the line or field at fault; the
 // sheet must also say it is stopped exactly when the form's last stop is
-// that of a calculation, and its HTML parse strictly.
+// that of a calculation, its HTML parse strictly, and every line and check
+// must say where it comes from.
 void expect_honest_sheet(const Form& form);
 
 // A fresh window of type F, for the tables of cases that span several.
@@ -49,13 +50,21 @@ void expect_same_texts(const Form& recorded, const Form& plain, std::string_view
 // The line recorded as `symbol`, or nullptr.
 const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol);
 
+// Where a line or check comes from, as a test names it: the text the
+// person's forms cite ("GB 50010-2002 式 8.1.2-1", "本程序规定；…"), "算术"
+// for arithmetic, "" for none.
+std::string source_of(const Origin& source);
+
 // What a case's sheet holds: lines by symbol, lines with their values,
-// conditions that chose a branch, and checks with their verdicts.
+// conditions that chose a branch, checks with their verdicts, where lines
+// and checks (by their comparison) come from, and the 依据 line.
 struct SheetExpected {
   std::vector<std::string> symbols = {};
   std::map<std::string, double> values = {};
   std::vector<std::string> conditions = {};
   std::map<std::string, bool> checks = {};
+  std::map<std::string, std::string> sources = {};
+  std::string basis = {};
 };
 void expect_lines(const SheetDocument& d, const SheetExpected& expected);
 

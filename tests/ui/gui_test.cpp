@@ -24,6 +24,7 @@ class GuiTest : public QObject {
   void usage_errors_data();
   void usage_errors();
   void a_pipe_given_as_a_case_is_refused_at_once();
+  void offscreen_pictures_take_a_small_screens_size();
   void a_sheet_is_written_without_a_person();
   void a_screenshot_that_cannot_be_saved_says_why_data();
   void a_screenshot_that_cannot_be_saved_says_why();
@@ -158,6 +159,25 @@ void GuiTest::a_pipe_given_as_a_case_is_refused_at_once() {
   QVERIFY2(r.err.contains("[算例未能打开] “" + pipe + "”不是算例文件：这是一个命名管道。"),
            qPrintable(r.err));
   QVERIFY(!QImage(folder.filePath("shot.png")).isNull());
+}
+
+// On the offscreen platform as a person sets it (QT_QPA_PLATFORM=offscreen), a
+// window is pictured at the size it takes on a 1024×768 screen less a title
+// bar, as the guide's pictures are: the stair designer whole, not cut to Qt's
+// own 800×600 screen. The screen's description leaves nothing behind.
+void GuiTest::offscreen_pictures_take_a_small_screens_size() {
+  QTemporaryDir folder;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TMPDIR", folder.path());
+  const QStringList args{"--open", "form_lt", "--step", "command1!", "--screenshot"};
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  QCOMPARE(run(QStringList(args) << folder.filePath("plain.png"), env).status, 0);
+  env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" ZH_TEST_DATA "/ui/screen-1024x768.json");
+  QCOMPARE(run(QStringList(args) << folder.filePath("small.png"), env).status, 0);
+  const QImage plain(folder.filePath("plain.png")), small(folder.filePath("small.png"));
+  QVERIFY(!small.isNull());
+  QCOMPARE(plain.size(), small.size());
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
 void GuiTest::a_screenshot_that_cannot_be_saved_says_why_data() {

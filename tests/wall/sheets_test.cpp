@@ -18,44 +18,104 @@ namespace {
 struct Case {
   std::string name;
   std::vector<std::string> steps;
-  // Symbols the branch records, and whether the last step stops.
-  std::vector<std::string> symbols = {};
+  // What the branch records, and whether the last step stops.
+  test::SheetExpected expected = {};
   bool stops = false;
 };
+
+// The boundary element follows GB 50011-2001 for its zone and demand,
+// GB 50010-2002 for its materials and the volumetric ratio, and its own rules
+// for the first segment, the cores and the leg counts.
+const std::string kProgram = "本程序规定";
+std::string seismic(const std::string& what) {
+  return "GB 50011-2001 " + what;
+}
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
       {"plain end",
        {"Command1!"},
-       {"k_lc",       "l_c",  "l_1",  "l_1cor",     "b_cor",      "A_cor",   "l_2cor",  "f_yv",
-        "A_sv1",      "ρ_v1", "ρ_v2", "ρ_v(n_L=3)", "ρ_v(n_L=4)", "n_L",     "ρ_v1,规", "ρ_v1,实",
-        "ρ_v(n_2=1)", "n_2",  "n_Lc", "ρ_v2,规",    "ρ_v2,实",    "ρ_l,min", "n_纵",    "ρ_l"}},
-      {"short thin wall: 450 mm and 400 mm", {"Text1=200", "Text4=1000", "Command1!"}, {"l_c"}},
-      {"an odd count made even", {"Text11=120", "Command1!"}, {"n_L"}},
+       {.symbols = {"k_lc",       "l_c",     "l_1",     "l_1cor",  "b_cor",      "A_cor",
+                    "l_2cor",     "f_yv",    "A_sv1",   "ρ_v1",    "ρ_v2",       "ρ_v(n_L=3)",
+                    "ρ_v(n_L=4)", "n_L",     "ρ_v1,规", "ρ_v1,实", "ρ_v(n_2=1)", "n_2",
+                    "n_Lc",       "ρ_v2,规", "ρ_v2,实", "ρ_l,min", "n_纵",       "ρ_l"},
+        .conditions = {"b_w ≤ 400", "d_v ≥ 12", "ρ_v(n_L=3) ≤ ρ_v1", "ρ_v(n_L=4) > ρ_v1"},
+        .checks = {{"ρ_v1,实 ≥ ρ_v1,规", true}, {"ρ_v2,实 ≥ ρ_v2,规", true}},
+        .sources =
+            {{"k_lc", seismic("抗震墙约束边缘构件的范围 l_c 及纵向钢筋最小量")},
+             {"l_c",
+              seismic("约束边缘构件沿墙肢的长度 l_c：不小于表列值、1.5b_w 和 450 mm，有翼墙或"
+                      "端柱时不小于翼墙厚度或端柱沿墙肢方向截面高度加 300 mm")},
+             {"l_1",
+              "本程序规定；GB 50011-2001 要求：阴影部分（第一段）的长度按规范图示确定，暗柱尚不"
+              "应小于 l_c/2"},
+             {"b_cor", kProgram},
+             {"f_yv", "GB 50010-2002 表 4.2.3-1"},
+             {"f_c", "GB 50010-2002 表 4.1.4"},
+             {"ρ_v,min",
+              "本程序规定；GB 50011-2001 要求：体积配箍率按配箍特征值 λ_v 确定：ρ_v ≥ λ_v "
+              "f_c/f_yv"},
+             {"ρ_v1",
+              seismic("约束边缘构件的配箍特征值 λ_v：阴影部分 λ_v，其余部分 λ_v/2，ρ_v = λ_v "
+                      "f_c/f_yv")},
+             {"ρ_v(n_L=4)", "GB 50010-2002 箍筋的体积配筋率 ρ_v（箍筋体积与核心混凝土体积之比）"},
+             {"n_L", kProgram},
+             {"ρ_v1,实 ≥ ρ_v1,规",
+              "GB 50010-2002 箍筋的体积配筋率 ρ_v（箍筋体积与核心混凝土体积之比）"},
+             {"ρ_l,min", seismic("抗震墙约束边缘构件的范围 l_c 及纵向钢筋最小量")},
+             {"ρ_l", "算术"}},
+        .basis = "GB 50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》"}},
+      {"short thin wall: 450 mm and 400 mm",
+       {"Text1=200", "Text4=1000", "Command1!"},
+       {.symbols = {"l_c"}}},
+      {"an odd count made even",
+       {"Text11=120", "Command1!"},
+       {.symbols = {"n_L"}, .conditions = {"n_L,计/2 ≠ Int(n_L,计/2)"}}},
       {"10 mm stirrups: grade I, a second search past its start",
        {"Text2=10", "Command1!"},
-       {"f_yv", "ρ_v(n_2=2)", "ρ_v(n_2=3)"}},
+       {.symbols = {"f_yv", "ρ_v(n_2=2)", "ρ_v(n_2=3)"},
+        .values = {{"f_yv", 210}},
+        .conditions = {"d_v < 12"},
+        .checks = {{"ρ_v2,实 ≥ ρ_v2,规", false}}}},
       {"thick long wall, grade one at 9 degrees",
        {"Text1=500", "Text4=6000", "cmb_kzdj#0", "Cmb_Hnt#8", "Text11=100", "Text2=14", "Text17=25",
         "Command1!"},
-       {"l_1", "ρ_v1,min"}},
+       {.symbols = {"l_1", "ρ_v,min"},
+        .values = {{"k_lc", 0.25}, {"ρ_l,min", 0.012}},
+        .conditions = {"b_w > 400"}}},
       {"T end with no legs added",
        {"cmb_qnx#1", "Text8=200", "Command1!"},
-       {"l_1f", "l_fcor", "b_fcor", "l_cf", "ρ_v(n_f=3)", "n_f", "x_f", "n_fa", "n_wa", "A_col"}},
+       {.symbols = {"l_1f", "l_fcor", "b_fcor", "l_cf", "ρ_v(n_f=3)", "n_f", "x_f", "n_fa", "n_wa",
+                    "A_col"},
+        .conditions = {"b_f < 300"}}},
       {"T end with legs added",
        {"cmb_qnx#1", "Text8=400", "Text4=6000", "cmb_kzdj#0", "Cmb_Hnt#8", "Text11=100",
         "Command1!"},
-       {"n_fa", "n_wa"}},
-      {"L corner", {"cmb_qnx#2", "Text8=200", "Command1!"}, {"r", "n_w", "n_f", "l_cf"}},
+       {.symbols = {"n_fa", "n_wa"}, .conditions = {"b_f ≥ 300", "x_f > 0"}}},
+      {"L corner",
+       {"cmb_qnx#2", "Text8=200", "Command1!"},
+       {.symbols = {"r", "n_w", "n_f", "l_cf"}}},
       {"L corner, thin web: no web legs added",
        {"cmb_qnx#2", "Text8=350", "Text1=250", "Text4=5000", "cmb_kzdj#1", "Cmb_Hnt#3", "Text2=10",
         "Command1!"},
-       {"n_wa,计", "n_wa"}},
-      {"end column", {"cmb_qnx#3", "Text9=800", "Command1!"}, {"l_1", "l_c", "l_1f"}},
-      {"end column below 2 bw: the window's notice", {"cmb_qnx#3", "Text9=600", "Command1!"}},
-      {"T end without a flange: the window's notice", {"cmb_qnx#1", "Command1!"}, {"l_1"}},
-      {"a search at its limit", {"Text11=1e300", "Command1!"}, {"ρ_v(n_L=1000000)"}, true},
-      {"bars of no area", {"Text17=1e-200", "Command1!"}, {"n_Lc"}, true},
+       {.symbols = {"n_wa,计", "n_wa"}, .conditions = {"x_w > 0", "n_wa,计 < 0"}}},
+      {"end column",
+       {"cmb_qnx#3", "Text9=800", "Command1!"},
+       {.symbols = {"l_1", "l_c", "l_1f"},
+        .checks = {{"b_c ≥ 2b_w", true}},
+        .sources = {{"b_c ≥ 2b_w", kProgram}},
+        .basis = "GB 50011-2001《建筑抗震设计规范》"}},
+      {"end column below 2 bw: the window's notice",
+       {"cmb_qnx#3", "Text9=600", "Command1!"},
+       {.checks = {{"b_c ≥ 2b_w", false}}}},
+      {"T end without a flange: the window's notice",
+       {"cmb_qnx#1", "Command1!"},
+       {.symbols = {"l_1"}}},
+      {"a search at its limit",
+       {"Text11=1e300", "Command1!"},
+       {.symbols = {"ρ_v(n_L=1000000)"}},
+       true},
+      {"bars of no area", {"Text17=1e-200", "Command1!"}, {.symbols = {"n_Lc"}}, true},
       {"no stirrup", {"Text2=0", "Command1!"}, {}, true},
   };
   return all;
@@ -75,7 +135,7 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
     EXPECT_EQ(form.sketch().nw, plain.sketch().nw);
     EXPECT_EQ(form.sketch().lc, plain.sketch().lc);
     const SheetDocument d = form.sheet_document();
-    test::expect_lines(d, {.symbols = c.symbols});
+    test::expect_lines(d, c.expected);
     test::expect_stopped_as(form, d, c.stops);
   }
 }
@@ -92,7 +152,8 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   EXPECT_FALSE(test::sheet_line(d, "ρ_v(n_L=2)"));
   const SheetLine* at = test::sheet_line(d, "ρ_v(n_L=4)");
   ASSERT_TRUE(at);
-  EXPECT_EQ(at->condition, "ρ_v(n_L=4) > ρ_v1");
+  EXPECT_EQ(at->condition, "ρ_v(n_L=3) ≤ ρ_v1");
+  EXPECT_EQ(test::sheet_line(d, "n_L,计")->condition, "ρ_v(n_L=4) > ρ_v1");
   EXPECT_EQ(at->values, "(4*351 + 2*326)*113.04/(150*114426)");
   // The ratios shown are checked against the required ones.
   ASSERT_EQ(d.checks.size(), 2u);
