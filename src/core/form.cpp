@@ -23,6 +23,7 @@ Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Decl
   decls_->window = std::move(name);
   decls_->caption = std::move(caption);
   controls_.reserve(kMostControls);
+  track_.reserve(kMostControls);
 }
 
 const Control* Form::lookup(std::string_view name) const {

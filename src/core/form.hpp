@@ -685,10 +685,11 @@ class Form {
 
 // The window F as declared, made once per process: every opening of it is a
 // copy of this one, controls, handlers and all, so none declares it anew.
+// It lives as long as the program, which does not take it apart at exit.
 template <typename F>
 const F& prepared() {
-  static const F window;
-  return window;
+  static const F* const window = new F;
+  return *window;
 }
 
 }  // namespace zh

@@ -36,7 +36,8 @@ WindowEntry entry() {
 
 const std::vector<WindowEntry>& windows() {
   // clang-format off
-  static const std::vector<WindowEntry> all = {
+  // Kept to the end of the program, and not taken apart at exit.
+  static const auto* const all = new std::vector<WindowEntry>{
       entry<Form_zjpl>(),
       entry<Form_gjpl>(),
       entry<Form_yj>(),
@@ -53,7 +54,7 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_lf>(),
   };
   // clang-format on
-  return all;
+  return *all;
 }
 
 const WindowEntry* find_window(std::string_view name) {
