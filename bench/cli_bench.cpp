@@ -24,7 +24,7 @@ extern char** environ;
 namespace {
 
 // Runs a program with its output to /dev/null and, when given, its standard
-// error to the file `err`; the wall time in ms.
+// error to the file `err`; the wall time in ms, or -1 when it cannot start.
 double run_ms(const std::vector<std::string>& args, const char* err = nullptr) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -38,8 +38,8 @@ double run_ms(const std::vector<std::string>& args, const char* err = nullptr) {
   const auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) {
-    std::perror(argv[0]);
-    std::exit(1);
+    posix_spawn_file_actions_destroy(&files);
+    return -1;
   }
   int status = 0;
   waitpid(pid, &status, 0);
@@ -48,15 +48,19 @@ double run_ms(const std::vector<std::string>& args, const char* err = nullptr) {
   return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
 
-// The instructions of one run, from callgrind's summary ("I   refs: 364,541").
+// The instructions of one run, from callgrind's summary ("I   refs: 364,541");
+// 0 when valgrind is not there.
 double instructions(std::vector<std::string> args) {
   char err[] = "/tmp/zh-cli-bench-XXXXXX";
   const int fd = mkstemp(err);
   if (fd < 0) return 0;
   close(fd);
   args.insert(args.begin(), {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
-  run_ms(args, err);
   double refs = 0;
+  if (run_ms(args, err) < 0) {
+    unlink(err);
+    return refs;
+  }
   if (std::FILE* f = std::fopen(err, "r")) {
     char line[256];
     while (std::fgets(line, sizeof line, f)) {
@@ -106,12 +110,20 @@ int main(int argc, char** argv) {
       t.push_back(run_ms(c.args));
       f.push_back(run_ms(floor));
       fm.push_back(run_ms(floor_libm));
+      if (t.back() < 0 || f.back() < 0 || fm.back() < 0) {
+        std::fprintf(stderr, "cli_bench: %s or a floor cannot start\n", c.args[0].c_str());
+        return 1;
+      }
     }
     std::printf("%-30s %9.3f %9.3f %7.2f %9.3f %7.2f\n", c.what, median(t), median(f),
                 median(t) / median(f), median(fm), median(t) / median(fm));
   }
   if (!counted) return 0;
   const double f = instructions(floor), fm = instructions(floor_libm);
+  if (f == 0 || fm == 0) {
+    std::fprintf(stderr, "cli_bench: --instructions runs valgrind, which is not installed\n");
+    return 1;
+  }
   std::printf("\n%-30s %9s %9s %7s %9s %7s\n", "instructions", "k", "floor k", "ratio", "+libm k",
               "ratio");
   for (const auto& c : cases) {
