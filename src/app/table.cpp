@@ -1,7 +1,6 @@
 #include "app/table.hpp"
 
 #include <csv.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,22 +45,19 @@ struct CsvLibrary {
   decltype(&csv_set_space_func) set_space_func = nullptr;
   decltype(&csv_set_blk_size) set_blk_size = nullptr;
 
+  bool found = false;
+
   static const CsvLibrary& get() {
     static const CsvLibrary lib = [] {
       CsvLibrary l;
-      if (void* so = ::dlopen(kLibcsv, RTLD_NOW | RTLD_LOCAL)) {
-        bind(so, l.init, "csv_init");
-        bind(so, l.free, "csv_free");
-        bind(so, l.parse, "csv_parse");
-        bind(so, l.fini, "csv_fini");
-        bind(so, l.error, "csv_error");
-        bind(so, l.set_space_func, "csv_set_space_func");
-        bind(so, l.set_blk_size, "csv_set_blk_size");
-      }
+      l.found = bind_library(kLibcsv, binding(l.init, "csv_init"), binding(l.free, "csv_free"),
+                             binding(l.parse, "csv_parse"), binding(l.fini, "csv_fini"),
+                             binding(l.error, "csv_error"),
+                             binding(l.set_space_func, "csv_set_space_func"),
+                             binding(l.set_blk_size, "csv_set_blk_size"));
       return l;
     }();
-    if (!lib.init || !lib.free || !lib.parse || !lib.fini || !lib.error || !lib.set_space_func ||
-        !lib.set_blk_size)
+    if (!lib.found)
       throw RunFailure(std::string("无法读取表格：找不到 CSV 库 ") + kLibcsv + "，请安装 libcsv");
     return lib;
   }
