@@ -119,7 +119,7 @@ void bare(benchmark::State& state, const Table& t) {
     std::size_t chars = 0;
     for (const auto& row : t.rows) {
       window.reopen(*form);
-      form->keep({.journal = false, .currency = false, .texts = false});
+      form->keep({.journal = false, .texts = false});
       form->set_host(&host);
       form->open(today);
       for (std::size_t i = 0; i < row.size(); ++i) {

@@ -29,6 +29,8 @@
 namespace zh {
 namespace {
 
+// A control's object, its members written; the caller ends it (a result
+// may say more of itself).
 void control_json(JsonOut& j, const Control& c) {
   j.object().member("kind", kind_name(c.kind));
   switch (c.kind) {
@@ -61,7 +63,6 @@ void control_json(JsonOut& j, const Control& c) {
     });
     j.end();
   }
-  j.end();
 }
 
 // A sentence on one line of a terminal: the control characters it quotes
@@ -153,14 +154,20 @@ void save_if_current(HeadlessRun& run, const std::string& path, std::ostream& ou
   if (!saved.ok) refuse(saved.error);
 }
 
-// The window after the steps, written member by member as it is read.
-std::string result_json(const HeadlessRun& run) {
+// The window after the steps, written member by member as it is read. A
+// case whose last action stopped shows that stop, as the window does.
+std::string result_json(const HeadlessRun& run, const Stop* case_ends_stopped) {
   const Form& form = *run.form;
   std::string out;
   JsonOut j(out);
   j.object().member("window", form.name()).member("caption", form.caption());
   j.key("controls").object();
-  for (const Control& c : form.controls()) control_json(j.key(c.name), c);
+  for (const Control& c : form.controls()) {
+    control_json(j.key(c.name), c);
+    // A result left from an earlier calculation says so, beside the window's "current".
+    if (!form.current(c.name)) j.member("current", false);
+    j.end();
+  }
   j.end().key("messages").array();
   for (const Message& m : form.messages())
     j.object().member("title", m.title).member("text", m.text).end();
@@ -179,7 +186,14 @@ std::string result_json(const HeadlessRun& run) {
       j.object().member("control", n.control).member("text", n.sentence).end();
     j.end();
   }
-  j.member("current", form.current()).member("closed", form.closed()).end();
+  j.member("current", form.current());
+  if (case_ends_stopped)
+    j.key("stopped")
+        .object()
+        .member("control", case_ends_stopped->control)
+        .member("text", case_ends_stopped->sentence)
+        .end();
+  j.member("closed", form.closed()).end();
   return out;
 }
 
@@ -204,6 +218,7 @@ std::vector<Step> case_steps(Options& o) {
 int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
+  const std::size_t case_length = steps.size();
   std::unique_ptr<Form> form = make_form(o.window);
   if (!form) throw UsageError(unknown_window(o.window));
   const Today today = today_of(o);
@@ -230,6 +245,13 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
+  // A case keeps every step the person made, presses refused on the way
+  // included: it replays to what they saw, and those are no errors of the run.
+  std::erase_if(run.errors,
+                [&](const StepError& e) { return e.step >= 1 && e.step <= case_length; });
+  const Stop* case_ends_stopped = case_length > 0 && steps.size() == case_length
+                                      ? (run.form->last_stop() ? &*run.form->last_stop() : nullptr)
+                                      : nullptr;
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
@@ -245,7 +267,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
-    out << result_json(run) << '\n';
+    out << result_json(run, case_ends_stopped) << '\n';
     return status;
   }
   // Sentences quote what was typed: an escape sequence in it reaches no

@@ -277,7 +277,7 @@ SmallScreen::SmallScreen() {
   file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
   if (!file_.open()) return;
   file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
-              R"("height": 738, "logicalDpi": 96, "dpr": 1}]})");
+              R"("height": 738, "logicalDpi": 96, "dpr": 2}]})");
   if (!file_.flush()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
   given_ = true;

@@ -62,7 +62,7 @@ std::string shown(const Form& f) {
 }
 
 // A batch row's window: reopened in place rather than made, keeping no
-// journal, no currency and no text nobody read. It shows at every moment
+// journal and no text nobody read. It shows at every moment
 // what a window made afresh shows after the same steps, checked every few
 // steps so that texts left unread stay so across actions.
 TEST_P(EveryWindow, AWindowKeptForNobodyShowsTheSame) {
@@ -73,7 +73,7 @@ TEST_P(EveryWindow, AWindowKeptForNobodyShowsTheSame) {
   std::unique_ptr<Form> kept = window->make();
   const auto reopen = [&] {
     window->reopen(*kept);
-    kept->keep({.journal = false, .currency = false, .texts = false});
+    kept->keep({.journal = false, .texts = false});
     kept->open(monkey::kMonkeyToday);
   };
   reopen();
