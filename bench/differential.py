@@ -166,6 +166,16 @@ def sequence_case(r, window, controls):
     for _ in range(r.randrange(3) if presses(controls) else 0):
         steps.insert(r.randrange(len(steps) + 1), r.choice(presses(controls)) + "!")
     args = [window] + steps + ["--today", "2003-07-15"]
+    prepare = None
+    if r.random() < 0.2:
+        # The same steps as a case file, a few more after it.
+        case = json.dumps({"format": 1, "window": window, "steps": steps}, ensure_ascii=False)
+        more = [s for s in (random_step(r, controls) for _ in range(r.randrange(3))) if s]
+        args = ["--case", "case.zhc"] + more + ["--today", "2003-07-15"]
+
+        def prepare(folder):
+            with open(os.path.join(folder, "case.zhc"), "w", encoding="utf-8") as f:
+                f.write(case)
     tail = r.randrange(8)
     if tail == 0:
         names = list(controls)
@@ -175,7 +185,7 @@ def sequence_case(r, window, controls):
                  "--project", "工程", "--member", "KL-1"]
     elif tail == 2:
         args += ["--save-report", "report.doc"]
-    return args, None
+    return args, prepare
 
 
 def table_case(r, window, controls):
