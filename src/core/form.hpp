@@ -13,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/domain.hpp"
@@ -680,8 +679,9 @@ class Form {
   bool holds_text(std::size_t slot) const {
     return track_[slot].deferred || !controls_[slot].text.empty();
   }
-  // A calculating control's last run: the inputs it read, by slot.
-  std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
+  // A calculating control's last run: the inputs it read, by the control's
+  // slot (none where it has not run).
+  std::vector<std::shared_ptr<const std::vector<bool>>> last_reads_;
   bool calculated_ = false;  // some calculation has run to its end
   bool stopped_ = false;     // the last calculation stopped before its end
   bool typing_ = false;      // see typing()

@@ -57,9 +57,9 @@ std::vector<bool> Form::reads_of(const Control& actor) const {
   std::vector<bool> reads(controls_.size());
   for (std::size_t i = 0; i < controls_.size(); ++i) reads[i] = track_[i].read;
   if (!actor.options.builds_on.empty()) {
-    const auto base = last_reads_.find(slot(actor.options.builds_on));
-    if (base != last_reads_.end())
-      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*base->second)[i];
+    const std::size_t base = slot(actor.options.builds_on);
+    if (base < last_reads_.size() && last_reads_[base])
+      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*last_reads_[base])[i];
   }
   return reads;
 }
@@ -116,7 +116,9 @@ void Form::after_run(const Control* actor) {
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
         track_[i].depends = reads;
-    last_reads_[slot(actor->name)] = reads;
+    const std::size_t by = slot(actor->name);
+    if (last_reads_.size() <= by) last_reads_.resize(by + 1);
+    last_reads_[by] = reads;
     calculated_ = calculated_ || !unfinished_;
     stopped_ = false;
     if (actor->kind == Kind::Button) {
