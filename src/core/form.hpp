@@ -3,6 +3,7 @@
 // A person (through the Qt view), a test and a script (zhuheng-cli) all drive
 // a form through type / pick / click and read the same control texts.
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -624,7 +625,9 @@ class Form {
   void empty_results(const std::vector<std::size_t>& slots);
   std::string outcome_of_stop(bool emptied) const;
   void mark_dependents(const Control* actor, bool computed);
-  std::vector<bool> reads_of(const Control& actor) const;
+  // Controls by slot, as a calculation's reads or an action's changes are.
+  using Inputs = std::bitset<kMostControls>;
+  Inputs reads_of(const Control& actor) const;
   std::string written_results() const;
 
   std::shared_ptr<Declarations> decls_;
@@ -663,9 +666,13 @@ class Form {
     bool deferred = false;
     bool single = false;
     double value = 0;
-    // A result: the inputs (by slot) the calculation that wrote it read,
-    // shared by every result of that calculation.
-    std::shared_ptr<const std::vector<bool>> depends;
+    // A result: the inputs the calculation that wrote it read.
+    bool has_depends = false;
+    Inputs depends;
+    void depends_on(const Inputs& reads) {
+      has_depends = true;
+      depends = reads;
+    }
   };
   mutable std::vector<Track> track_;
   mutable std::size_t deferred_ = 0;  // controls whose text is deferred
@@ -681,7 +688,7 @@ class Form {
   }
   // A calculating control's last run: the inputs it read, by the control's
   // slot (none where it has not run).
-  std::vector<std::shared_ptr<const std::vector<bool>>> last_reads_;
+  std::vector<std::optional<Inputs>> last_reads_;
   bool calculated_ = false;  // some calculation has run to its end
   bool stopped_ = false;     // the last calculation stopped before its end
   bool typing_ = false;      // see typing()

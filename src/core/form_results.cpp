@@ -53,13 +53,13 @@ std::vector<std::string> Form::earlier_results() const {
 }
 
 // What the running action read, and what the run it works on from read.
-std::vector<bool> Form::reads_of(const Control& actor) const {
-  std::vector<bool> reads(controls_.size());
-  for (std::size_t i = 0; i < controls_.size(); ++i) reads[i] = track_[i].read;
+Form::Inputs Form::reads_of(const Control& actor) const {
+  Inputs reads;
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (track_[i].read) reads.set(i);
   if (!actor.options.builds_on.empty()) {
     const std::size_t base = slot(actor.options.builds_on);
-    if (base < last_reads_.size() && last_reads_[base])
-      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*last_reads_[base])[i];
+    if (base < last_reads_.size() && last_reads_[base]) reads |= *last_reads_[base];
   }
   return reads;
 }
@@ -89,18 +89,17 @@ void Form::mark_results(const Control* actor, bool stale) {
 // The results an action did not compute go out of date when it changed an
 // input they depend on.
 void Form::mark_dependents(const Control* actor, bool computed) {
+  Inputs changed;
+  for (std::size_t k = 0; k < controls_.size(); ++k)
+    if (track_[k].changed) changed.set(k);
+  if (changed.none()) return;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (!is_result(c) || (computed && actor && owned_by(actor, c))) continue;
     Track& t = track_[i];
-    if (!t.depends) continue;
-    const std::vector<bool>& depends = *t.depends;
-    for (std::size_t k = 0; k < depends.size(); ++k) {
-      if (!depends[k] || !track_[k].changed) continue;
-      t.stale = true;
-      t.left = t.earlier = false;
-      break;
-    }
+    if (!t.has_depends || (t.depends & changed).none()) continue;
+    t.stale = true;
+    t.left = t.earlier = false;
   }
 }
 
@@ -111,11 +110,11 @@ void Form::after_run(const Control* actor) {
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
+    const Inputs reads = reads_of(*actor);
     mark_results(actor, unfinished_);
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
-        track_[i].depends = reads;
+        track_[i].depends_on(reads);
     const std::size_t by = slot(actor->name);
     if (last_reads_.size() <= by) last_reads_.resize(by + 1);
     last_reads_[by] = reads;
@@ -147,7 +146,7 @@ bool Form::owned_by(const Control* actor, const Control& result) const {
 // A calculation that stopped: what it wrote belongs to the inputs, what it
 // did not reach is out of date, left from an earlier calculation.
 void Form::mark_stopped(const Control* actor) {
-  const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
+  const Inputs reads = reads_of(*actor);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (!is_result(c) || (!c.options.report && !owned_by(actor, c))) continue;
@@ -155,7 +154,7 @@ void Form::mark_stopped(const Control* actor) {
     t.left = false;
     // A result typed over (a thickness) is what the person put in.
     t.earlier = t.stale = &c != actor && !t.written && (c.options.report || holds_text(i));
-    if (t.written) t.depends = reads;
+    if (t.written) t.depends_on(reads);
   }
   stopped_ = true;
 }
