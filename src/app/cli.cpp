@@ -285,12 +285,14 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 // The title block of a sheet holds one line per value: a line break in one
 // would forge the lines after it ("三、计算结果 …"), an escape a terminal.
 void check_title_block(const Project& p) {
-  std::vector<std::pair<const std::string*, std::string>> values = {{&p.name, "--project"},
-                                                                    {&p.member, "--member"}};
-  for (const Role& r : kRoles) values.push_back({&(p.*r.name), std::string("--") + r.option});
-  for (const auto& [value, option] : values)
-    if (const std::string no = title_refusal(option + " 的", *value); !no.empty())
+  const auto check = [](const std::string& value, std::string_view option) {
+    if (value.empty()) return;  // what most calls give: nothing to look at
+    if (const std::string no = title_refusal(std::string(option) + " 的", value); !no.empty())
       throw UsageError(no + "；请去掉它");
+  };
+  check(p.name, "--project");
+  check(p.member, "--member");
+  for (const Role& r : kRoles) check(p.*r.name, std::string("--") + r.option);
 }
 
 // Longer than the system passes to a program in one argument: no person
