@@ -565,10 +565,10 @@ class Form {
     return at;
   }
   [[noreturn]] void unknown(std::string_view name) const;
-  // The window's declarations: made as it is constructed, and shared by
-  // its copies.
   // More controls than any window has: the room a window declares them in.
   static constexpr std::size_t kMostControls = 256;
+  // The window's declarations: made as it is constructed, and shared by
+  // its copies.
   struct Declarations {
     std::string window, caption;
     std::vector<Frame> frames;
