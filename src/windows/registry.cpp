@@ -1,5 +1,7 @@
 #include "windows/registry.hpp"
 
+#include <typeinfo>
+
 #include "beam/form_fjgj.hpp"
 #include "beam/form_gjpl.hpp"
 #include "beam/form_kkl.hpp"
@@ -24,14 +26,19 @@ namespace {
 template <typename F>
 WindowEntry entry() {
   return {F::kName, F::kTitle,
-          [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); }};
+          [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); },
+          [](Form& window) {
+            if (typeid(window) != typeid(F)) throw std::logic_error("不是窗口 " + window.name());
+            static_cast<F&>(window) = prepared<F>();
+          }};
 }
 
 }  // namespace
 
 const std::vector<WindowEntry>& windows() {
   // clang-format off
-  static const std::vector<WindowEntry> all = {
+  // Kept to the end of the program, and not taken apart at exit.
+  static const auto* const all = new std::vector<WindowEntry>{
       entry<Form_zjpl>(),
       entry<Form_gjpl>(),
       entry<Form_yj>(),
@@ -48,7 +55,7 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_lf>(),
   };
   // clang-format on
-  return all;
+  return *all;
 }
 
 const WindowEntry* find_window(std::string_view name) {
