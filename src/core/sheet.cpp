@@ -287,30 +287,12 @@ int digits_needed(const Holds& holds) {
   return kExactDigits;
 }
 
-bool holds_between(double a, Comparison::Relation r, double b) {
-  using R = Comparison::Relation;
-  switch (r) {
-    case R::Less:
-      return a < b;
-    case R::AtMost:
-      return a <= b;
-    case R::Greater:
-      return a > b;
-    case R::AtLeast:
-      return a >= b;
-    case R::Equal:
-      return a == b;
-    case R::Unequal:
-      return a != b;
-  }
-  return false;
-}
-
 // The digits a comparison's numbers need for the comparison, made as
 // printed, to decide as it did: a value near its limit is shown exactly.
 int digits_deciding(const Comparison& c) {
   return digits_needed([&](int d) {
-    return holds_between(as_printed(c.lhs(), d), c.relation(), as_printed(c.rhs(), d)) == bool(c);
+    return Comparison::holds(as_printed(c.lhs(), d), c.relation(), as_printed(c.rhs(), d)) ==
+           bool(c);
   });
 }
 

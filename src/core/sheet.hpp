@@ -97,7 +97,26 @@ inline Q operator-(const Q& a) {
 class Comparison {
  public:
   enum class Relation : unsigned char { Less, AtMost, Greater, AtLeast, Equal, Unequal };
-  Comparison(const Q& a, Relation r, const Q& b) : a_(a), b_(b), r_(r), verdict_(holds(a, r, b)) {}
+  Comparison(const Q& a, Relation r, const Q& b)
+      : a_(a), b_(b), r_(r), verdict_(holds(a.v(), r, b.v())) {}
+  // Whether a stands to b as the relation says.
+  static bool holds(double a, Relation r, double b) {
+    switch (r) {
+      case Relation::Less:
+        return a < b;
+      case Relation::AtMost:
+        return a <= b;
+      case Relation::Greater:
+        return a > b;
+      case Relation::AtLeast:
+        return a >= b;
+      case Relation::Equal:
+        return a == b;
+      case Relation::Unequal:
+        return a != b;
+    }
+    return false;
+  }
   // The verdict.
   operator bool() const { return verdict_; }  // NOLINT: read as the bool it decides
   const Q& lhs() const { return a_; }
@@ -110,23 +129,6 @@ class Comparison {
   Term writing(int digits = 4) const;
 
  private:
-  static bool holds(const Q& a, Relation r, const Q& b) {
-    switch (r) {
-      case Relation::Less:
-        return a.v() < b.v();
-      case Relation::AtMost:
-        return a.v() <= b.v();
-      case Relation::Greater:
-        return a.v() > b.v();
-      case Relation::AtLeast:
-        return a.v() >= b.v();
-      case Relation::Equal:
-        return a.v() == b.v();
-      case Relation::Unequal:
-        return a.v() != b.v();
-    }
-    return false;
-  }
   Q a_, b_;
   Relation r_;
   bool verdict_;

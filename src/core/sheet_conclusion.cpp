@@ -37,24 +37,6 @@ double utilisation_shown(double u) {
   return std::isfinite(u * 1000) ? std::round(u * 1000) / 1000 : u;
 }
 
-bool holds(double a, Relation r, double b) {
-  switch (r) {
-    case Relation::Less:
-      return a < b;
-    case Relation::AtMost:
-      return a <= b;
-    case Relation::Greater:
-      return a > b;
-    case Relation::AtLeast:
-      return a >= b;
-    case Relation::Equal:
-      return a == b;
-    case Relation::Unequal:
-      return a != b;
-  }
-  return false;
-}
-
 // The value and the limit with the digits it takes for them, divided as
 // printed, to give the printed use of the limit, and compared as printed, to
 // give the verdict.
@@ -71,7 +53,7 @@ Numbers numbers_of(const ConclusionItem& i) {
   for (int d = kShownDigits; d < kExactDigits; ++d) {
     const Numbers n = at(d);
     const double v = strict(n.value).value_or(NAN), l = strict(n.limit).value_or(NAN);
-    if (holds(v, i.relation, l) != i.ok) continue;
+    if (Comparison::holds(v, i.relation, l) != i.ok) continue;
     if (!i.utilisation) return written(n);
     const double ratio = i.inverse ? l / v : v / l, shown = utilisation_shown(*i.utilisation);
     if (utilisation_shown(ratio * (1 + 1e-12)) == shown &&
