@@ -368,9 +368,9 @@ struct Outcome {
 Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
                std::size_t number, SheetFolder* sheets, Outcome& o) {
   b.window->reopen(*run.form);
-  // No case is saved from a row, and its output reads a few of its texts
-  // (its sheet all).
-  run.form->keep({.journal = false, .texts = sheets != nullptr});
+  // No case is saved from a row, and its output reads a few of its texts;
+  // its sheet reads them all and records its case, for a verification.
+  run.form->keep({.journal = sheets != nullptr, .texts = sheets != nullptr});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {

@@ -69,6 +69,24 @@ TEST(CliVerify, AFreshSheetOfEveryWindowVerifiesFromItsJsonAndItsHtml) {
   }
 }
 
+// A batch's sheets record each row's case: its cells, then the steps.
+TEST(CliVerify, EverySheetOfABatchVerifies) {
+  TempDir dir;
+  const std::string table = dir.file("beams.csv", "Text2,Combo1#,member\n250,3,KL-1\n300,,KL-2\n");
+  const std::string folder = (dir.path / "sheets").string();
+  ASSERT_EQ(cli({"Form_zjpl", "--cases", table, "Command1!", "--sheets", folder, "--sheet-form",
+                 "json", "--today", "2003-07-15"})
+                .status,
+            0);
+  for (const char* member : {"KL-1", "KL-2"}) {
+    SCOPED_TRACE(member);
+    const std::string sheet = (dir.path / "sheets" / (std::string(member) + ".json")).string();
+    EXPECT_FALSE(nlohmann::json::parse(file_bytes(sheet))["case"]["steps"].empty());
+    const CliRun v = cli({"--verify", sheet});
+    EXPECT_EQ(v.status, 0) << v.out;
+  }
+}
+
 // The stair's sheet with one thing changed: each change is found and said
 // where it is; tables or a program made otherwise are told, no difference.
 TEST(CliVerify, AnEditedSheetFailsNamingTheLineAndByHowMuch) {
