@@ -13,7 +13,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming fonts-liberation2 fonts-dejavu-core
-  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev nettle-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
 case "${1:-}" in
