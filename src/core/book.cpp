@@ -1,13 +1,15 @@
 // A project's members as sheets, their verdicts, digests and what changed
 // between revisions.
+#include "core/book.hpp"
+
 #include <nettle/sha2.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "core/book.hpp"
 #include "core/step.hpp"
+#include "core/today.hpp"
 
 namespace zh {
 
@@ -174,8 +176,9 @@ MemberChange member_change(const SheetDocument& now, const SheetDocument* before
       now.inputs, before->inputs, [](const SheetInput& i) { return i.name; },
       [](const SheetInput& i) { return i.text; }, gone);
   for (const std::size_t i : c.marks.inputs) {
-    const auto was = std::find_if(before->inputs.begin(), before->inputs.end(),
-                                  [&](const SheetInput& b) { return b.name == now.inputs[i].name; });
+    const auto was =
+        std::find_if(before->inputs.begin(), before->inputs.end(),
+                     [&](const SheetInput& b) { return b.name == now.inputs[i].name; });
     const SheetInput& in = now.inputs[i];
     c.said.push_back(was == before->inputs.end()
                          ? "输入“" + in.caption + "”为 " + in.text
@@ -279,14 +282,12 @@ std::string write_project_book(const ProjectFile& p, BookWriter& book,
 BookCover book_cover(const ProjectFile& p, const Today& today) {
   const BookRevision at = book_revision(p);
   BookCover c{p.title, p.number, {}, {}};
-  char day[16];
-  std::snprintf(day, sizeof day, "%04d-%02d-%02d", today.year, today.month, today.day);
   if (at.issued) {
     c.revision = at.issued->number;
     c.date = at.issued->date;
   } else {
     c.revision = at.baseline ? at.baseline->number + " 之后的修改（未发出）" : "未发出";
-    c.date = day;
+    c.date = iso_date(today);
   }
   if (at.baseline) c.since = at.baseline->number;
   return c;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/project.hpp"
+#include "core/save.hpp"
 #include "core/sheet.hpp"
 #include "core/sheet_forms.hpp"
 
@@ -29,11 +30,11 @@ namespace zh {
 // of its limit), value, limit and utilisation, the member's verdict and the
 // clause of the governing check.
 struct MemberVerdict {
-  std::string governing;     // "w_max ≤ w_lim"; empty without a check
+  std::string governing;  // "w_max ≤ w_lim"; empty without a check
   double value = 0, limit = 0;
-  double utilisation = 0;    // of the governing check; 0 without one
-  std::string verdict;       // 满足 / 不满足 / 未完成
-  std::string clause;        // "GB 50010-2002 式 8.1.2-1"
+  double utilisation = 0;  // of the governing check; 0 without one
+  std::string verdict;     // 满足 / 不满足 / 未完成
+  std::string clause;      // "GB 50010-2002 式 8.1.2-1"
   bool failed() const { return verdict == "不满足"; }
 };
 MemberVerdict verdict_of(const SheetDocument& d);
@@ -166,6 +167,8 @@ class BookWriter {
   void set_pages(std::vector<int> pages);
   const std::string& error() const;
   std::size_t members() const;
+  // "共 3 个构件：满足 2 个，不满足 1 个。"
+  std::string summary() const;
   // The pictures of the members, in the order an HTML book refers to them.
   const std::vector<SheetPicture>& pictures() const;
   // The running header of each part (the cover, contents and summary, each
@@ -177,11 +180,14 @@ class BookWriter {
   std::unique_ptr<Impl> impl_;
 };
 
+// Saves the whole book to `path`, as every file of the program is saved (a
+// Word document made by pandoc first).
+SaveResult save_book(BookWriter& book, BookForm form, const std::string& path);
+
 // Adds a project's members to its book: each computed from its case on
 // `today`, and set against the revision before where the book marks one;
 // then the members removed since and the revisions. A sentence on failure,
 // or empty.
-std::string write_project_book(const ProjectFile& p, BookWriter& book,
-                               const SheetOfCase& sheet_of);
+std::string write_project_book(const ProjectFile& p, BookWriter& book, const SheetOfCase& sheet_of);
 
 }  // namespace zh

@@ -116,8 +116,7 @@ std::string book_print_style(const BookCover& cover) {
   std::string header = book_header(cover);
   std::string quoted;
   for (const char c : header) {
-    if (c == '"' || c == '\\')
-      quoted += '\\';
+    if (c == '"' || c == '\\') quoted += '\\';
     if (c != '\n' && c != '<') quoted += c;
   }
   return R"(body { font-family: "Times New Roman", "Liberation Serif", "DejaVu Serif", "SimSun", "宋体",
@@ -164,20 +163,21 @@ class HtmlBook : public BookLayout {
   std::string back(const BookCover& cover, const BookContents& c) override {
     std::string out = "<h1 class=\"part\" id=\"revisions\" style=\"page-break-before: always\">" +
                       std::string(kRevisionsHeading) + "</h1>\n";
-    out += "<table class=\"revisions\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-           "cellpadding=\"3\">\n<tr>";
+    out +=
+        "<table class=\"revisions\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"3\">\n<tr>";
     for (const char* h : kRevisionColumns) out += "<th>" + std::string(h) + "</th>";
     out += "</tr>\n";
     for (const Revision& r : c.revisions)
       out += "<tr>" + cell(r.number) + cell(r.date) + cell(r.description) +
              cell(revision_members(r)) + cell(short_digest(r.digest)) + "</tr>\n";
-    if (c.revisions.empty())
-      out += "<tr><td colspan=\"5\">尚未发出过版次。</td></tr>\n";
+    if (c.revisions.empty()) out += "<tr><td colspan=\"5\">尚未发出过版次。</td></tr>\n";
     out += "</table>\n";
     if (!cover.since.empty()) {
       out += "<h2>本版相对 " + escaped(cover.since) + " 版的修改</h2>\n";
       const std::vector<std::string> changes = change_list(c);
-      for (const std::string& s : changes) out += "<p class=\"item changed\">" + escaped(s) + "</p>\n";
+      for (const std::string& s : changes)
+        out += "<p class=\"item changed\">" + escaped(s) + "</p>\n";
       if (changes.empty()) out += "<p class=\"item\">没有修改。</p>\n";
     }
     return out + "</body>\n</html>\n";
@@ -190,9 +190,10 @@ class HtmlBook : public BookLayout {
     out += "<p class=\"book-title\">结构计算书</p>\n";
     out += "<p class=\"book-revision\">工程编号：" + escaped(cover.number) + "　　版次：" +
            escaped(cover.revision) + "　　日期：" + escaped(cover.date) + "</p>\n";
-    out += "<table class=\"cover\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">\n"
-           "<tr><td width=\"16%\"></td><td width=\"28%\">姓名</td><td width=\"28%\">签名</td>"
-           "<td width=\"28%\">日期</td></tr>\n";
+    out +=
+        "<table class=\"cover\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">\n"
+        "<tr><td width=\"16%\"></td><td width=\"28%\">姓名</td><td width=\"28%\">签名</td>"
+        "<td width=\"28%\">日期</td></tr>\n";
     for (const Role& r : kRoles)
       out += "<tr>" + cell(r.caption) + cell(cover.title.*r.name) + cell("") +
              cell(cover.title.*r.date) + "</tr>\n";
@@ -206,8 +207,10 @@ class HtmlBook : public BookLayout {
                       std::string(kContentsHeading) + "</h1>\n";
     out += "<table class=\"contents\" width=\"100%\">\n";
     const auto row = [&](const std::string& text, const std::string& anchor, std::size_t part) {
-      return "<tr><td><a href=\"#" + anchor + "\">" + escaped(text) + "</a></td><td class=\"page\" "
-             "align=\"right\" width=\"12%\">" + page_of(paging_, part) + "</td></tr>\n";
+      return "<tr><td><a href=\"#" + anchor + "\">" + escaped(text) +
+             "</a></td><td class=\"page\" "
+             "align=\"right\" width=\"12%\">" +
+             page_of(paging_, part) + "</td></tr>\n";
     };
     out += row(kSummaryHeading, "summary", 0);
     for (const BookEntry& e : c.entries)
@@ -220,8 +223,9 @@ class HtmlBook : public BookLayout {
     std::string out = "<h1 class=\"part\" id=\"summary\" style=\"page-break-before: always\">" +
                       std::string(kSummaryHeading) + "</h1>\n";
     out += "<p class=\"book-note\">" + escaped(summary_count(c)) + "不满足的构件列在前面。</p>\n";
-    out += "<table class=\"summary\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
-           "cellpadding=\"2\">\n<tr>";
+    out +=
+        "<table class=\"summary\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
+        "cellpadding=\"2\">\n<tr>";
     for (const char* h : kSummaryColumns) out += "<th>" + std::string(h) + "</th>";
     out += "</tr>\n";
     for (const SummaryRow& r : rows_of(c)) {
@@ -284,14 +288,16 @@ class MarkdownBook : public BookLayout {
       for (const BookEntry& e : c.entries) out += "- " + md(e.id + "　" + e.title) + "\n";
       out += "- " + std::string(kRevisionsHeading) + "\n";
     }
-    out += "\n" + part(kSummaryHeading) + "\n\n" + md(summary_count(c)) + "不满足的构件列在前面。\n\n|";
+    out += "\n" + part(kSummaryHeading) + "\n\n" + md(summary_count(c)) +
+           "不满足的构件列在前面。\n\n|";
     for (const char* h : kSummaryColumns) out += " " + std::string(h) + " |";
     out += "\n|---|---|---|---|---|---|---|\n";
     for (const SummaryRow& r : rows_of(c)) {
       const MemberVerdict& v = r.verdict;
-      out += "| " + std::string(r.changed ? "▌" : "") + md(r.id) + " | " + md(r.calculator) + " | " +
+      out += "| " + std::string(r.changed ? "▌" : "") + md(r.id) + " | " + md(r.calculator) +
+             " | " +
              (word_ && !v.governing.empty() ? "$" + styled(v.governing, Markup::Tex) + "$"
-                                            : md(v.governing)) +
+                                            : md(styled(v.governing, Markup::Unicode))) +
              " | " + md(value_and_limit(v)) + " | " + md(utilisation_text(v)) + " | " +
              (v.failed() ? "**【不满足】**" : md(v.verdict)) + " | " + md(v.clause) + " |\n";
     }
@@ -316,7 +322,9 @@ class MarkdownBook : public BookLayout {
   }
 
  private:
-  std::string part(const char* heading) const { return (word_ ? "# " : "## ") + std::string(heading); }
+  std::string part(const char* heading) const {
+    return (word_ ? "# " : "## ") + std::string(heading);
+  }
 
   static std::string quoted(const std::string& s) {
     std::string out;
@@ -351,7 +359,8 @@ class MarkdownBook : public BookLayout {
           out += "- " + bar(i);
           if (!l.condition.empty()) out += "*" + md(s.lines[i].condition) + "*\\\n  ";
           out += "$" + line_text(l, Markup::Tex) + "$";
-          if (const std::string src = source_text(l.source); !src.empty()) out += "　〔" + md(src) + "〕";
+          if (const std::string src = source_text(l.source); !src.empty())
+            out += "　〔" + md(src) + "〕";
           if (!s.lines[i].note.empty()) out += "\\\n  " + md(s.lines[i].note);
           out += "\n";
         }
@@ -363,7 +372,8 @@ class MarkdownBook : public BookLayout {
           out += "- " + bar(i) + "$" + check_text(c, Markup::Tex) + "$，" +
                  (c.ok ? std::string("满足") : std::string("**【不满足】**"));
           if (!c.note.empty()) out += "（" + md(c.note) + "）";
-          if (const std::string src = source_text(c.source); !src.empty()) out += "　〔" + md(src) + "〕";
+          if (const std::string src = source_text(c.source); !src.empty())
+            out += "　〔" + md(src) + "〕";
           out += "\n";
         }
         return;

@@ -26,8 +26,8 @@ std::string cell(const std::string& markup, const char* style = "SmallCell") {
 
 std::string table(const char* name, const std::vector<int>& widths_mm,
                   const std::vector<std::vector<std::string>>& rows, bool header) {
-  std::string out = std::string("<table:table table:name=\"") + name + "\" table:style-name=\"" +
-                    name + "\">\n";
+  std::string out =
+      std::string("<table:table table:name=\"") + name + "\" table:style-name=\"" + name + "\">\n";
   for (std::size_t i = 0; i < widths_mm.size(); ++i)
     out += std::string("<table:table-column table:style-name=\"") + name + "." +
            std::to_string(i + 1) + "\"/>";
@@ -35,7 +35,8 @@ std::string table(const char* name, const std::vector<int>& widths_mm,
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (r == 0 && header) out += "<table:table-header-rows>";
     out += "<table:table-row>";
-    for (const std::string& c : rows[r]) out += cell(c, r == 0 && header ? "HeadCell" : "SmallCell");
+    for (const std::string& c : rows[r])
+      out += cell(c, r == 0 && header ? "HeadCell" : "SmallCell");
     out += "</table:table-row>";
     if (r == 0 && header) out += "</table:table-header-rows>";
     out += "\n";
@@ -49,7 +50,8 @@ std::string table_styles(const char* name, const std::vector<int>& widths_mm) {
   std::string out = std::string("<style:style style:name=\"") + name +
                     "\" style:family=\"table\"><style:table-properties table:border-model=\""
                     "collapsing\" style:width=\"" +
-                    text(total / 10.0) + "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
+                    text(total / 10.0) +
+                    "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
                     "fo:margin-bottom=\"0.3cm\"/></style:style>\n";
   for (std::size_t i = 0; i < widths_mm.size(); ++i)
     out += std::string("<style:style style:name=\"") + name + "." + std::to_string(i + 1) +
@@ -82,20 +84,23 @@ class OdtBook : public BookLayout {
   std::string front(const BookCover& cover, const BookContents& c) override {
     std::string out = paragraph("BookName", escaped(cover.title.name));
     out += paragraph("BookTitle", "结构计算书");
-    out += paragraph("BookRevision", "工程编号：" + escaped(cover.number) + "　　版次：" +
-                                         escaped(cover.revision) + "　　日期：" + escaped(cover.date));
+    out +=
+        paragraph("BookRevision", "工程编号：" + escaped(cover.number) + "　　版次：" +
+                                      escaped(cover.revision) + "　　日期：" + escaped(cover.date));
     std::vector<std::vector<std::string>> signatures = {{"", "姓名", "签名", "日期"}};
     for (const Role& r : kRoles)
-      signatures.push_back({r.caption, escaped(cover.title.*r.name), "", escaped(cover.title.*r.date)});
-    out += table("Signatures", {std::begin(kSignatureWidths), std::end(kSignatureWidths)}, signatures,
-                 false);
-    out += paragraph("BookProgram",
-                     "计算程序：" + escaped(product::kName) + " " + product::kVersion);
+      signatures.push_back(
+          {r.caption, escaped(cover.title.*r.name), "", escaped(cover.title.*r.date)});
+    out += table("Signatures", {std::begin(kSignatureWidths), std::end(kSignatureWidths)},
+                 signatures, false);
+    out +=
+        paragraph("BookProgram", "计算程序：" + escaped(product::kName) + " " + product::kVersion);
     out += part_heading("PartTitle", "contents", kContentsHeading);
     const auto entry = [](const std::string& text, const std::string& bookmark) {
-      return paragraph("Contents", escaped(text) + "\t<text:bookmark-ref text:reference-format=\""
-                                                 "page\" text:ref-name=\"" + bookmark + "\">" +
-                                                 "</text:bookmark-ref>");
+      return paragraph("Contents", escaped(text) +
+                                       "\t<text:bookmark-ref text:reference-format=\""
+                                       "page\" text:ref-name=\"" +
+                                       bookmark + "\">" + "</text:bookmark-ref>");
     };
     out += entry(kSummaryHeading, "summary");
     for (const BookEntry& e : c.entries)
@@ -114,7 +119,8 @@ class OdtBook : public BookLayout {
                                  : escaped(v.verdict),
                       escaped(v.clause)});
     }
-    return out + table("Summary", {std::begin(kSummaryWidths), std::end(kSummaryWidths)}, rows, true);
+    return out +
+           table("Summary", {std::begin(kSummaryWidths), std::end(kSummaryWidths)}, rows, true);
   }
 
   std::string back(const BookCover& cover, const BookContents& c) override {
@@ -142,9 +148,9 @@ class OdtBook : public BookLayout {
 // item takes, its bar in the margin at 0.12 cm with the text where it was.
 std::string book_styles() {
   std::string out;
-  out += paragraph_style("BookName",
-                         "fo:text-align=\"center\" fo:margin-top=\"4.5cm\" fo:margin-bottom=\"0.4cm\"",
-                         text_look("22pt", true));
+  out += paragraph_style(
+      "BookName", "fo:text-align=\"center\" fo:margin-top=\"4.5cm\" fo:margin-bottom=\"0.4cm\"",
+      text_look("22pt", true));
   out += paragraph_style("BookTitle", "fo:text-align=\"center\" fo:margin-bottom=\"0.4cm\"",
                          text_look("30pt", true));
   out += paragraph_style("BookRevision", "fo:text-align=\"center\" fo:margin-bottom=\"2.5cm\"",
@@ -153,23 +159,26 @@ std::string book_styles() {
                          text_look("10pt"));
   const std::string heading =
       "fo:break-before=\"page\" fo:keep-with-next=\"always\" fo:margin-bottom=\"0.2cm\"";
-  out += "<style:style style:name=\"PartTitle\" style:family=\"paragraph\" "
-         "style:parent-style-name=\"Standard\" style:default-outline-level=\"1\">"
-         "<style:paragraph-properties fo:text-align=\"center\" " +
-         heading + "/><style:text-properties " + text_look("16pt", true) + "/></style:style>\n";
-  out += "<style:style style:name=\"SheetTitle\" style:family=\"paragraph\" "
-         "style:parent-style-name=\"Title\" style:default-outline-level=\"1\">"
-         "<style:paragraph-properties " +
-         heading + "/></style:style>\n";
-  out += "<style:style style:name=\"Contents\" style:family=\"paragraph\" "
-         "style:parent-style-name=\"Standard\"><style:paragraph-properties>"
-         "<style:tab-stops><style:tab-stop style:position=\"17cm\" style:type=\"right\" "
-         "style:leader-style=\"dotted\" style:leader-text=\".\"/></style:tab-stops>"
-         "</style:paragraph-properties></style:style>\n";
+  out +=
+      "<style:style style:name=\"PartTitle\" style:family=\"paragraph\" "
+      "style:parent-style-name=\"Standard\" style:default-outline-level=\"1\">"
+      "<style:paragraph-properties fo:text-align=\"center\" " +
+      heading + "/><style:text-properties " + text_look("16pt", true) + "/></style:style>\n";
+  out +=
+      "<style:style style:name=\"SheetTitle\" style:family=\"paragraph\" "
+      "style:parent-style-name=\"Title\" style:default-outline-level=\"1\">"
+      "<style:paragraph-properties " +
+      heading + "/></style:style>\n";
+  out +=
+      "<style:style style:name=\"Contents\" style:family=\"paragraph\" "
+      "style:parent-style-name=\"Standard\"><style:paragraph-properties>"
+      "<style:tab-stops><style:tab-stop style:position=\"17cm\" style:type=\"right\" "
+      "style:leader-style=\"dotted\" style:leader-text=\".\"/></style:tab-stops>"
+      "</style:paragraph-properties></style:style>\n";
   out += paragraph_style("SmallCell", "fo:line-height=\"120%\"", text_look("9pt"));
   out += paragraph_style("HeadCell", "fo:line-height=\"120%\"", text_look("9pt", true));
   static constexpr std::pair<const char*, double> kMarked[] = {
-      {"Item", 0.42}, {"ItemKept", 0.42}, {"Line", 0.42},
+      {"Item", 0.42},      {"ItemKept", 0.42},  {"Line", 0.42},
       {"LineNoted", 0.42}, {"Condition", 0.42}, {"Note", 1.27}};
   for (const auto& [name, indent] : kMarked)
     out += std::string("<style:style style:name=\"") + name +
@@ -186,10 +195,11 @@ std::string styles_xml(const BookCover& cover, const SheetFaces& faces) {
   out += "</office:styles>\n<office:automatic-styles>\n" + page_layout();
   out += "</office:automatic-styles>\n<office:master-styles>\n";
   // Each page names the project, and the part it is in by the part's heading.
-  out += "<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"><style:header>" +
-         paragraph("Header", escaped(book_header(cover)) +
-                                 "　<text:chapter text:display=\"name\" text:outline-level=\"1\"/>") +
-         "</style:header>" + page_footer();
+  out +=
+      "<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"><style:header>" +
+      paragraph("Header", escaped(book_header(cover)) +
+                              "　<text:chapter text:display=\"name\" text:outline-level=\"1\"/>") +
+      "</style:header>" + page_footer();
   return out + "</style:master-page>\n</office:master-styles>\n</office:document-styles>\n";
 }
 

@@ -74,7 +74,7 @@ std::vector<std::string> change_list(const BookContents& c);
 inline constexpr const char* kSummaryHeading = "构件验算汇总";
 inline constexpr const char* kContentsHeading = "目　录";
 inline constexpr const char* kRevisionsHeading = "修订记录";
-inline constexpr const char* kSummaryColumns[] = {"构件", "计算",   "控制验算", "计算值 / 限值",
+inline constexpr const char* kSummaryColumns[] = {"构件",   "计算", "控制验算", "计算值 / 限值",
                                                   "利用率", "结论", "依据"};
 inline constexpr const char* kRevisionColumns[] = {"版次", "日期", "说明", "构件数", "摘要"};
 

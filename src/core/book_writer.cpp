@@ -9,6 +9,7 @@
 
 #include "core/book.hpp"
 #include "core/book_parts.hpp"
+#include "core/docx.hpp"
 #include "core/numeric.hpp"
 #include "core/odt_parts.hpp"
 #include "core/product.hpp"
@@ -80,9 +81,15 @@ BookWriter::~BookWriter() = default;
 bool BookWriter::add(const std::string& id, const std::string& note, const SheetDocument& sheet,
                      const MemberChange* change) {
   BookContents& c = impl_->contents;
-  BookEntry e{c.entries.size(), id, sheet_parts::title_of(sheet), sheet.caption, note,
-              verdict_of(sheet), change ? change->kind : MemberChange::Kind::Same,
-              change ? change->said : std::vector<std::string>{}, running_header(sheet),
+  BookEntry e{c.entries.size(),
+              id,
+              sheet_parts::title_of(sheet),
+              sheet.caption,
+              note,
+              verdict_of(sheet),
+              change ? change->kind : MemberChange::Kind::Same,
+              change ? change->said : std::vector<std::string>{},
+              running_header(sheet),
               change ? change->verdict_before : std::string()};
   const SheetPlace place{change && !change->marks.empty() ? &change->marks : nullptr,
                          impl_->pictures.size(), "m" + std::to_string(e.place + 1) + "-", 2};
@@ -133,6 +140,10 @@ const std::string& BookWriter::error() const {
   return impl_->error;
 }
 
+std::string BookWriter::summary() const {
+  return summary_count(impl_->contents);
+}
+
 std::size_t BookWriter::members() const {
   return impl_->contents.entries.size();
 }
@@ -146,6 +157,25 @@ std::vector<std::string> BookWriter::headers() const {
   for (const BookEntry& e : impl_->contents.entries) out.push_back(e.header);
   out.push_back(book_header(impl_->cover));
   return out;
+}
+
+SaveResult save_book(BookWriter& book, BookForm form, const std::string& path) {
+  if (form == BookForm::Docx) {
+    std::string markdown;
+    if (!book.finish([&](std::string_view piece) {
+          markdown += piece;
+          return true;
+        }))
+      return {false, book.error()};
+    std::string why;
+    const std::optional<std::string> docx = docx_of_markdown(markdown, why);
+    if (!docx) return {false, "计算书“" + path + "”没有写出：" + why + "。"};
+    return save_file(path, *docx, "计算书");
+  }
+  SaveStream save(path, "计算书");
+  if (!book.finish([&](std::string_view piece) { return save.write(piece); }))
+    return {false, book.error().empty() ? save.error() : book.error()};
+  return save.commit();
 }
 
 }  // namespace zh

@@ -48,8 +48,8 @@ int file_format(const Json& j, int newest, std::string_view what) {
   if (f->is_number_float()) refuse(w + "的格式编号 " + as_written(*f) + " 带有小数，应是整数");
   const auto format = f->get<long long>();
   if (format > newest)
-    refuse("这个" + w + "由更新版本的程序保存（格式 " + std::to_string(format) + "），本程序只能打开格式 " +
-           std::to_string(newest) + " 及以前的" + w);
+    refuse("这个" + w + "由更新版本的程序保存（格式 " + std::to_string(format) +
+           "），本程序只能打开格式 " + std::to_string(newest) + " 及以前的" + w);
   if (format < 1) refuse(w + "的格式编号 " + std::to_string(format) + " 无效");
   return static_cast<int>(format);
 }

@@ -148,8 +148,11 @@ std::vector<Revision> revisions_of(const Json& list, const Make& make) {
     const Json& r = list[i];
     const std::string where = "第 " + std::to_string(i + 1) + " 个版次";
     if (!r.is_object()) refuse(where + "不是对象");
-    Revision rev{text_of(r, "number", where, true), day_of(r, "date", where),
-                 text_of(r, "description", where), text_of(r, "digest", where), {}};
+    Revision rev{text_of(r, "number", where, true),
+                 day_of(r, "date", where),
+                 text_of(r, "description", where),
+                 text_of(r, "digest", where),
+                 {}};
     const Json& issued = part(r, "members", true, where);
     std::set<std::string> ids;
     for (std::size_t k = 0; k < issued.size(); ++k) {
@@ -208,10 +211,8 @@ std::string project_bytes(const ProjectFile& p) {
   }
   Json members = Json::array();
   for (const ProjectMember& m : p.members)
-    members.push_back({{"id", m.id},
-                       {"window", m.kase.window},
-                       {"steps", case_json(m.kase)},
-                       {"note", m.note}});
+    members.push_back(
+        {{"id", m.id}, {"window", m.kase.window}, {"steps", case_json(m.kase)}, {"note", m.note}});
   Json revisions = Json::array();
   for (const Revision& r : p.revisions) {
     Json issued = Json::array();

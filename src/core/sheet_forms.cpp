@@ -61,6 +61,20 @@ bool subscript_char(std::string_view ch) {
 
 std::string tex_text(std::string_view s);
 
+// Words as TeX's \text{} holds them: its own characters escaped.
+std::string tex_words(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    if (std::string_view("{}%$#&_").find(c) != std::string_view::npos) out += '\\';
+    if (c == '\\' || c == '^' || c == '~') {
+      out += ' ';
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 // Text as a form holds it: escaped in the forms of markup.
 std::string in_markup(std::string_view s, Markup markup) {
   if (markup == Markup::Tex) return tex_text(s);
@@ -120,15 +134,17 @@ std::string raised(std::string_view group, Markup markup) {
 }
 
 bool ascii_only(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string lowered(std::string_view run, Markup markup) {
   if (markup == Markup::Tex) {
-    const bool digits = std::all_of(run.begin(), run.end(),
-                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const bool digits = std::all_of(
+        run.begin(), run.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     if (digits) return "_{" + std::string(run) + "}";
-    return std::string(ascii_only(run) ? "_{\\mathrm{" : "_{\\text{") + tex_text(run) + "}}";
+    if (ascii_only(run)) return "_{\\mathrm{" + tex_text(run) + "}}";
+    return "_{\\text{" + tex_words(run) + "}}";
   }
   if (const auto down = unicode_script(run, false)) return *down;
   if (markup != Markup::Unicode) return script_markup(escaped(run), false, markup);
@@ -154,7 +170,7 @@ std::string unit_text(std::string_view unit) {
 
 std::string with_unit(std::string value, std::string_view unit, Markup markup) {
   if (unit.empty()) return value;
-  if (markup == Markup::Tex) return value + "\\ \\text{" + tex_text(unit_text(unit)) + "}";
+  if (markup == Markup::Tex) return value + "\\ \\text{" + tex_words(unit_text(unit)) + "}";
   return value + " " + in_markup(unit_text(unit), markup);
 }
 
@@ -329,10 +345,11 @@ namespace {
 // characters escaped; what is none of these, as it is.
 std::string tex_char(std::string_view ch) {
   static constexpr std::pair<std::string_view, std::string_view> kTex[] = {
-      {"×", "\\times "}, {"−", "-"},       {"·", "\\cdot "}, {"≤", "\\le "},   {"≥", "\\ge "},
-      {"≠", "\\ne "},    {"…", "\\ldots "}, {"%", "\\%"},     {"#", "\\#"},     {"&", "\\&"},
-      {"$", "\\$"},      {"{", "\\{"},      {"}", "\\}"},     {"~", "\\sim "}, {"\\", "\\backslash "},
-      {"²", "^{2}"},     {"³", "^{3}"},     {"₀", "_{0}"},    {"₁", "_{1}"},   {"₂", "_{2}"}};
+      {"×", "\\times "}, {"−", "-"},      {"·", "\\cdot "},       {"≤", "\\le "},
+      {"≥", "\\ge "},    {"≠", "\\ne "},  {"…", "\\ldots "},      {"%", "\\%"},
+      {"#", "\\#"},      {"&", "\\&"},    {"$", "\\$"},           {"{", "\\{"},
+      {"}", "\\}"},      {"~", "\\sim "}, {"\\", "\\backslash "}, {"²", "^{2}"},
+      {"³", "^{3}"},     {"₀", "_{0}"},   {"₁", "_{1}"},          {"₂", "_{2}"}};
   for (const auto& [from, to] : kTex)
     if (ch == from) return std::string(to);
   return std::string(ch);
@@ -348,7 +365,7 @@ bool word_char(std::string_view ch) {
 std::string tex_text(std::string_view s) {
   std::string out, words;
   const auto end_words = [&] {
-    if (!words.empty()) out += "\\text{" + words + "}";
+    if (!words.empty()) out += "\\text{" + tex_words(words) + "}";
     words.clear();
   };
   for (std::size_t i = 0; i < s.size();) {
@@ -384,14 +401,15 @@ std::optional<std::pair<std::string, std::size_t>> tex_step(std::string_view s, 
     if (from < s.size() && s[from] == '(') {
       const std::size_t end = group_end(s, from);
       const std::size_t inner_end = end > from + 1 && s[end - 1] == ')' ? end - 1 : end;
-      return std::pair{"\\sqrt{" + styled(s.substr(from + 1, inner_end - from - 1), Markup::Tex) + "}",
-                       end};
+      return std::pair{
+          "\\sqrt{" + styled(s.substr(from + 1, inner_end - from - 1), Markup::Tex) + "}", end};
     }
     return std::pair{std::string("\\sqrt "), from};
   }
   std::size_t end = i;
   while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
-  const bool glued = i > 0 && (std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_');
+  const bool glued =
+      i > 0 && (std::isalpha(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_');
   if (end - i >= 2 && !glued && (end == s.size() || s[end] != '_'))
     return std::pair{"\\mathrm{" + std::string(s.substr(i, end - i)) + "}", end};
   return std::nullopt;
@@ -430,7 +448,8 @@ std::string styled(std::string_view s, Markup markup) {
       }
     }
     const std::size_t n = char_length(s, i);
-    if (markup == Markup::Tex && word_char(s.substr(i, n)) && tex_char(s.substr(i, n)) == s.substr(i, n)) {
+    if (markup == Markup::Tex && word_char(s.substr(i, n)) &&
+        tex_char(s.substr(i, n)) == s.substr(i, n)) {
       // A run of words at once, in one \text{}.
       std::size_t end = i;
       while (end < s.size() && word_char(s.substr(end, char_length(s, end))) &&
@@ -945,8 +964,8 @@ std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, std::si
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
-      out += "<img src=\"zh-picture:" + std::to_string(first + i) + "\" width=\"" + text(whole(p.width)) +
-             "\" height=\"" + text(whole(p.height)) + "\">";
+      out += "<img src=\"zh-picture:" + std::to_string(first + i) + "\" width=\"" +
+             text(whole(p.width)) + "\" height=\"" + text(whole(p.height)) + "\">";
     out +=
         "</p>\n<p class=\"caption\">" + escaped(picture_caption(d, i)) + "</p>\n" + Keeping::close;
   }

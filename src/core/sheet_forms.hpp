@@ -27,7 +27,9 @@ enum class HtmlPictures { Inline, Referenced };
 // the revision before, by their place in the sheet's lists.
 struct SheetMarks {
   std::set<std::size_t> inputs, lines, checks, results;
-  bool empty() const { return inputs.empty() && lines.empty() && checks.empty() && results.empty(); }
+  bool empty() const {
+    return inputs.empty() && lines.empty() && checks.empty() && results.empty();
+  }
 };
 
 // Where a sheet stands in a larger document (a project's book): what it
@@ -49,8 +51,7 @@ std::string write_sheet(const SheetDocument& d, SheetForm form);
 
 // The sheet inside a larger document: the HTML of its body (its title an
 // <h1 id="PREFIXtitle">), and its Markdown with the title at `place.heading`.
-std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
-                            const SheetPlace& place);
+std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures, const SheetPlace& place);
 std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place);
 
 // The style of a sheet's HTML, for a document that holds sheets.

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/numeric.hpp"
+#include "core/odt_parts.hpp"
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
-#include "core/odt_parts.hpp"
 #include "core/sheet_parts.hpp"
 
 namespace zh {
@@ -203,7 +203,8 @@ std::string body(const SheetDocument& d, const Sections& s, std::size_t first_pi
         const bool failed = failed_check(s, which, i);
         const std::string item =
             failed ? "<text:span text:style-name=\"Fail\">" + items[i] + "</text:span>" : items[i];
-        out += paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(), item);
+        out +=
+            paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(), item);
       }
     }
     // The pictures go with the results they show.
@@ -320,7 +321,8 @@ std::string styles_head(const SheetFaces& faces) {
 }
 
 std::string page_layout() {
-  return "<style:page-layout style:name=\"A4\"><style:page-layout-properties fo:page-width=\"21cm\" "
+  return "<style:page-layout style:name=\"A4\"><style:page-layout-properties "
+         "fo:page-width=\"21cm\" "
          "fo:page-height=\"29.7cm\" style:print-orientation=\"portrait\" fo:margin-top=\"1.2cm\" "
          "fo:margin-bottom=\"1.2cm\" fo:margin-left=\"2.2cm\" fo:margin-right=\"1.8cm\"/>"
          "<style:header-style><style:header-footer-properties fo:min-height=\"0.6cm\" "
@@ -357,7 +359,8 @@ std::string title_block_styles() {
          "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
          "fo:margin-bottom=\"0.3cm\"/></style:style>\n" +
          column("Key", kTitleKeyPercent) + column("Value", kTitleValuePercent) +
-         "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties "
+         "<style:style style:name=\"Cell\" "
+         "style:family=\"table-cell\"><style:table-cell-properties "
          "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.05cm\"/></style:style>\n";
 }
 
