@@ -184,6 +184,9 @@ std::string SheetFolder::write_index(const Project& project) const {
     if (a->verdict.failed() != b->verdict.failed()) return a->verdict.failed();
     return a->verdict.utilisation > b->verdict.utilisation;
   });
+  // Both are written row by row, as the batch's rows are.
+  SaveStream index(dir_ + "/index.html", "计算书目录"),
+      summary(dir_ + "/summary.csv", "计算书目录");
   std::string csv = "\xEF\xBB\xBF";
   add_results_line(csv, {"member", "calculator", "governing", "value", "limit", "utilisation",
                          "verdict", "failed", "sheet"});
@@ -215,8 +218,10 @@ std::string SheetFolder::write_index(const Project& project) const {
             std::to_string(e->number) + "</td></tr>\n";
   }
   html += "</table>\n</body>\n</html>\n";
-  for (const auto& [name, bytes] : {std::pair{"/index.html", &html}, {"/summary.csv", &csv}}) {
-    const SaveResult saved = save_file(dir_ + name, *bytes, "计算书目录");
+  summary.write(csv);
+  index.write(html);
+  for (SaveStream* file : {&index, &summary}) {
+    const SaveResult saved = file->commit();
     if (!saved.ok) return saved.error;
   }
   return {};

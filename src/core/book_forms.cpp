@@ -151,18 +151,20 @@ class HtmlBook : public BookLayout {
     return out + "</div>\n";
   }
 
-  std::string front(const BookCover& cover, const BookContents& c) override {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  void front(const BookCover& cover, const BookContents& c, BookOut& out) override {
+    out += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
     out += "<title>" + escaped(book_title(cover)) + "</title>\n<style>\n" + sheet_html_style() +
            kBookStyle;
     if (paging_.pictures == HtmlPictures::Inline) out += book_print_style(cover);
     out += "</style>\n</head>\n<body>\n";
-    return out + cover_html(cover) + contents_html(c) + summary_html(c);
+    out += cover_html(cover);
+    contents_html(c, out);
+    summary_html(c, out);
   }
 
-  std::string back(const BookCover& cover, const BookContents& c) override {
-    std::string out = "<h1 class=\"part\" id=\"revisions\" style=\"page-break-before: always\">" +
-                      std::string(kRevisionsHeading) + "</h1>\n";
+  void back(const BookCover& cover, const BookContents& c, BookOut& out) override {
+    out += "<h1 class=\"part\" id=\"revisions\" style=\"page-break-before: always\">" +
+           std::string(kRevisionsHeading) + "</h1>\n";
     out +=
         "<table class=\"revisions\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
         "cellpadding=\"3\">\n<tr>";
@@ -180,7 +182,7 @@ class HtmlBook : public BookLayout {
         out += "<p class=\"item changed\">" + escaped(s) + "</p>\n";
       if (changes.empty()) out += "<p class=\"item\">没有修改。</p>\n";
     }
-    return out + "</body>\n</html>\n";
+    out += "</body>\n</html>\n";
   }
 
  private:
@@ -202,9 +204,9 @@ class HtmlBook : public BookLayout {
     return out;
   }
 
-  std::string contents_html(const BookContents& c) const {
-    std::string out = "<h1 class=\"part\" id=\"contents\" style=\"page-break-before: always\">" +
-                      std::string(kContentsHeading) + "</h1>\n";
+  void contents_html(const BookContents& c, BookOut& out) const {
+    out += "<h1 class=\"part\" id=\"contents\" style=\"page-break-before: always\">" +
+           std::string(kContentsHeading) + "</h1>\n";
     out += "<table class=\"contents\" width=\"100%\">\n";
     const auto row = [&](const std::string& text, const std::string& anchor, std::size_t part) {
       return "<tr><td><a href=\"#" + anchor + "\">" + escaped(text) +
@@ -216,12 +218,12 @@ class HtmlBook : public BookLayout {
     for (const BookEntry& e : c.entries)
       out += row(e.id + "　" + e.title, "m" + std::to_string(e.place + 1) + "-title", e.place + 1);
     out += row(kRevisionsHeading, "revisions", c.entries.size() + 1);
-    return out + "</table>\n";
+    out += "</table>\n";
   }
 
-  std::string summary_html(const BookContents& c) const {
-    std::string out = "<h1 class=\"part\" id=\"summary\" style=\"page-break-before: always\">" +
-                      std::string(kSummaryHeading) + "</h1>\n";
+  void summary_html(const BookContents& c, BookOut& out) const {
+    out += "<h1 class=\"part\" id=\"summary\" style=\"page-break-before: always\">" +
+           std::string(kSummaryHeading) + "</h1>\n";
     out += "<p class=\"book-note\">" + escaped(summary_count(c)) + "不满足的构件列在前面。</p>\n";
     out +=
         "<table class=\"summary\" width=\"100%\" border=\"1\" cellspacing=\"0\" "
@@ -239,7 +241,7 @@ class HtmlBook : public BookLayout {
              cell(value_and_limit(v)) + cell(utilisation_text(v)) + "<td>" + verdict + "</td>" +
              cell(v.clause) + "</tr>\n";
     }
-    return out + "</table>\n";
+    out += "</table>\n";
   }
 
   BookPaging paging_;
@@ -269,8 +271,7 @@ class MarkdownBook : public BookLayout {
     return "\n" + out;
   }
 
-  std::string front(const BookCover& cover, const BookContents& c) override {
-    std::string out;
+  void front(const BookCover& cover, const BookContents& c, BookOut& out) override {
     if (word_) {
       out += "---\ntitle: \"" + quoted(book_title(cover)) + "\"\nlang: zh-CN\n---\n\n";
     } else {
@@ -301,11 +302,10 @@ class MarkdownBook : public BookLayout {
              " | " + md(value_and_limit(v)) + " | " + md(utilisation_text(v)) + " | " +
              (v.failed() ? "**【不满足】**" : md(v.verdict)) + " | " + md(v.clause) + " |\n";
     }
-    return out;
   }
 
-  std::string back(const BookCover& cover, const BookContents& c) override {
-    std::string out = "\n" + part(kRevisionsHeading) + "\n\n|";
+  void back(const BookCover& cover, const BookContents& c, BookOut& out) override {
+    out += "\n" + part(kRevisionsHeading) + "\n\n|";
     for (const char* h : kRevisionColumns) out += " " + std::string(h) + " |";
     out += "\n|---|---|---|---|---|\n";
     for (const Revision& r : c.revisions)
@@ -318,7 +318,6 @@ class MarkdownBook : public BookLayout {
       for (const std::string& s : changes) out += "- ▌" + md(s) + "\n";
       if (changes.empty()) out += "- 没有修改。\n";
     }
-    return out;
   }
 
  private:
@@ -420,7 +419,7 @@ class JsonBook : public BookLayout {
     return std::string(first ? "\n" : ",\n") + text + ",\"sheet\":" + sheet + "}";
   }
 
-  std::string front(const BookCover& cover, const BookContents& c) override {
+  void front(const BookCover& cover, const BookContents& c, BookOut& out) override {
     Json title = {{"name", cover.title.name}, {"number", cover.number}};
     for (const Role& r : kRoles) {
       title[r.option] = cover.title.*r.name;
@@ -431,19 +430,20 @@ class JsonBook : public BookLayout {
                  {"revision", cover.revision},
                  {"date", cover.date},
                  {"since", cover.since}};
-    Json summary = Json::array();
+    std::string text = book.dump(1, ' ', false, Json::error_handler_t::replace);
+    text.pop_back();  // the object goes on with its summary, row by row
+    out += text + ",\n \"summary\": [";
+    bool first = true;
     for (const SummaryRow& r : rows_of(c)) {
       Json row = {{"member", r.id}, {"calculator", r.calculator}, {"changed", r.changed}};
       row.update(verdict_json(r.verdict));
-      summary.push_back(std::move(row));
+      out += std::string(std::exchange(first, false) ? "\n  " : ",\n  ") +
+             row.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    book["summary"] = std::move(summary);
-    std::string text = book.dump(1, ' ', false, Json::error_handler_t::replace);
-    text.pop_back();  // the object goes on with its members
-    return text + ",\n \"members\": [";
+    out += "],\n \"members\": [";
   }
 
-  std::string back(const BookCover&, const BookContents& c) override {
+  void back(const BookCover&, const BookContents& c, BookOut& out) override {
     Json removed = Json::array();
     for (const RemovedMember& m : c.removed)
       removed.push_back({{"id", m.id}, {"calculator", m.calculator}, {"verdict", m.verdict}});
@@ -454,7 +454,7 @@ class JsonBook : public BookLayout {
                            {"description", r.description},
                            {"members", r.members.size()},
                            {"digest", r.digest}});
-    return "],\n \"removed\": " + removed.dump(-1, ' ', false, Json::error_handler_t::replace) +
+    out += "],\n \"removed\": " + removed.dump(-1, ' ', false, Json::error_handler_t::replace) +
            ",\n \"revisions\": " + revisions.dump(-1, ' ', false, Json::error_handler_t::replace) +
            "\n}\n";
   }

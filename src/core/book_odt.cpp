@@ -81,8 +81,8 @@ class OdtBook : public BookLayout {
     return out;
   }
 
-  std::string front(const BookCover& cover, const BookContents& c) override {
-    std::string out = paragraph("BookName", escaped(cover.title.name));
+  void front(const BookCover& cover, const BookContents& c, BookOut& out) override {
+    out += paragraph("BookName", escaped(cover.title.name));
     out += paragraph("BookTitle", "结构计算书");
     out +=
         paragraph("BookRevision", "工程编号：" + escaped(cover.number) + "　　版次：" +
@@ -119,12 +119,11 @@ class OdtBook : public BookLayout {
                                  : escaped(v.verdict),
                       escaped(v.clause)});
     }
-    return out +
-           table("Summary", {std::begin(kSummaryWidths), std::end(kSummaryWidths)}, rows, true);
+    out += table("Summary", {std::begin(kSummaryWidths), std::end(kSummaryWidths)}, rows, true);
   }
 
-  std::string back(const BookCover& cover, const BookContents& c) override {
-    std::string out = part_heading("PartTitle", "revisions", kRevisionsHeading);
+  void back(const BookCover& cover, const BookContents& c, BookOut& out) override {
+    out += part_heading("PartTitle", "revisions", kRevisionsHeading);
     std::vector<std::vector<std::string>> rows(1);
     for (const char* h : kRevisionColumns) rows[0].push_back(h);
     for (const Revision& r : c.revisions)
@@ -138,7 +137,6 @@ class OdtBook : public BookLayout {
       for (const std::string& s : changes) out += paragraph("ItemChanged", escaped(s));
       if (changes.empty()) out += paragraph("Item", "没有修改。");
     }
-    return out;
   }
 
   bool keeps_pictures() const override { return true; }

@@ -4,6 +4,7 @@
 // layout of each form — a member's part, and the parts before and after the
 // members. Inside the book writers only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,32 @@ struct BookContents {
   std::vector<Revision> revisions;
 };
 
+// Where a book's parts are written: in pieces of 64 KiB, so the summary of
+// 10⁴ members is never held whole.
+class BookOut {
+ public:
+  explicit BookOut(const std::function<bool(std::string_view)>& write) : write_(write) {}
+  ~BookOut() = default;
+  BookOut(const BookOut&) = delete;
+  BookOut& operator=(const BookOut&) = delete;
+  BookOut& operator+=(std::string_view s) {
+    buffer_ += s;
+    if (buffer_.size() >= (1u << 16)) flush();
+    return *this;
+  }
+  // False once a write failed.
+  bool flush() {
+    if (ok_ && !buffer_.empty()) ok_ = write_(buffer_);
+    buffer_.clear();
+    return ok_;
+  }
+
+ private:
+  const std::function<bool(std::string_view)>& write_;
+  std::string buffer_;
+  bool ok_ = true;
+};
+
 // The parts of the book in one form.
 class BookLayout {
  public:
@@ -37,9 +64,9 @@ class BookLayout {
   virtual std::string member(const BookEntry& e, const SheetDocument& d,
                              const SheetPlace& place) = 0;
   // The cover, the contents and the summary.
-  virtual std::string front(const BookCover& cover, const BookContents& c) = 0;
+  virtual void front(const BookCover& cover, const BookContents& c, BookOut& out) = 0;
   // The revision table and what ends the file.
-  virtual std::string back(const BookCover& cover, const BookContents& c) = 0;
+  virtual void back(const BookCover& cover, const BookContents& c, BookOut& out) = 0;
   // Whether the book's package holds the members' pictures itself.
   virtual bool keeps_pictures() const { return false; }
 };

@@ -118,13 +118,20 @@ bool BookWriter::finish(const std::function<bool(std::string_view)>& write) {
   if (!b.error.empty()) return false;
   if (b.form == BookForm::Odt) {
     // The package is zipped whole: its content is gathered first.
-    std::string content = b.layout->front(b.cover, b.contents);
-    if (!b.replay([&](std::string_view piece) {
-          content += piece;
-          return true;
-        }))
-      return false;
-    content += b.layout->back(b.cover, b.contents);
+    std::string content;
+    const std::function<bool(std::string_view)> gather = [&](std::string_view piece) {
+      content += piece;
+      return true;
+    };
+    {
+      BookOut front(gather);
+      b.layout->front(b.cover, b.contents, front);
+      front.flush();
+    }
+    if (!b.replay(gather)) return false;
+    BookOut back(gather);
+    b.layout->back(b.cover, b.contents, back);
+    back.flush();
     const std::string odt = book_odt(b.cover, b.contents, content, b.pictures, b.paging.faces);
     if (odt.empty()) {
       b.error = "ODT 编码出错";
@@ -132,8 +139,12 @@ bool BookWriter::finish(const std::function<bool(std::string_view)>& write) {
     }
     return write(odt);
   }
-  return write(b.layout->front(b.cover, b.contents)) && b.replay(write) &&
-         write(b.layout->back(b.cover, b.contents));
+  BookOut front(write);
+  b.layout->front(b.cover, b.contents, front);
+  if (!front.flush() || !b.replay(write)) return false;
+  BookOut back(write);
+  b.layout->back(b.cover, b.contents, back);
+  return back.flush();
 }
 
 const std::string& BookWriter::error() const {
