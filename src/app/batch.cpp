@@ -18,6 +18,7 @@
 #include "core/save.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -403,7 +404,7 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std:
   line.push_back(joined(ignored));
   o.stopped = o.stopped || !stops.empty();
   if (sheets && !refused && o.failure.empty()) {
-    const SheetDocument sheet = run.form->sheet_document(project);
+    const SheetDocument sheet = sheet_document(*run.form, project);
     if (sheets.folder) o.failure = sheets.folder->save(sheet, number);
     const std::string id =
         project.member.empty() ? "第" + std::to_string(number) + "行" : project.member;

@@ -23,6 +23,7 @@
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -253,9 +254,14 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const std::string bytes = write_sheet(run.form->sheet_document(o.project), *sheet_form);
-    const std::optional<SaveResult> streamed = to_stream(*o.sheet, bytes, "计算书", out, err);
-    const SaveResult saved = streamed ? *streamed : save_file(*o.sheet, bytes, "计算书");
+    const SheetDocument d = sheet_document(*run.form, o.project);
+    // On a stream the sheet goes alone: a Markdown sheet there names its
+    // pictures, having no folder to put them in.
+    const std::optional<SaveResult> streamed =
+        stream_named(*o.sheet, out, err)
+            ? to_stream(*o.sheet, write_sheet(d, *sheet_form), "计算书", out, err)
+            : std::nullopt;
+    const SaveResult saved = streamed ? *streamed : save_sheet(d, *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;
@@ -302,7 +308,8 @@ int run_project_book(const Options& o, std::ostream& out, std::ostream& err) {
   const Today today = today_of(o);
   BookWriter book(form, book_cover(p, today));
   const SheetOfCase sheet_of = [&](const Case& c, const Project& title) {
-    return case_sheet(c, title, today, make_form);
+    const std::unique_ptr<Form> window = replay_case(c, today, make_form);
+    return window ? sheet_document(*window, title) : SheetDocument{};
   };
   std::string failure = write_project_book(p, book, sheet_of);
   if (failure.empty()) failure = save_book_to(book, form, *o.book, out, err);

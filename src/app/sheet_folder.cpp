@@ -113,7 +113,8 @@ SheetFolder::SheetFolder(const std::string& dir, SheetForm form) : dir_(dir), fo
 
 std::string SheetFolder::save(const SheetDocument& sheet, std::size_t number) {
   const std::string name = unique(file_name(sheet.project.member), number) + extension(form_);
-  const SaveResult saved = save_file(dir_ + "/" + name, write_sheet(sheet, form_), "计算书");
+  // With its pictures, as SVG files beside a Markdown sheet.
+  const SaveResult saved = save_sheet(sheet, form_, dir_ + "/" + name);
   if (!saved.ok) return saved.error;
   entries_.push_back(
       {sheet.project.member.empty() ? "第" + std::to_string(number) + "行" : sheet.project.member,

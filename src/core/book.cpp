@@ -60,10 +60,9 @@ MemberVerdict verdict_of(const SheetDocument& d) {
 
 // ---- members as sheets --------------------------------------------------------
 
-SheetDocument case_sheet(const Case& c, const Project& project, const Today& today,
-                         const MakeForm& make) {
+std::unique_ptr<Form> replay_case(const Case& c, const Today& today, const MakeForm& make) {
   std::unique_ptr<Form> form = make(c.window);
-  if (!form) return {};
+  if (!form) return nullptr;
   form->record_sheet(true);
   form->open(today);
   for (const Step& s : c.steps) {
@@ -72,7 +71,13 @@ SheetDocument case_sheet(const Case& c, const Project& project, const Today& tod
     if (form->closed() || !control.visible || !control.enabled) continue;
     apply_step(*form, s);
   }
-  return form->sheet_document(project);
+  return form;
+}
+
+SheetDocument case_sheet(const Case& c, const Project& project, const Today& today,
+                         const MakeForm& make) {
+  const std::unique_ptr<Form> form = replay_case(c, today, make);
+  return form ? form->sheet_document(project) : SheetDocument{};
 }
 
 namespace {

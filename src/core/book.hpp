@@ -48,8 +48,13 @@ double utilisation_of(const SheetCheck& c);
 
 using MakeForm = std::function<std::unique_ptr<Form>(std::string_view)>;
 
+// A fresh window opened on `today` with the case's steps made, its sheet
+// recorded; nullptr for a window `make` does not know.
+std::unique_ptr<Form> replay_case(const Case& c, const Today& today, const MakeForm& make);
+
 // The sheet of a case as a fresh window computes it, with the title block
-// `project`, on the day `today`.
+// `project`, on the day `today` (without the window's pictures, which the
+// windows' registry draws).
 SheetDocument case_sheet(const Case& c, const Project& project, const Today& today,
                          const MakeForm& make);
 

@@ -678,7 +678,10 @@ std::string sheet_json(const SheetDocument& d) {
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
+    j["pictures"].push_back({{"caption", p.caption},
+                             {"width", json_number(p.width)},
+                             {"height", json_number(p.height)},
+                             {"svg", p.svg}});
   return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -789,15 +792,50 @@ std::string md(std::string_view s) {
 
 }  // namespace
 
-std::string sheet_markdown(const SheetDocument& d) {
-  return sheet_markdown_body(d, {});
+namespace {
+
+// A file name as a Markdown link's destination: the characters that would
+// end it or read as markup percent-encoded, the rest (Chinese included) as it is.
+std::string link_to(std::string_view name) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F ||
+        std::string_view("%()<>[]\\").find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Each picture and its caption, as the HTML has them.
+std::string markdown_pictures(const SheetDocument& d, const std::vector<std::string>& files) {
+  std::string out;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    const std::string caption = md(d.pictures[i].caption);
+    if (i < files.size()) out += "\n![" + caption + "](" + link_to(files[i]) + ")\n";
+    out += "\n*" + caption + "*\n";
+  }
+  return out;
 }
 
 // A line a book marks as changed carries a bar before it, as a change bar
 // stands in the margin of a printed page.
 constexpr const char* kChangeBar = "▌";
 
-std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place) {
+}  // namespace
+
+std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
+  return sheet_markdown_body(d, {}, picture_files);
+}
+
+std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
+                                const std::vector<std::string>& picture_files) {
   const Sections s = sections_of(d, Markup::Unicode, place.marks);
   const std::string title(static_cast<std::size_t>(place.heading), '#');
   std::string out = title + " " + md(title_of(d)) + "\n\n";
@@ -831,7 +869,10 @@ std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place)
     }
     const std::vector<std::string>& items = items_of(s, which);
     for (std::size_t i = 0; i < items.size(); ++i) out += "- " + bar(i) + md(items[i]) + "\n";
+    // The pictures go with the results they show.
+    if (which == 3) out += markdown_pictures(d, picture_files);
   });
+  if (s.results.empty()) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -1030,6 +1071,33 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   if (pictures == HtmlPictures::Inline) out += print_style(d);
   out += "</style>\n</head>\n<body>\n" + sheet_html_body(d, pictures, {});
   return out + "</body>\n</html>\n";
+}
+
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
+                                   const std::string& path) {
+  if (form != SheetForm::Markdown) return {{path, write_sheet(d, form)}};
+  // Beside the sheet, named after it: its folder, and its name without the extension.
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < name_at) dot = path.size();
+  const std::string folder = path.substr(0, name_at), stem = path.substr(name_at, dot - name_at);
+  std::vector<SheetFile> files;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    names.push_back(stem + "-" + std::to_string(i + 1) + ".svg");
+    files.push_back({folder + names.back(), d.pictures[i].svg});
+  }
+  files.push_back({path, sheet_markdown(d, names)});
+  return files;
+}
+
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path) {
+  for (const SheetFile& f : sheet_files(d, form, path)) {
+    const SaveResult saved = save_file(f.path, f.bytes, f.path == path ? "计算书" : "计算书的图");
+    if (!saved.ok) return saved;
+  }
+  return {true, {}};
 }
 
 std::string write_sheet(const SheetDocument& d, SheetForm form) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -45,14 +46,32 @@ struct SheetPlace {
 
 std::string sheet_json(const SheetDocument& d);
 std::string sheet_text(const SheetDocument& d);
-std::string sheet_markdown(const SheetDocument& d);
+// Markdown links picture i to `picture_files[i]` (a name beside the sheet);
+// a picture with no file is named by its caption only.
+std::string sheet_markdown(const SheetDocument& d,
+                           const std::vector<std::string>& picture_files = {});
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
 std::string write_sheet(const SheetDocument& d, SheetForm form);
+
+// A file of a sheet: where it goes, and what it holds.
+struct SheetFile {
+  std::string path, bytes;
+};
+
+// The files a sheet is written as at `path`: the sheet itself, and for
+// Markdown each picture as an SVG file beside it, named after the sheet
+// ("KL-1.md" links "KL-1-1.svg", "KL-1-2.svg"), the pictures first.
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form, const std::string& path);
+
+// Saves those files as every file of the program is saved; the first that
+// fails is told, and the sheet is not written after a picture that failed.
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path);
 
 // The sheet inside a larger document: the HTML of its body (its title an
 // <h1 id="PREFIXtitle">), and its Markdown with the title at `place.heading`.
 std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures, const SheetPlace& place);
-std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place);
+std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
+                                const std::vector<std::string>& picture_files = {});
 
 // The style of a sheet's HTML, for a document that holds sheets.
 std::string sheet_html_style();

@@ -29,6 +29,7 @@
 #include "ui/settings.hpp"
 #include "ui/sheet_export.hpp"
 #include "ui/sheet_window.hpp"
+#include "windows/pictures.hpp"
 
 namespace zh {
 namespace {
@@ -391,7 +392,7 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
   std::vector<ControlWidgets> made;
   for (const Control* c : controls) {
     Drawing* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
-    if (sketch) drawings_.push_back({sketch, drawing_caption(*form_, *c)});
+    if (sketch) drawings_.push_back(sketch);
     made.push_back(make_widgets(*c, parent, sketch));
     widgets_[c->name] = made.back();
     bind(*c, made.back());
@@ -541,7 +542,7 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     // that stopped at its first input): only typing that stops nothing keeps
     // the looks it has prepared.
     if (control != editing_ || form_->last_stop())
-      for (const auto& [d, caption] : drawings_) d->redraw();
+      for (Drawing* d : drawings_) d->redraw();
     show_outcome(ran);
   } catch (const std::exception& e) {
     show_failure(QStringLiteral("操作未能完成：") + qstr(e.what()));
@@ -571,12 +572,10 @@ void FormWindow::open_sheet() {
   static_cast<Window*>(sheet_window_.data())->present();
 }
 
+// With the same pictures as the command line's sheet: each drawn at its
+// natural size, whatever room the window gives it.
 SheetDocument FormWindow::sheet_document(const Project& project) const {
-  SheetDocument d = form_->sheet_document(project);
-  for (const auto& [drawing, caption] : drawings_)
-    if (drawing->isVisibleTo(const_cast<FormWindow*>(this)))
-      d.pictures.push_back(picture_of(*drawing, caption));
-  return d;
+  return zh::sheet_document(*form_, project);
 }
 
 // After a person changed an input: a text outside the input's domain (or no
@@ -655,7 +654,7 @@ void FormWindow::show_outcome(bool ran_to_end) {
 void FormWindow::show_currency() {
   if (form_->current() != drawn_current_) {
     drawn_current_ = form_->current();
-    for (const auto& [d, caption] : drawings_) d->update();
+    for (Drawing* d : drawings_) d->update();
   }
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
@@ -719,7 +718,7 @@ void FormWindow::control_changed(const Control& c) {
   // A sketch reads the form when it paints: a field the window writes may
   // move it, a keystroke only one that follows the typing.
   const bool typed = c.name == editing_;
-  for (const auto& [d, caption] : drawings_)
+  for (Drawing* d : drawings_)
     if (!typed || d->follows_typing()) d->redraw();
 }
 

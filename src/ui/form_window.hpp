@@ -123,8 +123,8 @@ class FormWindow : public Window, private FormHost {
 
   std::unique_ptr<Form> form_;
   std::map<std::string, ControlWidgets, std::less<>> widgets_;
-  // The window's sketches, children of the window, with what each shows.
-  std::vector<std::pair<Drawing*, std::string>> drawings_;
+  // The window's pictures, children of the window.
+  std::vector<Drawing*> drawings_;
   bool drawn_current_ = true;  // whether the sketches were last drawn as current
   StatusLine* status_ = nullptr;
   QWidget* scroll_ = nullptr;

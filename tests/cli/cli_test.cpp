@@ -20,6 +20,8 @@
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
+#include "windows/pictures.hpp"
+#include "windows/registry.hpp"
 
 namespace {
 
@@ -688,6 +690,48 @@ TEST(CliSheets, OneWindowWritesItsSheetInTheFormItsNameAsks) {
   EXPECT_FALSE(std::filesystem::exists(dir.path / "a.pdf"));
 }
 
+// Every window's sheet from the command line carries its pictures as the
+// window's does: inline SVG in the HTML, the SVG with its size in the JSON,
+// and for Markdown an SVG file beside the sheet that it links.
+TEST(CliSheets, SheetsCarryTheWindowsPictures) {
+  TempDir dir;
+  for (const zh::WindowEntry& w : zh::windows()) {
+    SCOPED_TRACE(w.name);
+    const std::unique_ptr<zh::Form> form = w.make();
+    std::vector<std::string> args = {w.name};
+    std::size_t pictures = 0;
+    for (const zh::Control& c : form->controls()) {
+      if (c.kind == zh::Kind::Button && c.options.calculates && args.size() == 1)
+        args.push_back(c.name + "!");
+      pictures += c.kind == zh::Kind::Picture && zh::find_picture(*form, c) ? 1 : 0;
+    }
+    const std::string html = (dir.path / (w.name + ".html")).string();
+    args.insert(args.end(), {"--sheet", html});
+    cli(args);
+    const std::string page = file_bytes(html);
+    std::size_t svgs = 0;
+    for (std::size_t at = 0; (at = page.find("<svg xmlns=", at)) != std::string::npos; ++at) ++svgs;
+    EXPECT_EQ(svgs, pictures);
+  }
+
+  const std::string json = (dir.path / "kkl.json").string(),
+                    md = (dir.path / "孔 洞(1).md").string();
+  ASSERT_EQ(cli({"Form_kkl", "cmd_js!", "--sheet", json}).status, 0);
+  const auto j = nlohmann::json::parse(file_bytes(json));
+  ASSERT_EQ(j["pictures"].size(), 2u);
+  EXPECT_EQ(j["pictures"][0]["caption"], "圆孔位置及补强钢筋示意");
+  EXPECT_EQ(j["pictures"][0]["width"], 400);
+  EXPECT_EQ(j["pictures"][0]["height"], 258);
+  EXPECT_EQ(j["pictures"][1]["svg"].get<std::string>().rfind("<svg", 0), 0u);
+
+  ASSERT_EQ(cli({"Form_kkl", "cmd_js!", "--sheet", md}).status, 0);
+  const std::string sheet = file_bytes(md);
+  EXPECT_NE(sheet.find("![圆孔位置及补强钢筋示意](孔%20洞%281%29-1.svg)"), std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find("![相邻圆孔示意](孔%20洞%281%29-2.svg)"), std::string::npos);
+  EXPECT_EQ(file_bytes(dir.path / "孔 洞(1)-2.svg"), j["pictures"][1]["svg"].get<std::string>());
+}
+
 // A batch writes one sheet a row into the folder, named by the member column
 // (which names no control) or else by the row number.
 TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
@@ -706,12 +750,17 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
   for (const auto& e : std::filesystem::directory_iterator(out))
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"KL-1.md", "KL-1_第5行.md", "KL_2.md", "index.html",
-                                             "summary.csv", "第3行.md"}));
+  // Each sheet with its picture beside it, named after it; the folder's
+  // index and summary.
+  EXPECT_EQ(names, (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg",
+                                             "KL-1_第5行.md", "KL_2-1.svg", "KL_2.md", "index.html",
+                                             "summary.csv", "第3行-1.svg", "第3行.md"}));
   const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
   EXPECT_NE(sheet.find("| 工程名称 | 一号楼 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("| 构件编号 | KL/2 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("梁宽度 b：250 mm"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("![梁截面单排纵筋示意](KL_2-1.svg)"), std::string::npos) << sheet;
+  EXPECT_EQ(file_bytes(std::filesystem::path(out) / "KL_2-1.svg").rfind("<svg", 0), 0u);
 
   const CliRun bad = cli({"Form_zjpl", "--cases", table, "--sheets", out, "--sheet-form", "pdf"});
   EXPECT_EQ(bad.status, 2);

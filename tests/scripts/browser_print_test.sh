@@ -35,7 +35,8 @@ expect() {
   while IFS= read -r page; do
     i=$((i + 1))
     case $page in
-      工程名称：一号楼构件编号：KL-1*"第${i}页共${got}页") ;;
+      # A picture's values beside its drawing may read back after the footer.
+      工程名称：一号楼构件编号：KL-1*"第${i}页共${got}页"*) ;;
       *) echo "FAIL: $name page $i: $page"; failures=$((failures + 1)) ;;
     esac
   done < "$work/$name.pages"

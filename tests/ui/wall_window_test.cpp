@@ -10,7 +10,7 @@
 
 #include "core/step.hpp"
 #include "support.hpp"
-#include "ui/drawings/form_ysgj.hpp"
+#include "ui/drawings/drawing.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
 
@@ -21,8 +21,8 @@ class WallWindowTest : public QObject {
 
  private:
   static QWidget* picture(FormWindow& w) {
-    auto* found = dynamic_cast<WallEndDrawing*>(test::child<QWidget>(w, "Picture1"));
-    if (!found) qFatal("Picture1 is not the wall end sketch");
+    auto* found = dynamic_cast<Drawing*>(test::child<QWidget>(w, "Picture1"));
+    if (!found) qFatal("Picture1 is not a sketch");
     return found;
   }
 
