@@ -127,6 +127,9 @@ struct BookCover {
 };
 BookCover book_cover(const ProjectFile& p, const Today& today);
 
+// The book's title: "一号楼 计算书".
+std::string book_title(const BookCover& cover);
+
 // One row of the summary.
 struct SummaryRow {
   std::size_t place = 0;  // the member's place in the book, from 0
@@ -184,6 +187,10 @@ class BookWriter {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// One sheet as the Markdown pandoc makes a Word document of: its formulas
+// in TeX.
+std::string sheet_docx_markdown(const SheetDocument& d);
 
 // Saves the whole book to `path`, as every file of the program is saved (a
 // Word document made by pandoc first).

@@ -8,13 +8,17 @@
 #include "core/product.hpp"
 #include "core/sheet_parts.hpp"
 
-namespace zh::book_parts {
-
-using sheet_parts::escaped;
+namespace zh {
 
 std::string book_title(const BookCover& cover) {
   return cover.title.name.empty() ? "计算书" : cover.title.name + " 计算书";
 }
+
+}  // namespace zh
+
+namespace zh::book_parts {
+
+using sheet_parts::escaped;
 
 std::string book_header(const BookCover& cover) {
   std::string out;
@@ -141,6 +145,9 @@ std::string cell(const std::string& text, const char* cls = nullptr) {
 class HtmlBook : public BookLayout {
  public:
   explicit HtmlBook(const BookPaging& paging) : paging_(paging) {}
+  // A page of its own holds its pictures; the window's documents refer to
+  // the book's.
+  bool keeps_pictures() const override { return paging_.pictures == HtmlPictures::Referenced; }
 
   std::string member(const BookEntry& e, const SheetDocument& d, const SheetPlace& place) override {
     SheetPlace p = place;
@@ -335,6 +342,7 @@ class MarkdownBook : public BookLayout {
   }
 
   // A member's sheet for a Word document: its lines and checks as equations.
+ public:
   static std::string word_sheet(const SheetDocument& d, const SheetPlace& place) {
     using namespace sheet_parts;
     const Sections s = sections_of(d, Markup::Unicode, place.marks);
@@ -383,6 +391,7 @@ class MarkdownBook : public BookLayout {
     return out;
   }
 
+ private:
   bool word_;
 };
 
@@ -476,6 +485,10 @@ class JsonBook : public BookLayout {
 
 }  // namespace
 
+std::string docx_sheet(const SheetDocument& d) {
+  return MarkdownBook::word_sheet(d, {});
+}
+
 std::unique_ptr<BookLayout> book_layout(BookForm form, const BookPaging& paging) {
   switch (form) {
     case BookForm::Html:
@@ -493,3 +506,11 @@ std::unique_ptr<BookLayout> book_layout(BookForm form, const BookPaging& paging)
 }
 
 }  // namespace zh::book_parts
+
+namespace zh {
+
+std::string sheet_docx_markdown(const SheetDocument& d) {
+  return "---\nlang: zh-CN\n---\n\n" + book_parts::docx_sheet(d);
+}
+
+}  // namespace zh

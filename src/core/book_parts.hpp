@@ -74,6 +74,9 @@ class BookLayout {
 std::unique_ptr<BookLayout> book_layout(BookForm form, const BookPaging& paging);
 std::unique_ptr<BookLayout> odt_book_layout();
 
+// A sheet's Markdown for a Word document.
+std::string docx_sheet(const SheetDocument& d);
+
 // The summary's rows in their order (failures first).
 std::vector<SummaryRow> rows_of(const BookContents& c);
 
@@ -83,9 +86,6 @@ std::string book_odt(const BookCover& cover, const BookContents& c, const std::s
 
 // The running header of the book's own pages: the project and its number.
 std::string book_header(const BookCover& cover);
-
-// The book's title: "一号楼 计算书".
-std::string book_title(const BookCover& cover);
 
 // The summary's texts of a row, as every form writes them.
 std::string value_and_limit(const MemberVerdict& v);

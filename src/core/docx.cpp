@@ -106,7 +106,8 @@ bool pandoc_found() {
   return false;
 }
 
-std::optional<std::string> docx_of_markdown(std::string_view markdown, std::string& error) {
+std::optional<std::string> docx_of_markdown(std::string_view markdown, std::string& error,
+                                            bool contents) {
   if (!pandoc_found()) {
     error = kNoPandoc;
     return std::nullopt;
@@ -121,8 +122,10 @@ std::optional<std::string> docx_of_markdown(std::string_view markdown, std::stri
     error = "Word 文档的临时文件未能写入（" + temp_folder() + "）：" + write_failure(errno);
     return std::nullopt;
   }
-  const int status = run_pandoc(
-      {"pandoc", "--from=markdown", "--to=docx", "--toc", "--toc-depth=1", "--output=" + out, in});
+  std::vector<std::string> args = {"pandoc", "--from=markdown", "--to=docx", "--output=" + out};
+  if (contents) args.insert(args.end(), {"--toc", "--toc-depth=1"});
+  args.push_back(in);
+  const int status = run_pandoc(args);
   if (status < 0) {
     error = kNoPandoc;
     return std::nullopt;

@@ -16,7 +16,10 @@ extern const char* const kNoPandoc;
 // Whether pandoc can be run (it is on PATH).
 bool pandoc_found();
 
-// The document's bytes, or nothing with the sentence why in `error`.
-std::optional<std::string> docx_of_markdown(std::string_view markdown, std::string& error);
+// The document's bytes, or nothing with the sentence why in `error`; with
+// `contents`, a table of contents of its first-level headings that Word
+// fills in.
+std::optional<std::string> docx_of_markdown(std::string_view markdown, std::string& error,
+                                            bool contents = true);
 
 }  // namespace zh

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/case_file.hpp"
+#include "core/project.hpp"
 
 class QWidget;
 
@@ -27,6 +28,13 @@ std::optional<Case> load_case(QWidget* parent, const QString& path);
 
 // Saves the form's journal as a case; a failure is told in a message.
 bool save_case(QWidget* parent, const QString& path, const Form& form);
+
+// The same for projects (.zhp): the files a person picks, reading one with
+// its refusals told, saving one safely.
+std::optional<QString> ask_project_to_open(QWidget* parent);
+std::optional<QString> ask_project_to_save(QWidget* parent, const QString& suggested);
+std::optional<ProjectFile> load_project(QWidget* parent, const QString& path);
+bool save_project(QWidget* parent, const QString& path, const ProjectFile& p);
 
 enum class CloseChoice { Save, Discard, Cancel };
 

@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <cstring>
 
+#include "core/book.hpp"
+#include "core/docx.hpp"
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
 #include "ui/look.hpp"
@@ -126,27 +128,41 @@ QByteArray odt_bytes(const SheetDocument& d) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
+std::unique_ptr<QTextDocument> html_text_document(const std::string& html,
+                                                  const std::vector<SheetPicture>& pictures) {
   auto doc = std::make_unique<QTextDocument>();
-  for (std::size_t i = 0; i < d.pictures.size(); ++i)
+  for (std::size_t i = 0; i < pictures.size(); ++i)
     doc->addResource(QTextDocument::ImageResource,
                      QUrl(QString(kPictureScheme) + QString::number(i)),
-                     QByteArray::fromStdString(d.pictures[i].svg));
-  doc->setHtml(qstr(sheet_html(d, HtmlPictures::Referenced)));
+                     QByteArray::fromStdString(pictures[i].svg));
+  doc->setHtml(qstr(html));
   set_title_columns(*doc);
-  draw_pictures(*doc, d.pictures);
+  draw_pictures(*doc, pictures);
   return doc;
+}
+
+std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
+  return html_text_document(sheet_html(d, HtmlPictures::Referenced), d.pictures);
 }
 
 bool is_sheet_file(const QString& path) {
   const std::string ext = lower_suffix(path);
-  return ext == "pdf" || ext == "odt" || sheet_form_of(path.toStdString()).has_value();
+  return ext == "pdf" || ext == "odt" || ext == "docx" ||
+         sheet_form_of(path.toStdString()).has_value();
 }
 
 QStringList sheet_file_filters() {
   return {QStringLiteral("PDF 文件 (*.pdf)"),    QStringLiteral("ODT 文档 (*.odt)"),
-          QStringLiteral("网页 (*.html *.htm)"), QStringLiteral("文本文件 (*.txt)"),
-          QStringLiteral("JSON 数据 (*.json)"),  QStringLiteral("Markdown 文本 (*.md)")};
+          QStringLiteral("Word 文档 (*.docx)"),  QStringLiteral("网页 (*.html *.htm)"),
+          QStringLiteral("文本文件 (*.txt)"),    QStringLiteral("JSON 数据 (*.json)"),
+          QStringLiteral("Markdown 文本 (*.md)")};
+}
+
+SaveResult save_docx(const std::string& markdown, const std::string& path) {
+  std::string why;
+  const std::optional<std::string> docx = docx_of_markdown(markdown, why, false);
+  if (!docx) return {false, "计算书“" + path + "”没有写出：" + why + "。"};
+  return save_file(path, *docx, "计算书");
 }
 
 SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
@@ -160,9 +176,11 @@ SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
     return save_file(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
                      "计算书");
   }
+  if (ext == "docx") return save_docx(sheet_docx_markdown(d), path);
   const std::optional<SheetForm> form = sheet_form_of(path);
   if (!form)
-    return {false, "计算书“" + path + "”的扩展名不是 .pdf、.odt、.html、.txt、.json 或 .md。"};
+    return {false,
+            "计算书“" + path + "”的扩展名不是 .pdf、.odt、.docx、.html、.txt、.json 或 .md。"};
   return save_sheet(d, *form, path);
 }
 

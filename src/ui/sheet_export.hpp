@@ -21,8 +21,17 @@ namespace zh {
 // (vector on paper and in a PDF).
 std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d);
 
+// Any HTML of the sheet writers (a sheet's, a book's) as such a document,
+// its <img src="zh-picture:N"> drawn from `pictures`.
+std::unique_ptr<QTextDocument> html_text_document(const std::string& html,
+                                                  const std::vector<SheetPicture>& pictures);
+
+// A Word document made by pandoc from Markdown with TeX formulas, saved at
+// `path`; where pandoc is missing, the sentence says what to install.
+SaveResult save_docx(const std::string& markdown, const std::string& path);
+
 // The files a sheet can be exported to, by their extensions in any case:
-// .pdf .odt .html .htm .txt .json .md.
+// .pdf .odt .docx .html .htm .txt .json .md.
 bool is_sheet_file(const QString& path);
 // The save dialog's choices, PDF first.
 QStringList sheet_file_filters();
