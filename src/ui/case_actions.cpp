@@ -189,9 +189,9 @@ bool save_case(QWidget* parent, const QString& path, const Form& form) {
   return saved.ok;
 }
 
-CloseChoice ask_before_closing(QWidget* parent, const QString& caption) {
+CloseChoice ask_before_closing(QWidget* parent, const QString& caption, const QString& kept_as) {
   const QString text =
-      QStringLiteral("“%1”中的改动还没有保存为算例。关闭前要保存吗？").arg(caption);
+      QStringLiteral("“%1”中的改动还没有保存为%2。关闭前要保存吗？").arg(caption, kept_as);
   switch (ask_about_changes(parent, text,
                             {{QMessageBox::Save}, {QMessageBox::Discard}, {QMessageBox::Cancel}})) {
     case QMessageBox::Save:

@@ -38,8 +38,10 @@ bool save_project(QWidget* parent, const QString& path, const ProjectFile& p);
 
 enum class CloseChoice { Save, Discard, Cancel };
 
-// Asks what to do with unsaved changes before `caption`'s window closes.
-CloseChoice ask_before_closing(QWidget* parent, const QString& caption);
+// Asks what to do with unsaved changes before `caption`'s window closes:
+// changes to be kept as a case (算例), or as a project (工程).
+CloseChoice ask_before_closing(QWidget* parent, const QString& caption,
+                               const QString& kept_as = QStringLiteral("算例"));
 
 enum class EndChoice { SaveAll, Discard, Cancel };
 

@@ -327,6 +327,9 @@ QWidget* FormWindow::make_menu_bar() {
   add("save_case", QStringLiteral("保存算例…"), QKeySequence::Save, &FormWindow::save_case);
   add("save_case_as", QStringLiteral("另存为…"), QKeySequence::SaveAs, &FormWindow::save_case_as);
   file->addSeparator();
+  add("add_to_project", QStringLiteral("加入工程"), {}, [this] {
+    if (add_to_project_) add_to_project_();
+  });
   // The sheet is what a person prints of a calculation: Ctrl+P opens it.
   add("sheet", QStringLiteral("计算书…"), QKeySequence::Print, &FormWindow::open_sheet);
   file->addSeparator();

@@ -33,6 +33,7 @@
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/look.hpp"
+#include "ui/project_window.hpp"
 #include "ui/sheet_export.hpp"
 #include "ui/window_manager.hpp"
 #include "windows/registry.hpp"
@@ -139,8 +140,16 @@ Request read_request(const QCommandLineParser& parser) {
 std::vector<QPointer<Window>> open_windows(WindowManager& windows, Request& r) {
   std::vector<QPointer<Window>> opened;
   for (const std::string& name : r.windows) opened.push_back(windows.open(name));
-  // Each case in a window of its own, on top; one that cannot be opened is told.
+  // Each case in a window of its own, on top, and a project in its window;
+  // one that cannot be opened is told.
   for (const QString& path : r.cases) {
+    if (path.endsWith(QString::fromUtf8(kProjectExtension), Qt::CaseInsensitive)) {
+      if (ProjectWindow* p = windows.open_project(path)) {
+        opened.push_back(p);
+        r.windows.push_back(kProjectWindowName);
+      }
+      continue;
+    }
     if (FormWindow* w = windows.open_case(path)) {
       opened.push_back(w);
       r.windows.push_back(w->form().name());
@@ -166,6 +175,7 @@ void answer_dialogs_alone() {
   hooks.choice = [](QMessageBox&) { return int(QMessageBox::Discard); };
   hooks.file = [](QFileDialog&) { return false; };
   hooks.print = [](QPrintDialog&) { return false; };
+  hooks.form = [](QDialog&) { return false; };
 }
 
 // The window's picture as a PNG file, saved as every file is; empty, or the
@@ -267,8 +277,9 @@ int read_options(QCommandLineParser& parser) {
                       "YYYY-MM-DD"});
   }
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
-  parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
-                               "[FILE.zhc...]");
+  parser.addPositionalArgument(
+      "FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中；工程文件（.zhp）在工程窗口中。",
+      "[FILE.zhc|FILE.zhp...]");
   if (!parser.parse(QApplication::arguments())) {
     std::cerr << "zhuheng: " << parser.errorText().toStdString() << '\n';
     return 2;
