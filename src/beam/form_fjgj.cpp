@@ -104,6 +104,13 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   b_c_ = lenient_q("txt_bcl");
   const Q h_c = lenient_q("txt_hcl");
   h_m_ = lenient_q("txt_hzl");
+  // The frame lets them be left empty: the checks then read as the window's
+  // rules write them, but check nothing.
+  if (blank_sizes())
+    remark(
+        "txt_bcl",
+        "“次梁宽”、“次梁高”、“主梁高”未填写，附加钢筋布置范围未作验算：“每侧箍筋范围”和“吊筋角度”"
+        "的结论不作数。");
   sketch_.b_c = b_c_.v();
   sketch_.h_c = h_c.v();
   sketch_.h_m = h_m_.v();
@@ -119,6 +126,12 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
       s.n_side <= n_fit, {.note = "每侧箍筋布置范围", .source = &program::kStirrupsThatFit});
   write("Txt_gjfw", fits ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
   return s.F_gj;
+}
+
+bool Form_fjgj::blank_sizes() const {
+  for (const char* size : {"txt_bcl", "txt_hcl", "txt_hzl"})
+    if (text_of(size).find_first_not_of(" \t") != std::string::npos) return false;
+  return true;
 }
 
 void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {

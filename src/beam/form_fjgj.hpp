@@ -35,6 +35,7 @@ class Form_fjgj : public Form {
   void calculate();
   Q stirrup_design(const Q& F_s, const Q& d, const Q& n_leg);  // returns F_gj
   void hanger_design(const Q& R, const Q& n_leg, const Q& alpha);
+  bool blank_sizes() const;  // the three beam sizes of the placement checks left empty
 
   // The beam sizes the stirrup check reads, for the hanger check after it.
   Q b_c_, h_m_;

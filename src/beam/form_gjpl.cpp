@@ -31,6 +31,7 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   beside.same_row = true;
   text("Text3", "面钢筋", "", result);
   ControlOptions area = beside;
+  area.unit = "mm2";
   area.symbol = "A_s,面";
   text("txt_asm", "面钢筋As", "", area);
   // One caption stands beside both ratio fields.

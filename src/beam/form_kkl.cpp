@@ -72,7 +72,9 @@ void Form_kkl::declare_results() {
   button("cmd_js", "计算", on(&Form_kkl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("txt_av", "孔洞单侧附加垂直箍筋(Av)", "", result);
-  text("txt_c", "附加垂直箍筋区域(C)", "", result);
+  ControlOptions length = result;
+  length.unit = "mm";
+  text("txt_c", "附加垂直箍筋区域(C)", "", length);
   text("txt_ad", "孔洞单侧附加倾斜钢筋(Ad)", "", result);
   text("txt_asv", "孔洞上下弦杆附加箍筋(Asv)", "", result);
   text("txt_as23", "孔洞上下弦杆附加纵筋(As2.3)", "", result);

@@ -83,7 +83,10 @@ void Form_lpgl::declare_results() {
   button("Command1", "计算", on(&Form_lpgl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text4", "实配箍筋", "", result);
-  text("Text5", "实际配箍值", "", result);
+  // Dense and ordinary zone, per metre of beam.
+  ControlOptions per_metre = result;
+  per_metre.unit = "mm2/m";
+  text("Text5", "实际配箍值", "", per_metre);
   text("Text7", "规范最低配箍直径(单肢)：", "", result);
   text("Text6", "规范要求沿长配箍率：", "", result);
   frame("note_frame", "", {.column = 1, .boxed = false});

@@ -253,6 +253,9 @@ struct SheetInput {
 
 struct SheetResult {
   std::string name, caption, text, unit;
+  // Left from an earlier calculation, which the one the sheet shows stopped
+  // before it reached.
+  bool earlier = false;
 };
 
 // A picture of the window, as vector graphics for the forms that hold one.

@@ -208,7 +208,8 @@ std::string result_text(const SheetResult& r, Markup markup) {
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
   const std::string shown = in_markup(r.text, markup);
-  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown);
+  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
+         (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
@@ -672,9 +673,11 @@ std::string sheet_json(const SheetDocument& d) {
     j["notes"].push_back(std::move(note));
   }
   j["results"] = Json::array();
-  for (const SheetResult& r : d.results)
+  for (const SheetResult& r : d.results) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
+    if (r.earlier) j["results"].back()["earlier"] = true;
+  }
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)

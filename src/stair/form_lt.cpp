@@ -176,10 +176,13 @@ void form_lt::design_and_check() {
   lfys();
 }
 
-// Emptying the spacing is no spacing typed: the chosen-bar step does not run
-// on the design before this one, so a calculation that stops after it shows
-// none of that design's bars as its own.
+// Emptying the spacing runs the chosen-bar step on the design before this one,
+// as every change of the spacing does: its results and the report are written
+// again with the spacing empty and the texts the fields hold now, before
+// anything of the new calculation is read. Its lines are the earlier design's,
+// not this calculation's.
 void form_lt::empty_spacing() {
+  if (text_of("Text14").empty()) return;
   const bool was = showing_;
   showing_ = true;
   try {
@@ -189,6 +192,10 @@ void form_lt::empty_spacing() {
     throw;
   }
   showing_ = was;
+  if (!designed_) return;
+  const Unrecorded earlier_design(sheet());
+  chosen_bar_step();
+  sketch_.drawn = false;
 }
 
 // Writing the thickness and the spacing here would run their change handlers

@@ -29,6 +29,7 @@
 #include "ui/book_export.hpp"
 #include "ui/case_actions.hpp"
 #include "ui/dialogs.hpp"
+#include "ui/keys.hpp"
 
 namespace zh {
 namespace {
@@ -110,22 +111,25 @@ QSize ProjectWindow::sizeHint() const {
 
 QWidget* ProjectWindow::make_menu_bar() {
   auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu(QStringLiteral("文件"));
+  QMenu* file = bar->addMenu(with_key("文件", 'F'));
   file->setObjectName("project_menu");
-  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
-    QAction* a = file->addAction(text, keys, this, slot);
+  const auto add = [&](const char* name, const QString& text, const QList<QKeySequence>& keys,
+                       auto slot) {
+    QAction* a = file->addAction(text, this, slot);
+    a->setShortcuts(keys);
     a->setObjectName(name);
   };
-  add("save_project", QStringLiteral("保存工程"), QKeySequence::Save, &ProjectWindow::save);
-  add("save_project_as", QStringLiteral("工程另存为…"), QKeySequence::SaveAs,
-      &ProjectWindow::save_as);
+  add("save_project", with_key("保存工程", 'S'), {QKeySequence::Save}, &ProjectWindow::save);
+  add("save_project_as", with_key("工程另存为…", 'A'),
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &ProjectWindow::save_as);
   file->addSeparator();
-  add("issue_revision", QStringLiteral("发出新版…"), {}, &ProjectWindow::issue_revision);
-  add("export_book", QStringLiteral("导出计算书…"), {}, &ProjectWindow::ask_and_export);
-  add("print_book", QStringLiteral("打印计算书…"), QKeySequence::Print,
+  add("issue_revision", with_key("发出新版…", 'R'), {}, &ProjectWindow::issue_revision);
+  add("export_book", with_key("导出计算书…", 'E'), {}, &ProjectWindow::ask_and_export);
+  add("print_book", with_key("打印计算书…", 'P'), {QKeySequence::Print},
       &ProjectWindow::ask_and_print);
   file->addSeparator();
-  add("close_project", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
+  add("close_project", with_key("关闭", 'C'), {QKeySequence::Close}, &QWidget::close);
+  open_menus_with_f10(*bar);
   return bar;
 }
 

@@ -228,7 +228,8 @@ void expect_honest_sheet(const Form& form) {
   }
   for (const SheetResult& r : d.results) {
     const std::optional<double> shown = strict(r.text);
-    if (!shown) continue;
+    // A result an earlier calculation left is no line of this one.
+    if (!shown || r.earlier) continue;
     bool found = false;
     for (const SheetLine& l : d.lines) found = found || shows(r.text, l.result);
     EXPECT_TRUE(found) << form.name() << ": result " << r.name << " = " << r.text
