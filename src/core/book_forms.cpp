@@ -108,8 +108,6 @@ td.page { text-align: right; }
 table.summary, table.revisions { width: 100%; border-collapse: collapse; margin: 6px 0 10px 0; }
 table.summary td, table.summary th, table.revisions td, table.revisions th { border: 1px solid #000; padding: 2px 4px; font-size: 9pt; vertical-align: top; }
 table.summary th, table.revisions th { font-weight: bold; }
-.changed { border-left: 3px solid #000; padding-left: 6px; }
-td.changed { border-left: 3px solid #000; }
 p.changes { font-size: 9pt; margin: 0 0 6px 0; }
 p.book-note { font-size: 9.5pt; margin: 0 0 6px 0; }
 )";
@@ -126,6 +124,7 @@ std::string book_print_style(const BookCover& cover) {
   return R"(body { font-family: "Times New Roman", "Liberation Serif", "DejaVu Serif", "SimSun", "宋体",
        "AR PL UMing CN", "Noto Serif CJK SC", serif; max-width: 170mm; margin: 0 auto; }
 @media print { body { max-width: none; } }
+.changed { box-shadow: -9px 0 0 -6px #000; }
 @page { size: A4; margin: 22mm 18mm 20mm 22mm;
   @top-left { content: ")" +
          quoted +
@@ -152,10 +151,11 @@ class HtmlBook : public BookLayout {
   std::string member(const BookEntry& e, const SheetDocument& d, const SheetPlace& place) override {
     SheetPlace p = place;
     p.new_page = true;
-    std::string out = "<div class=\"member\" id=\"m" + std::to_string(e.place + 1) + "\">\n";
-    out += sheet_html_body(d, paging_.pictures, p);
+    // No frame round it: the window's text documents lose what follows a
+    // page break inside one.
+    std::string out = sheet_html_body(d, paging_.pictures, p);
     if (!e.note.empty()) out += "<p class=\"book-note\">说明：" + escaped(e.note) + "</p>\n";
-    return out + "</div>\n";
+    return out;
   }
 
   void front(const BookCover& cover, const BookContents& c, BookOut& out) override {
@@ -185,8 +185,9 @@ class HtmlBook : public BookLayout {
     if (!cover.since.empty()) {
       out += "<h2>本版相对 " + escaped(cover.since) + " 版的修改</h2>\n";
       const std::vector<std::string> changes = change_list(c);
-      for (const std::string& s : changes)
-        out += "<p class=\"item changed\">" + escaped(s) + "</p>\n";
+      for (std::size_t i = 0; i < changes.size(); ++i)
+        out += "<p class=\"item changed\" id=\"chg-rev-" + std::to_string(i + 1) + "\">" +
+               escaped(changes[i]) + "</p>\n";
       if (changes.empty()) out += "<p class=\"item\">没有修改。</p>\n";
     }
     out += "</body>\n</html>\n";

@@ -68,6 +68,13 @@ void keep_numbers_whole(QTextDocument& doc) {
   }
 }
 
+// The document laid out to its end: the layout goes only as far as it is
+// asked about, and a long document (a project's book) is asked about its
+// last paragraph.
+void lay_out_all(QTextDocument& doc) {
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+}
+
 struct Picture {
   int position;
   QTextCharFormat format;
@@ -171,7 +178,7 @@ QTextBlock last_of_group(const std::vector<QTextBlock>& starts, std::size_t g,
 void keep_groups_together(QTextDocument& doc, double page) {
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
   const std::vector<QTextBlock> starts = kept_groups(doc);
-  layout->documentSize();  // laid out to its end
+  lay_out_all(doc);
   for (std::size_t g = 0; g < starts.size(); ++g) {
     const double top = layout->blockBoundingRect(starts[g]).top();
     const double bottom = layout->blockBoundingRect(last_of_group(starts, g, doc)).bottom();
@@ -183,13 +190,13 @@ void keep_groups_together(QTextDocument& doc, double page) {
     const double over =
         top + natural_height(starts[g], last_of_group(starts, g, doc)) - (first + 1) * page;
     if (shrink_picture(doc, starts[g], std::max(over, 1.0))) {
-      layout->documentSize();
+      lay_out_all(doc);
       continue;
     }
     QTextBlockFormat f;
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(starts[g]).mergeBlockFormat(f);
-    layout->documentSize();
+    lay_out_all(doc);
   }
 }
 
@@ -223,6 +230,10 @@ std::vector<QTextBlock> kept_groups(const QTextDocument& doc) {
       for (const QString& name : format.anchorNames())
         starts_group = starts_group || name.startsWith(QLatin1String("keep-"));
     }
+    // A part that starts a page (a member's sheet in a book) starts a group:
+    // the group before it ends on the page before.
+    starts_group =
+        starts_group || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     if (starts_group) starts.push_back(b);
   }
   return starts;
@@ -248,9 +259,15 @@ PageSetting lay_out_pages(QTextDocument& doc, QPagedPaintDevice& device, bool on
   s.dots = device.logicalDpiY() / double(css_pixels().logicalDpiY());
   s.body = QRectF(0, 0, s.band.width() / s.dots, s.band.height() / s.dots);
   doc.setPageSize(s.body.size());
+  // Each change of a picture's size lays the document out again from that
+  // picture on: what stands before it must have been laid out by then.
+  lay_out_all(doc);
   fit_paper(doc);
+  lay_out_all(doc);
   if (one_page) fit_one_page(doc, s.body.size());
+  lay_out_all(doc);
   keep_groups_together(doc, s.body.height());
+  lay_out_all(doc);
   s.pages = pages_used(doc, s.body.height());
   return s;
 }
