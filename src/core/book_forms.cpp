@@ -95,9 +95,9 @@ std::string short_digest(const std::string& digest) {
 // ---- HTML ------------------------------------------------------------------------
 
 constexpr const char* kBookStyle = R"(div.cover { text-align: center; }
-p.book-name { font-size: 22pt; font-weight: bold; text-align: center; margin: 150px 0 16px 0; }
+p.book-name { font-size: 22pt; font-weight: bold; text-align: center; margin: 0 0 16px 0; }
 p.book-title { font-size: 30pt; font-weight: bold; text-align: center; margin: 0 0 16px 0; }
-p.book-revision { font-size: 12pt; text-align: center; margin: 0 0 90px 0; }
+p.book-revision { font-size: 12pt; text-align: center; margin: 0; }
 table.cover { width: 100%; border-collapse: collapse; margin: 0 0 24px 0; }
 table.cover td { border: 1px solid #000; padding: 8px 6px; font-size: 11pt; }
 p.book-program { font-size: 10pt; text-align: center; margin: 60px 0 0 0; }
@@ -196,10 +196,15 @@ class HtmlBook : public BookLayout {
  private:
   std::string cover_html(const BookCover& cover) const {
     std::string out = "<div class=\"cover\" id=\"cover\">\n";
+    // Room above the name, which the window's text documents give the first
+    // paragraph only as a line of its own.
+    out += "<p class=\"spacer\" style=\"font-size: 60pt\">&nbsp;</p>\n";
     out += "<p class=\"book-name\">" + escaped(cover.title.name) + "</p>\n";
     out += "<p class=\"book-title\">结构计算书</p>\n";
-    out += "<p class=\"book-revision\">工程编号：" + escaped(cover.number) + "　　版次：" +
-           escaped(cover.revision) + "　　日期：" + escaped(cover.date) + "</p>\n";
+    const std::string gap = "&nbsp;&nbsp;&nbsp;&nbsp;";
+    out += "<p class=\"book-revision\">工程编号：" + escaped(cover.number) + gap + "版次：" +
+           escaped(cover.revision) + gap + "日期：" + escaped(cover.date) + "</p>\n";
+    out += "<p class=\"spacer\" style=\"font-size: 40pt\">&nbsp;</p>\n";
     out +=
         "<table class=\"cover\" width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"6\">\n"
         "<tr><td width=\"16%\"></td><td width=\"28%\">姓名</td><td width=\"28%\">签名</td>"
@@ -207,7 +212,8 @@ class HtmlBook : public BookLayout {
     for (const Role& r : kRoles)
       out += "<tr>" + cell(r.caption) + cell(cover.title.*r.name) + cell("") +
              cell(cover.title.*r.date) + "</tr>\n";
-    out += "</table>\n<p class=\"book-program\">计算程序：" + escaped(product::kName) + " " +
+    out += "</table>\n<p class=\"book-program\" style=\"margin-top: 60px\">计算程序：" +
+           escaped(product::kName) + " " +
            product::kVersion + "</p>\n</div>\n";
     return out;
   }
@@ -243,8 +249,12 @@ class HtmlBook : public BookLayout {
       const std::string verdict =
           v.failed() ? "<span class=\"fail\">【不满足】</span>" : escaped(v.verdict);
       out += "<tr>";
-      out += "<td" + std::string(r.changed ? " class=\"changed\"" : "") + "><a href=\"#m" +
-             std::to_string(r.place + 1) + "-title\">" + escaped(r.id) + "</a></td>";
+      // A member changed since the revision before has its bar by its row.
+      const std::string bar = r.changed ? " class=\"changed\" id=\"chg-sum-" +
+                                              std::to_string(r.place + 1) + "\""
+                                        : std::string();
+      out += "<td" + bar + "><a href=\"#m" + std::to_string(r.place + 1) + "-title\">" +
+             escaped(r.id) + "</a></td>";
       out += cell(r.calculator) + "<td>" + styled(v.governing, Markup::Html) + "</td>" +
              cell(value_and_limit(v)) + cell(utilisation_text(v)) + "<td>" + verdict + "</td>" +
              cell(v.clause) + "</tr>\n";

@@ -146,3 +146,4 @@ bool print_book(const ProjectFile& p, const Today& today, QPrinter& printer) {
 }
 
 }  // namespace zh
+

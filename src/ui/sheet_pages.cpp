@@ -296,7 +296,7 @@ void paint_change_bars(QPainter& p, const QTextDocument& doc, const PageSetting&
                        double gap) {
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
   QPen pen(Qt::black);
-  pen.setWidthF(gap / 4);
+  pen.setWidthF(gap / 3);
   p.setPen(pen);
   for (const auto& [name, block] : named_blocks(doc, QStringLiteral("chg-"))) {
     const QRectF r = layout->blockBoundingRect(block);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -18,6 +19,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/docx.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/form_window.hpp"
 #include "ui/keys.hpp"
@@ -183,6 +185,13 @@ bool SheetWindow::ask_and_export() {
   if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
   QString path = chosen.front();
   if (!is_sheet_file(path)) path += QStringLiteral(".pdf");
+  // Without pandoc a Word document cannot be made; an ODT, which Word opens, can.
+  if (QFileInfo(path).suffix().toLower() == "docx" && !pandoc_found()) {
+    if (!ask(this, QStringLiteral("计算书未导出"),
+             QString::fromUtf8(kNoPandoc) + QStringLiteral("。\n要改为导出 ODT 吗？")))
+      return false;
+    path = path.left(path.size() - 4) + QStringLiteral("odt");
+  }
   Settings::instance().set_sheet_project(d.project);
   const SaveResult saved = export_sheet(d, QFile::encodeName(path).toStdString());
   if (!saved.ok) tell(this, QStringLiteral("计算书未导出"), qstr(saved.error));
