@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
@@ -66,24 +67,26 @@ void Form_fjgj::calculate() {
   sketch_.alpha = alpha.v();
   if (sheet().branch(F < 100)) {
     // The stirrups take the whole load; the share list is not read.
-    stirrup_design(sheet().let("F_s", F,
-                               {.unit = "kN",
-                                .note = "箍筋承担全部集中力，不配吊筋",
-                                .source = &program::kStirrupShare}),
-                   d, n_leg);
+    const Q F_gj = stirrup_design(sheet().let("F_s", F,
+                                              {.unit = "kN",
+                                               .note = "箍筋承担全部集中力，不配吊筋",
+                                               .source = &program::kStirrupShare}),
+                                  d, n_leg);
     write("txt_dj", "不用配吊筋");
     write("txt_fdj", "");
     write("txt_djfw", "");
+    review_whole_load(sheet(), F, F_gj, nullptr);
     sketch_.drawn = true;
     return;
   }
   const Q F_s = program::stirrup_share(sheet(), grade_of("cmb_f1"), F);
   // The hangers take what the stirrups leave of F, with F_gj as it is shown.
   const Q F_gj = stirrup_design(F_s, d, n_leg);
-  hanger_design(
+  const std::optional<Q> F_dj = hanger_design(
       sheet().let("R", F - F_gj,
                   {.unit = "kN", .note = "箍筋承担之余由吊筋承担", .source = &kArithmetic}),
       n_leg, alpha);
+  review_whole_load(sheet(), F, F_gj, F_dj ? &*F_dj : nullptr);
   sketch_.drawn = true;
 }
 
@@ -134,13 +137,13 @@ bool Form_fjgj::blank_sizes() const {
   return true;
 }
 
-void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
+std::optional<Q> Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   write("txt_djfw", "");
   if (sheet().only_if({R <= 0})) {
     sheet().note("箍筋已承担全部集中力，不配吊筋", &program::kStirrupShare);
     write("txt_fdj", "");
     write("txt_dj", "");
-    return;
+    return std::nullopt;
   }
   const Q fy = table_value("f_y", gb50010_2002::kFy, "cmb_sd", kBarGrades, 1, {.unit = "N/mm²"});
   const Q radians =
@@ -164,6 +167,7 @@ void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   const bool reaches =
       sheet().check(h_m_ <= v, {.note = "吊筋布置范围", .source = &program::kHangerReach});
   write("txt_djfw", reaches ? "合理" : "超限,请加大角度或主次梁高差");
+  return h.F_dj;
 }
 
 }  // namespace zh

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
@@ -148,6 +149,7 @@ bool Form_kkl::jmys() {
                        label_of("Txt_hc") + "”，或加大“" + label_of("txt_h") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
+  review_section_shear(sh, o.V, o.fc, o.b, o.h0);
   const Q ratio = opening_shear_ratio(sh, o);
   in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
   if (!sh.check(ratio <= 0.25, {.note = "开孔截面尺寸", .source = &program::kOpening})) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
@@ -111,6 +112,7 @@ void Form_yj::calculate() {
       sh.let("A_s,腰", bars_area(bars.n, bars.d),
              {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数", .source = &kArithmetic});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
+  review_side_bar_spacing(sh, in.hw, bars.n);
   sketch_.n = bars.n.v();
   sketch_.d = bars.d.v();
   sketch_.bars = shown("Text3", bars.n) + "D" + shown("Text3", bars.d);

@@ -1,6 +1,7 @@
 #include "beam/form_zjpl.hpp"
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 
 namespace zh {
 
@@ -32,6 +33,8 @@ void Form_zjpl::calculate() {
   const BarsPerLayer n = bars_per_layer(sheet(), d, b, c);
   write("Text3", n.top);
   write("Text4", n.bottom);
+  review_clear_spacing(sheet(), d, b, c, n.top, true);
+  review_clear_spacing(sheet(), d, b, c, n.bottom, false);
   sketch_ = {true, d.v(), b.v(), c.v(), n.top.v(), n.bottom.v()};
 }
 

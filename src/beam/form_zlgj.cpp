@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
@@ -90,6 +91,7 @@ void Form_zlgj::calculate() {
   write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  review_folded_spread(sh, r, hb, theta);
   // The count comes from the bars' pull over what one stirrup carries:
   // every input of either shares in it.
   if (n.v() / 2 - 1 == 0)

@@ -213,8 +213,7 @@ class HtmlBook : public BookLayout {
       out += "<tr>" + cell(r.caption) + cell(cover.title.*r.name) + cell("") +
              cell(cover.title.*r.date) + "</tr>\n";
     out += "</table>\n<p class=\"book-program\" style=\"margin-top: 60px\">计算程序：" +
-           escaped(product::kName) + " " +
-           product::kVersion + "</p>\n</div>\n";
+           escaped(product::kName) + " " + product::kVersion + "</p>\n</div>\n";
     return out;
   }
 
@@ -250,9 +249,9 @@ class HtmlBook : public BookLayout {
           v.failed() ? "<span class=\"fail\">【不满足】</span>" : escaped(v.verdict);
       out += "<tr>";
       // A member changed since the revision before has its bar by its row.
-      const std::string bar = r.changed ? " class=\"changed\" id=\"chg-sum-" +
-                                              std::to_string(r.place + 1) + "\""
-                                        : std::string();
+      const std::string bar =
+          r.changed ? " class=\"changed\" id=\"chg-sum-" + std::to_string(r.place + 1) + "\""
+                    : std::string();
       out += "<td" + bar + "><a href=\"#m" + std::to_string(r.place + 1) + "-title\">" +
              escaped(r.id) + "</a></td>";
       out += cell(r.calculator) + "<td>" + styled(v.governing, Markup::Html) + "</td>" +
@@ -387,8 +386,8 @@ class MarkdownBook : public BookLayout {
       if (which == kChecks) {
         for (std::size_t i = 0; i < d.checks.size(); ++i) {
           const SheetCheck& c = d.checks[i];
-          out += "- " + bar(i) + "$" + check_text(c, Markup::Tex) + "$，" +
-                 (c.ok ? std::string("满足") : std::string("**【不满足】**"));
+          out += "- " + bar(i) + (c.review ? "校核　" : "") + "$" + check_text(c, Markup::Tex) +
+                 "$，" + (c.ok ? std::string("满足") : std::string("**【不满足】**"));
           if (!c.note.empty()) out += "（" + md(c.note) + "）";
           if (const std::string src = source_text(c.source); !src.empty())
             out += "　〔" + md(src) + "〕";

@@ -246,7 +246,9 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = check_text(c, markup) + "，" + verdict(c);
+    // The code's checks the window's rules leave out say so.
+    std::string s =
+        std::string(c.review ? "校核　" : "") + check_text(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -257,7 +259,8 @@ std::string note_text(const SheetNote& n, Markup markup) {
   std::string s = n.condition.empty()
                       ? std::string()
                       : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
-  return s + styled(n.text, markup) + beside(n.source, markup);
+  return std::string(n.review ? "校核：" : "") + s + styled(n.text, markup) +
+         beside(n.source, markup);
 }
 
 }  // namespace
@@ -662,13 +665,14 @@ std::string sheet_json(const SheetDocument& d) {
                   {"value", json_number(c.value)},
                   {"limit", json_number(c.limit)},
                   {"ok", c.ok},
-                  {"note", c.note}};
+                  {"note", c.note},
+                  {"review", c.review}};
     with_source(check, c.source);
     j["checks"].push_back(std::move(check));
   }
   j["notes"] = Json::array();
   for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}};
+    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
     with_source(note, n.source);
     j["notes"].push_back(std::move(note));
   }

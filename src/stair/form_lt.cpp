@@ -245,6 +245,7 @@ void form_lt::chosen_bar_step() {
   ndjs();
   lfys();
   limits();
+  review(s_shown);
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();

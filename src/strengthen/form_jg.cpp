@@ -3,6 +3,7 @@
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
+#include "strengthen/review.hpp"
 
 namespace zh {
 
@@ -213,6 +214,7 @@ void Form_jg::width_changed() {
                               {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
     Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
                       {.unit = "mm²", .note = "梁底钢板面积，按实选宽度", .source = &kArithmetic});
+    review_plate_width(sheet(), W, beam_->b);
     crack_check("Text9");
   };
   if (!pressing_) {
