@@ -85,7 +85,7 @@ cat >"$scratch/一号楼.zhp" <<'PROJECT'
              "checker": "李四", "checker_date": "2003-07-16"},
  "members": [
   {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"], "note": "二层楼面梁"},
-  {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100"], "note": "一号楼梯"},
+  {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100", "Text14=200"], "note": "一号楼梯"},
   {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}
  ],
  "revisions": [
@@ -93,9 +93,9 @@ cat >"$scratch/一号楼.zhp" <<'PROJECT'
    {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"]},
    {"id": "LT-1", "window": "form_lt", "steps": ["command1!"]},
    {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}]},
-  {"number": "B", "date": "2003-07-20", "description": "楼梯板加厚至 100 mm", "members": [
+  {"number": "B", "date": "2003-07-20", "description": "楼梯板加厚至 100 mm，钢筋间距 200 mm", "members": [
    {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"]},
-   {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100"]},
+   {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100", "Text14=200"]},
    {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}]}
  ]}
 PROJECT

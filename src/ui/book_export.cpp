@@ -146,4 +146,3 @@ bool print_book(const ProjectFile& p, const Today& today, QPrinter& printer) {
 }
 
 }  // namespace zh
-

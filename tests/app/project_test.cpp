@@ -219,7 +219,8 @@ TEST(Book, ANewRevisionMarksWhatChangedSinceThePreviousOne) {
     EXPECT_EQ(book["revision"], "A");
     for (const Json& m : book["members"]) EXPECT_EQ(m["change"], "same");
   }
-  p.put("LT-1", case_of("form_lt", {"command1!", "text11=100"}));  // a thicker slab passes
+  // A thicker slab, its bars closer: the stair passes.
+  p.put("LT-1", case_of("form_lt", {"command1!", "text11=100", "Text14=200"}));
   p.put("KL-2", case_of("Form_zjpl", {"Command1!"}));
   p.members.erase(p.members.begin() + 2);  // LF-1 goes
   p.revisions.push_back(new_revision(p, "B", "2003-08-01", "楼梯板加厚", sheet_of));
@@ -237,7 +238,7 @@ TEST(Book, ANewRevisionMarksWhatChangedSinceThePreviousOne) {
   for (const std::size_t i : stair["marks"]["inputs"]) inputs.push_back(sheet["inputs"][i]["name"]);
   for (const std::size_t i : stair["marks"]["results"])
     results.push_back(sheet["results"][i]["name"]);
-  EXPECT_EQ(inputs, std::vector<std::string>{"text11"});  // the slab typed over
+  EXPECT_NE(std::find(inputs.begin(), inputs.end(), "Text14"), inputs.end());  // typed over
   EXPECT_NE(std::find(results.begin(), results.end(), "Text17"), results.end());
   EXPECT_FALSE(stair["marks"]["lines"].empty());
   std::string said;

@@ -47,7 +47,8 @@ TEST(CliBook, WritesAProjectsBookInTheFormItsNameAsks) {
     const std::string book = (dir.path / name).string();
     const CliRun r = cli({"--project", project, "--book", book, "--today", "2003-07-15"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "共 3 个构件：满足 2 个，不满足 1 个。\n");
+    // The deflected beam's steel stress passes its yield strength (校核).
+    EXPECT_EQ(r.out, "共 3 个构件：满足 1 个，不满足 2 个。\n");
     EXPECT_TRUE(fs::exists(book));
   }
   const nlohmann::json json = nlohmann::json::parse(file_bytes(dir.path / "book.json"));

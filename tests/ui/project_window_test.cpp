@@ -105,11 +105,12 @@ class ProjectWindowTest : public QObject {
 
     // The stair changed and joined again: its member, not a new one.
     apply_step(*stair, parse_step("text11=100"));
+    apply_step(*stair, parse_step("Text14=200"));
     dialog_hooks().form = [](QDialog&) { return true; };  // the id offered: the window's member
     stair->findChild<QAction*>("add_to_project")->trigger();
     QCOMPARE(p->project().members.size(), std::size_t(2));
     QCOMPARE(cell(*p, 0, 5), QStringLiteral("满足"));
-    QCOMPARE(step_text(p->project().members[0].kase.steps.back()), std::string("text11=100"));
+    QCOMPARE(step_text(p->project().members[0].kase.steps.back()), std::string("Text14=200"));
 
     // Moved, renamed, a name taken refused, removed.
     p->select_member(0);
@@ -198,7 +199,7 @@ class ProjectWindowTest : public QObject {
     p.members.push_back({"KL-1", case_of("Form_zjpl", {"Text2=250", "Command1!"}), ""});
     p.members.push_back({"LT-1", case_of("form_lt", {"command1!"}), ""});
     p.revisions.push_back(new_revision(p, "A", "2003-07-15", "首次发出", window_sheets(day())));
-    p.put("LT-1", case_of("form_lt", {"command1!", "text11=100"}));
+    p.put("LT-1", case_of("form_lt", {"command1!", "text11=100", "Text14=200"}));
     p.revisions.push_back(new_revision(p, "B", "2003-08-01", "楼梯板加厚", window_sheets(day())));
 
     QTemporaryDir dir;
