@@ -141,29 +141,6 @@ std::string link_to(const std::string& name) {
   return out;
 }
 
-std::string html_escaped(std::string_view s) {
-  std::string out;
-  for (const char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 // A table of 10⁴ rows opens fast: plain rows, no script, a fixed layout the
 // browser need not measure row by row.
 constexpr const char* kIndexStyle =

@@ -1044,6 +1044,10 @@ std::string html_title_block(const SheetDocument& d) {
 
 }  // namespace
 
+std::string html_escaped(std::string_view text) {
+  return escaped(text);
+}
+
 std::string sheet_html_style() {
   return kStyle;
 }

@@ -73,6 +73,9 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures, const
 std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
                                 const std::vector<std::string>& picture_files = {});
 
+// Text as HTML and XML hold it: & < > " escaped.
+std::string html_escaped(std::string_view text);
+
 // The style of a sheet's HTML, for a document that holds sheets.
 std::string sheet_html_style();
 

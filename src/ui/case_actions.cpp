@@ -209,6 +209,19 @@ CloseChoice ask_before_closing(QWidget* parent, const QString& caption, const QS
   }
 }
 
+bool may_close(QWidget* parent, const QString& caption, const QString& kept_as,
+               const std::function<bool()>& save) {
+  switch (ask_before_closing(parent, caption, kept_as)) {
+    case CloseChoice::Save:
+      return save();
+    case CloseChoice::Discard:
+      return true;
+    case CloseChoice::Cancel:
+      break;
+  }
+  return false;
+}
+
 EndChoice ask_before_ending(QWidget* parent, const QStringList& titles) {
   const QString text = QStringLiteral("下列窗口中的改动还没有保存为算例：\n%1\n退出前要保存吗？")
                            .arg(titles.join(QLatin1Char('\n')));

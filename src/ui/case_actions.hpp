@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/case_file.hpp"
@@ -42,6 +43,11 @@ enum class CloseChoice { Save, Discard, Cancel };
 // changes to be kept as a case (算例), or as a project (工程).
 CloseChoice ask_before_closing(QWidget* parent, const QString& caption,
                                const QString& kept_as = QStringLiteral("算例"));
+
+// Whether a window with unsaved changes may close: asked as above, `save`
+// run for 保存 (false when it failed or was cancelled).
+bool may_close(QWidget* parent, const QString& caption, const QString& kept_as,
+               const std::function<bool()>& save);
 
 enum class EndChoice { SaveAll, Discard, Cancel };
 

@@ -30,6 +30,8 @@
 #include "ui/case_actions.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/keys.hpp"
+#include "ui/sheet_export.hpp"
+#include "ui/title_fields.hpp"
 
 namespace zh {
 namespace {
@@ -133,41 +135,12 @@ QWidget* ProjectWindow::make_menu_bar() {
   return bar;
 }
 
-// The title block: the project's name and number, then two roles a row,
-// each with who holds it and the day they sign.
 QWidget* ProjectWindow::make_title_block() {
-  auto* box = new QWidget(this);
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(0, 0, 0, 0);
-  const auto field = [&](const QString& name, const QString& caption, const QString& shown,
-                         const std::string& text, int row, int column, int span) {
-    auto* f = new QLineEdit(qstr(text), box);
-    f->setObjectName(name);
-    f->setAccessibleName(caption);
-    auto* label = new QLabel(shown, box);
-    label->setBuddy(f);
-    grid->addWidget(label, row, column);
-    grid->addWidget(f, row, column + 1, 1, span);
+  fields_ = make_title_fields(this, project_.title, "project_number", QStringLiteral("工程编号"),
+                              project_.number);
+  for (QLineEdit* f : fields_.box->findChildren<QLineEdit*>())
     connect(f, &QLineEdit::textEdited, this, &ProjectWindow::take_title_block);
-    return f;
-  };
-  name_ = field("project_name", "工程名称", "工程名称", project_.title.name, 0, 0, 3);
-  number_ = field("project_number", "工程编号", "工程编号", project_.number, 0, 4, 3);
-  const auto* day = new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("\\d{0,4}(-\\d{0,2}(-\\d{0,2})?)?")), box);
-  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
-    const Role& r = kRoles[i];
-    const QString caption = QString::fromUtf8(r.caption);
-    const int row = 1 + int(i) / 2, column = 4 * (int(i) % 2);
-    people_[i] = field(QStringLiteral("project_") + r.option, caption, caption,
-                       project_.title.*r.name, row, column, 1);
-    dates_[i] = field(QStringLiteral("project_%1_date").arg(r.option), caption + "日期",
-                      QStringLiteral("日期"), project_.title.*r.date, row, column + 2, 1);
-    dates_[i]->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    dates_[i]->setValidator(day);
-  }
-  for (const int column : {1, 5}) grid->setColumnStretch(column, 1);
-  return box;
+  return fields_.box;
 }
 
 QWidget* ProjectWindow::make_buttons() {
@@ -196,12 +169,14 @@ QWidget* ProjectWindow::make_buttons() {
 // taken once it is one.
 void ProjectWindow::take_title_block() {
   if (showing_) return;
-  project_.title.name = str(name_);
-  project_.number = str(number_);
-  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
-    project_.title.*kRoles[i].name = str(people_[i]);
-    const std::string day = str(dates_[i]);
-    if (day.empty() || why_not_a_day(day).empty()) project_.title.*kRoles[i].date = day;
+  project_.title.name = str(fields_.name);
+  project_.number = str(fields_.second);
+  Project typed;
+  take_people(fields_, typed);
+  for (const Role& r : kRoles) {
+    project_.title.*r.name = typed.*r.name;
+    const std::string& day = typed.*r.date;
+    if (day.empty() || why_not_a_day(day).empty()) project_.title.*r.date = day;
   }
   mark_changed();
 }
@@ -387,31 +362,11 @@ bool ProjectWindow::save_as() {
 }
 
 bool ProjectWindow::ask_and_export() {
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  speak_chinese(dialog);
-  dialog.setNameFilters(book_file_filters());
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(project_stem(project_) + QStringLiteral(" 计算书.pdf"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    const qsizetype star = filter.indexOf(QLatin1String("*."));
-    if (star >= 0)
-      dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-  });
-  if (!dialog_hooks().file(dialog)) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
-  QString path = chosen.front();
-  if (!is_book_file(path)) path += QStringLiteral(".pdf");
-  // Without pandoc a Word document cannot be made; an ODT, which Word opens, can.
-  if (QFileInfo(path).suffix().toLower() == "docx" && !pandoc_found()) {
-    if (!ask(this, QStringLiteral("计算书未导出"),
-             QString::fromUtf8(kNoPandoc) + QStringLiteral("。\n要改为导出 ODT 吗？")))
-      return false;
-    path = path.left(path.size() - 4) + QStringLiteral("odt");
-  }
-  const SaveResult saved = export_book(project_, today_, QFile::encodeName(path).toStdString());
+  const std::optional<QString> path =
+      ask_export_file(this, book_file_filters(),
+                      project_stem(project_) + QStringLiteral(" 计算书.pdf"), is_book_file);
+  if (!path) return false;
+  const SaveResult saved = export_book(project_, today_, QFile::encodeName(*path).toStdString());
   if (!saved.ok) tell(this, QStringLiteral("计算书未导出"), qstr(saved.error));
   return saved.ok;
 }
@@ -426,17 +381,9 @@ void ProjectWindow::ask_and_print() {
 
 // Closing with unsaved changes asks first, as a calculator does.
 void ProjectWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_quietly() && unsaved_) {
-    switch (ask_before_closing(this, windowTitle(), QStringLiteral("工程文件"))) {
-      case CloseChoice::Save:
-        if (!save()) return event->ignore();
-        break;
-      case CloseChoice::Discard:
-        break;
-      case CloseChoice::Cancel:
-        return event->ignore();
-    }
-  }
+  if (!closing_quietly() && unsaved_ &&
+      !may_close(this, windowTitle(), QStringLiteral("工程文件"), [this] { return save(); }))
+    return event->ignore();
   Window::closeEvent(event);
 }
 

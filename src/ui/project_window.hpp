@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/project.hpp"
+#include "ui/title_fields.hpp"
 #include "ui/window.hpp"
 
 class QLabel;
@@ -79,9 +80,7 @@ class ProjectWindow : public Window {
   Today today_;
   bool unsaved_ = false;
   bool showing_ = false;  // the fields are being filled from the project
-  QLineEdit* name_ = nullptr;
-  QLineEdit* number_ = nullptr;
-  std::array<QLineEdit*, std::size(kRoles)> people_{}, dates_{};
+  TitleFields fields_;
   QTableWidget* members_ = nullptr;
   QLabel* summary_ = nullptr;
   std::function<void(const ProjectMember&)> open_member_;

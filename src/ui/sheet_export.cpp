@@ -3,10 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -19,6 +21,7 @@
 #include "core/docx.hpp"
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
+#include "ui/dialogs.hpp"
 #include "ui/look.hpp"
 #include "ui/sheet_pages.hpp"
 #include "ui/text_images.hpp"
@@ -156,6 +159,37 @@ QStringList sheet_file_filters() {
           QStringLiteral("Word 文档 (*.docx)"),  QStringLiteral("网页 (*.html *.htm)"),
           QStringLiteral("文本文件 (*.txt)"),    QStringLiteral("JSON 数据 (*.json)"),
           QStringLiteral("Markdown 文本 (*.md)")};
+}
+
+std::optional<QString> ask_export_file(QWidget* parent, const QStringList& filters,
+                                       const QString& suggested, bool (*is_file)(const QString&)) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  speak_chinese(dialog);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(suggested);
+  // A name of another kind takes the extension of the kind chosen.
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0)
+          dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
+      });
+  if (!dialog_hooks().file(dialog)) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  QString path = chosen.front();
+  if (!is_file(path)) path += QStringLiteral(".pdf");
+  // Without pandoc a Word document cannot be made; an ODT, which Word opens, can.
+  if (QFileInfo(path).suffix().toLower() == "docx" && !pandoc_found()) {
+    if (!ask(parent, QStringLiteral("计算书未导出"),
+             QString::fromUtf8(kNoPandoc) + QStringLiteral("。\n要改为导出 ODT 吗？")))
+      return std::nullopt;
+    path = path.left(path.size() - 4) + QStringLiteral("odt");
+  }
+  return path;
 }
 
 SaveResult save_docx(const std::string& markdown, const std::string& path) {
