@@ -192,6 +192,9 @@ std::string stair_rows(int n) {
 // less than the book. The folder of their sheets gets its index and summary
 // the same way.
 TEST(CliBook, TenThousandMembersMakeABookInFlatMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow and quarantine are most of what it would measure";
+#endif
   TempDir dir;
   long peak[2] = {};
   std::uintmax_t book_bytes = 0;
