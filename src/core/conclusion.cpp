@@ -13,6 +13,8 @@ using Relation = Comparison::Relation;
 // where it may not fall below it. A ratio of quantities of opposite sign,
 // over nothing or past the range of numbers says nothing of how near the
 // limit is.
+}  // namespace
+
 ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
   ConclusionItem item{.what = c.what,
                       .value = c.value,
@@ -32,6 +34,8 @@ ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
     item.utilisation = num / den;
   return item;
 }
+
+namespace {
 
 // Of two checks, whether `a` governs rather than `b`: a failure before a
 // pass, then the larger use of its limit, then the one recorded first.

@@ -332,6 +332,9 @@ struct Conclusion {
 // "满足", "不满足", "未完成".
 const char* verdict_text(Conclusion::Verdict v);
 
+// One check weighed as the conclusion weighs it, as the `index`th of its sheet.
+ConclusionItem weighed(const SheetCheck& c, std::size_t index = 0);
+
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;

@@ -28,12 +28,14 @@ struct LineItem {
 struct Sections {
   std::vector<std::string> inputs, checks, results, conclusion, notes;
   std::vector<LineItem> lines;
+  // The items a book marks as changed since its revision before, by section.
+  std::vector<bool> changed[6];
 };
 
 // Which section a heading opens.
 enum Section { kInputs = 0, kLines = 1, kChecks = 2, kResults = 3, kNotes = 4, kConclusion = 5 };
 
-Sections sections_of(const SheetDocument& d, Markup markup);
+Sections sections_of(const SheetDocument& d, Markup markup, const SheetMarks* marks = nullptr);
 
 // Walks the sections present, numbered 一、二、… as they come: the inputs,
 // the working, the checks, the results, the conclusion, the notes.
@@ -61,6 +63,10 @@ std::string beside(const Origin& source, Markup markup);
 // verdict (those of 校核 after their heading), the governing check and the
 // member's verdict.
 std::vector<std::string> conclusion_items(const SheetDocument& d, Markup markup);
+
+// Whether item i of the section `which` changed since the revision before,
+// which a book marks with a bar in the margin.
+bool changed_item(const Sections& s, int which, std::size_t i);
 
 // The sheet's title with the window's caption beside it where the two
 // differ: "贴钢板加固 计算书（窗口：vadidu1.0）"; the paged forms set the

@@ -49,6 +49,10 @@ expected=$work/expected
   # The launcher and every calculator have their picture.
   echo usr/share/doc/zhuheng/guide/images/Form1.png
   "$root/usr/bin/zhuheng-cli" --list | cut -f1 | sed 's|.*|usr/share/doc/zhuheng/guide/images/&.png|'
+  # The project's window and three pages of its book.
+  for picture in project book-cover book-summary book-revision; do
+    echo "usr/share/doc/zhuheng/guide/images/$picture.png"
+  done
 } | sort > "$expected"
 (cd "$root" && find . -type f | sed 's|^\./||' | sort) > "$work/installed"
 diff -u "$expected" "$work/installed" || fail "the installed files differ from the list (- missing, + extra)"

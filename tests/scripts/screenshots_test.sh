@@ -48,6 +48,9 @@ steps_of_guide() {
 for picture in $(cat "$work/shown"); do
   window=${picture%.png}
   [ "$window" = Form1 ] && continue  # the launcher has no steps
+  # The project's window and its book's pages come from the project file
+  # the script writes, as the guide's section on projects shows it.
+  case $window in project | book-*) continue ;; esac
   shot=$(steps_of_shot "$window")
   told=$(steps_of_guide "$window")
   [ -n "$told" ] || fail "the guide has no zhuheng-cli line for $window"
