@@ -9,6 +9,7 @@
 namespace zh {
 
 void form_lt::ndjs() {
+  if (edition() == 1) return ndjs_current();
   const StairGeometry& G = geo_;
   const StairLoads& L = load_;
   const StairSection& S = sec_;
@@ -77,6 +78,7 @@ void form_lt::ndjs() {
 }
 
 void form_lt::lfys() {
+  if (edition() == 1) return lfys_current();
   const StairSection& S = sec_;
   const StairChecks& C = chk_;
   chk_.w = program::stair_crack_width(sheet(), S.nu, S.d, C.rho_te, C.sigma_s, C.psi, S.Es);
@@ -87,6 +89,7 @@ void form_lt::lfys() {
 void form_lt::limits() {
   Sheet& sh = sheet();
   if (!sh.recording()) return;
+  if (edition() == 1) return limits_current();
   const gbj10_89::DeflectionLimit f = gbj10_89::deflection_limit(sh, geo_.l0, false);
   sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source});
   gbj10_89::check_crack_width_indoors(sh, chk_.w);

@@ -412,16 +412,22 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     grid.addLayout(line, row, 0, 1, -1);
     return;
   }
-  int base = 0;
+  int next = 0;
+  std::map<std::string_view, int> at;  // the first grid column of each control
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlWidgets& w = made[i];
+    // A control of the other code edition takes the columns of its counterpart.
+    const auto counterpart = at.find(controls[i]->options.in_place_of);
+    const bool in_place = counterpart != at.end();
+    const int base = in_place ? counterpart->second : next;
+    at[controls[i]->name] = base;
     if (captions_next(controls, i)) {
       grid.addWidget(w.field, row, base, Qt::AlignLeft);
       continue;
     }
+    if (!in_place) next += kColumnsPerControl;
     if (!is_field(*controls[i])) {
       grid.addWidget(w.field, row, base, 1, kColumnsPerControl, Qt::AlignLeft);
-      base += kColumnsPerControl;
       continue;
     }
     if (w.label) {
@@ -431,7 +437,6 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     grid.addWidget(w.field, row, base + 1);
     if (w.unit) grid.addWidget(w.unit, row, base + 2);
     grid.setColumnStretch(base + 1, 1);
-    base += kColumnsPerControl;
   }
 }
 
