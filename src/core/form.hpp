@@ -309,6 +309,8 @@ class Form {
   const std::vector<Notice>& notices() const { return notices_; }
 
   void set_host(FormHost* host) { host_.to = host ? host : &OwnHost::nobody(); }
+  // The day the window counts as today, as it was opened.
+  const Today& today() const { return today_; }
   // Runs the window's opening events; call once after the host is set.
   bool open(const Today& today);
 

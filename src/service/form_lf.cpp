@@ -58,9 +58,9 @@ void Form_lf::declare_results() {
   edition_list(on(&Form_lf::edition_changed));
   text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
   // The current edition checks the width against the one limit of its environment.
-  text("txt_wlim", "裂缝宽度限值(mm)", "", {.centred = true, .hidden = true, .result = true});
-  text("txt_check", "裂缝宽度验算", "",
-       {.centred = true, .hidden = true, .same_row = true, .result = true});
+  text("txt_wlim", "限值(mm)", "", {.centred = true, .hidden = true, .result = true, .chars = 6});
+  text("txt_check", "验算结论", "",
+       {.centred = true, .hidden = true, .same_row = true, .result = true, .chars = 6});
   frame("Frame3", " 计算书 ", {.column = 1});
   area("txt_jss", welcome_banner(), {.lines = 14, .chars = 16});
   frame("Frame4", "图示", {.column = 1});

@@ -36,6 +36,11 @@ form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
 
 void form_lt::declare_inputs() {
   frame("Frame1", "");
+  list(kEditionList, "规范版本", kEditions[0], {kEditions[0], kEditions[1]}).on_change =
+      on(&form_lt::edition_changed);
+  // The codes in force: the environment of the crack width limit.
+  list("cmb_env", "环境类别", "一", {"一", "二a", "二b", "三a", "三b"},
+       {.hidden = true, .same_row = true, .chars = 4});
   label("heading_geometry", "梯板几何输入条件(单位:mm)", {.bold = true});
   text("text1", "水平步级数:", "8", {.domain = count(1, "级", usual::kSteps), .symbol = "n_1"});
   text("text2", "踏步宽:", "250",
@@ -71,16 +76,12 @@ void form_lt::declare_inputs() {
        {.hidden = true, .same_row = true, .in_place_of = "Cmb_Hnt"});
   text("text10", "选取的板筋直径:", "10",
        {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
-  // The codes in force: the environment of the crack width limit.
-  list("cmb_env", "环境类别", "一", {"一", "二a", "二b", "三a", "三b"}, {.hidden = true});
   list("cmb_kkm", "弯矩计算系数", "1/10", {"1/8", "1/10"});
 }
 
 void form_lt::declare_results() {
   frame("Frame2", "结果输出");
   button("command1", "计 算", on(&form_lt::calculate), {.calculates = true});
-  list(kEditionList, "规范版本", kEditions[0], {kEditions[0], kEditions[1]}, {.same_row = true})
-      .on_change = on(&form_lt::edition_changed);
   text("txt_gj", "上折平台角每侧附加箍筋", "无上折平台", {.hidden = true});
   text("Text17", "挠度/l0=", "", {.result = true});
   // The thickness and the spacing are results the person may override: a

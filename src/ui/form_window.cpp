@@ -23,6 +23,7 @@
 #include "core/step.hpp"
 #include "ui/case_actions.hpp"
 #include "ui/click_label.hpp"
+#include "ui/comparison_window.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
 #include "ui/report_actions.hpp"
@@ -202,6 +203,7 @@ void FormWindow::focus_first_input() {
 FormWindow::~FormWindow() {
   // The preview of this window's sheet goes with it.
   delete sheet_window_.data();
+  delete comparison_window_.data();
   form_->set_host(nullptr);
   for (const auto& [name, w] : widgets_) {
     w.field->disconnect(this);
@@ -328,6 +330,10 @@ QWidget* FormWindow::make_menu_bar() {
   file->addSeparator();
   // The sheet is what a person prints of a calculation: Ctrl+P opens it.
   add("sheet", QStringLiteral("计算书…"), QKeySequence::Print, &FormWindow::open_sheet);
+  // A calculator of two code editions sets the member under both side by side.
+  if (form_->has(kEditionList))
+    add("compare_editions", QStringLiteral("两版对比…"), QKeySequence(),
+        &FormWindow::open_comparison);
   file->addSeparator();
   add("close_window", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
   // Results follow the typing when the person asks for it, in every window.
@@ -574,6 +580,11 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
 void FormWindow::open_sheet() {
   if (!sheet_window_) sheet_window_ = new SheetWindow(*this);
   static_cast<Window*>(sheet_window_.data())->present();
+}
+
+void FormWindow::open_comparison() {
+  if (!comparison_window_) comparison_window_ = new ComparisonWindow(*this);
+  static_cast<Window*>(comparison_window_.data())->present();
 }
 
 SheetDocument FormWindow::sheet_document(const Project& project) const {

@@ -112,10 +112,12 @@ void Window::fit_to_contents() {
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
   natural_ = natural_.expandedTo(need);
   take_size(within(need, room.size() - frame).expandedTo(size()));
-  // Grown past the screen's foot, it moves up as far as it must.
+  // Grown past the screen's foot or its right edge (a window of another code
+  // edition is wider), it moves up or left as far as it must.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
-  if (outer.bottom() > room.bottom())
-    move(x(), std::max(room.top(), y() - (outer.bottom() - room.bottom())));
+  const int left = std::max(room.left(), x() - std::max(0, outer.right() - room.right()));
+  const int up = std::max(room.top(), y() - std::max(0, outer.bottom() - room.bottom()));
+  if (left != x() || up != y()) move(left, up);
 }
 
 // Once shown the real frame is known: a window that still stands past the
