@@ -7,6 +7,8 @@
 #include "core/encoding.hpp"
 #include "core/numeric.hpp"
 #include "core/step.hpp"
+#include "drawing/geometry.hpp"
+#include "windows/pictures.hpp"
 
 namespace zh::monkey {
 namespace {
@@ -111,6 +113,25 @@ std::optional<std::string> fault_shown(const Form& form, std::size_t messages_se
   return std::nullopt;
 }
 
+namespace {
+
+// A picture drawn from what a step left: every coordinate finite, no label
+// showing a number that is not.
+std::optional<std::string> fault_drawn(const Form& form) {
+  for (const Control& c : form.controls()) {
+    const PictureEntry* entry = c.kind == Kind::Picture ? find_picture(form, c) : nullptr;
+    if (!entry) continue;
+    const drawing::Picture p = draw_picture(*entry, form, entry->natural, !form.current());
+    if (!drawing::finite(p)) return "图 " + c.name + " 有非有限的坐标";
+    for (const drawing::Item& item : p.items)
+      if (const auto* t = std::get_if<drawing::Text>(&item); t && holds_not_finite(t->text))
+        return "图 " + c.name + " 写了非有限的数：“" + t->text + "”";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Monkey::Monkey(const WindowEntry& window, Choices& choices) : window_(window), choices_(choices) {
   open();
 }
@@ -181,6 +202,7 @@ std::optional<std::string> Monkey::step() {
     return "步骤 " + last_step_ + " 抛出了异常：" + e.what();
   }
   auto fault = fault_shown(*form_, messages_seen_);
+  if (!fault) fault = fault_drawn(*form_);
   messages_seen_ = form_->messages().size();
   if (fault) return "步骤 " + last_step_ + " 之后" + *fault;
   return std::nullopt;

@@ -22,6 +22,7 @@
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -150,13 +151,17 @@ void save_if_current(HeadlessRun& run, const std::string& path, std::ostream& ou
 
 // Built by moving each part into place: an initializer list would copy
 // every control's object once more.
-Json result_json(const HeadlessRun& run) {
+Json result_json(const HeadlessRun& run, const Stop* case_ends_stopped) {
   const Form& form = *run.form;
   Json result = Json::object();
   result["window"] = form.name();
   result["caption"] = form.caption();
   Json& controls = result["controls"] = Json::object();
-  for (const Control& c : form.controls()) controls[c.name] = control_json(c);
+  for (const Control& c : form.controls()) {
+    Json& control = controls[c.name] = control_json(c);
+    // A result left from an earlier calculation says so, beside the window's "current".
+    if (!form.current(c.name)) control["current"] = false;
+  }
   Json& messages = result["messages"] = Json::array();
   for (const Message& m : form.messages())
     messages.push_back({{"title", m.title}, {"text", m.text}});
@@ -174,6 +179,10 @@ Json result_json(const HeadlessRun& run) {
       notices.push_back({{"control", n.control}, {"text", n.sentence}});
   }
   result["current"] = form.current();
+  // A case whose last action stopped shows that stop, as the window does.
+  if (case_ends_stopped)
+    result["stopped"] = {{"control", case_ends_stopped->control},
+                         {"text", case_ends_stopped->sentence}};
   result["closed"] = form.closed();
   return result;
 }
@@ -253,6 +262,7 @@ void write_comparison_file(const Options& o, const std::vector<Step>& steps, con
 int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
+  const std::size_t case_length = steps.size();
   std::unique_ptr<Form> form = make_form(o.window);
   if (!form) throw UsageError(unknown_window(o.window));
   const Today today = today_of(o);
@@ -282,18 +292,30 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
+  // A case keeps every step the person made, presses refused on the way
+  // included: it replays to what they saw, and those are no errors of the run.
+  std::erase_if(run.errors,
+                [&](const StepError& e) { return e.step >= 1 && e.step <= case_length; });
+  const Stop* case_ends_stopped = case_length > 0 && steps.size() == case_length
+                                      ? (run.form->last_stop() ? &*run.form->last_stop() : nullptr)
+                                      : nullptr;
   if (o.compare) write_comparison_file(o, steps, today, *compare_form, run, out, err);
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
-    const std::string bytes = write_sheet(run.form->sheet_document(o.project), *sheet_form);
-    const std::optional<SaveResult> streamed = to_stream(*o.sheet, bytes, "计算书", out, err);
-    const SaveResult saved = streamed ? *streamed : save_file(*o.sheet, bytes, "计算书");
+    const SheetDocument d = sheet_document(*run.form, o.project);
+    // On a stream the sheet goes alone: a Markdown sheet there names its
+    // pictures, having no folder to put them in.
+    const std::optional<SaveResult> streamed =
+        stream_named(*o.sheet, out, err)
+            ? to_stream(*o.sheet, write_sheet(d, *sheet_form), "计算书", out, err)
+            : std::nullopt;
+    const SaveResult saved = streamed ? *streamed : save_sheet(d, *sheet_form, *o.sheet);
     if (!saved.ok) run.errors.push_back({run.steps + 1, "--sheet", saved.error});
   }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
-    out << printed(result_json(run)) << '\n';
+    out << printed(result_json(run, case_ends_stopped)) << '\n';
     return status;
   }
   // Sentences quote what was typed: an escape sequence in it reaches no

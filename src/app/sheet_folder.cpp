@@ -6,6 +6,7 @@
 #include "app/table.hpp"
 #include "core/encoding.hpp"
 #include "core/save.hpp"
+#include "windows/pictures.hpp"
 
 namespace zh {
 namespace {
@@ -108,8 +109,8 @@ SheetFolder::SheetFolder(const std::string& dir, SheetForm form) : dir_(dir), fo
 std::string SheetFolder::save(const Form& form, const Project& project, std::size_t number) {
   const std::string path =
       dir_ + "/" + unique(file_name(project.member), number) + extension(form_);
-  const SaveResult saved =
-      save_file(path, write_sheet(form.sheet_document(project), form_), "计算书");
+  // With its pictures, as SVG files beside a Markdown sheet.
+  const SaveResult saved = save_sheet(sheet_document(form, project), form_, path);
   return saved.ok ? std::string() : saved.error;
 }
 

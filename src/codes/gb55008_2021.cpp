@@ -29,7 +29,7 @@ bool check_least_grade(Sheet& s, std::string_view grade) {
       {.unit = "N/mm²", .note = "混凝土立方体抗压强度标准值（强度等级）", .source = &kLeastGrade});
   return s.check(
       fcu >= s.given("f_cu,min", kLeast, {.unit = "N/mm²", .note = "C25", .source = &kLeastGrade}),
-      {.note = "钢筋混凝土构件的最低混凝土强度等级", .source = &kLeastGrade});
+      {.note = "钢筋混凝土构件的最低混凝土强度等级", .source = &kLeastGrade, .review = true});
 }
 
 }  // namespace zh::gb55008_2021

@@ -138,8 +138,9 @@ Q crack_width(Sheet& s, const Q& alpha_cr, const Q& psi, const Q& sigma, const Q
                 .source = &kCrackWidth});
 }
 
-bool check_crack_width(Sheet& s, const Q& w, const Q& w_lim) {
-  return s.check(w <= w_lim, {.note = "最大裂缝宽度", .source = &kCrackLimitTable});
+bool check_crack_width(Sheet& s, const Q& w, const Q& w_lim, bool review) {
+  return s.check(w <= w_lim,
+                 {.note = "最大裂缝宽度", .source = &kCrackLimitTable, .review = review});
 }
 
 // ---- stiffness and deflection --------------------------------------------------

@@ -60,8 +60,9 @@ Q equivalent_diameter(Sheet& s, const Q& d, const Q& nu);
 // w_max = α_cr ψ σ_sq/E_s (1.9c_s + 0.08d_eq/ρ_te) (7.1.2-1).
 Q crack_width(Sheet& s, const Q& alpha_cr, const Q& psi, const Q& sigma, const Q& Es, const Q& cs,
               const Q& deq, const Q& rho_te);
-// The width against its limit w_lim (table 3.4.5): the verdict.
-bool check_crack_width(Sheet& s, const Q& w, const Q& w_lim);
+// The width against its limit w_lim (table 3.4.5): the verdict; `review`
+// where the window itself judges nothing (a check on the sheet alone, 校核).
+bool check_crack_width(Sheet& s, const Q& w, const Q& w_lim, bool review = false);
 
 // ---- stiffness and deflection (7.2) ---------------------------------------------
 

@@ -298,6 +298,7 @@ bool Form::repeat_presses() {
 
 bool Form::run(const Control* actor, const std::function<void()>& action) {
   for (Track& t : track_) t.written = t.read = t.changed = false;
+  kept_for_typing_.clear();
   input_changed_ = false;
   unfinished_ = false;
   changes_ = 0;
@@ -334,6 +335,9 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   } catch (const StopAction&) {
   }
   depth_ = 0;
+  // What it writes then is what this action wrote, though it stopped.
+  for (Track& t : track_)
+    if (t.written && t.earlier) t.stale = t.earlier = false;
   if (last_stop_) return false;
   // A button that computes nothing and changed nothing (save, print) is no
   // part of the state a case brings back.

@@ -207,6 +207,12 @@ struct Stop {
   std::string text;
   std::string sentence;
   Cause cause = Cause::Guard;
+  // What the stop did to the results, said the same way whatever stopped it:
+  // those written, and those emptied or left from an earlier calculation. A
+  // guard's sentence ends with it; a read's leaves it to the view.
+  std::string outcome = {};
+  // The sentence and its outcome, as a person is told them.
+  std::string told() const;
 };
 
 // Thrown inside a handler to stop the running action; the form catches it at
@@ -269,6 +275,9 @@ class Form {
   // as the window's rules end it, did not write them: pressing again with
   // these inputs leaves them as they are.
   std::vector<std::string> left_from_earlier() const;
+  // The results a calculation that stopped did not reach, still holding what
+  // an earlier one wrote: out of date, while those it wrote are current.
+  std::vector<std::string> earlier_results() const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
   // The calculation sheet of the last calculation. Lines are recorded only
@@ -340,6 +349,15 @@ class Form {
 
   // The stop of the most recent action, cleared when an action runs to its end.
   const std::optional<Stop>& last_stop() const { return last_stop_; }
+
+  // While a person is typing into a field, what each keystroke makes of it
+  // may be only the start of what they mean ("1" of "160"): a guard that stops
+  // on it empties nothing, and the results it did not reach stay, out of date.
+  void typing(bool on) { typing_ = on; }
+  // The typing has ended (the person left the field or pressed Enter): a
+  // guard's stop that stands empties the results it kept for the typing.
+  // True when something was emptied.
+  bool typing_done();
   const std::vector<Message>& messages() const { return messages_; }
   bool closed() const { return closed_; }
 
@@ -487,6 +505,9 @@ class Form {
   // from the inputs before, so they are drawn out of date. Return from the
   // handler after calling it.
   void ends_unfinished() { unfinished_ = true; }
+  // A word to the person about the running action, told as what a read took
+  // note of is (the status line, the command line's notices, the sheet's 提示).
+  void remark(std::string_view control, std::string sentence) const;
 
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d"); an
@@ -586,6 +607,9 @@ class Form {
   bool owned_by(const Control* actor, const Control& result) const;
   void note(Step step);
   void mark_results(const Control* actor, bool stale);
+  void mark_stopped(const Control* actor);
+  void empty_results(const std::vector<std::size_t>& slots);
+  std::string outcome_of_stop(bool emptied) const;
   void mark_dependents(const Control* actor, bool computed);
   std::vector<bool> reads_of(const Control& actor) const;
   std::string written_results() const;
@@ -619,6 +643,7 @@ class Form {
     bool changed = false;   // an input whose state the running action changed
     bool stale = false;     // a result left from other inputs
     bool left = false;      // stale only because the last calculation's rules left it
+    bool earlier = false;   // stale because a calculation that stopped did not reach it
     bool in_sheet = false;  // written by the calculation the sheet records
     // A result: the inputs (by slot) the calculation that wrote it read,
     // shared by every result of that calculation.
@@ -627,7 +652,13 @@ class Form {
   mutable std::vector<Track> track_;
   // A calculating control's last run: the inputs it read, by slot.
   std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
-  bool calculated_ = false;     // some calculation has run to its end
+  bool calculated_ = false;  // some calculation has run to its end
+  bool stopped_ = false;     // the last calculation stopped before its end
+  bool typing_ = false;      // see typing()
+  // What a guard's stop kept for the typing: the results it would have
+  // emptied, and the stop's sentence before what it says of them.
+  std::vector<std::size_t> kept_for_typing_;
+  std::string kept_sentence_;
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
   std::size_t changes_ = 0;     // controls changed by the running action

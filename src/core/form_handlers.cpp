@@ -118,6 +118,10 @@ void Form::take_note(std::string_view name, const Reading& r) const {
     sheet_reads_.push_back(r.advice);
 }
 
+void Form::remark(std::string_view control, std::string sentence) const {
+  take_note(control, {0, {}, std::move(sentence)});
+}
+
 double Form::strict(std::string_view name) const {
   Reading r = reading(name, false);
   if (!r.refusal.empty()) refuse_read(name, std::move(r.refusal));

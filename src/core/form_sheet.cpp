@@ -150,9 +150,10 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
       d.inputs.push_back({c.name, label_of(c.name), c.shown_symbol(), ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
                           c.options.domain});
-    } else if (track_[i].in_sheet && c.options.result && !c.options.report && c.visible &&
-               !c.text.empty() && (c.kind == Kind::Text || c.kind == Kind::List)) {
-      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit});
+    } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&
+               !c.options.report && c.visible && !c.text.empty() &&
+               (c.kind == Kind::Text || c.kind == Kind::List)) {
+      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit, !track_[i].in_sheet});
     }
   }
 }

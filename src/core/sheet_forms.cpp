@@ -177,7 +177,8 @@ std::string result_text(const SheetResult& r, Markup markup) {
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
   const std::string shown = in_markup(r.text, markup);
-  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown);
+  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
+         (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
@@ -214,7 +215,9 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" + verdict(c);
+    // The code's checks the window's rules leave out say so.
+    std::string s = std::string(c.review ? "校核　" : "") + styled(c.what, markup) + "：" +
+                    check_numbers(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -225,7 +228,8 @@ std::string note_text(const SheetNote& n, Markup markup) {
   std::string s = n.condition.empty()
                       ? std::string()
                       : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
-  return s + styled(n.text, markup) + beside(n.source, markup);
+  return std::string(n.review ? "校核：" : "") + s + styled(n.text, markup) +
+         beside(n.source, markup);
 }
 
 }  // namespace
@@ -528,24 +532,30 @@ std::string sheet_json(const SheetDocument& d) {
                   {"value", json_number(c.value)},
                   {"limit", json_number(c.limit)},
                   {"ok", c.ok},
-                  {"note", c.note}};
+                  {"note", c.note},
+                  {"review", c.review}};
     with_source(check, c.source);
     j["checks"].push_back(std::move(check));
   }
   j["notes"] = Json::array();
   for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}};
+    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
     with_source(note, n.source);
     j["notes"].push_back(std::move(note));
   }
   j["results"] = Json::array();
-  for (const SheetResult& r : d.results)
+  for (const SheetResult& r : d.results) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
+    if (r.earlier) j["results"].back()["earlier"] = true;
+  }
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption}, {"svg", p.svg}});
+    j["pictures"].push_back({{"caption", p.caption},
+                             {"width", json_number(p.width)},
+                             {"height", json_number(p.height)},
+                             {"svg", p.svg}});
   return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
@@ -640,7 +650,41 @@ std::string md(std::string_view s) {
 
 }  // namespace
 
-std::string sheet_markdown(const SheetDocument& d) {
+namespace {
+
+// A file name as a Markdown link's destination: the characters that would
+// end it or read as markup percent-encoded, the rest (Chinese included) as it is.
+std::string link_to(std::string_view name) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte <= 0x20 || byte == 0x7F ||
+        std::string_view("%()<>[]\\").find(c) != std::string_view::npos) {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Each picture and its caption, as the HTML has them.
+std::string markdown_pictures(const SheetDocument& d, const std::vector<std::string>& files) {
+  std::string out;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    const std::string caption = md(d.pictures[i].caption);
+    if (i < files.size()) out += "\n![" + caption + "](" + link_to(files[i]) + ")\n";
+    out += "\n*" + caption + "*\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
   const Sections s = sections_of(d, Markup::Unicode);
   std::string out = "# " + md(title_of(d)) + "\n\n";
   if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
@@ -668,7 +712,10 @@ std::string sheet_markdown(const SheetDocument& d) {
       return;
     }
     for (const std::string& item : items_of(s, which)) out += "- " + md(item) + "\n";
+    // The pictures go with the results they show.
+    if (which == 3) out += markdown_pictures(d, picture_files);
   });
+  if (s.results.empty()) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -837,6 +884,33 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   });
   if (s.results.empty()) out += html_pictures(d, pictures, keep);
   return out + "</body>\n</html>\n";
+}
+
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
+                                   const std::string& path) {
+  if (form != SheetForm::Markdown) return {{path, write_sheet(d, form)}};
+  // Beside the sheet, named after it: its folder, and its name without the extension.
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || dot < name_at) dot = path.size();
+  const std::string folder = path.substr(0, name_at), stem = path.substr(name_at, dot - name_at);
+  std::vector<SheetFile> files;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < d.pictures.size(); ++i) {
+    names.push_back(stem + "-" + std::to_string(i + 1) + ".svg");
+    files.push_back({folder + names.back(), d.pictures[i].svg});
+  }
+  files.push_back({path, sheet_markdown(d, names)});
+  return files;
+}
+
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path) {
+  for (const SheetFile& f : sheet_files(d, form, path)) {
+    const SaveResult saved = save_file(f.path, f.bytes, f.path == path ? "计算书" : "计算书的图");
+    if (!saved.ok) return saved;
+  }
+  return {true, {}};
 }
 
 std::string write_sheet(const SheetDocument& d, SheetForm form) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/save.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -24,9 +25,26 @@ enum class HtmlPictures { Inline, Referenced };
 
 std::string sheet_json(const SheetDocument& d);
 std::string sheet_text(const SheetDocument& d);
-std::string sheet_markdown(const SheetDocument& d);
+// Markdown links picture i to `picture_files[i]` (a name beside the sheet);
+// a picture with no file is named by its caption only.
+std::string sheet_markdown(const SheetDocument& d,
+                           const std::vector<std::string>& picture_files = {});
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
 std::string write_sheet(const SheetDocument& d, SheetForm form);
+
+// A file of a sheet: where it goes, and what it holds.
+struct SheetFile {
+  std::string path, bytes;
+};
+
+// The files a sheet is written as at `path`: the sheet itself, and for
+// Markdown each picture as an SVG file beside it, named after the sheet
+// ("KL-1.md" links "KL-1-1.svg", "KL-1-2.svg"), the pictures first.
+std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form, const std::string& path);
+
+// Saves those files as every file of the program is saved; the first that
+// fails is told, and the sheet is not written after a picture that failed.
+SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path);
 
 // The sentence at the top of a sheet that is not the sheet of a good, current
 // calculation (never calculated, stopped, ended early, inputs changed since);

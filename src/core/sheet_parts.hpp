@@ -1,7 +1,8 @@
 #pragma once
 // The parts every form a person reads is made of, written once for all of
 // them (text, Markdown, HTML, OpenDocument): the sections with their items in
-// a form's markup, and the title block's rows. Inside the sheet writers only.
+// a form's markup, and the title block's rows. Inside the sheet writers only
+// (the pictures' SVG among them).
 
 #include <functional>
 #include <string>

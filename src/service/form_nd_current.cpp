@@ -179,7 +179,9 @@ void Form_nd::deflection_limit_current(const Q& f, const Q& l0, bool cantilever)
   sketch_.limit = "1/" + shown("Text3", cantilever ? limit.n / 2 : limit.n);
   write("Text3", sketch_.limit);
   sketch_.allowed = limit.f_lim.v();
-  sketch_.exceeded = !sh.check(f <= limit.f_lim, {.source = &gb_t50010_2010::kDeflectionLimit});
+  // The window shows the limit and judges nothing: the sheet checks it (校核).
+  sketch_.exceeded =
+      !sh.check(f <= limit.f_lim, {.source = &gb_t50010_2010::kDeflectionLimit, .review = true});
 }
 
 }  // namespace zh

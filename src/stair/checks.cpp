@@ -91,7 +91,7 @@ void form_lt::limits() {
   if (!sh.recording()) return;
   if (edition() == 1) return limits_current();
   const gbj10_89::DeflectionLimit f = gbj10_89::deflection_limit(sh, geo_.l0, false);
-  sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source});
+  sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source, .review = true});
   gbj10_89::check_crack_width_indoors(sh, chk_.w);
 }
 

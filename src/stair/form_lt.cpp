@@ -192,10 +192,13 @@ void form_lt::design_and_check() {
   lfys();
 }
 
-// Emptying the spacing is no spacing typed: the chosen-bar step does not run
-// on the design before this one, so a calculation that stops after it shows
-// none of that design's bars as its own.
+// Emptying the spacing runs the chosen-bar step on the design before this one,
+// as every change of the spacing does: its results and the report are written
+// again with the spacing empty and the texts the fields hold now, before
+// anything of the new calculation is read. Its lines are the earlier design's,
+// not this calculation's.
 void form_lt::empty_spacing() {
+  if (text_of("Text14").empty()) return;
   const bool was = showing_;
   showing_ = true;
   try {
@@ -205,6 +208,10 @@ void form_lt::empty_spacing() {
     throw;
   }
   showing_ = was;
+  if (!designed_) return;
+  const Unrecorded earlier_design(sheet());
+  chosen_bar_step();
+  sketch_.drawn = false;
 }
 
 // Writing the thickness and the spacing here would run their change handlers
@@ -254,6 +261,8 @@ void form_lt::chosen_bar_step() {
   ndjs();
   lfys();
   limits();
+  // The 校核 of the window's own rules; the codes in force check their own.
+  if (edition() == 0) review(s_shown);
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();

@@ -57,6 +57,9 @@ class form_lt : public Form {
   void ndjs();    // deflection
   void lfys();    // crack width
   void limits();  // the deflection and crack width against their limits, in the sheet
+  // The code's checks of the slab the window's rules leave out (校核), for
+  // the bars at the spacing shown: least ratio, balanced depth, shear, spacing.
+  void review(const Q& spacing);
   // The codes in force (cmb_edition): the lists of their live loads by
   // building, concretes and bars, and the same steps by their rules.
   void edition_changed();

@@ -219,9 +219,10 @@ void form_lt::lfys_current() {
 void form_lt::limits_current() {
   Sheet& sh = sheet();
   const gb_t50010_2010::DeflectionLimit f = gb_t50010_2010::deflection_limit(sh, geo_.l0, false);
-  sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = &gb_t50010_2010::kDeflectionLimit});
+  sh.check(chk_.f <= f.f_lim,
+           {.note = "跨中挠度", .source = &gb_t50010_2010::kDeflectionLimit, .review = true});
   const Q w_lim = table_value("w_lim", gb_t50010_2010::kCrackLimit, "cmb_env", {.unit = "mm"});
-  gb_t50010_2010::check_crack_width(sh, chk_.w, w_lim);
+  gb_t50010_2010::check_crack_width(sh, chk_.w, w_lim, true);
   gb55008_2021::check_least_grade(sh, grade_of("cmb_concrete"));
 }
 

@@ -55,8 +55,10 @@ bool display_available(int argc, char** argv) {
 // Qt's offscreen platform has an 800×600 screen of its own unless it is given
 // one. Windows laid out there without a display, for a screenshot or a sheet,
 // are laid out as on a small desktop instead: 1024×768 less a title bar, the
-// screen the guide's pictures are taken on. The platform reads the screen as
-// the application starts; then the setting is as the person gave it again.
+// screen the guide's pictures are taken on, at twice the density of an
+// ordinary one (the guide shows them at half their pixels: sharp on such a
+// screen, smoothly scaled on an ordinary one). The platform reads the screen
+// as the application starts; then the setting is as the person gave it again.
 class SmallScreen {
  public:
   SmallScreen() {
@@ -64,7 +66,7 @@ class SmallScreen {
     file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
     if (!file_.open()) return;
     file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
-                R"("height": 738, "logicalDpi": 96, "dpr": 1}]})");
+                R"("height": 738, "logicalDpi": 96, "dpr": 2}]})");
     if (!file_.flush()) return;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
     given_ = true;

@@ -7,14 +7,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
-#include <QWidget>
 #include <cstring>
 
 #include "core/product.hpp"
@@ -29,9 +27,6 @@ namespace {
 constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
 constexpr const char* kPictureScheme = "zh-picture:";
 constexpr double kCssDpi = 96;
-// The SVG generator's own resolution: its pictures measure a pixel of the
-// window as 1/72 inch, a little larger on paper than on the screen.
-constexpr double kSvgDpi = 72;
 
 QString qstr(const std::string& s) {
   return QString::fromStdString(s);
@@ -131,25 +126,6 @@ QByteArray odt_bytes(const SheetDocument& d) {
 
 }  // namespace
 
-SheetPicture picture_of(QWidget& drawing, const std::string& caption) {
-  QByteArray svg;
-  QBuffer buffer(&svg);
-  QSvgGenerator generator;
-  generator.setOutputDevice(&buffer);
-  generator.setSize(drawing.size());
-  generator.setViewBox(QRect(QPoint(0, 0), drawing.size()));
-  generator.setTitle(qstr(caption));
-  {
-    QPainter painter(&generator);
-    drawing.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-  }
-  // Standing inside a page, the picture starts at its <svg> element.
-  const qsizetype start = svg.indexOf("<svg");
-  const double css = kCssDpi / kSvgDpi;
-  return {caption, (start < 0 ? svg : svg.mid(start)).toStdString(), drawing.width() * css,
-          drawing.height() * css};
-}
-
 std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
   auto doc = std::make_unique<QTextDocument>();
   for (std::size_t i = 0; i < d.pictures.size(); ++i)
@@ -187,7 +163,7 @@ SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
   const std::optional<SheetForm> form = sheet_form_of(path);
   if (!form)
     return {false, "计算书“" + path + "”的扩展名不是 .pdf、.odt、.html、.txt、.json 或 .md。"};
-  return save_file(path, write_sheet(d, *form), "计算书");
+  return save_sheet(d, *form, path);
 }
 
 void print_sheet(const SheetDocument& d, QPrinter& printer) {

@@ -1,8 +1,8 @@
 #pragma once
-// The calculation sheet as the window makes it: the window's sketches as
-// vector pictures, a text document to preview and print (its pictures drawn
-// as vector graphics), and the files a person exports — PDF and ODT through
-// Qt, the other forms through the program's own writers.
+// The calculation sheet as the window makes it: a text document to preview
+// and print (its pictures drawn from their SVG as vector graphics), and the
+// files a person exports — PDF and ODT through Qt, the other forms through
+// the program's own writers.
 
 #include <QString>
 #include <memory>
@@ -14,12 +14,8 @@
 
 class QPrinter;
 class QTextDocument;
-class QWidget;
 
 namespace zh {
-
-// A window's drawing as SVG, at the size it has on the screen.
-SheetPicture picture_of(QWidget& drawing, const std::string& caption);
 
 // The sheet as a text document, each picture an object drawn from its SVG
 // (vector on paper and in a PDF).

@@ -111,13 +111,17 @@ void Window::fit_to_contents() {
   const QRect room = screen->availableGeometry();
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
   natural_ = natural_.expandedTo(need);
-  take_size(within(need, room.size() - frame).expandedTo(size()));
-  // Grown past the screen's foot or its right edge (a window of another code
-  // edition is wider), it moves up or left as far as it must.
+  take_size(within(need, room.size() - frame).expandedTo(least_size()));
+  // Grown past the screen's foot or its right edge, it moves up or left as
+  // far as it must, so its close box stays in reach.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
-  const int left = std::max(room.left(), x() - std::max(0, outer.right() - room.right()));
-  const int up = std::max(room.top(), y() - std::max(0, outer.bottom() - room.bottom()));
-  if (left != x() || up != y()) move(left, up);
+  const int left = outer.right() > room.right()
+                       ? std::max(room.left(), outer.left() - (outer.right() - room.right()))
+                       : outer.left();
+  const int top = outer.bottom() > room.bottom()
+                      ? std::max(room.top(), outer.top() - (outer.bottom() - room.bottom()))
+                      : outer.top();
+  if (left != outer.left() || top != outer.top()) move(left, top);
 }
 
 // Once shown the real frame is known: a window that still stands past the

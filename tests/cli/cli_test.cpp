@@ -20,6 +20,8 @@
 #include "core/encoding.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"
+#include "windows/pictures.hpp"
+#include "windows/registry.hpp"
 
 namespace {
 
@@ -252,6 +254,44 @@ TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   const CliRun damaged = cli({"--case", dir.file("bad.zhc", "{\"format\": 1,")});
   EXPECT_EQ(damaged.status, 2);
   EXPECT_NE(damaged.err.find("JSON 格式有误"), std::string::npos) << damaged.err;
+}
+
+// A press that stops leaves what it wrote current and marks, control by
+// control, the results an earlier press left.
+TEST(Cli, ResultsLeftFromAnEarlierPressSaySo) {
+  const CliRun r = cli({"Form_fjgj", "Command1!", "cmb_sd=IV级", "Command1!"});
+  EXPECT_EQ(r.status, 1);
+  const auto control = [&](const std::string& name) {
+    const std::size_t at = r.out.find("\"" + name + "\": {");
+    return r.out.substr(at, r.out.find('}', at) - at);
+  };
+  EXPECT_NE(control("txt_dj").find("\"current\": false"), std::string::npos) << r.out;
+  EXPECT_EQ(control("Txt_gj").find("\"current\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"current\": false,\n  \"closed\""), std::string::npos) << r.out;
+}
+
+// A case keeps the presses a person made with a bad input on the way; they
+// are no errors of its replay, which ends where the person was. A later step
+// that stops still is one; a case whose last press stopped says so.
+TEST(Cli, ACaseReplaysWithoutTheRefusalsOnTheWay) {
+  const TempDir dir;
+  const std::string c =
+      dir.file("beam.zhc", R"({"format": 1, "window": "Form_zjpl", "steps": )"
+                           R"(["Text2=x", "Command1!", "Text2=250", "Command1!"]})");
+  const CliRun r = cli({"--case", c});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"errors\": []"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"stopped\""), std::string::npos) << r.out;
+  EXPECT_EQ(cli({"--case", c, "--get", "Text3"}).out, "4\n");
+  const CliRun later = cli({"--case", c, "Text5=x", "Command1!"});
+  EXPECT_EQ(later.status, 1);
+  EXPECT_NE(later.out.find("\"step\": 6"), std::string::npos) << later.out;
+  const std::string ends = dir.file(
+      "ends.zhc", R"({"format": 1, "window": "Form_zjpl", "steps": ["Text2=x", "Command1!"]})");
+  const CliRun stopped = cli({"--case", ends});
+  EXPECT_EQ(stopped.status, 0);
+  EXPECT_NE(stopped.out.find("\"stopped\": {"), std::string::npos) << stopped.out;
+  EXPECT_NE(stopped.out.find("\"current\": false"), std::string::npos) << stopped.out;
 }
 
 // A table as spreadsheets write it: quoted cells (a thousands comma, a line
@@ -688,6 +728,48 @@ TEST(CliSheets, OneWindowWritesItsSheetInTheFormItsNameAsks) {
   EXPECT_FALSE(std::filesystem::exists(dir.path / "a.pdf"));
 }
 
+// Every window's sheet from the command line carries its pictures as the
+// window's does: inline SVG in the HTML, the SVG with its size in the JSON,
+// and for Markdown an SVG file beside the sheet that it links.
+TEST(CliSheets, SheetsCarryTheWindowsPictures) {
+  TempDir dir;
+  for (const zh::WindowEntry& w : zh::windows()) {
+    SCOPED_TRACE(w.name);
+    const std::unique_ptr<zh::Form> form = w.make();
+    std::vector<std::string> args = {w.name};
+    std::size_t pictures = 0;
+    for (const zh::Control& c : form->controls()) {
+      if (c.kind == zh::Kind::Button && c.options.calculates && args.size() == 1)
+        args.push_back(c.name + "!");
+      pictures += c.kind == zh::Kind::Picture && zh::find_picture(*form, c) ? 1 : 0;
+    }
+    const std::string html = (dir.path / (w.name + ".html")).string();
+    args.insert(args.end(), {"--sheet", html});
+    cli(args);
+    const std::string page = file_bytes(html);
+    std::size_t svgs = 0;
+    for (std::size_t at = 0; (at = page.find("<svg xmlns=", at)) != std::string::npos; ++at) ++svgs;
+    EXPECT_EQ(svgs, pictures);
+  }
+
+  const std::string json = (dir.path / "kkl.json").string(),
+                    md = (dir.path / "孔 洞(1).md").string();
+  ASSERT_EQ(cli({"Form_kkl", "cmd_js!", "--sheet", json}).status, 0);
+  const auto j = nlohmann::json::parse(file_bytes(json));
+  ASSERT_EQ(j["pictures"].size(), 2u);
+  EXPECT_EQ(j["pictures"][0]["caption"], "圆孔位置及补强钢筋示意");
+  EXPECT_EQ(j["pictures"][0]["width"], 400);
+  EXPECT_EQ(j["pictures"][0]["height"], 258);
+  EXPECT_EQ(j["pictures"][1]["svg"].get<std::string>().rfind("<svg", 0), 0u);
+
+  ASSERT_EQ(cli({"Form_kkl", "cmd_js!", "--sheet", md}).status, 0);
+  const std::string sheet = file_bytes(md);
+  EXPECT_NE(sheet.find("![圆孔位置及补强钢筋示意](孔%20洞%281%29-1.svg)"), std::string::npos)
+      << sheet;
+  EXPECT_NE(sheet.find("![相邻圆孔示意](孔%20洞%281%29-2.svg)"), std::string::npos);
+  EXPECT_EQ(file_bytes(dir.path / "孔 洞(1)-2.svg"), j["pictures"][1]["svg"].get<std::string>());
+}
+
 // A batch writes one sheet a row into the folder, named by the member column
 // (which names no control) or else by the row number.
 TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
@@ -706,11 +788,16 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
   for (const auto& e : std::filesystem::directory_iterator(out))
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"KL-1.md", "KL-1_第5行.md", "KL_2.md", "第3行.md"}));
+  // Each sheet with its picture beside it, named after it.
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg", "KL-1_第5行.md",
+                                      "KL_2-1.svg", "KL_2.md", "第3行-1.svg", "第3行.md"}));
   const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
   EXPECT_NE(sheet.find("| 工程名称 | 一号楼 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("| 构件编号 | KL/2 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("梁宽度 b：250 mm"), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("![梁截面单排纵筋示意](KL_2-1.svg)"), std::string::npos) << sheet;
+  EXPECT_EQ(file_bytes(std::filesystem::path(out) / "KL_2-1.svg").rfind("<svg", 0), 0u);
 
   const CliRun bad = cli({"Form_zjpl", "--cases", table, "--sheets", out, "--sheet-form", "pdf"});
   EXPECT_EQ(bad.status, 2);

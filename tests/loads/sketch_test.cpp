@@ -7,7 +7,9 @@
 
 #include <vector>
 
+#include "../support/picture_check.hpp"
 #include "../support/window.hpp"
+#include "loads/drawings/form_lmhz.hpp"
 #include "loads/form_lmhz.hpp"
 
 namespace zh {
@@ -26,6 +28,8 @@ TEST(FloorSketch, DefaultFloor) {
   EXPECT_EQ(thicknesses(s), (std::vector<double>{0, 0, 20, 100, 20}));
   EXPECT_EQ(s.finish, "大理石");
   EXPECT_FALSE(s.equipment);
+  for (const char* label : {"大理石", "水泥砂浆面层", "楼板", "纸筋灰底层", "100"})
+    EXPECT_TRUE(test::writes(picture_of(s, {300, 190}), label)) << label;
 }
 
 TEST(FloorSketch, CoveredFloorWithItsOwnFinish) {
@@ -36,6 +40,8 @@ TEST(FloorSketch, CoveredFloorWithItsOwnFinish) {
   EXPECT_EQ(thicknesses(s), (std::vector<double>{600, 0, 0, 100, 20}));
   EXPECT_EQ(s.finish, "地砖");
   EXPECT_TRUE(s.equipment);
+  for (const char* label : {"覆土", "地砖", "设备吊管", "600"})
+    EXPECT_TRUE(test::writes(picture_of(s, {300, 190}), label)) << label;
   // The cover unticked keeps its fields' texts but is not drawn.
   w.run({"Check3!", "Command1!"});
   EXPECT_EQ(thicknesses(s), (std::vector<double>{0, 0, 0, 100, 20}));

@@ -35,13 +35,15 @@ expect() {
   while IFS= read -r page; do
     i=$((i + 1))
     case $page in
-      工程名称：一号楼构件编号：KL-1*"第${i}页共${got}页") ;;
+      # A picture's values beside its drawing may read back after the footer.
+      工程名称：一号楼构件编号：KL-1*"第${i}页共${got}页"*) ;;
       *) echo "FAIL: $name page $i: $page"; failures=$((failures + 1)) ;;
     esac
   done < "$work/$name.pages"
 }
 
-print zjpl Form_zjpl Command1!
+# One bar a layer: two counts and the picture, no spacing to check.
+print zjpl Form_zjpl Text2=70 Command1!
 expect zjpl 1
 print stair form_lt command1!
 expect stair +

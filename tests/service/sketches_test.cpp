@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include "../support/picture_check.hpp"
 #include "../support/window.hpp"
+#include "service/drawings/form_lf.hpp"
+#include "service/drawings/form_nd.hpp"
 #include "service/form_lf.hpp"
 #include "service/form_nd.hpp"
 
@@ -27,6 +30,10 @@ TEST(ServiceSketches, Deflection) {
   EXPECT_EQ(s.limit, "1/200");
   EXPECT_DOUBLE_EQ(s.allowed, 18);
   EXPECT_TRUE(s.exceeded);
+  const drawing::Size size{330, 300};
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 3);
+  for (const char* label : {"f=24.6mm", "f/l0=1/146", "1/200", "超过允许挠度"})
+    EXPECT_TRUE(test::writes(picture_of(s, size), label)) << label;
   // An I section with compression bars, within its limit.
   w.run({"txt_hf=100", "txt_bf=600", "txt_hfl=120", "txt_bfl=400", "txt_ny=2", "txt_ms=50",
          "txt_ml=30", "Command1!"});
@@ -35,6 +42,8 @@ TEST(ServiceSketches, Deflection) {
   EXPECT_EQ(s.f_text, "4.6");
   EXPECT_EQ(s.ratio, "1/782");
   EXPECT_FALSE(s.exceeded);
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 3 + 2);
+  EXPECT_TRUE(test::writes(picture_of(s, size), "满足允许挠度"));
   // No effective depth left under the cover.
   w.run({"txt_h=20"});
   w.stopped_press();
@@ -55,6 +64,10 @@ TEST(ServiceSketches, CrackWidth) {
             (std::vector<double>{0.2, 0.3, 0.4}));
   EXPECT_EQ((std::vector<bool>(std::begin(s.within), std::end(s.within))),
             (std::vector<bool>{false, true, true}));
+  const drawing::Size size{300, 250};
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 3);
+  for (const char* label : {"3D25", "w=.275mm", "[w]=.2", "超过[w]=.2"})
+    EXPECT_TRUE(test::writes(picture_of(s, size), label)) << label;
   // Five bars in two rows: the centroid 25 + d + 20 from the tension face.
   w.run({"cmb_gjpl#1", "txt_nl=5", "Command1!"});
   EXPECT_TRUE(s.two_rows);
@@ -62,6 +75,9 @@ TEST(ServiceSketches, CrackWidth) {
   EXPECT_EQ(s.w_text, ".139");
   EXPECT_EQ((std::vector<bool>(std::begin(s.within), std::end(s.within))),
             (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 5);
+  EXPECT_TRUE(test::writes(picture_of(s, size), "5D25(双排)"));
+  EXPECT_TRUE(test::writes(picture_of(s, size), "满足各允许值"));
   // A member the window does not compute leaves the picture as the result.
   w.run({"cmb_gj#0", "Command1!"});
   EXPECT_TRUE(s.drawn);

@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "../support/picture_check.hpp"
 #include "../support/window.hpp"
 #include "core/numeric.hpp"
+#include "stair/drawings/form_lt.hpp"
 #include "stair/form_lt.hpp"
 
 namespace zh {
@@ -24,6 +26,8 @@ TEST(StairSketch, DefaultFlight) {
   const form_lt::Sketch& s = w.form.sketch();
   EXPECT_TRUE(s.drawn);
   EXPECT_EQ(flight(s), (std::vector<double>{8, 9, 250, 166.6, 1500, 2000, 0, 0, 80, 10, 180}));
+  for (const char* label : {"D10@180", "h=80", "8×250=2000", "1500"})
+    EXPECT_TRUE(test::writes(picture_of(s, {540, 210}), label)) << label;
 }
 
 TEST(StairSketch, LandingsAndTypedValues) {
@@ -31,6 +35,9 @@ TEST(StairSketch, LandingsAndTypedValues) {
   const form_lt::Sketch& s = w.form.sketch();
   EXPECT_TRUE(s.drawn);
   EXPECT_EQ(flight(s), (std::vector<double>{8, 9, 250, 166.6, 1500, 2000, 600, 900, 130, 10, 111}));
+  // The landings folded into the span each have their length below.
+  for (const char* label : {"900", "8×250=2000", "600", "h=130"})
+    EXPECT_TRUE(test::writes(picture_of(s, {540, 210}), label)) << label;
   // A thickness typed draws the flight at it with the bars computed for it,
   // a spacing typed after that with the typed spacing.
   w.run({"text11=200"});

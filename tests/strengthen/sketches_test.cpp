@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "../support/picture_check.hpp"
 #include "../support/window.hpp"
+#include "strengthen/drawings/form_jg.hpp"
 #include "strengthen/form_jg.hpp"
 
 namespace zh {
@@ -25,6 +27,10 @@ TEST(StrengthenSketches, BondedPlates) {
   EXPECT_EQ(s.top, 87);
   EXPECT_TRUE(s.u);
   EXPECT_EQ((std::vector<double>{s.tU, s.bu, s.Lu, s.sU}), (std::vector<double>{3, 24, 150, 100}));
+  const drawing::Size size{360, 230};
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 3 + 2);
+  for (const char* label : {"底板 4×131", "面板 4×87", "U板 3×24@100", "底筋 3D25", "面筋 2D25"})
+    EXPECT_TRUE(test::writes(picture_of(s, size), label)) << label;
   // A width typed after the press is the soffit plate drawn.
   w.run({"Text9=200"});
   EXPECT_TRUE(s.drawn);
@@ -36,6 +42,9 @@ TEST(StrengthenSketches, BondedPlates) {
   EXPECT_EQ(s.bottom, 0);
   EXPECT_EQ(s.top, 0);
   EXPECT_FALSE(s.u);
+  // Two rows about a small centroid still stand inside the beam.
+  EXPECT_EQ(test::bars_in(picture_of(s, size)), 3 + 2);
+  EXPECT_FALSE(test::writes(picture_of(s, size), "底板 4×0"));
   // No effective depth under the cover.
   w.run({"Txt_lg(1)=30"});
   w.stopped_press();

@@ -1,17 +1,25 @@
 // Every calculator's picture in its window: a line of text before a press,
 // the member in ink, steel and dimension colours after it, pale while the
 // results are out of date, in the window's calculation sheet with its
-// caption, and painted whatever sizes the press was given.
+// caption, and painted whatever sizes the press was given. Each text is
+// painted within the room its estimate gives it, and the sheet's SVG draws
+// what the window paints.
 
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <string>
 #include <vector>
 
 #include "core/step.hpp"
+#include "drawing/geometry.hpp"
 #include "support.hpp"
 #include "ui/drawings/drawing.hpp"
+#include "ui/drawings/painter.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
 
@@ -38,12 +46,29 @@ class DrawingsTest : public QObject {
   static int ink_pixels(const QImage& image) {
     return count(image, [](QColor c) { return c.lightness() < 200; });
   }
+  template <typename Tint>
+  static double coverage(const QImage& image, Tint tint) {
+    double n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += tint(image.pixelColor(x, y));
+    return n;
+  }
   template <typename Test>
   static int count(const QImage& image, Test test) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y)) ? 1 : 0;
     return n;
+  }
+
+  // The window's sketches, in the order its pictures are declared.
+  static std::vector<Drawing*> drawings(FormWindow& w) {
+    std::vector<Drawing*> out;
+    for (const Control& c : w.form().controls())
+      if (c.kind == Kind::Picture)
+        if (auto* d = dynamic_cast<Drawing*>(w.findChild<QWidget*>(c.name.c_str())))
+          out.push_back(d);
+    return out;
   }
 
   static bool run(FormWindow& w, const std::vector<std::string>& steps) {
@@ -121,6 +146,109 @@ class DrawingsTest : public QObject {
     QCOMPARE(steel_pixels(pale), 0);
     QCOMPARE(dimension_pixels(pale), 0);
     QVERIFY(ink_pixels(pale) > 0);
+  }
+
+  // Every text of every picture after its press, painted alone in the
+  // window's face: no ink outside the box its estimate gives it (turned with
+  // it), a pixel of smoothing aside.
+  void texts_are_painted_within_their_estimated_room() {
+    test::AnsweredDialogs dialogs;
+    int texts = 0;
+    for (const WindowEntry& entry : windows()) {
+      FormWindow w(make_form(entry.name), Today{});
+      w.show();
+      const std::string press = calculate(w.form());
+      if (!press.empty()) run(w, {press + "!"});
+      for (Drawing* d : drawings(w)) {
+        d->resize(d->sizeHint());
+        const drawing::Picture whole = d->picture();
+        for (const drawing::Item& item : whole.items) {
+          const auto* t = std::get_if<drawing::Text>(&item);
+          if (!t || t->text.empty()) continue;
+          drawing::Text alone = *t;
+          alone.patch = false;
+          alone.colour = drawing::kInk;
+          drawing::Picture one{.size = whole.size};
+          one.add(alone);
+          QImage image(d->size(), QImage::Format_ARGB32);
+          image.fill(Qt::white);
+          {
+            QPainter p(&image);
+            p.setFont(d->font());
+            paint(p, one, QRectF(image.rect()));
+          }
+          // The box grown by the pixel a smoothed edge reaches into.
+          QPolygonF room;
+          for (const drawing::Point c : drawing::text_area(alone, 1)) room << QPointF(c.x, c.y);
+          int outside = 0;
+          for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+              if (image.pixelColor(x, y).lightness() < 200 &&
+                  !room.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
+                ++outside;
+          QVERIFY2(outside == 0, qPrintable(QString::fromStdString(entry.name + ": “" + t->text +
+                                                                   "” has ink outside its room")));
+          ++texts;
+        }
+      }
+    }
+    QVERIFY(texts > 100);
+  }
+
+  // The sheet's SVG, read back by Qt's renderer, draws what the window's
+  // painter draws: the same steel, dimensions and ink, to within what
+  // smoothing and the faces make of it.
+  void the_sheet_draws_what_the_window_paints() {
+    test::AnsweredDialogs dialogs;
+    for (const WindowEntry& entry : windows()) {
+      FormWindow w(make_form(entry.name), Today{});
+      w.show();
+      const std::string press = calculate(w.form());
+      if (!press.empty()) run(w, {press + "!"});
+      const SheetDocument sheet = w.sheet_document({});
+      const std::vector<Drawing*> shown = drawings(w);
+      QCOMPARE(sheet.pictures.size(), shown.size());
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string name = entry.name + " " + std::to_string(i);
+        const QByteArray svg = QByteArray::fromStdString(sheet.pictures[i].svg);
+        QXmlStreamReader xml(svg);
+        while (!xml.atEnd()) xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(QString::fromStdString(name) + xml.errorString()));
+        // The window's painter at the size the sheet draws the picture at.
+        Drawing* d = shown[i];
+        d->resize(int(sheet.pictures[i].width), int(sheet.pictures[i].height));
+        QImage painted(d->size(), QImage::Format_ARGB32),
+            rendered(d->size(), QImage::Format_ARGB32);
+        painted.fill(Qt::white);
+        rendered.fill(Qt::white);
+        {
+          QPainter p(&painted);
+          p.setFont(d->font());
+          paint(p, d->picture(), QRectF(painted.rect()));
+        }
+        {
+          QSvgRenderer renderer(svg);
+          QVERIFY(renderer.isValid());
+          QPainter p(&rendered);
+          renderer.render(&p, QRectF(rendered.rect()));
+        }
+        // How much of the picture each colour covers, a pixel part ink, part
+        // white counting by its part: smoothing differs, the amount does not.
+        const auto steel = [](QColor c) { return std::max(0, c.red() - c.green()) / 150.0; };
+        const auto blue = [](QColor c) { return std::max(0, c.blue() - c.red()) / 160.0; };
+        const auto ink = [](QColor c) { return (255 - c.lightness()) / 255.0; };
+        for (const auto& [what, tint] : {std::pair<const char*, double (*)(QColor)>{"steel", steel},
+                                         {"dimensions", blue},
+                                         {"ink", ink}}) {
+          const double a = coverage(painted, tint), b = coverage(rendered, tint);
+          QVERIFY2(std::abs(a - b) <= 0.08 * std::max(a, b) + 10,
+                   qPrintable(QString("%1 %2: %3 painted, %4 from the SVG")
+                                  .arg(QString::fromStdString(name), what)
+                                  .arg(a)
+                                  .arg(b)));
+        }
+      }
+    }
   }
 
   // Sizes far from a member's, and actions that stop, paint inside the picture.

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/picture_check.hpp"
 #include "../support/window.hpp"
+#include "wall/drawings/form_ysgj.hpp"
 
 namespace zh {
 namespace {
@@ -196,6 +198,32 @@ TEST(Form_ysgj, ChangingTheWallTypeClearsWhatItDoesNotCompute) {
   w.run({"cmb_qnx#2", "Command1!"});
   EXPECT_EQ(w.get("Text16"), "");
   EXPECT_EQ(w.get("Text15"), "");
+}
+
+// The plan draws the bars the press found in the first segment, and what
+// each segment holds, for every wall end.
+TEST(Form_ysgj, ThePlanDrawsTheBarsAndLegsOfThePress) {
+  struct Case {
+    std::vector<std::string> steps;
+    int bars;
+    std::string first, second;
+  } cases[] = {
+      {{"Command1!"}, 6, "第一段：L方向4肢，bw段2肢，纵筋：6D20", "第二段：另加1肢，bw段2肢"},
+      {{"cmb_qnx#1", "Text8=300", "Command1!"},
+       14,
+       "第一段：翼缘bf段4肢，bw段1肢，纵筋：14根",
+       "第二段：翼缘区另加1肢，bw段另加0肢"},
+      {{"cmb_qnx#3", "Text9=800", "Command1!"}, 0, "第一段：端柱按柱构造要求", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps.front());
+    Window w;
+    w.run(c.steps);
+    const drawing::Picture p = picture_of(w.form.sketch(), {440, 430});
+    EXPECT_EQ(test::bars_in(p), c.bars);
+    EXPECT_TRUE(test::writes(p, c.first));
+    EXPECT_EQ(test::writes(p, c.second), !c.second.empty());
+  }
 }
 
 // After a notice (the window's own or a refusal's) the leg results are empty,

@@ -4,77 +4,31 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
-#include <functional>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "core/numeric.hpp"
-#include "ui/drawings/form_fjgj.hpp"
-#include "ui/drawings/form_gjpl.hpp"
-#include "ui/drawings/form_jg.hpp"
-#include "ui/drawings/form_kkl.hpp"
-#include "ui/drawings/form_lf.hpp"
-#include "ui/drawings/form_lmhz.hpp"
-#include "ui/drawings/form_lpgl.hpp"
-#include "ui/drawings/form_lt.hpp"
-#include "ui/drawings/form_nd.hpp"
-#include "ui/drawings/form_tyl.hpp"
-#include "ui/drawings/form_yj.hpp"
-#include "ui/drawings/form_ysgj.hpp"
-#include "ui/drawings/form_zjpl.hpp"
-#include "ui/drawings/form_zlgj.hpp"
+#include "ui/drawings/painter.hpp"
 
 namespace zh {
 namespace {
 
-using Factory = std::function<Drawing*(const Form&, QWidget*)>;
-
-struct Sketch {
-  std::string key;      // "window.picture"
-  std::string caption;  // what it shows, in the calculation sheet
-  Factory make;
-};
-
-template <typename D>
-Sketch sketch(std::string window_and_picture, std::string caption) {
-  return {std::move(window_and_picture), std::move(caption),
-          [](const Form& form, QWidget* parent) -> Drawing* { return new D(form, parent); }};
-}
-
-// Every sketch, as "window.picture". Add a line here for a new one.
-const std::vector<Sketch>& sketches() {
-  static const std::vector<Sketch> all = {
-      sketch<RetainingWallSketch>("Form_tyl.Image1", "挡土墙及土压力示意"),
-      sketch<OpeningSketch>("Form_kkl.Picture1", "圆孔位置及补强钢筋示意"),
-      sketch<NeighbourOpeningsSketch>("Form_kkl.Picture2", "相邻圆孔示意"),
-      sketch<WallEndDrawing>("Form_ysgj.Picture1", "剪力墙端部约束边缘构件示意"),
-      sketch<BarLayersDrawing>("Form_zjpl.Picture1", "梁截面单排纵筋示意"),
-      sketch<BarSelectionDrawing>("Form_gjpl.Picture1", "梁截面纵向钢筋配置示意"),
-      sketch<StirrupZonesDrawing>("Form_lpgl.Picture1", "梁箍筋加密区与非加密区示意"),
-      sketch<HangerDrawing>("Form_fjgj.Picture1", "主次梁相交处附加箍筋及吊筋示意"),
-      sketch<FoldedBeamDrawing>("Form_zlgj.Picture1", "折梁内折角处附加箍筋示意"),
-      sketch<SideBarsDrawing>("Form_yj.Picture1", "梁侧腰筋布置示意"),
-      sketch<DeflectionDrawing>("Form_nd.Picture1", "截面配筋及挠度与允许值示意"),
-      sketch<CrackWidthDrawing>("Form_lf.Picture1", "截面配筋及裂缝宽度与允许值示意"),
-      sketch<PlatedBeamDrawing>("Form_jg.Picture1", "加固后梁截面及粘贴钢板示意"),
-      sketch<StairFlightDrawing>("form_lt.Picture1", "梯段剖面及梯板受力钢筋示意"),
-      sketch<FloorLayersDrawing>("form_lmhz.Picture1", "楼面构造层次示意"),
-  };
-  return all;
-}
-
-const Sketch* find_sketch(const Form& form, const Control& picture) {
-  const std::string key = form.name() + "." + picture.name;
-  for (const Sketch& s : sketches())
-    if (s.key == key) return &s;
-  return nullptr;
+QSize q(drawing::Size s) {
+  return {static_cast<int>(std::lround(s.width)), static_cast<int>(std::lround(s.height))};
 }
 
 }  // namespace
 
-Drawing::Drawing(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+Drawing::Drawing(const Form& form, const PictureEntry& entry, QWidget* parent)
+    : QWidget(parent), form_(form), entry_(entry) {
+  // A picture with no background stands on the window's own.
+  setAttribute(Qt::WA_OpaquePaintEvent, entry.make(form, entry.natural).background.has_value());
+}
+
+QSize Drawing::sizeHint() const {
+  return q(entry_.natural);
+}
+
+QSize Drawing::minimumSizeHint() const {
+  return q(entry_.least);
 }
 
 void Drawing::redraw() {
@@ -82,8 +36,17 @@ void Drawing::redraw() {
   update();
 }
 
-// On screen or grabbed into an image the kept look stands in for the sketch;
-// drawn into a sheet's vector picture or a printer it is drawn as lines.
+drawing::Picture Drawing::picture() const {
+  return draw_picture(entry_, form_, {double(width()), double(height())}, out_of_date());
+}
+
+void Drawing::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paint(p, picture(), QRectF(rect()));
+}
+
+// On screen or grabbed into an image the kept look stands in for the picture;
+// drawn into a vector picture or a printer it is drawn as lines.
 bool Drawing::painted_as_image() const {
   const QPaintEngine* engine = nullptr;
   if (const QPainter* shared = sharedPainter())
@@ -116,19 +79,9 @@ void Drawing::draw_out_of_date_look() {
   out_of_date_look_.keep(std::move(look));
 }
 
-double Drawing::value(std::string_view control) const {
-  const double v = zh::lenient(form_.text_of(control));
-  return std::isfinite(v) ? v : 0;
-}
-
 Drawing* make_drawing(const Form& form, const Control& picture, QWidget* parent) {
-  const Sketch* s = find_sketch(form, picture);
-  return s ? s->make(form, parent) : nullptr;
-}
-
-std::string drawing_caption(const Form& form, const Control& picture) {
-  const Sketch* s = find_sketch(form, picture);
-  return s ? s->caption : std::string("示意图");
+  const PictureEntry* e = find_picture(form, picture);
+  return e ? new Drawing(form, *e, parent) : nullptr;
 }
 
 }  // namespace zh
