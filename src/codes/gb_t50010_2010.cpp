@@ -1,5 +1,7 @@
 #include "codes/gb_t50010_2010.hpp"
 
+#include "codes/section_terms.hpp"
+
 namespace zh::gb_t50010_2010 {
 namespace {
 
@@ -81,16 +83,11 @@ Q cover_of_bars(Sheet& s, const Q& c) {
 }
 
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h, const Q& bf, const Q& hf) {
-  return s.let("A_te", 0.5 * b * h + (bf - b) * hf,
-               {.unit = "mm²",
-                .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘",
-                .source = &kCrackTerms});
+  return section_terms::effective_tension_area(s, b, h, bf, hf, &kCrackTerms);
 }
 
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h) {
-  return s.let(
-      "A_te", 0.5 * b * h,
-      {.unit = "mm²", .note = "有效受拉混凝土截面面积：矩形截面的一半", .source = &kCrackTerms});
+  return section_terms::effective_tension_area(s, b, h, &kCrackTerms);
 }
 
 Q tension_ratio(Sheet& s, const Q& As, const Q& Ate) {
@@ -146,17 +143,16 @@ bool check_crack_width(Sheet& s, const Q& w, const Q& w_lim, bool review) {
 // ---- stiffness and deflection --------------------------------------------------
 
 Q modular_ratio(Sheet& s, const Q& Es, const Q& Ec) {
-  return s.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比", .source = &kStiffnessTerms});
+  return section_terms::modular_ratio(s, Es, Ec, &kStiffnessTerms);
 }
 
 Q bar_ratio(Sheet& s, std::string_view symbol, const Q& As, const Q& b, const Q& h0,
             std::string_view note) {
-  return s.let(symbol, As / (b * h0), {.note = note, .source = &kStiffnessTerms});
+  return section_terms::bar_ratio(s, symbol, As, b, h0, note, &kStiffnessTerms);
 }
 
 Q flange_ratio(Sheet& s, const Q& bf_c, const Q& b, const Q& hf_c, const Q& h0) {
-  return s.let("γ_f'", (bf_c - b) * hf_c / (b * h0),
-               {.note = "受压翼缘截面面积与腹板有效截面面积的比值", .source = &kStiffnessTerms});
+  return section_terms::flange_ratio(s, bf_c, b, hf_c, h0, &kStiffnessTerms);
 }
 
 Q stiffness_denominator(const Q& psi, const Q& alpha_E, const Q& rho, const Q& gamma_f) {

@@ -127,16 +127,7 @@ void Form_nd::calculate() {
       moment_cause());
   review_steel_stress(sh, s.sigma_s, grade_of("cmb_sl"));
 
-  const Beam beam = {.b = x.b,
-                     .h0 = h0,
-                     .bf_c = x.bf_c,
-                     .hf_c = x.hf_c,
-                     .As = x.As,
-                     .As_c = x.As_c,
-                     .Es = Es,
-                     .alpha_E = alpha_E,
-                     .rho = rho};
-  const Q B = long_term_stiffness(beam, s.psi, m);
+  const Q B = long_term_stiffness(beam_of(x, h0, Es, alpha_E, rho), s.psi, m);
   // The uniform-load factor 5/48 serves the cantilever too; it stands in the
   // formula as the fraction it is. The support is looked at, not read: the
   // limit reads it after the deflection is written.
@@ -153,6 +144,19 @@ void Form_nd::calculate() {
   deflection_limit(f);
   // The limit's part of the sketch is filled where the limit is written.
   keep_sketch(x, f_shown, shown("Text1", f_shown), ratio);
+}
+
+Form_nd::Beam Form_nd::beam_of(const Section& x, const Q& h0, const Q& Es, const Q& alpha_E,
+                               const Q& rho) {
+  return {.b = x.b,
+          .h0 = h0,
+          .bf_c = x.bf_c,
+          .hf_c = x.hf_c,
+          .As = x.As,
+          .As_c = x.As_c,
+          .Es = Es,
+          .alpha_E = alpha_E,
+          .rho = rho};
 }
 
 Form_nd::Section Form_nd::read_section(bool single_cover) {

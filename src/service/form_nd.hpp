@@ -77,6 +77,7 @@ class Form_nd : public ServiceForm {
     Q As, As_c;    // tension and compression bars
     Q Es, alpha_E, rho;
   };
+  static Beam beam_of(const Section& x, const Q& h0, const Q& Es, const Q& alpha_E, const Q& rho);
   // N mm2.
   Q long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m);
   // B = B_s/θ by the code in force; the flanges (tension: bf, hf) decide θ's increase.

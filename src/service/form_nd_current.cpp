@@ -81,16 +81,7 @@ void Form_nd::calculate_current() {
   const CrackedSection s = cracked_section(
       {.b = x.b, .h = x.h, .bf = x.bf, .hf = x.hf, .h0 = h0, .As = x.As, .Ms = Mq, .ftk = ftk},
       moment_cause());
-  const Beam beam = {.b = x.b,
-                     .h0 = h0,
-                     .bf_c = x.bf_c,
-                     .hf_c = x.hf_c,
-                     .As = x.As,
-                     .As_c = x.As_c,
-                     .Es = Es,
-                     .alpha_E = alpha_E,
-                     .rho = rho};
-  const Q B = long_term_stiffness_current(beam, s.psi, x.bf, x.hf);
+  const Q B = long_term_stiffness_current(beam_of(x, h0, Es, alpha_E, rho), s.psi, x.bf, x.hf);
   // A uniform load: 5/48 at midspan of a simply supported member, 1/4 at a
   // cantilever's end (ql⁴/8B with M = ql²/2).
   const bool cantilever = two_way(picked("cmb_lzz")) == 1;

@@ -364,14 +364,7 @@ void form_lt::compute_loads() {
   L.psi_q = table_value("ψ_q", gb50009_2001::kQuasiPermanent, "cmb_hhz", kStairUses, 0);
   L.bt = strict_q("Txt_bt");
   L.gr = table_value("g_r", program::kRailing, "cmb_lg", {.unit = "kN/m"});
-  nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
-  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
-  // The railing's share is gr x 120 / bt (120, not 1000), as this window has
-  // always taken it.
-  L.g = sh.let("g", L.G * 1e3 / g.l0 + L.gr * 120 / L.bt,
-               {.unit = "kN/m",
-                .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
-                .source = &program::kRailingShare});
+  dead_load_per_metre();
   const Q dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
   const Q p1 = sh.let("p_1", whole(100 * gb50009_2001::permanent_governed(dead, L.q)) / 100,
                       {.unit = "kN/m",
@@ -390,6 +383,42 @@ void form_lt::compute_loads() {
                  .source = &gb50009_2001::kGoverning});
   // Written before the diameter is read, so it stays when that read stops.
   write("Text9", dead_governs ? "1.35*g+1.4*0.7*q" : "1.2*g+1.4*q");
+}
+
+// The dead load per metre of span: the flight's weight over the span, and
+// the railing's share g_r × 120 / b_t (120, not 1000), as this window has
+// always taken it.
+void form_lt::dead_load_per_metre() {
+  StairLoads& L = load_;
+  nonzero(geo_.l0, span_cause(), "梯段跨度 l0 ");
+  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
+  L.g = sheet().let("g", L.G * 1e3 / geo_.l0 + L.gr * 120 / L.bt,
+                    {.unit = "kN/m",
+                     .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
+                     .source = &program::kRailingShare});
+}
+
+// α_E, ρ and A_te of the strip 1000 mm wide with half its section in tension,
+// by the concrete code of the edition chosen; the hidden fields written as
+// their values come, so a stop further down leaves the ones before it.
+Q form_lt::strip_ratios() {
+  const StairSection& S = sec_;
+  StairChecks& C = chk_;
+  Sheet& sh = sheet();
+  const bool now = edition() == 1;
+  nonzero(S.Ec, now ? "cmb_concrete" : "Cmb_Hnt", "砼弹性模量 Ec ");
+  C.alpha_E =
+      now ? gb_t50010_2010::modular_ratio(sh, S.Es, S.Ec) : gbj10_89::modular_ratio(sh, S.Es, S.Ec);
+  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  const Q b = 1000;
+  const char* note = "纵向受拉钢筋配筋率（每米宽）";
+  C.rho = now ? gb_t50010_2010::bar_ratio(sh, "ρ", S.As_used, b, S.h0, note)
+              : gbj10_89::bar_ratio(sh, "ρ", S.As_used, b, S.h0, note);
+  const Q Ate = now ? gb_t50010_2010::effective_tension_area(sh, b, geo_.h)
+                    : gbj10_89::effective_tension_area(sh, b, geo_.h);
+  write("txt_p", 100 * C.rho);
+  write("txt_lh", geo_.l0 / S.h0);
+  return Ate;
 }
 
 void form_lt::compute_section() {

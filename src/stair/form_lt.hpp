@@ -54,6 +54,8 @@ class form_lt : public Form {
   void ltjs();  // loads, moment, required bars, with the thickness in use
   void compute_loads();
   void compute_section();
+  void dead_load_per_metre();
+  Q strip_ratios();
   void ndjs();    // deflection
   void lfys();    // crack width
   void limits();  // the deflection and crack width against their limits, in the sheet

@@ -81,7 +81,6 @@ void form_lt::edition_changed() {
 // and vertical live load shared as the window shares them, and the design
 // load of the one basic combination.
 void form_lt::live_and_design_loads_current() {
-  const StairGeometry& g = geo_;
   StairLoads& L = load_;
   Sheet& sh = sheet();
   L.q = table_value("q", gb55001_2021::kLiveLoad, "cmb_building", rows<&Building::stair>(), 0,
@@ -98,14 +97,8 @@ void form_lt::live_and_design_loads_current() {
                     grade_of("cmb_building", rows<&Building::railing>(), 0))) +
                 " kN/m 作用于栏杆，与竖向荷载分别考虑，不计入梯板荷载",
             gb55001_2021::kRailingHorizontal.source);
-  nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
-  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
-  // The railing's share is its load x 120 / bt (120, not 1000), as this
-  // window has always taken it.
-  L.g = sh.let("g", L.G * 1e3 / g.l0 + L.gr * 120 / L.bt,
-               {.unit = "kN/m",
-                .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
-                .source = &program::kRailingShare});
+  dead_load_per_metre();
+  // The railing's vertical live load is shared as its weight is.
   L.ql = sh.let("q_k", L.q + L.qr * 120 / L.bt,
                 {.unit = "kN/m",
                  .note = "活载标准值：梯段活载加栏杆竖向活荷载 q_r·120/b_t",
@@ -145,15 +138,7 @@ void form_lt::ndjs_current() {
   StairChecks& C = chk_;
   Sheet& sh = sheet();
   const Q l0 = G.l0;
-  nonzero(S.Ec, "cmb_concrete", "砼弹性模量 Ec ");
-  C.alpha_E = gb_t50010_2010::modular_ratio(sh, S.Es, S.Ec);
-  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
-  // A strip 1000 mm wide, and half its section in tension.
-  const Q b = 1000;
-  C.rho = gb_t50010_2010::bar_ratio(sh, "ρ", S.As_used, b, S.h0, "纵向受拉钢筋配筋率（每米宽）");
-  const Q Ate = gb_t50010_2010::effective_tension_area(sh, b, G.h);
-  write("txt_p", 100 * C.rho);
-  write("txt_lh", l0 / S.h0);
+  const Q Ate = strip_ratios();
   C.Mgk = sh.let("M_gk", S.km * (l0 * (l0 * L.g)),
                  {.unit = "N·mm", .note = "恒载标准值产生的跨中弯矩", .source = &kArithmetic});
   write("txt_mgk", C.Mgk / 1e6);

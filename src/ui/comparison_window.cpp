@@ -1,10 +1,8 @@
 #include "ui/comparison_window.hpp"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -74,23 +72,12 @@ void ComparisonWindow::refresh() {
 
 bool ComparisonWindow::ask_and_export() {
   const EditionComparison c = comparison();
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  speak_chinese(dialog);
-  dialog.setNameFilters({QStringLiteral("网页 (*.html)"), QStringLiteral("Markdown (*.md)"),
-                         QStringLiteral("文本 (*.txt)"), QStringLiteral("JSON (*.json)")});
-  dialog.setDefaultSuffix(QStringLiteral("html"));
-  dialog.selectFile(qstr(c.caption + " 两版对比.html"));
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    const qsizetype star = filter.indexOf(QLatin1String("*."));
-    if (star >= 0)
-      dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-  });
-  if (!dialog_hooks().file(dialog)) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
-  QString path = chosen.front();
+  QString path =
+      ask_file_to_save(this,
+                       {QStringLiteral("网页 (*.html)"), QStringLiteral("Markdown (*.md)"),
+                        QStringLiteral("文本 (*.txt)"), QStringLiteral("JSON (*.json)")},
+                       QStringLiteral("html"), qstr(c.caption + " 两版对比.html"));
+  if (path.isEmpty()) return false;
   std::optional<SheetForm> form = sheet_form_of(path.toStdString());
   if (!form) {
     path += QStringLiteral(".html");

@@ -1,7 +1,6 @@
 #include "ui/sheet_window.hpp"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -164,24 +163,10 @@ void SheetWindow::refresh() {
 
 bool SheetWindow::ask_and_export() {
   const SheetDocument d = document();
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  speak_chinese(dialog);
-  dialog.setNameFilters(sheet_file_filters());
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const std::string member = d.project.member.empty() ? "" : d.project.member + " ";
-  dialog.selectFile(qstr(member + d.caption + " 计算书.pdf"));
-  // A name of another kind takes the extension of the kind chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    const qsizetype star = filter.indexOf(QLatin1String("*."));
-    if (star >= 0)
-      dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-  });
-  if (!dialog_hooks().file(dialog)) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
-  QString path = chosen.front();
+  QString path = ask_file_to_save(this, sheet_file_filters(), QStringLiteral("pdf"),
+                                  qstr(member + d.caption + " 计算书.pdf"));
+  if (path.isEmpty()) return false;
   if (!is_sheet_file(path)) path += QStringLiteral(".pdf");
   Settings::instance().set_sheet_project(d.project);
   const SaveResult saved = export_sheet(d, QFile::encodeName(path).toStdString());
