@@ -3,6 +3,8 @@
 // A person (through the Qt view), a test and a script (zhuheng-cli) all drive
 // a form through type / pick / click and read the same control texts.
 
+#include <bitset>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -12,10 +14,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/domain.hpp"
+#include "core/names.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -134,6 +136,19 @@ struct Control {
         options(d.options),
         on_change(d.on_change),
         on_click(d.on_click) {}
+  Control(const Control&) = default;
+  // What a person and the handlers change, from the same control of
+  // another opening of the window (one declared apart is no such control).
+  Control& operator=(const Control& other) {
+    if (&name != &other.name) declared_apart(other);
+    text = other.text;
+    index = other.index;
+    checked = other.checked;
+    enabled = other.enabled;
+    visible = other.visible;
+    return *this;
+  }
+  [[noreturn]] void declared_apart(const Control& other) const;
 
   const std::string& name;
   const Kind& kind;
@@ -257,12 +272,14 @@ class Form {
  public:
   Form(std::string name, std::string caption);
   virtual ~Form() = default;
-  Form& operator=(const Form&) = delete;
 
-  const std::string& name() const { return name_; }
-  const std::string& caption() const { return caption_; }
+  const std::string& name() const { return decls_->window; }
+  const std::string& caption() const { return decls_->caption; }
   const std::vector<Frame>& frames() const { return decls_->frames; }
-  const std::vector<Control>& controls() const { return controls_; }
+  const std::vector<Control>& controls() const {
+    if (deferred_ > 0) compose_deferred();
+    return controls_;
+  }
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
@@ -337,6 +354,22 @@ class Form {
   // Counts every change of the journal, so a host can tell unsaved changes.
   std::size_t journal_revision() const { return journal_revision_; }
 
+  // What the form keeps of every action for a person at the window, beside
+  // the texts it computes: the journal a case is saved from, and every
+  // result's text as it is written, each change told to the host. A window
+  // nobody sees and no case is saved from, such as a batch row, keeps
+  // neither: its texts, messages and stops are the same, its journal stays
+  // empty, and a number written into a result that no handler watches
+  // becomes text only when something reads it (a batch reads a few of
+  // them), the host not told of it; that only without a journal, which
+  // tells a click that changed nothing by the texts it wrote. (Which results
+  // are current is kept always: a stop says which are left from before.)
+  struct Keeping {
+    bool journal = true;
+    bool texts = true;
+  };
+  void keep(Keeping what) { keeping_ = what; }
+
   // The calculate buttons whose last press ran to its end, in the order of
   // those presses: what produced the results now shown.
   const std::vector<std::string>& presses() const { return presses_; }
@@ -363,8 +396,11 @@ class Form {
 
  protected:
   // A copy has what the window has, shares its declarations and tells no
-  // host: how a prepared window is opened (prepared()).
+  // host: how a prepared window is opened (prepared()). Assigned another
+  // opening of the same window, a window becomes what that one is, and
+  // keeps telling its own host.
   Form(const Form&) = default;
+  Form& operator=(const Form&) = default;
 
   // A handler of window W: one of its member functions, or a lambda that
   // takes the window ("[](Form_jg& w) { w.calculate(); }").
@@ -565,15 +601,22 @@ class Form {
  private:
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
-  std::size_t slot(std::string_view name) const;  // UsageError when unknown
+  std::size_t slot(std::string_view name) const {  // UsageError when unknown
+    const std::size_t at = decls_->by_name.find(name);
+    if (at == std::string_view::npos) unknown(name);
+    return at;
+  }
+  [[noreturn]] void unknown(std::string_view name) const;
+  // More controls than any window has: the room a window declares them in.
+  static constexpr std::size_t kMostControls = 256;
   // The window's declarations: made as it is constructed, and shared by
   // its copies.
   struct Declarations {
+    std::string window, caption;
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
-    // By name, for the lookups every read and write makes; the keys view
-    // the names of the declarations, which a deque never moves.
-    std::unordered_map<std::string_view, std::size_t> by_name;
+    // By name, viewing the names of the declarations, which a deque never moves.
+    NameTable<kMostControls> by_name;
   };
   Control& declared(ControlDecl d);
   void set_visible(std::string_view name, bool visible);
@@ -584,8 +627,21 @@ class Form {
   }
   // An input's text, item or check state changed in the running action.
   void input_changed(std::size_t slot);
+  // What run() runs, referred to rather than copied: a person's action is
+  // a lambda over what it acts on, and nothing is allocated for it.
+  class Action {
+   public:
+    template <typename F>
+    Action(const F& f)  // NOLINT: made from the lambda at every call
+        : object_(&f), call_([](const void* o) { (*static_cast<const F*>(o))(); }) {}
+    void operator()() const { call_(object_); }
+
+   private:
+    const void* object_;
+    void (*call_)(const void*);
+  };
   // Runs one thing a person did to `actor` (none: the opening events).
-  bool run(const Control* actor, const std::function<void()>& action);
+  bool run(const Control* actor, Action action);
   void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
@@ -611,14 +667,16 @@ class Form {
   void empty_results(const std::vector<std::size_t>& slots);
   std::string outcome_of_stop(bool emptied) const;
   void mark_dependents(const Control* actor, bool computed);
-  std::vector<bool> reads_of(const Control& actor) const;
+  // Controls by slot, as a calculation's reads or an action's changes are.
+  using Inputs = std::bitset<kMostControls>;
+  Inputs reads_of(const Control& actor) const;
   std::string written_results() const;
 
-  std::string name_, caption_;
   std::shared_ptr<Declarations> decls_;
   // Declarations hand out references, so while the window declares it
   // never grows past the room it was given (a copy has only its own room).
-  std::vector<Control> controls_;
+  // Mutable: a text deferred (Keeping::texts) is composed by the reads.
+  mutable std::vector<Control> controls_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   // Whom the form tells what happens; a copy of a form starts telling nobody.
@@ -629,7 +687,7 @@ class Form {
     }
     OwnHost() = default;
     OwnHost(const OwnHost&) {}
-    OwnHost& operator=(const OwnHost&) = delete;
+    OwnHost& operator=(const OwnHost&) { return *this; }
     FormHost* to = &nobody();
   };
   OwnHost host_;
@@ -645,13 +703,34 @@ class Form {
     bool left = false;      // stale only because the last calculation's rules left it
     bool earlier = false;   // stale because a calculation that stopped did not reach it
     bool in_sheet = false;  // written by the calculation the sheet records
-    // A result: the inputs (by slot) the calculation that wrote it read,
-    // shared by every result of that calculation.
-    std::shared_ptr<const std::vector<bool>> depends;
+    // A number written whose text is not composed yet, and whether it is
+    // held in single precision.
+    bool deferred = false;
+    bool single = false;
+    double value = 0;
+    // A result: the inputs the calculation that wrote it read.
+    bool has_depends = false;
+    Inputs depends;
+    void depends_on(const Inputs& reads) {
+      has_depends = true;
+      depends = reads;
+    }
   };
   mutable std::vector<Track> track_;
-  // A calculating control's last run: the inputs it read, by slot.
-  std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
+  mutable std::size_t deferred_ = 0;  // controls whose text is deferred
+  // Writes a number as a result's text, or defers its text (Keeping::texts).
+  template <typename T>
+  void write_number(std::string_view name, T value);
+  // The text of a deferred number, composed now; for every control.
+  void compose(std::size_t slot) const;
+  void compose_deferred() const;
+  // Whether a control holds text, composed or deferred.
+  bool holds_text(std::size_t slot) const {
+    return track_[slot].deferred || !controls_[slot].text.empty();
+  }
+  // A calculating control's last run: the inputs it read, by the control's
+  // slot (none where it has not run).
+  std::vector<std::optional<Inputs>> last_reads_;
   bool calculated_ = false;  // some calculation has run to its end
   bool stopped_ = false;     // the last calculation stopped before its end
   bool typing_ = false;      // see typing()
@@ -669,23 +748,27 @@ class Form {
   // The sheet of the last calculation: its lines as recorded, and what the
   // window showed when it ended (inputs, the results it wrote, its stop).
   Sheet sheet_;
-  SheetDocument sheet_state_;
+  // (none until a recorded calculation has ended: a window that records
+  // no sheet copies nothing of it)
+  std::optional<SheetDocument> sheet_state_;
   Today today_;
   Q table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
                std::string_view grade, const TableRead& read);
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);
   void sheet_ends(const Control* actor, const Stop* stop);
+  Keeping keeping_;
   bool repeating_ = false;    // repeat_presses() is pressing
   std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };
 
 // The window F as declared, made once per process: every opening of it is a
 // copy of this one, controls, handlers and all, so none declares it anew.
+// It lives as long as the program, which does not take it apart at exit.
 template <typename F>
 const F& prepared() {
-  static const F window;
-  return window;
+  static const F* const window = new F;
+  return *window;
 }
 
 }  // namespace zh

@@ -28,14 +28,13 @@ bool is_result(const Control& c) {
 bool Form::current() const {
   if (stopped_) return false;
   for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].stale && (controls_[i].options.report || !controls_[i].text.empty()))
-      return false;
+    if (track_[i].stale && (controls_[i].options.report || holds_text(i))) return false;
   return true;
 }
 
 bool Form::current(std::string_view name) const {
   const std::size_t i = slot(name);
-  return !track_[i].stale || (!controls_[i].options.report && controls_[i].text.empty());
+  return !track_[i].stale || (!controls_[i].options.report && !holds_text(i));
 }
 
 std::vector<std::string> Form::left_from_earlier() const {
@@ -54,13 +53,13 @@ std::vector<std::string> Form::earlier_results() const {
 }
 
 // What the running action read, and what the run it works on from read.
-std::vector<bool> Form::reads_of(const Control& actor) const {
-  std::vector<bool> reads(controls_.size());
-  for (std::size_t i = 0; i < controls_.size(); ++i) reads[i] = track_[i].read;
+Form::Inputs Form::reads_of(const Control& actor) const {
+  Inputs reads;
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (track_[i].read) reads.set(i);
   if (!actor.options.builds_on.empty()) {
-    const auto base = last_reads_.find(slot(actor.options.builds_on));
-    if (base != last_reads_.end())
-      for (std::size_t i = 0; i < reads.size(); ++i) reads[i] = reads[i] || (*base->second)[i];
+    const std::size_t base = slot(actor.options.builds_on);
+    if (base < last_reads_.size() && last_reads_[base]) reads |= *last_reads_[base];
   }
   return reads;
 }
@@ -78,7 +77,7 @@ void Form::mark_results(const Control* actor, bool stale) {
     if (!stale) {
       t.stale = t.left = false;
     } else if (unfinished_) {
-      t.stale = !t.written && !c.text.empty();
+      t.stale = !t.written && holds_text(i);
       t.left = t.stale;
     } else {
       t.stale = true;
@@ -90,18 +89,17 @@ void Form::mark_results(const Control* actor, bool stale) {
 // The results an action did not compute go out of date when it changed an
 // input they depend on.
 void Form::mark_dependents(const Control* actor, bool computed) {
+  Inputs changed;
+  for (std::size_t k = 0; k < controls_.size(); ++k)
+    if (track_[k].changed) changed.set(k);
+  if (changed.none()) return;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (!is_result(c) || (computed && actor && owned_by(actor, c))) continue;
     Track& t = track_[i];
-    if (!t.depends) continue;
-    const std::vector<bool>& depends = *t.depends;
-    for (std::size_t k = 0; k < depends.size(); ++k) {
-      if (!depends[k] || !track_[k].changed) continue;
-      t.stale = true;
-      t.left = t.earlier = false;
-      break;
-    }
+    if (!t.has_depends || (t.depends & changed).none()) continue;
+    t.stale = true;
+    t.left = t.earlier = false;
   }
 }
 
@@ -112,12 +110,14 @@ void Form::after_run(const Control* actor) {
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
   if (calculated) {
-    const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
+    const Inputs reads = reads_of(*actor);
     mark_results(actor, unfinished_);
     for (std::size_t i = 0; i < controls_.size(); ++i)
       if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
-        track_[i].depends = reads;
-    last_reads_[slot(actor->name)] = reads;
+        track_[i].depends_on(reads);
+    const std::size_t by = slot(actor->name);
+    if (last_reads_.size() <= by) last_reads_.resize(by + 1);
+    last_reads_[by] = reads;
     calculated_ = calculated_ || !unfinished_;
     stopped_ = false;
     if (actor->kind == Kind::Button) {
@@ -146,15 +146,15 @@ bool Form::owned_by(const Control* actor, const Control& result) const {
 // A calculation that stopped: what it wrote belongs to the inputs, what it
 // did not reach is out of date, left from an earlier calculation.
 void Form::mark_stopped(const Control* actor) {
-  const auto reads = std::make_shared<const std::vector<bool>>(reads_of(*actor));
+  const Inputs reads = reads_of(*actor);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (!is_result(c) || (!c.options.report && !owned_by(actor, c))) continue;
     Track& t = track_[i];
     t.left = false;
     // A result typed over (a thickness) is what the person put in.
-    t.earlier = t.stale = &c != actor && !t.written && (c.options.report || !c.text.empty());
-    if (t.written) t.depends = reads;
+    t.earlier = t.stale = &c != actor && !t.written && (c.options.report || holds_text(i));
+    if (t.written) t.depends_on(reads);
   }
   stopped_ = true;
 }
@@ -163,7 +163,8 @@ void Form::empty_results(const std::vector<std::size_t>& slots) {
   for (const std::size_t i : slots) {
     Control& c = controls_[i];
     track_[i].stale = track_[i].earlier = false;
-    if (c.text.empty()) continue;
+    if (!holds_text(i)) continue;
+    if (track_[i].deferred) compose(i);
     c.text.clear();
     if (c.kind == Kind::List) c.index = -1;
     changed(c);
@@ -199,7 +200,7 @@ void Form::after_stop(const Control* actor, Stop& stop) {
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     if (&c == actor || track_[i].written || !is_emptied_result(c) || !owned_by(actor, c)) continue;
-    if (!c.text.empty()) unreached.push_back(i);
+    if (holds_text(i)) unreached.push_back(i);
   }
   const bool guard = stop.cause == Stop::Cause::Guard;
   if (guard && typing_ && !unreached.empty()) {
@@ -233,7 +234,7 @@ bool Form::typing_done() {
   last_stop_->outcome = outcome_of_stop(shown);
   last_stop_->sentence = kept_sentence_;
   last_stop_->sentence = last_stop_->told();
-  if (sheet_state_.stopped) sheet_state_.stop = last_stop_->sentence;
+  if (sheet_state_ && sheet_state_->stopped) sheet_state_->stop = last_stop_->sentence;
   return true;
 }
 
@@ -242,7 +243,7 @@ std::string Form::written_results() const {
   std::string out;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (!track_[i].written || !is_emptied_result(c) || !c.visible || c.text.empty()) continue;
+    if (!track_[i].written || !is_emptied_result(c) || !c.visible || !holds_text(i)) continue;
     out += (out.empty() ? "“" : "、“") + label_of(c.name) + "”";
   }
   return out;

@@ -472,6 +472,9 @@ void form_lt::compute_section() {
 }
 
 void form_lt::jss() {
+  // Composing the report is most of an action's work: a host that never
+  // reads it is spared it.
+  if (!host().shows("RichTextBox1")) return;
   StairReportTexts texts = {
       .date = text_of("Text6"),
       .steps = text_of("text1"),
@@ -507,9 +510,6 @@ void form_lt::end_of_action() {
   if (!report_due_) return;
   const ReportInputs r = std::move(*report_due_);
   report_due_.reset();
-  // Composing the report is most of an action's work: a host that never
-  // reads it is spared it.
-  if (!host().shows("RichTextBox1")) return;
   write("RichTextBox1", stair_report(r.geo, r.load, r.sec, r.chk, r.texts));
 }
 
