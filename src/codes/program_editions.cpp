@@ -60,7 +60,6 @@ const Origin kWorkingLife =
     program_rule("γ_L 按设计工作年限取用：5 年 0.9，50 年 1.0，100 年 1.1；本程序按 50 年",
                  &gb55001_2021::kEdition);
 const Origin kTbsaDesignLoad = program_rule();
-const Origin kRailingShare = program_rule();
 
 const Origin kGradeByDiameter = program_rule(
     "钢筋牌号按设计选用，梁、板纵向受力钢筋宜采用 HRB400、HRB500", &gb_t50010_2010::kEdition);
@@ -69,6 +68,5 @@ const Origin kStairDepth =
                  &gb_t50010_2010::kEdition);
 const Origin kStairDeflectionUnderOneTenth =
     program_rule("挠度按结构力学方法计算，计算简图应与求弯矩时相同", &gb_t50010_2010::kEdition);
-const Origin kCut = program_rule();
 
 }  // namespace zh::program::now

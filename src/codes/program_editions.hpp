@@ -42,9 +42,6 @@ extern const Origin kWorkingLife;
 inline constexpr double kGammaL = 1.0;
 // The design load TBSA takes, the basic combination over 1.25.
 extern const Origin kTbsaDesignLoad;
-// The railing's share of a load per metre of span, g·120/b_t, for its weight
-// and its vertical live load alike.
-extern const Origin kRailingShare;
 
 // ---- the plate stair ----------------------------------------------------------------
 
@@ -55,7 +52,5 @@ extern const Origin kStairDepth;
 // The deflection of the simply supported slab also under the moment
 // coefficient 1/10.
 extern const Origin kStairDeflectionUnderOneTenth;
-// The crack width and the deflection cut as the window's fields show them.
-extern const Origin kCut;
 
 }  // namespace zh::program::now
