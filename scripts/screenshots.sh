@@ -80,4 +80,41 @@ shot Form_jg Command1!
 shot form_lmhz txt_h=120 'cmb_hhz#2' Command1!
 shot form_lmhz-current 'cmb_edition#1' txt_h=120 'cmb_use#2' Command1!
 shot Form_tyl Command1!
+
+# The guide's project: its window, and the cover, the summary and a page with
+# the change bars of its book (revision B, the stair's slab made thicker
+# since A).
+cat >"$scratch/一号楼.zhp" <<'PROJECT'
+{"format": 1,
+ "project": {"name": "一号楼", "number": "2003-015", "designer": "张三", "designer_date": "2003-07-15",
+             "checker": "李四", "checker_date": "2003-07-16"},
+ "members": [
+  {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"], "note": "二层楼面梁"},
+  {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100", "Text14=200"], "note": "一号楼梯"},
+  {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}
+ ],
+ "revisions": [
+  {"number": "A", "date": "2003-07-15", "description": "首次发出", "members": [
+   {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"]},
+   {"id": "LT-1", "window": "form_lt", "steps": ["command1!"]},
+   {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}]},
+  {"number": "B", "date": "2003-07-20", "description": "楼梯板加厚至 100 mm，钢筋间距 200 mm", "members": [
+   {"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"]},
+   {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100", "Text14=200"]},
+   {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}]}
+ ]}
+PROJECT
+if ! said=$("$zhuheng" "$scratch/一号楼.zhp" --today "$today" --screenshot "$scratch/project.png" 2>&1 >/dev/null) ||
+   ! said=$("$zhuheng" --project "$scratch/一号楼.zhp" --today "$today" --book "$scratch/book.pdf" 2>&1 >/dev/null); then
+  echo "工程的截图未能完成：$said" >&2
+  exit 1
+fi
+mv "$scratch/project-Form_project.png" "$out/project.png"
+# page PAGE NAME: the book's page as a PNG.
+page() {
+  pdftoppm -r 64 -f "$1" -l "$1" -singlefile -png "$scratch/book.pdf" "$out/$2"
+}
+page 1 book-cover
+page 3 book-summary
+page 6 book-revision
 echo "截图已写入 $out"

@@ -14,7 +14,9 @@
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
+#include "core/book.hpp"
 #include "core/case_file.hpp"
+#include "core/docx.hpp"
 #include "core/edition_compare.hpp"
 #include "core/encoding.hpp"
 #include "core/json_number.hpp"
@@ -84,6 +86,7 @@ struct Options {
   std::optional<std::string> out;
   std::optional<std::string> sheet;    // one window's calculation sheet
   std::optional<std::string> sheets;   // a batch's folder of sheets, one a row
+  std::optional<std::string> book;     // a project's book, or a batch's
   std::optional<std::string> compare;  // the member under both code editions
   std::string sheet_form = "html";
   Project project;
@@ -107,7 +110,7 @@ void check_list(const Options& o) {
   for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
   if (!extra.empty()) throw UsageError("--list 后面不能再有别的参数（多了“" + extra + "”）");
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
-      o.sheets || o.compare)
+      o.sheets || o.book || o.compare)
     throw UsageError("--list 不能和其他选项一起用");
 }
 
@@ -318,6 +321,46 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   return status;
 }
 
+// The form a book's file asks for; the paged forms are the window's.
+BookForm book_form(const std::string& path, std::ostream& out, std::ostream& err) {
+  if (stream_named(path, out, err)) return BookForm::Html;
+  const std::optional<BookForm> form = book_form_of(path);
+  if (form && *form != BookForm::Odt) return *form;
+  throw UsageError("--book 的文件名应以 .html、.md、.json 或 .docx 结尾，“" + path +
+                   "”不是；PDF 和 ODT 由窗口导出（zhuheng --project … --book）");
+}
+
+// --project P.zhp --book FILE: the project's book, each member computed
+// from its case as a fresh window computes it.
+int run_project_book(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.project.name.empty())
+    throw UsageError("--book 需要工程文件：zhuheng-cli --project 工程.zhp --book 计算书.html");
+  if (!o.window.empty() || !o.steps.empty() || o.case_file || o.sheet || o.save_report ||
+      !o.get.empty() || o.out || o.sheets)
+    throw UsageError("工程的计算书（--project … --book）不再接受窗口、步骤或其他输出选项");
+  const BookForm form = book_form(*o.book, out, err);
+  ProjectFile p;
+  try {
+    p = read_project(read_named_file(o.project.name, "工程", kLargestProject), make_form);
+  } catch (const ProjectError& e) {
+    throw UsageError("工程“" + o.project.name + "”无法打开：" + e.what());
+  }
+  const Today today = today_of(o);
+  BookWriter book(form, book_cover(p, today));
+  const SheetOfCase sheet_of = [&](const Case& c, const Project& title) {
+    const std::unique_ptr<Form> window = replay_case(c, today, make_form);
+    return window ? sheet_document(*window, title) : SheetDocument{};
+  };
+  std::string failure = write_project_book(p, book, sheet_of);
+  if (failure.empty()) failure = save_book_to(book, form, *o.book, out, err);
+  if (!failure.empty()) {
+    err << "zhuheng-cli: " << one_line(failure) << '\n';
+    return 1;
+  }
+  if (!stream_named(*o.book, out, err)) out << book.summary() << '\n';
+  return 0;
+}
+
 // The title block of a sheet holds one line per value: a line break in one
 // would forge the lines after it ("三、计算结果 …"), an escape a terminal.
 void check_title_block(const Project& p) {
@@ -430,7 +473,12 @@ void describe(CLI::App& app, Options& o, const Named& named) {
   option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html", "FORM");
   option("--compare-editions", o.compare,
          "同一构件按两版规范计算，逐项对比写入该文件（.json .txt .md .html）", "FILE");
-  option("--project", o.project.name, "计算书的工程名称", "NAME");
+  option("--project", o.project.name, "计算书的工程名称；与 --book 同用时为工程文件（.zhp）",
+         "NAME");
+  option("--book", o.book,
+         "把工程（--project P.zhp）或批量计算（--cases）写成一本计算书（按扩展名：.html .md .json "
+         ".docx）",
+         "FILE");
   option("--member", o.project.member, "计算书的构件编号", "NAME");
   for (const Role& r : kRoles) {
     const std::string role = std::string("计算书的") + r.caption;
@@ -493,6 +541,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       check_list(o);
       return written(list_windows(out), out, err);
     }
+    if (o.book && o.book->empty()) throw UsageError("--book 需要一个文件名");
+    if (o.book && !o.cases) return written(run_project_book(o, out, err), out, err);
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
     for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
@@ -519,8 +569,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
           throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
       }
       // The batch checks its own writes, row by row.
+      if (o.book) book_form(*o.book, out, err);
       return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out, o.sheets,
-                        form.value_or(SheetForm::Html), o.project},
+                        form.value_or(SheetForm::Html), o.project, o.book},
                        out, err);
     }
     return written(run_window(o, out, err), out, err);

@@ -86,6 +86,7 @@ DialogHooks& dialog_hooks() {
       .message = [](QMessageBox& b) { b.exec(); },
       .question = [](QMessageBox& b) { return b.exec() == QMessageBox::Yes; },
       .choice = [](QMessageBox& b) { return b.exec(); },
+      .form = [](QDialog& d) { return d.exec() == QDialog::Accepted; },
   };
   return hooks;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QPrintDialog;
@@ -22,6 +23,9 @@ struct DialogHooks {
   std::function<bool(QMessageBox&)> question;
   // A question with several answers: the button the person pressed.
   std::function<int(QMessageBox&)> choice;
+  // A dialog of the program's own, filled in (a member's id, a revision):
+  // true when the person accepted it.
+  std::function<bool(QDialog&)> form;
 };
 
 // The hooks in use; they start as the dialogs' own exec().

@@ -356,6 +356,9 @@ QWidget* FormWindow::make_menu_bar() {
   add("save_case_as", with_key("另存为…", 'A'), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
       &FormWindow::save_case_as);
   file->addSeparator();
+  add("add_to_project", with_key("加入工程", 'J'), {}, [this] {
+    if (add_to_project_) add_to_project_();
+  });
   // The sheet is what a person prints of a calculation: Ctrl+P opens it.
   add("sheet", with_key("计算书…", 'P'), {QKeySequence::Print}, &FormWindow::open_sheet);
   // A calculator of two code editions sets the member under both side by side.

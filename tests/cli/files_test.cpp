@@ -117,8 +117,8 @@ TEST(CliFiles, EveryRowGetsASheetOfItsOwn) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(names_in(sheets),
             (std::vector<std::string>{"CON_.txt", "KL__.txt", "Y_第7行.txt", "a_b_.txt",
-                                      "nul_.x.txt", "y.txt", "y_第6行.txt", "y_第6行_2.txt",
-                                      "第3行.txt", "第3行_2.txt"}));
+                                      "index.html", "nul_.x.txt", "summary.csv", "y.txt",
+                                      "y_第6行.txt", "y_第6行_2.txt", "第3行.txt", "第3行_2.txt"}));
   // Each holds its own row.
   EXPECT_NE(file_bytes(sheets / "第3行_2.txt").find("梁宽度 b：202 mm"), std::string::npos);
   EXPECT_NE(file_bytes(sheets / "y_第6行_2.txt").find("梁宽度 b：205 mm"), std::string::npos);
@@ -283,7 +283,8 @@ TEST(CliFiles, ControlCharactersNeverReachATitleBlockOrATerminalRaw) {
             "标题栏，这一行未计算,\r\n"
             "KL-2,\\x1B[31m200,,,“梁宽度”中的“\\x1B[31m200”不是有效的数值，计算未能完成。,\r\n"
             "KL-3,250,5,,,\r\n");
-  EXPECT_EQ(names_in(sheets), (std::vector<std::string>{"KL-2.html", "KL-3.html"}));
+  EXPECT_EQ(names_in(sheets),
+            (std::vector<std::string>{"KL-2.html", "KL-3.html", "index.html", "summary.csv"}));
   // One window's texts and sentences on a terminal.
   const CliRun one = cli({"Form_zjpl", "Text2=\x1b[31m", "Command1!", "--get", "Text2"});
   EXPECT_EQ(one.status, 1);

@@ -53,6 +53,10 @@ expected=$work/expected
   for window in form_lt Form_nd Form_lf form_lmhz; do
     echo "usr/share/doc/zhuheng/guide/images/$window-current.png"
   done
+  # The project's window and three pages of its book.
+  for picture in project book-cover book-summary book-revision; do
+    echo "usr/share/doc/zhuheng/guide/images/$picture.png"
+  done
 } | sort > "$expected"
 (cd "$root" && find . -type f | sed 's|^\./||' | sort) > "$work/installed"
 diff -u "$expected" "$work/installed" || fail "the installed files differ from the list (- missing, + extra)"

@@ -50,6 +50,9 @@ steps_of_guide() {
 for picture in $(cat "$work/shown"); do
   name=${picture%.png}
   [ "$name" = Form1 ] && continue  # the launcher has no steps
+  # The project's window and its book's pages come from the project file
+  # the script writes, as the guide's section on projects shows it.
+  case $name in project | book-*) continue ;; esac
   window=${name%%-*}
   shot=$(steps_of_shot "$name")
   told=$(steps_of_guide "$window")
