@@ -18,6 +18,7 @@
 #include "core/book.hpp"
 #include "core/case_file.hpp"
 #include "core/docx.hpp"
+#include "core/edition_compare.hpp"
 #include "core/encoding.hpp"
 #include "core/json_number.hpp"
 #include "core/product.hpp"
@@ -84,10 +85,11 @@ struct Options {
   std::optional<std::string> case_file;
   std::optional<std::string> cases;
   std::optional<std::string> out;
-  std::optional<std::string> sheet;   // one window's calculation sheet
-  std::optional<std::string> sheets;  // a batch's folder of sheets, one a row
-  std::optional<std::string> book;    // a project's book, or a batch's
-  std::optional<std::string> verify;  // a sheet to make again and compare
+  std::optional<std::string> sheet;    // one window's calculation sheet
+  std::optional<std::string> sheets;   // a batch's folder of sheets, one a row
+  std::optional<std::string> book;     // a project's book, or a batch's
+  std::optional<std::string> compare;  // the member under both code editions
+  std::optional<std::string> verify;   // a sheet to make again and compare
   std::string sheet_form = "html";
   Project project;
 };
@@ -110,7 +112,7 @@ void check_list(const Options& o) {
   for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
   if (!extra.empty()) throw UsageError("--list 后面不能再有别的参数（多了“" + extra + "”）");
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
-      o.sheets || o.book)
+      o.sheets || o.book || o.compare)
     throw UsageError("--list 不能和其他选项一起用");
 }
 
@@ -123,7 +125,7 @@ void check_verify(const Options& o) {
     throw UsageError("--verify 按计算书中记下的算例重算，后面不能再有窗口或步骤（多了“" + extra +
                      "”）");
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
-      o.sheets || o.book)
+      o.sheets || o.book || o.compare)
     throw UsageError("--verify 不能和其他选项一起用");
 }
 
@@ -233,6 +235,36 @@ std::vector<Step> case_steps(Options& o) {
   return c.steps;
 }
 
+// The form of the difference sheet: by the file's extension, or --sheet-form
+// for a stream; a window with one code edition has none.
+SheetForm comparison_form(const Options& o, const Form& form, std::ostream& out,
+                          std::ostream& err) {
+  if (!form.has(kEditionList))
+    throw UsageError("窗口 " + form.name() + " 只按一种规范计算，不能 --compare-editions");
+  const bool stream = stream_named(*o.compare, out, err) != nullptr;
+  const std::optional<SheetForm> f =
+      stream ? sheet_form_of("." + o.sheet_form) : sheet_form_of(*o.compare);
+  if (!f && stream)
+    throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
+  if (!f)
+    throw UsageError("--compare-editions 的文件名应以 .json、.txt、.md 或 .html 结尾，“" +
+                     *o.compare + "”不是");
+  return *f;
+}
+
+// The same steps under each code edition of the window, side by side; a
+// file not written is an error of the run.
+void write_comparison_file(const Options& o, const std::vector<Step>& steps, const Today& today,
+                           SheetForm form, HeadlessRun& run, std::ostream& out, std::ostream& err) {
+  const std::string name = o.window;
+  const EditionComparison c =
+      compare_editions([&name] { return make_form(name); }, steps, today, o.project);
+  const std::string bytes = write_comparison(c, form);
+  const std::optional<SaveResult> streamed = to_stream(*o.compare, bytes, "两版对比", out, err);
+  const SaveResult saved = streamed ? *streamed : save_file(*o.compare, bytes, "两版对比");
+  if (!saved.ok) run.errors.push_back({run.steps + 1, "--compare-editions", saved.error});
+}
+
 int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
@@ -261,6 +293,9 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
     form->record_sheet(true);
   }
 
+  std::optional<SheetForm> compare_form;
+  if (o.compare) compare_form = comparison_form(o, *form, out, err);
+
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
   // A case keeps every step the person made, presses refused on the way
@@ -270,6 +305,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   const Stop* case_ends_stopped = case_length > 0 && steps.size() == case_length
                                       ? (run.form->last_stop() ? &*run.form->last_stop() : nullptr)
                                       : nullptr;
+  if (o.compare) write_comparison_file(o, steps, today, *compare_form, run, out, err);
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
@@ -450,6 +486,8 @@ void describe(CLI::App& app, Options& o, const Named& named) {
   option("--sheets", o.sheets,
          "批量计算时每行写一份计算书到该文件夹（按 member 列命名，没有时按行号）", "DIR");
   option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html", "FORM");
+  option("--compare-editions", o.compare,
+         "同一构件按两版规范计算，逐项对比写入该文件（.json .txt .md .html）", "FILE");
   option(
       "--verify", o.verify,
       "核对计算书：按其中记下的算例用现在的程序重算，逐行说明是否一致（一致时退出码为 0，不一致为 "
@@ -536,7 +574,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                        {&o.cases, "--cases"},
                                        {&o.out, "--out"},
                                        {&o.sheet, "--sheet"},
-                                       {&o.sheets, "--sheets"}})
+                                       {&o.sheets, "--sheets"},
+                                       {&o.compare, "--compare-editions"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     check_title_block(o.project);
     check_signature_dates(o.project);
@@ -544,8 +583,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.sheets && !o.cases)
       throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");
     if (o.cases) {
-      if (o.case_file || o.save_report || o.sheet)
-        throw UsageError("批量计算（--cases）不能同时用 --case、--save-report 或 --sheet");
+      if (o.case_file || o.save_report || o.sheet || o.compare)
+        throw UsageError(
+            "批量计算（--cases）不能同时用 --case、--save-report、--sheet 或 --compare-editions");
       std::optional<SheetForm> form;
       if (o.sheets) {
         form = sheet_form_of("." + o.sheet_form);

@@ -81,6 +81,8 @@ class FormWindow : public Window, private FormHost {
  public slots:
   // 文件 → 计算书…: the preview of the sheet, opened once and then brought forward.
   void open_sheet();
+  // 文件 → 两版对比…: the member under both code editions, where the window has them.
+  void open_comparison();
   bool save_case();
   bool save_case_as();
   void open_case();
@@ -166,6 +168,7 @@ class FormWindow : public Window, private FormHost {
   std::function<void()> add_to_project_;
   std::string member_;
   QPointer<QWidget> sheet_window_;
+  QPointer<QWidget> comparison_window_;
   std::map<std::string, QButtonGroup*, std::less<>> option_groups_;
   std::string last_press_;  // the calculate button pressed last
 };

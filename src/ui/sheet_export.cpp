@@ -3,12 +3,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -163,24 +161,8 @@ QStringList sheet_file_filters() {
 
 std::optional<QString> ask_export_file(QWidget* parent, const QStringList& filters,
                                        const QString& suggested, bool (*is_file)(const QString&)) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  speak_chinese(dialog);
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(suggested);
-  // A name of another kind takes the extension of the kind chosen.
-  QObject::connect(
-      &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const qsizetype star = filter.indexOf(QLatin1String("*."));
-        if (star >= 0)
-          dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-      });
-  if (!dialog_hooks().file(dialog)) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
-  QString path = chosen.front();
+  QString path = ask_file_to_save(parent, filters, QStringLiteral("pdf"), suggested);
+  if (path.isEmpty()) return std::nullopt;
   if (!is_file(path)) path += QStringLiteral(".pdf");
   // Without pandoc a Word document cannot be made; an ODT, which Word opens, can.
   if (QFileInfo(path).suffix().toLower() == "docx" && !pandoc_found()) {

@@ -94,6 +94,12 @@ TEST(CliVerify, AnEditedSheetFailsNamingTheLineAndByHowMuch) {
   const std::string fresh = (dir.path / "TB-1.json").string();
   ASSERT_EQ(sheet_of({"form_lt", {"command1!"}}, fresh).status, 0);
   const auto sheet = nlohmann::json::parse(file_bytes(fresh));
+  const auto input = [&](const std::string& name) {
+    for (std::size_t i = 0; i < sheet["inputs"].size(); ++i)
+      if (sheet["inputs"][i]["name"] == name) return i;
+    ADD_FAILURE() << "no input " << name;
+    return std::size_t(0);
+  };
   const auto line = [&](const std::string& symbol) {
     for (std::size_t i = 0; i < sheet["lines"].size(); ++i)
       if (sheet["lines"][i]["symbol"] == symbol) return i;
@@ -114,7 +120,8 @@ TEST(CliVerify, AnEditedSheetFailsNamingTheLineAndByHowMuch) {
       {"a check's verdict", "/checks/0/ok", true, 1, "  验算 f ≤ flim：不一致，计算书为 "},
       {"a result as the field shows it", "/results/1/text", "90", 1,
        "  结果 斜板厚度：不一致，计算书为“90”，重算为“80”\n"},
-      {"an input", "/inputs/0/text", "9", 1, "  输入 水平步级数：不一致，计算书为“9”，重算为“8”\n"},
+      {"an input", "/inputs/" + std::to_string(input("text1")) + "/text", "9", 1,
+       "  输入 水平步级数：不一致，计算书为“9”，重算为“8”\n"},
       {"the conclusion", "/conclusion/verdict_text", "满足", 1,
        "  结论：不一致，计算书为“满足”，重算为“不满足”\n"},
       {"a line left out", "/lines/0/symbol", "n_3", 1, "  n₂：不一致，计算书中没有这一行"},
