@@ -122,7 +122,7 @@ class Report {
       return same(what, line_value_text(now, 6) + u);
     std::string how = "计算书为 " + number(was) + u + "，重算为 " + exact_number(now) + u;
     if (was.is_number())
-      how += "，相差 " + line_value_text(was.get<double>() - now, 6) + u;
+      how += "，相差 " + person_number(line_value_text(was.get<double>() - now, 6)) + u;
     differs(what, how);
   }
   void text(const std::string& what, const std::string& was, const std::string& now) {
