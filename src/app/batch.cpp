@@ -377,9 +377,9 @@ struct RowSheets {
 Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
                std::size_t number, RowSheets sheets, Outcome& o) {
   b.window->reopen(*run.form);
-  // No case is saved from a row, and its output reads a few of its texts
-  // (its sheet all).
-  run.form->keep({.journal = false, .texts = bool(sheets)});
+  // No case is saved from a row, and its output reads a few of its texts;
+  // its sheet reads them all and records its case, for a verification.
+  run.form->keep({.journal = bool(sheets), .texts = bool(sheets)});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {

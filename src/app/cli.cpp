@@ -14,6 +14,7 @@
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
+#include "app/verify.hpp"
 #include "core/book.hpp"
 #include "core/case_file.hpp"
 #include "core/docx.hpp"
@@ -88,6 +89,7 @@ struct Options {
   std::optional<std::string> sheets;   // a batch's folder of sheets, one a row
   std::optional<std::string> book;     // a project's book, or a batch's
   std::optional<std::string> compare;  // the member under both code editions
+  std::optional<std::string> verify;   // a sheet to make again and compare
   std::string sheet_form = "html";
   Project project;
 };
@@ -112,6 +114,19 @@ void check_list(const Options& o) {
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
       o.sheets || o.book || o.compare)
     throw UsageError("--list 不能和其他选项一起用");
+}
+
+// --verify takes a sheet and nothing more: the sheet holds its case.
+void check_verify(const Options& o) {
+  if (o.verify->empty()) throw UsageError("--verify 需要一个计算书文件（.json 或 .html）");
+  std::string extra = o.window;
+  for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
+  if (!extra.empty())
+    throw UsageError("--verify 按计算书中记下的算例重算，后面不能再有窗口或步骤（多了“" + extra +
+                     "”）");
+  if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
+      o.sheets || o.book || o.compare)
+    throw UsageError("--verify 不能和其他选项一起用");
 }
 
 // The status of a run whose output went to `out`, unless writing it failed:
@@ -473,6 +488,11 @@ void describe(CLI::App& app, Options& o, const Named& named) {
   option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html", "FORM");
   option("--compare-editions", o.compare,
          "同一构件按两版规范计算，逐项对比写入该文件（.json .txt .md .html）", "FILE");
+  option(
+      "--verify", o.verify,
+      "核对计算书：按其中记下的算例用现在的程序重算，逐行说明是否一致（一致时退出码为 0，不一致为 "
+      "1）",
+      "SHEET");
   option("--project", o.project.name, "计算书的工程名称；与 --book 同用时为工程文件（.zhp）",
          "NAME");
   option("--book", o.book,
@@ -540,6 +560,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.list) {
       check_list(o);
       return written(list_windows(out), out, err);
+    }
+    if (o.verify) {
+      check_verify(o);
+      return written(verify_sheet(*o.verify, out), out, err);
     }
     if (o.book && o.book->empty()) throw UsageError("--book 需要一个文件名");
     if (o.book && !o.cases) return written(run_project_book(o, out, err), out, err);

@@ -16,7 +16,7 @@ const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", 
 
 }  // namespace
 
-Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)") {
+Form_fjgj::Form_fjgj() : Form(kName, "梁附加横向钢筋计算(新规范)", kTitle) {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_F", "集中力F", "200",
        {.centred = true, .domain = positive("kN").usually(usual::kForce), .symbol = "F"});

@@ -14,6 +14,8 @@ namespace zh {
 class Form_fjgj : public Form {
  public:
   static constexpr const char* kName = "Form_fjgj";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "集中力附加筋";
   Form_fjgj();
 
   // What the picture draws: the beams and the added bars of the last press

@@ -11,7 +11,7 @@
 
 namespace zh {
 
-Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
+Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）", kTitle) {
   frame("Frame2", "输入条件(mm)");
   text("Txt_asl", "梁钢筋面积(cm2)", "16",
        {.domain = not_negative("cm²").usually(usual::kSteelArea), .symbol = "A"});
@@ -33,15 +33,15 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   ControlOptions area = beside;
   area.unit = "mm2";
   area.symbol = "A_s,面";
-  text("txt_asm", "面钢筋As", "", area);
+  text("txt_asm", "面钢筋As", "", area.on_sheet_in("mm2"));
   // One caption stands beside both ratio fields.
-  text("txt_pm", "实际配筋率(%)", "", beside);
+  text("txt_pm", "实际配筋率(%)", "", beside.on_sheet_in("%"));
   text("Text4", "底钢筋", "", result);
   area.symbol = "A_s,底";
-  text("txt_asd", "底钢筋As", "", area);
+  text("txt_asd", "底钢筋As", "", area.on_sheet_in("mm2"));
   ControlOptions ratio = beside;
   ratio.called = "底钢筋实际配筋率";
-  text("txt_pd", "", "", ratio);
+  text("txt_pd", "", "", ratio.on_sheet_in("%"));
 
   frame("note_frame", "", {.boxed = false});
   label("note", "注意：《抗震规范》要求：配筋率大于2%时梁箍筋最小直径要求加 2 ！",

@@ -13,6 +13,8 @@ namespace zh {
 class Form_gjpl : public Form {
  public:
   static constexpr const char* kName = "Form_gjpl";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "梁选钢筋";
   Form_gjpl();
 
   // What the picture draws: the section and both faces' bars of the last

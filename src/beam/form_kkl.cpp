@@ -22,7 +22,7 @@ constexpr const char* kDetailBars = "构造2D12";
 
 }  // namespace
 
-Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)") {
+Form_kkl::Form_kkl() : Form(kName, "梁开圆孔补强计算(新规范)", kTitle) {
   declare_inputs();
   declare_results();
 }

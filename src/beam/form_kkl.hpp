@@ -13,6 +13,8 @@ namespace zh {
 class Form_kkl : public Form {
  public:
   static constexpr const char* kName = "Form_kkl";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "梁开圆孔";
   Form_kkl();
 
  private:

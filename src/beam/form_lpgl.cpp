@@ -34,7 +34,7 @@ const std::array<GradeOption, 6> kGrades = {{
 
 }  // namespace
 
-Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）") {
+Form_lpgl::Form_lpgl() : Form(kName, "梁沿长配箍筋（根据GB50010-2001编制）", kTitle) {
   declare_grades();
   declare_areas();
   declare_geometry();
@@ -89,7 +89,8 @@ void Form_lpgl::declare_results() {
   ControlOptions per_metre = result;
   per_metre.unit = "mm2/m";
   text("Text5", "实际配箍值", "", per_metre);
-  text("Text7", "规范最低配箍直径(单肢)：", "", result);
+  // The field shows the least area per metre, whatever its caption says.
+  text("Text7", "规范最低配箍直径(单肢)：", "", result.on_sheet_in("mm2/m"));
   text("Text6", "规范要求沿长配箍率：", "", result);
   frame("note_frame", "", {.column = 1, .boxed = false});
   label("note", "注意！《抗震规范》要求：配筋率大于2%时梁箍筋最小直径要求加 2 ", {.warning = true});

@@ -11,6 +11,8 @@ namespace zh {
 class Form_lpgl : public Form {
  public:
   static constexpr const char* kName = "Form_lpgl";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "梁沿长配箍";
   Form_lpgl();
 
   // What the picture draws: the stirrups of the last press that ran to its end.

@@ -12,7 +12,7 @@
 
 namespace zh {
 
-Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
+Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2", kTitle) {
   frame("heading_frame", "", {.boxed = false});
   label("heading", "梁腰筋计算", {.centred = true, .bold = true});
   label("heading_code", "根据GB50011-2001编制", {.centred = true});

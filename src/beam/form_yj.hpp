@@ -13,6 +13,8 @@ namespace zh {
 class Form_yj : public Form {
  public:
   static constexpr const char* kName = "Form_yj";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "梁腰筋计算";
   Form_yj();
 
   // What the picture draws: the section of the last press that ran to its end.

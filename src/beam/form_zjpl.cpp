@@ -5,7 +5,7 @@
 
 namespace zh {
 
-Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
+Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数", kTitle) {
   frame("Frame2", "输入条件(mm)");
   list("Combo1", "钢筋直径", "20", {"14", "16", "18", "20", "22", "25", "28", "32", "36"},
        {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});

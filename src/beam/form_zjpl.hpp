@@ -8,6 +8,8 @@ namespace zh {
 class Form_zjpl : public Form {
  public:
   static constexpr const char* kName = "Form_zjpl";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "梁纵筋排列";
   Form_zjpl();
 
   // What the picture draws: the section of the last press that ran to its end.

@@ -17,7 +17,7 @@ const std::initializer_list<std::string_view> kBarGrades = {"HPB235", "HRB335", 
 
 }  // namespace
 
-Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
+Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)", kTitle) {
   frame("Frame2", "输入条件(kN.mm)");
   text("txt_hb", "梁高(hb)", "600",
        {.centred = true, .domain = positive("mm").usually(usual::kSection), .symbol = "h_b"});

@@ -12,6 +12,8 @@ namespace zh {
 class Form_zlgj : public Form {
  public:
   static constexpr const char* kName = "Form_zlgj";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "折梁附加箍筋";
   Form_zlgj();
 
   // What the picture draws: the corner of the last press that ran to its end.

@@ -54,7 +54,7 @@ EarthPressure active_earth_pressure(Sheet& s, const EarthPressureInput& in) {
                     2 * r.eta * sa * cos(v) * cos(a + b - v - d) - 2 * sqrt(product)),
                {.note = "主动土压力系数", .source = &kFormula});
   r.Ea = s.let("E_a", r.Ka * (in.h * in.h) * in.gamma / 2,
-               {.unit = "kN", .note = "每米墙长的主动土压力 Ka·h²·γ/2", .source = &kResultant});
+               {.unit = "kN/m", .note = "每米墙长的主动土压力 Ka·h²·γ/2", .source = &kResultant});
   return r;
 }
 

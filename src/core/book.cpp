@@ -16,45 +16,23 @@ namespace zh {
 // ---- a member's verdict -------------------------------------------------------
 
 double utilisation_of(const SheetCheck& c) {
-  using R = Comparison::Relation;
-  const double v = std::fabs(c.value), l = std::fabs(c.limit);
-  switch (c.relation) {
-    case R::AtMost:
-    case R::Less:
-      return l > 0 ? v / l : 0;
-    case R::AtLeast:
-    case R::Greater:
-      return v > 0 ? l / v : (l > 0 ? HUGE_VAL : 0);
-    case R::Equal:
-    case R::Unequal:
-      return 0;
-  }
-  return 0;
+  return weighed(c).utilisation.value_or(0);
 }
 
-// The sheet's own conclusion is read from its checks: the governing check is
-// the failed one, or else the one that uses most of its limit.
+// The sheet's own conclusion, as its summary row says it; a window whose
+// inputs changed since its calculation has no verdict yet.
 MemberVerdict verdict_of(const SheetDocument& d) {
+  const Conclusion c = conclusion_of(d);
   MemberVerdict v;
-  const SheetCheck* governing = nullptr;
-  double most = -1;
-  for (const SheetCheck& c : d.checks) {
-    const double u = utilisation_of(c) + (c.ok ? 0 : 1e300);
-    if (u > most) most = u, governing = &c;
+  if (c.governing >= 0) {
+    const ConclusionItem& g = c.items[static_cast<std::size_t>(c.governing)];
+    v.governing = g.what;
+    v.value = g.value;
+    v.limit = g.limit;
+    v.utilisation = g.utilisation.value_or(0);
+    v.clause = source_text(g.source);
   }
-  if (governing) {
-    v.governing = governing->what;
-    v.value = governing->value;
-    v.limit = governing->limit;
-    v.utilisation = utilisation_of(*governing);
-    v.clause = source_text(governing->source);
-  }
-  const bool failed =
-      std::any_of(d.checks.begin(), d.checks.end(), [](const SheetCheck& c) { return !c.ok; });
-  if (!d.calculated || d.stopped || d.unfinished || !d.current)
-    v.verdict = "未完成";
-  else
-    v.verdict = failed ? "不满足" : "满足";
+  v.verdict = d.current ? verdict_text(c.verdict) : "未完成";
   return v;
 }
 

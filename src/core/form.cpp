@@ -19,9 +19,11 @@ void Control::declared_apart(const Control& other) const {
   throw std::logic_error("控件 " + other.name + " 不是控件 " + name + " 的同一声明");
 }
 
-Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Declarations>()) {
+Form::Form(std::string name, std::string caption, std::string title)
+    : decls_(std::make_shared<Declarations>()) {
   decls_->window = std::move(name);
   decls_->caption = std::move(caption);
+  decls_->title = std::move(title);
   controls_.reserve(kMostControls);
   track_.reserve(kMostControls);
 }

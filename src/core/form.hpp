@@ -86,6 +86,16 @@ struct ControlOptions {
   // 弯矩值(kN.m)" and "M_q" for a moment field captioned by the older rules.
   std::string other_caption = {};
   std::string other_symbol = {};
+  // A result whose field has no unit beside it: the unit its number is in,
+  // which the sheet writes after it ("mm2"; the window shows none).
+  std::string sheet_unit = {};
+
+  // These options, for a result whose number is in `unit` on the sheet.
+  ControlOptions on_sheet_in(std::string in) const {
+    ControlOptions o = *this;
+    o.sheet_unit = std::move(in);
+    return o;
+  }
 };
 
 class Form;
@@ -270,11 +280,17 @@ class FormHost {
 
 class Form {
  public:
-  Form(std::string name, std::string caption);
+  // `title`: the calculator's name as the launcher shows it ("贴钢板加固"),
+  // where it is not the caption.
+  Form(std::string name, std::string caption, std::string title = {});
   virtual ~Form() = default;
 
   const std::string& name() const { return decls_->window; }
   const std::string& caption() const { return decls_->caption; }
+  // The calculator's name as the launcher shows it: what its sheet is titled.
+  const std::string& title() const {
+    return decls_->title.empty() ? decls_->caption : decls_->title;
+  }
   const std::vector<Frame>& frames() const { return decls_->frames; }
   const std::vector<Control>& controls() const {
     if (deferred_ > 0) compose_deferred();
@@ -612,7 +628,7 @@ class Form {
   // The window's declarations: made as it is constructed, and shared by
   // its copies.
   struct Declarations {
-    std::string window, caption;
+    std::string window, caption, title;
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
     // By name, viewing the names of the declarations, which a deque never moves.

@@ -6,6 +6,7 @@
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
+#include "core/step.hpp"
 
 namespace zh {
 namespace {
@@ -135,6 +136,9 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   d.stopped = stop != nullptr;
   d.stop = stop ? stop->sentence : std::string();
   d.unfinished = !stop && unfinished_;
+  // What the person did up to this calculation, so it can be made again.
+  d.steps.clear();
+  for (const Step& s : journal_) d.steps.push_back(step_text(s));
   d.inputs.clear();
   d.results.clear();
   d.messages.clear();
@@ -154,7 +158,12 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
     } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&
                !c.options.report && c.visible && !c.text.empty() &&
                (c.kind == Kind::Text || c.kind == Kind::List)) {
-      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit, !track_[i].in_sheet});
+      // The unit beside the field, else the one the sheet is told, else the
+      // one a result the person may type is read in.
+      const std::string& unit = !c.options.unit.empty()         ? c.options.unit
+                                : !c.options.sheet_unit.empty() ? c.options.sheet_unit
+                                                                : c.options.domain.unit;
+      d.results.push_back({c.name, label_of(c.name), c.text, unit, !track_[i].in_sheet});
     }
   }
 }
@@ -163,7 +172,9 @@ SheetDocument Form::sheet_document(const Project& project) const {
   SheetDocument d = sheet_state_ ? *sheet_state_ : SheetDocument{};
   d.window = name();
   d.caption = caption();
+  d.title = title();
   d.today = iso_day(today_);
+  d.date_separator = today_.separator;
   d.project = project;
   d.current = current();
   d.lines = sheet_.lines();
@@ -173,6 +184,7 @@ SheetDocument Form::sheet_document(const Project& project) const {
   for (const std::string& read : sheet_reads_) d.notes.push_back({read});
   const std::vector<SheetNote> notes = sheet_.notes();
   d.notes.insert(d.notes.end(), notes.begin(), notes.end());
+  d.conclusion = conclusion_of(d);
   return d;
 }
 

@@ -28,8 +28,10 @@ std::string paragraph(const char* style, std::string_view content);
 extern const char* const kNamespaces;
 std::string font_faces(const SheetFaces& faces);
 std::string text_look(const char* size, bool bold = false);
+// `inside`: what the paragraph properties hold (tab stops).
 std::string paragraph_style(const char* name, const std::string& paragraph_properties,
-                            const std::string& text_properties = {});
+                            const std::string& text_properties = {},
+                            const std::string& inside = {});
 // The styles file up to and with the styles every sheet's page uses, its
 // <office:styles> left open.
 std::string styles_head(const SheetFaces& faces);

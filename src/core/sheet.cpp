@@ -23,7 +23,7 @@ std::string negative_shown(std::string_view typed) {
 
 // A constant as it stands in each writing.
 Term number_term(double v) {
-  const std::string t = v < 0 ? negative_shown(text(v)) : text(v);
+  const std::string t = v < 0 ? negative_shown(sheet_text(v)) : sheet_text(v);
   return {.formula = t,
           .values = v < 0 ? "(" + exact_number(v) + ")" : exact_number(v),
           .shown = t,
@@ -124,9 +124,11 @@ Term binary_term(const Binary& o, const Term& l, const Term& r) {
   return t;
 }
 
-Term term_of(const Q& q);
+Term term_of(const Q& q, int digits);
 
-Term node_term(const QNode& n, double v) {
+// `digits`: the significant digits a line's value stands with where it is
+// not a whole number.
+Term node_term(const QNode& n, double v, int digits) {
   switch (n.op) {
     case Op::Input: {
       std::string values = exact_number(v);
@@ -135,9 +137,10 @@ Term node_term(const QNode& n, double v) {
     }
     case Op::Line: {
       const bool negative = v < 0;
+      const std::string shown = line_value_text(v, digits);
       return {.formula = n.symbol,
               .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
-              .shown = negative ? negative_shown(sheet_number(v)) : sheet_number(v),
+              .shown = negative ? negative_shown(shown) : shown,
               .single = n.single};
     }
     case Op::Sum:
@@ -145,9 +148,9 @@ Term node_term(const QNode& n, double v) {
     case Op::Product:
     case Op::Quotient:
     case Op::Power:
-      return binary_term(binary_of(n.op), term_of(n.a), term_of(n.b));
+      return binary_term(binary_of(n.op), term_of(n.a, digits), term_of(n.b, digits));
     case Op::Negative: {
-      const Term x = term_of(n.a);
+      const Term x = term_of(n.a, digits);
       Term t;
       t.binding = kProduct;
       t.formula = "−" + wrap(x.formula, x.binding >= kProduct);
@@ -156,20 +159,20 @@ Term node_term(const QNode& n, double v) {
       return t;
     }
     case Op::Function: {
-      const Term a = term_of(n.a);
+      const Term a = term_of(n.a, digits);
       return {.formula = std::string(n.name) + "(" + a.formula + ")",
               .values = std::string(n.machine) + "(" + a.values + ")",
               .shown = std::string(n.name) + "(" + a.shown + ")"};
     }
     case Op::Function2: {
-      const Term a = term_of(n.a), b = term_of(n.b);
+      const Term a = term_of(n.a, digits), b = term_of(n.b, digits);
       return {.formula = std::string(n.name) + "(" + a.formula + ", " + b.formula + ")",
               .values = std::string(n.name) + "(" + a.values + ", " + b.values + ")",
               .shown = std::string(n.name) + "(" + a.shown + ", " + b.shown + ")"};
     }
     case Op::Square: {
       // Computed as x·x, operation for operation; a person reads it as x².
-      const Term a = term_of(n.a);
+      const Term a = term_of(n.a, digits);
       const std::string base = wrap(a.values, a.binding > kAtom);
       return {.formula = wrap(a.formula, a.binding > kAtom) + "^2",
               .values = "(" + base + "*" + base + ")",
@@ -178,14 +181,14 @@ Term node_term(const QNode& n, double v) {
               .single = a.single};
     }
     case Op::Round: {
-      const Term a = term_of(n.a);
+      const Term a = term_of(n.a, digits);
       const std::string k = std::to_string(n.digits);
       return {.formula = "Round(" + a.formula + ", " + k + ")",
               .values = "round(" + a.values + ", " + k + ")",
               .shown = "Round(" + a.shown + ", " + k + ")"};
     }
     case Op::Single: {
-      Term t = term_of(n.a);
+      Term t = term_of(n.a, digits);
       t.single = true;
       return t;
     }
@@ -195,8 +198,102 @@ Term node_term(const QNode& n, double v) {
 
 // The term of a quantity: written from how it came about, or that of the
 // number it is.
-Term term_of(const Q& q) {
-  return q.recorded() ? node_term(*q.node(), q.v()) : number_term(q.v());
+Term term_of(const Q& q, int digits) {
+  return q.recorded() ? node_term(*q.node(), q.v(), digits) : number_term(q.v());
+}
+
+// A number as a person's writing of it reads: "(−5)" and "−" are minus.
+double read_shown(std::string_view shown) {
+  std::string plain;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown.substr(i).starts_with("−")) {
+      plain += '-';
+      i += std::string_view("−").size() - 1;
+    } else if (shown[i] != '(' && shown[i] != ')') {
+      plain += shown[i];
+    }
+  }
+  return strict(plain).value_or(std::nan(""));
+}
+
+double applied(const char* machine, double x) {
+  const std::string_view f = machine;
+  if (f == "int") return zh::whole(x);
+  if (f == "sqrt") return std::sqrt(x);
+  if (f == "abs") return std::fabs(x);
+  if (f == "fix") return std::trunc(x);
+  if (f == "sin") return std::sin(x);
+  if (f == "cos") return std::cos(x);
+  if (f == "tan") return std::tan(x);
+  if (f == "asin") return std::asin(x);
+  if (f == "acos") return std::acos(x);
+  if (f == "atan") return std::atan(x);
+  if (f == "exp") return std::exp(x);
+  if (f == "ln") return std::log(x);
+  return std::log10(x);
+}
+
+// What a quantity's writing for a person gives, evaluated as printed: each
+// number as it stands there, each operation in double precision. A value
+// held in single precision is read as printed too (its line says so).
+double as_printed(const Q& q, int digits) {
+  if (!q.recorded()) return read_shown(number_term(q.v()).shown);
+  const QNode& n = *q.node();
+  const auto a = [&] { return as_printed(n.a, digits); };
+  const auto b = [&] { return as_printed(n.b, digits); };
+  switch (n.op) {
+    case Op::Input:
+      return read_shown(n.shown);
+    case Op::Line:
+      return read_shown(line_value_text(q.v(), digits));
+    case Op::Sum:
+      return a() + b();
+    case Op::Difference:
+      return a() - b();
+    case Op::Product:
+      return a() * b();
+    case Op::Quotient:
+      return a() / b();
+    case Op::Power:
+      return std::pow(a(), b());
+    case Op::Negative:
+      return -a();
+    case Op::Function:
+      return applied(n.machine, a());
+    case Op::Function2: {
+      const double x = a(), y = b();
+      return std::string_view(n.name) == "min" ? (x < y ? x : y) : (x > y ? x : y);
+    }
+    case Op::Square: {
+      const double x = a();
+      return x * x;
+    }
+    case Op::Round: {
+      const double p = std::pow(10.0, n.digits);
+      return std::round(a() * p) / p;
+    }
+    case Op::Single:
+      return a();
+  }
+  return q.v();
+}
+
+// The fewest digits the lines' values in a writing need, from four on, for
+// `holds` to say the writing evaluated as printed gives what it should.
+template <typename Holds>
+int digits_needed(const Holds& holds) {
+  for (int d = kShownDigits; d < kExactDigits; ++d)
+    if (holds(d)) return d;
+  return kExactDigits;
+}
+
+// The digits a comparison's numbers need for the comparison, made as
+// printed, to decide as it did: a value near its limit is shown exactly.
+int digits_deciding(const Comparison& c) {
+  return digits_needed([&](int d) {
+    return Comparison::holds(as_printed(c.lhs(), d), c.relation(), as_printed(c.rhs(), d)) ==
+           bool(c);
+  });
 }
 
 Q binary(const Q& a, const Q& b, double v, Op op) {
@@ -216,8 +313,8 @@ Q function2(const Q& x, const Q& y, double v, const char* name) {
 
 }  // namespace
 
-Term Q::writing() const {
-  return term_of(*this);
+Term Q::writing(int digits) const {
+  return term_of(*this, digits);
 }
 
 namespace {
@@ -255,8 +352,8 @@ Comparison Comparison::negated() const {
 }
 
 // A relation binds looser than any operation: neither side needs parentheses.
-Term Comparison::writing() const {
-  const Term a = a_.writing(), b = b_.writing();
+Term Comparison::writing(int digits) const {
+  const Term a = a_.writing(digits), b = b_.writing(digits);
   const RelationText r = relation_text(r_);
   return {.formula = a.formula + r.person + b.formula,
           .values = a.values + r.machine + b.values,
@@ -361,15 +458,55 @@ Q single(const Q& x) {
 
 // A check may compare a quantity past the range of numbers (a spacing past
 // the single range): it is written as a word, never as "Inf".
-std::string sheet_number(double v) {
+std::string sheet_number(double v, int digits) {
   if (std::isnan(v)) return "超出数值范围";
   if (std::isinf(v)) return v > 0 ? "过大" : "过小";
-  if (v == 0) return text(v);
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 4);
-  double four = v;
-  std::from_chars(buf, end, four);
-  return text(four);
+  if (v == 0) return "0";
+  char buf[64];
+  auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
+  double rounded = v;
+  std::from_chars(buf, end, rounded);
+  // The rounded value in the fewest digits that read back to it, plainly
+  // where a person writes numbers so.
+  const double size = std::fabs(rounded);
+  const bool plain = size >= 1e-6 && size < 1e15;
+  end = std::to_chars(buf, buf + sizeof buf, rounded,
+                      plain ? std::chars_format::fixed : std::chars_format::scientific)
+            .ptr;
+  std::string out(buf, end);
+  if (!plain) std::replace(out.begin(), out.end(), 'e', 'E');
+  return out;
+}
+
+std::string sheet_text(double v) {
+  std::string t = text(v);
+  if (t.starts_with('.')) t.insert(0, 1, '0');
+  if (t.starts_with("-.")) t.insert(1, 1, '0');
+  return t;
+}
+
+bool whole_number(double v) {
+  return v == std::floor(v) && std::fabs(v) < 1e15;
+}
+
+std::string line_value_text(double v, int digits) {
+  return whole_number(v) ? text(v) : sheet_number(v, digits);
+}
+
+std::string person_number(std::string number) {
+  if (number.starts_with('-')) number.replace(0, 1, "−");
+  return number;
+}
+
+bool reproduces(double printed, double result, bool single) {
+  if (!std::isfinite(printed) || !std::isfinite(result)) return printed == result;
+  if (single && whole_number(result)) return sheet_number(printed, 7) == sheet_number(result, 7);
+  if (whole_number(result)) return std::fabs(printed - result) < 0.5;
+  // Not at a tie either: 0.1994×225 is 44.865 by hand, which a person
+  // rounds up though the double below it rounds down.
+  const std::string shown = sheet_number(result);
+  return sheet_number(printed * (1 + 1e-12)) == shown &&
+         sheet_number(printed * (1 - 1e-12)) == shown;
 }
 
 std::string exact_number(double v) {
@@ -426,6 +563,9 @@ void Sheet::drop_earlier() {
 // A negative number stands in parentheses wherever it goes: "2×(−5)".
 Q Sheet::input(std::string_view symbol, double value, std::string shown) const {
   if (!recording_) return Q(value);
+  // A sheet writes the digit before the point the field may leave out.
+  if (shown.starts_with('.')) shown.insert(0, 1, '0');
+  if (shown.starts_with("-.")) shown.insert(1, 1, '0');
   if (value < 0) shown = negative_shown(shown);
   return node(value, {.op = Op::Input, .symbol = std::string(symbol), .shown = std::move(shown)});
 }
@@ -539,11 +679,12 @@ ConditionText condition_text(const std::vector<Taken>& all) {
     if (i + 1 < taken.size() && taken[i + 1].by && lower_bound(c.relation()) &&
         upper_bound(taken[i + 1].by->relation())) {
       const Comparison& u = *taken[i + 1].by;
-      const Term x = c.lhs().writing();
+      const int digits = std::max(digits_deciding(c), digits_deciding(u));
+      const Term x = c.lhs().writing(digits);
       if (x.formula == u.lhs().writing().formula) {
         // The lower bound turned round: x ≥ a is a ≤ x.
         const char* turned = c.relation() == Relation::AtLeast ? " ≤ " : " < ";
-        const Term lo = c.rhs().writing(), hi = u.rhs().writing();
+        const Term lo = c.rhs().writing(digits), hi = u.rhs().writing(digits);
         const char* r = relation_text(u.relation()).person;
         const std::string shown = lo.shown + turned + x.shown + r + hi.shown;
         add(lo.formula + turned + x.formula + r + hi.formula, &shown);
@@ -551,7 +692,7 @@ ConditionText condition_text(const std::vector<Taken>& all) {
         continue;
       }
     }
-    const Term t = c.writing();
+    const Term t = c.writing(digits_deciding(c));
     add(t.formula, &t.shown);
   }
   // The numbers add nothing to a comparison of numbers.
@@ -569,7 +710,10 @@ std::vector<SheetLine> Sheet::lines() const {
   std::vector<SheetLine> out;
   out.reserve(lines_.size());
   for (const Recorded& l : lines_) {
-    Term t = term_of(l.value);
+    const bool single = single_of(l.value) || l.single;
+    const int digits = digits_needed(
+        [&](int d) { return reproduces(as_printed(l.value, d), l.value.v(), single); });
+    Term t = term_of(l.value, digits);
     ConditionText c = condition_text(l.conditions);
     out.push_back({.symbol = l.symbol,
                    .formula = std::move(t.formula),
@@ -579,7 +723,7 @@ std::vector<SheetLine> Sheet::lines() const {
                    .unit = l.unit,
                    .note = l.note,
                    .condition = std::move(c.formula),
-                   .single = t.single || l.single,
+                   .single = t.single || single,
                    .source = source_of(l.source),
                    .condition_shown = std::move(c.shown)});
   }
@@ -597,6 +741,17 @@ std::vector<SheetNote> Sheet::notes() const {
   return out;
 }
 
+// The unit a check's numbers are in: that of the line either side is, the
+// value's first.
+std::string Sheet::unit_of(const Comparison& c) const {
+  for (const Q* side : {&c.lhs(), &c.rhs()}) {
+    if (!side->recorded() || side->node()->op != Op::Line) continue;
+    for (const Recorded& l : lines_)
+      if (l.symbol == side->node()->symbol) return l.unit;
+  }
+  return {};
+}
+
 bool Sheet::check(const Comparison& c, CheckDetails details) {
   if (!recording_) return c;
   // A check of the code's on numbers past their range is no check a
@@ -604,7 +759,7 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
   // decide something, and stay).
   if (details.review && (!std::isfinite(c.lhs().v()) || !std::isfinite(c.rhs().v()))) return c;
   drop_earlier();
-  Term t = c.writing();
+  Term t = c.writing(digits_deciding(c));
   SheetCheck k{.what = std::move(t.formula),
                .value = c.lhs().v(),
                .limit = c.rhs().v(),
@@ -614,7 +769,8 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
                .shown = std::move(t.shown),
                .values = std::move(t.values),
                .relation = c.relation(),
-               .review = details.review};
+               .review = details.review,
+               .unit = unit_of(c)};
   // The same check (its comparison and what it is for) is made again, not
   // twice, also where a recalculation moved its limit; one quantity against
   // several limits (a crack width by environment) is told apart by its note.

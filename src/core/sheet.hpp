@@ -48,8 +48,10 @@ class Q {
   // Whether it carries how it came about (a sheet is recorded).
   bool recorded() const { return node_ != nullptr; }
   const std::shared_ptr<const QNode>& node() const { return node_; }
-  // Its three writings; a plain number's are the number's.
-  Term writing() const;
+  // Its three writings; a plain number's are the number's. The values of the
+  // lines it is computed from stand for a person with `digits` significant
+  // digits (whole numbers as they are).
+  Term writing(int digits = 4) const;
 
  private:
   double v_ = 0;
@@ -95,7 +97,26 @@ inline Q operator-(const Q& a) {
 class Comparison {
  public:
   enum class Relation : unsigned char { Less, AtMost, Greater, AtLeast, Equal, Unequal };
-  Comparison(const Q& a, Relation r, const Q& b) : a_(a), b_(b), r_(r), verdict_(holds(a, r, b)) {}
+  Comparison(const Q& a, Relation r, const Q& b)
+      : a_(a), b_(b), r_(r), verdict_(holds(a.v(), r, b.v())) {}
+  // Whether a stands to b as the relation says.
+  static bool holds(double a, Relation r, double b) {
+    switch (r) {
+      case Relation::Less:
+        return a < b;
+      case Relation::AtMost:
+        return a <= b;
+      case Relation::Greater:
+        return a > b;
+      case Relation::AtLeast:
+        return a >= b;
+      case Relation::Equal:
+        return a == b;
+      case Relation::Unequal:
+        return a != b;
+    }
+    return false;
+  }
   // The verdict.
   operator bool() const { return verdict_; }  // NOLINT: read as the bool it decides
   const Q& lhs() const { return a_; }
@@ -104,27 +125,10 @@ class Comparison {
   // The comparison that holds where this one does not: ≥ for <, ≠ for =.
   Comparison negated() const;
   // Its writings, as a quantity's: "w_max ≤ w_lim", "0.275 <= 0.3",
-  // ".275 ≤ .3".
-  Term writing() const;
+  // "0.275 ≤ 0.3".
+  Term writing(int digits = 4) const;
 
  private:
-  static bool holds(const Q& a, Relation r, const Q& b) {
-    switch (r) {
-      case Relation::Less:
-        return a.v() < b.v();
-      case Relation::AtMost:
-        return a.v() <= b.v();
-      case Relation::Greater:
-        return a.v() > b.v();
-      case Relation::AtLeast:
-        return a.v() >= b.v();
-      case Relation::Equal:
-        return a.v() == b.v();
-      case Relation::Unequal:
-        return a.v() != b.v();
-    }
-    return false;
-  }
   Q a_, b_;
   Relation r_;
   bool verdict_;
@@ -172,9 +176,30 @@ Q max(const Q& a, const Q& b);
 // The value held in single precision (its line says so).
 Q single(const Q& x);
 
-// What a person can be told of a number in a sheet: intermediate values to
-// four significant digits, with × − and the product's number-to-text rule.
-std::string sheet_number(double v);
+// How many significant digits a person is given of a value a sheet computes,
+// and how many make any double exact.
+inline constexpr int kShownDigits = 4;
+inline constexpr int kExactDigits = 17;
+
+// What a person can be told of a number in a sheet: rounded to `digits`
+// significant digits and written plainly, with the digit before the point
+// ("0.7086", "267600000000"; outside the plain range "1.5E-07").
+std::string sheet_number(double v, int digits = kShownDigits);
+// A constant as a sheet writes it: the number-to-text rule with the digit
+// before the point ("0.785").
+std::string sheet_text(double v);
+// A whole number a sheet writes as it is, never rounded ("114426").
+bool whole_number(double v);
+// A line's value as a person reads it: a whole number as it is, any other to
+// `digits` significant digits.
+std::string line_value_text(double v, int digits = kShownDigits);
+// A number as a person's forms write it: a minus sign, not a hyphen.
+std::string person_number(std::string number);
+// Whether a value computed from a writing as printed gives a line's result as
+// the sheet prints it, to its last digit: a whole number exactly, any other
+// to four significant digits (to seven where the line is held in single
+// precision, as its note says, and prints more).
+bool reproduces(double printed, double result, bool single);
 // The shortest text that reads back to the same double, for machines.
 std::string exact_number(double v);
 
@@ -208,6 +233,7 @@ struct SheetCheck {
   // A check of the code's that the window's own rules leave out, made on the
   // sheet only (校核).
   bool review = false;
+  std::string unit = {};  // the unit of the value, where it is a line's
 };
 
 // A step the calculation took with no quantity of its own, with the
@@ -272,10 +298,52 @@ struct SheetPicture {
   double width = 0, height = 0;  // as drawn, in CSS pixels (96 a inch)
 };
 
+// One check as the conclusion weighs it: how much of its limit the value
+// uses. Where a value may not exceed its limit (≤, <) the utilisation is
+// value ÷ limit; where it may not fall below it (≥, >), smaller is worse and
+// the utilisation is the inverse, limit ÷ value (`inverse`). Either way 1 is
+// the limit reached and more than 1 a failure. None where the ratio means
+// nothing: an equality, a limit of 0 on the side that divides, a sign that
+// makes the ratio negative.
+struct ConclusionItem {
+  std::string what;  // the check's comparison in symbols
+  double value = 0, limit = 0;
+  std::string unit;  // the value's and the limit's
+  std::optional<double> utilisation;
+  bool inverse = false;
+  Comparison::Relation relation = Comparison::Relation::AtMost;
+  bool ok = true;
+  Origin source = {};
+  bool review = false;  // one of the sheet's own checks (校核)
+  std::string note = {};
+  std::size_t check = 0;  // its place among the sheet's checks
+};
+
+// What a sheet concludes: every check weighed, the one that governs (the
+// failed check using most of its limit, or if none failed the one using
+// most), and one verdict for the member.
+struct Conclusion {
+  enum class Verdict { met, not_met, unfinished };
+  std::vector<ConclusionItem> items;
+  int governing = -1;  // index into items; -1 when there is no check
+  Verdict verdict = Verdict::unfinished;
+};
+
+// "满足", "不满足", "未完成".
+const char* verdict_text(Conclusion::Verdict v);
+
+// One check weighed as the conclusion weighs it, as the `index`th of its sheet.
+ConclusionItem weighed(const SheetCheck& c, std::size_t index = 0);
+
 // The whole sheet of a window's last calculation, as its forms write it.
 struct SheetDocument {
   std::string window, caption;
-  std::string today;  // yyyy-mm-dd
+  std::string title;                 // the calculator's name as the launcher shows it
+  std::string today;                 // yyyy-mm-dd
+  std::string date_separator = "/";  // the one the window writes dates with
+  // The case: the steps that bring a freshly opened window to this
+  // calculation, as the command line writes them ("text1=10", "command1!").
+  std::vector<std::string> steps;
   Project project;
   bool calculated = false;  // a calculation has run (to its end or not)
   bool current = true;      // the window's results still belong to its inputs
@@ -289,7 +357,13 @@ struct SheetDocument {
   std::vector<SheetResult> results;
   std::vector<std::string> messages;
   std::vector<SheetPicture> pictures;
+  Conclusion conclusion;
 };
+
+// The conclusion the sheet's checks draw: 未完成 for a calculation that did
+// not run to its end (never ran, stopped, or ended early by the window's
+// rules), 不满足 where a check fails, else 满足.
+Conclusion conclusion_of(const SheetDocument& d);
 
 // What a line says besides its formula and value. The texts are copied only
 // while a sheet is recorded, so a calculation nobody reads the sheet of
@@ -402,6 +476,7 @@ class Sheet {
     bool review = false;
   };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
+  std::string unit_of(const Comparison& c) const;
   bool recording_ = false;
   std::vector<Recorded> lines_;
   std::vector<SheetCheck> checks_;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <functional>
 
+#include "core/case_file.hpp"
+#include "core/code_digests.hpp"
 #include "core/json_number.hpp"
 #include "core/numeric.hpp"
 #include "core/product.hpp"
@@ -177,8 +179,7 @@ std::string with_unit(std::string value, std::string_view unit, Markup markup) {
 // A line's value for a person: a whole number as it is, any other to four
 // significant digits.
 std::string value_text(double v) {
-  if (v == whole(v) && v > -1e15 && v < 1e15) return text(v);
-  return sheet_number(v);
+  return person_number(line_value_text(v));
 }
 
 // "n ≤ n_可布" with its numbers: "3 ≤ 5".
@@ -191,10 +192,6 @@ std::string check_numbers(const SheetCheck& c, Markup markup) {
   return value_text(c.value) + "，限值 " + value_text(c.limit);
 }
 
-std::string verdict(const SheetCheck& c) {
-  return c.ok ? "满足" : "不满足";
-}
-
 std::string input_text(const SheetInput& in, Markup markup) {
   std::string s = in_markup(in.caption, markup);
   // A caption that ends with the symbol already ("填土重度γ") names it once.
@@ -204,26 +201,47 @@ std::string input_text(const SheetInput& in, Markup markup) {
   return s + "：" + with_unit(in_markup(in.text, markup), in.unit, markup);
 }
 
+// A field that shows a number to more significant digits than this shows
+// fifteen: the sheet gives it to four.
+constexpr std::size_t kLongestResult = 7;
+
+// A field's text as a sheet writes it: a number it starts with gets the
+// digit before its point ("0.038"), and one the field shows to fifteen
+// digits is given to four ("1.273 %"); the rest as the field shows it.
+std::string result_number(const std::string& field) {
+  // A literal 0 a window writes before a number's sign ("0-.177") is no digit.
+  if (field.size() > 2 && field.starts_with("0-") &&
+      (std::isdigit(static_cast<unsigned char>(field[2])) || field[2] == '.'))
+    return result_number(field.substr(1));
+  std::size_t end = field.starts_with('-') ? 1 : 0;
+  const std::size_t from = end;
+  while (end < field.size() &&
+         (std::isdigit(static_cast<unsigned char>(field[end])) || field[end] == '.'))
+    ++end;
+  const std::string number = field.substr(0, end);
+  const std::optional<double> v = end > from ? strict(number) : std::nullopt;
+  if (!v) return field;
+  std::size_t significant = 0;
+  for (std::size_t i = from, leading = 1; i < end; ++i) {
+    if (field[i] == '.') continue;
+    leading = leading && field[i] == '0';
+    if (!leading) ++significant;
+  }
+  const bool long_digits = significant > kLongestResult && number.find('.') != std::string::npos;
+  return (long_digits ? sheet_number(*v) : sheet_text(*v)) + field.substr(end);
+}
+
 std::string result_text(const SheetResult& r, Markup markup) {
+  const std::string text = result_number(r.text);
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
-  const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
-  const std::string shown = in_markup(r.text, markup);
+  const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text.back()));
+  const std::string shown = in_markup(text, markup);
   return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
          (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
                                                    "六", "七", "八", "九", "十"};
-
-// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
-// smaller face on a page; nothing beside arithmetic.
-std::string beside(const Origin& source, Markup markup) {
-  const std::string text = source_text(source);
-  if (text.empty()) return text;
-  if (markup == Markup::Html)
-    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
-  return "　〔" + styled(text, markup) + "〕";
-}
 
 // The condition that chose a branch, with the numbers it compared:
 // "p_1 > p_2（12.59 > 12.25）".
@@ -247,8 +265,8 @@ std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
     // The code's checks the window's rules leave out say so.
-    std::string s =
-        std::string(c.review ? "校核　" : "") + check_text(c, markup) + "，" + verdict(c);
+    std::string s = std::string(c.review ? "校核　" : "") + check_text(c, markup) + "，" +
+                    verdict_mark(c.ok, markup);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -265,20 +283,62 @@ std::string note_text(const SheetNote& n, Markup markup) {
 
 }  // namespace
 
-std::string sheet_parts::title_of(const SheetDocument& d) {
-  return d.caption + " 计算书";
+// A source as it stands beside a line: "〔GB 50010-2002 式 8.1.2-1〕", in a
+// smaller face on a page; nothing beside arithmetic.
+std::string sheet_parts::beside(const Origin& source, Markup markup) {
+  const std::string text = source_text(source);
+  if (text.empty()) return text;
+  if (markup == Markup::Html)
+    return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  return "　〔" + styled(text, markup) + "〕";
 }
 
-std::string sheet_parts::overall_verdict(const SheetDocument&) {
-  return {};
+std::string sheet_parts::verdict_mark(const std::string& verdict, bool failed, Markup markup) {
+  if (!failed) return in_markup(verdict, markup);
+  switch (markup) {
+    case Markup::Unicode:
+    case Markup::Tex:
+      return "【" + verdict + "】";
+    case Markup::Html:
+      return "<span class=\"fail\">" + escaped(verdict) + "</span>";
+    case Markup::Odf:
+      return "<text:span text:style-name=\"Fail\">" + escaped(verdict) + "</text:span>";
+  }
+  return verdict;
+}
+
+std::string sheet_parts::verdict_mark(bool ok, Markup markup) {
+  return verdict_mark(ok ? "满足" : "不满足", !ok, markup);
+}
+
+std::string sheet_title(const SheetDocument& d) {
+  return (d.title.empty() ? d.caption : d.title) + " 计算书";
+}
+
+std::string sheet_parts::window_caption(const SheetDocument& d) {
+  return !d.title.empty() && d.title != d.caption ? "窗口：" + d.caption : std::string();
+}
+
+std::string sheet_parts::title_of(const SheetDocument& d) {
+  const std::string w = window_caption(d);
+  return sheet_title(d) + (w.empty() ? "" : "（" + w + "）");
+}
+
+std::string sheet_parts::overall_verdict(const SheetDocument& d) {
+  return verdict_text(conclusion_of(d).verdict);
+}
+
+std::string header_verdict(const SheetDocument& d) {
+  return "结论：" + overall_verdict(d);
+}
+
+bool not_met(const SheetDocument& d) {
+  return conclusion_of(d).verdict == Conclusion::Verdict::not_met;
 }
 
 std::vector<std::vector<TitleCell>> sheet_parts::title_rows(const SheetDocument& d) {
-  std::vector<TitleCell> project = {{"工程名称", d.project.name, 7}};
-  if (const std::string v = overall_verdict(d); !v.empty()) {
-    project[0].span = 5;
-    project.push_back({"结论", v});
-  }
+  std::vector<TitleCell> project = {{"工程名称", d.project.name, 5},
+                                    {"结论", overall_verdict(d), 1, not_met(d)}};
   return {std::move(project),
           {{"构件编号", d.project.member},
            {"计算日期", d.today},
@@ -318,9 +378,7 @@ std::string running_header(const SheetDocument& d) {
   std::string out;
   if (!d.project.name.empty()) out += "工程名称：" + cut_short(d.project.name) + "　";
   if (!d.project.member.empty()) out += "构件编号：" + cut_short(d.project.member) + "　";
-  out += title_of(d);
-  if (const std::string v = overall_verdict(d); !v.empty()) out += "　结论：" + v;
-  return out;
+  return out + sheet_title(d);
 }
 
 std::string page_numbers(int page, int pages) {
@@ -500,15 +558,15 @@ std::string gbk_safe(std::string_view text) {
 }
 
 std::string source_text(const Origin& source) {
-  using Kind = Origin::Kind;
-  if (source.kind == Kind::Program) {
+  using Source = Origin::Kind;
+  if (source.kind == Source::Program) {
     std::string s = "本程序规定";
     if (!source.code_rule.empty())
       s += "；" + (source.edition ? std::string(source.edition->code) + " " : std::string("规范")) +
            "要求：" + std::string(source.code_rule);
     return s;
   }
-  if (source.kind != Kind::Code || !source.edition) return {};
+  if (source.kind != Source::Code || !source.edition) return {};
   std::string s(source.edition->code);
   if (!source.equation.empty())
     s += " 式 " + std::string(source.equation);
@@ -578,23 +636,23 @@ namespace {
 // "source": "code" with the edition, clause and equation or table; "program"
 // with what the code asks instead; or "arithmetic". Absent keys are empty.
 void with_source(Json& j, const Origin& s) {
-  using Kind = Origin::Kind;
+  using Source = Origin::Kind;
   const auto put = [&](const char* key, std::string_view value) {
     if (!value.empty()) j[key] = value;
   };
   switch (s.kind) {
-    case Kind::None:
+    case Source::None:
       j["source"] = nullptr;
       return;
-    case Kind::Arithmetic:
+    case Source::Arithmetic:
       j["source"] = "arithmetic";
       return;
-    case Kind::Program:
+    case Source::Program:
       j["source"] = "program";
       if (s.edition) put("code", s.edition->code);
       put("code_rule", s.code_rule);
       return;
-    case Kind::Code:
+    case Source::Code:
       j["source"] = "code";
       if (s.edition) put("code", s.edition->code);
       put("clause", s.clause);
@@ -605,6 +663,52 @@ void with_source(Json& j, const Origin& s) {
   }
 }
 
+constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+
+// The modules of src/codes whose tables and provisions the sheet's lines,
+// checks and notes cite: the editions', and the program's rules.
+std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
+  std::vector<const CodeDigest*> out;
+  const auto use = [&](std::string_view code) {
+    const CodeDigest* t = code_digest(code);
+    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  };
+  for (const Edition* e : cited_editions(d)) use(e->code);
+  bool program = false;
+  const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
+  for (const SheetLine& l : d.lines) note(l.source);
+  for (const SheetCheck& c : d.checks) note(c.source);
+  for (const SheetNote& n : d.notes) note(n.source);
+  if (program) use(kProgramRules);
+  return out;
+}
+
+// Every check weighed, the one that governs and the verdict: "met",
+// "not_met" or "unfinished", with its words ("满足", "不满足", "未完成").
+Json conclusion_json(const Conclusion& c) {
+  static constexpr const char* kVerdicts[] = {"met", "not_met", "unfinished"};
+  Json j;
+  j["verdict"] = kVerdicts[static_cast<int>(c.verdict)];
+  j["verdict_text"] = verdict_text(c.verdict);
+  j["governing"] = c.governing < 0 ? Json(nullptr) : Json(c.governing);
+  j["items"] = Json::array();
+  for (const ConclusionItem& i : c.items) {
+    Json item = {{"what", i.what},
+                 {"check", i.check},
+                 {"value", json_number(i.value)},
+                 {"limit", json_number(i.limit)},
+                 {"unit", i.unit},
+                 {"utilisation", i.utilisation ? json_number(*i.utilisation) : Json(nullptr)},
+                 {"utilisation_is", i.inverse ? "limit/value" : "value/limit"},
+                 {"ok", i.ok},
+                 {"review", i.review},
+                 {"note", i.note}};
+    with_source(item, i.source);
+    j["items"].push_back(std::move(item));
+  }
+  return j;
+}
+
 }  // namespace
 
 std::string sheet_json(const SheetDocument& d) {
@@ -612,6 +716,17 @@ std::string sheet_json(const SheetDocument& d) {
   j["format"] = 1;
   j["window"] = d.window;
   j["caption"] = d.caption;
+  j["title"] = sheet_title(d);
+  j["program"] = {{"name", product::kName}, {"version", product::kVersion}};
+  // What a verification makes again, and with which tables it was made.
+  j["case"] = {{"format", kCaseFormat},
+               {"window", d.window},
+               {"today", d.today},
+               {"date_separator", d.date_separator},
+               {"steps", d.steps}};
+  j["code_tables"] = Json::array();
+  for (const CodeDigest* t : tables_used(d))
+    j["code_tables"].push_back({{"code", t->code}, {"module", t->module}, {"digest", t->digest}});
   j["codes"] = basis_text(d);
   j["editions"] = Json::array();
   for (const Edition* e : cited_editions(d))
@@ -658,7 +773,6 @@ std::string sheet_json(const SheetDocument& d) {
   }
   j["checks"] = Json::array();
   for (const SheetCheck& c : d.checks) {
-    static constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
     Json check = {{"what", c.what},
                   {"relation", kRelations[static_cast<int>(c.relation)]},
                   {"values", c.values},
@@ -666,6 +780,7 @@ std::string sheet_json(const SheetDocument& d) {
                   {"limit", json_number(c.limit)},
                   {"ok", c.ok},
                   {"note", c.note},
+                  {"unit", c.unit},
                   {"review", c.review}};
     with_source(check, c.source);
     j["checks"].push_back(std::move(check));
@@ -683,6 +798,7 @@ std::string sheet_json(const SheetDocument& d) {
     if (r.earlier) j["results"].back()["earlier"] = true;
   }
   j["messages"] = d.messages;
+  j["conclusion"] = conclusion_json(conclusion_of(d));
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)
     j["pictures"].push_back({{"caption", p.caption},
@@ -713,8 +829,8 @@ Sections sections_of(const SheetDocument& d, Markup markup, const SheetMarks* ma
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
-  for (const SheetCheck& c : d.checks) s.failed.push_back(!c.ok);
   for (const SheetResult& r : d.results) s.results.push_back(result_text(r, markup));
+  s.conclusion = conclusion_items(d, markup);
   for (const SheetNote& n : d.notes) s.notes.push_back(note_text(n, markup));
   for (const std::string& m : d.messages) s.notes.push_back(in_markup(m, markup));
   return s;
@@ -730,8 +846,17 @@ void each_section(const Sections& s,
   next("输入条件", !s.inputs.empty(), 0);
   next("计算过程", !s.lines.empty(), 1);
   next("验算", !s.checks.empty(), 2);
-  next("计算结果", !s.results.empty(), 3);
-  next("提示", !s.notes.empty(), 4);
+  next("计算结果", !s.results.empty(), kResults);
+  next("结论", !s.conclusion.empty(), kConclusion);
+  next("提示", !s.notes.empty(), kNotes);
+}
+
+bool pictures_before(const Sections& s, int which) {
+  return which == kConclusion && s.results.empty();
+}
+
+bool pictures_last(const Sections& s) {
+  return s.results.empty() && s.conclusion.empty();
 }
 
 const std::vector<std::string>& items_of(const Sections& s, int which) {
@@ -742,13 +867,11 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
       return s.checks;
     case 3:
       return s.results;
+    case kConclusion:
+      return s.conclusion;
     default:
       return s.notes;
   }
-}
-
-bool failed_check(const Sections& s, int which, std::size_t i) {
-  return which == kChecks && i < s.failed.size() && s.failed[i];
 }
 
 bool changed_item(const Sections& s, int which, std::size_t i) {
@@ -763,7 +886,8 @@ std::string sheet_text(const SheetDocument& d) {
   if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + b + "\n";
   for (const std::vector<TitleCell>& row : title_rows(d)) {
     for (std::size_t i = 0; i < row.size(); ++i)
-      out += (i == 0 ? "" : "　　") + row[i].key + "：" + row[i].value;
+      out += (i == 0 ? "" : "　　") + row[i].key + "：" +
+             verdict_mark(row[i].value, row[i].fail, Markup::Unicode);
     out += "\n";
   }
   for (const Role& r : kRoles)
@@ -853,12 +977,15 @@ std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
   for (std::size_t r = 0; r < rows.size(); ++r) {
     out += "|";
     for (std::size_t i = 0; i < 3; ++i)
-      out += i < rows[r].size() ? " " + md(rows[r][i].key) + " | " + md(rows[r][i].value) + " |"
-                                : " | |";
+      out += i < rows[r].size()
+                 ? " " + md(rows[r][i].key) + " | " +
+                       md(verdict_mark(rows[r][i].value, rows[r][i].fail, Markup::Unicode)) + " |"
+                 : " | |";
     out += r == 0 ? "\n|---|---|---|---|---|---|\n" : "\n";
   }
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n> **注意：" + md(w) + "**\n";
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += markdown_pictures(d, picture_files);
     out += "\n" + title + "# " + heading + "\n\n";
     const auto bar = [&](std::size_t i) {
       return changed_item(s, which, i) ? std::string(kChangeBar) : std::string();
@@ -879,7 +1006,7 @@ std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
     // The pictures go with the results they show.
     if (which == 3) out += markdown_pictures(d, picture_files);
   });
-  if (s.results.empty()) out += markdown_pictures(d, picture_files);
+  if (pictures_last(s)) out += markdown_pictures(d, picture_files);
   return out;
 }
 
@@ -898,7 +1025,8 @@ p.item { margin: 1px 0 1px 16px; }
 p.line { margin: 4px 0 0 16px; }
 p.condition { margin: 6px 0 0 16px; font-style: italic; }
 p.note { margin: 0 0 0 48px; font-size: 9pt; color: #333; }
-span.fail { color: #b00000; font-weight: bold; }
+span.fail { color: #b00000; font-weight: bold; print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+p.window { text-align: center; font-size: 10.5pt; margin: 0 0 2px 0; }
 span.source { font-size: 9pt; color: #333; }
 p.picture { margin: 10px 0 0 16px; line-height: 100%; }
 p.caption { margin: 2px 0 10px 16px; font-size: 9pt; }
@@ -921,6 +1049,11 @@ std::string css_string(std::string_view s) {
   return out + "\"";
 }
 
+// A browser draws a face without a bold (the Song faces here) no bolder: a
+// failure is set in one that has one where Windows' 宋体 is missing.
+constexpr const char* kBoldSong =
+    R"("SimSun", "宋体", "Noto Serif CJK SC", "Noto Sans CJK SC", serif)";
+
 // What a page printed from a browser carries besides the sheet: A4 with the
 // margins of a calculation book, the running header and "第 x 页 共 y 页";
 // Latin letters and digits in a face where l, 1 and I differ, Chinese in a
@@ -929,11 +1062,20 @@ std::string print_style(const SheetDocument& d) {
   return R"(body { font-family: "Times New Roman", "Liberation Serif", "DejaVu Serif", "SimSun", "宋体",
        "AR PL UMing CN", "Noto Serif CJK SC", serif; max-width: 170mm; margin: 0 auto; }
 @media print { body { max-width: none; } }
+span.fail { font-family: )" +
+         std::string(kBoldSong) + R"(; }
 @page { size: A4; margin: 22mm 18mm 20mm 22mm;
   @top-left { content: )" +
          css_string(running_header(d)) +
          R"(; font-size: 9pt; vertical-align: bottom; border-bottom: 0.5pt solid #000;
     white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+  @top-right { content: )" +
+         css_string(header_verdict(d)) + R"(; font-size: 9pt; vertical-align: bottom;
+    border-bottom: 0.5pt solid #000; white-space: nowrap;)" +
+         (not_met(d)
+              ? " color: #b00000; font-weight: bold; font-family: " + std::string(kBoldSong) + ";"
+              : "") +
+         R"( }
   @bottom-center { content: ")" +
          kPageBefore + R"(" counter(page) ")" + kPageAmong + R"(" counter(pages) ")" + kPageAfter +
          R"("; font-size: 9pt; } }
@@ -974,10 +1116,8 @@ std::string html_line(const LineItem& l, bool changed, Keeping& keep) {
   return out;
 }
 
-std::string html_item(const std::string& item, bool failed, bool changed, Keeping& keep) {
-  // A failed check stands out on paper as on the screen.
-  return "<p" + classes("item", changed, keep) + ">" +
-         (failed ? "<span class=\"fail\">" + item + "</span>" : item) + "</p>\n";
+std::string html_item(const std::string& item, bool changed, Keeping& keep) {
+  return "<p" + classes("item", changed, keep) + ">" + item + "</p>\n";
 }
 
 // A section's heading with its items: a line never apart from its condition
@@ -995,7 +1135,7 @@ std::string html_section(const Sections& s, const std::string& heading, int whic
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], failed_check(s, which, i), changed_item(s, which, i), keep);
+    out += html_item(items[i], changed_item(s, which, i), keep);
     if (!whole) out += Keeping::close;
   }
   return whole ? out + Keeping::close : out;
@@ -1035,7 +1175,7 @@ std::string html_title_block(const SheetDocument& d) {
     for (const TitleCell& c : row) {
       out += "<td class=\"key\">" + escaped(c.key) + "</td>";
       out += c.span > 1 ? "<td colspan=\"" + std::to_string(c.span) + "\">" : "<td>";
-      out += escaped(c.value) + "</td>";
+      out += verdict_mark(c.value, c.fail, Markup::Html) + "</td>";
     }
     out += "</tr>\n";
   }
@@ -1058,7 +1198,10 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
   std::string out = "<h1";
   if (!place.prefix.empty()) out += " id=\"" + place.prefix + "title\"";
   if (place.new_page) out += " style=\"page-break-before: always\"";
-  out += ">" + escaped(title_of(d)) + "</h1>\n";
+  out += ">" + escaped(sheet_title(d)) + "</h1>\n";
+  // Under the calculator's name, the window's caption where they differ.
+  if (const std::string w = window_caption(d); !w.empty())
+    out += "<p class=\"window\">" + escaped(w) + "</p>\n";
   if (const std::string b = basis_text(d); !b.empty())
     out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
   out += html_title_block(d);
@@ -1066,11 +1209,12 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
   Keeping keep(place.prefix);
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += html_pictures(d, pictures, place.first_picture, keep);
     out += html_section(s, heading, which, keep);
     // The pictures go with the results they show.
     if (which == kResults) out += html_pictures(d, pictures, place.first_picture, keep);
   });
-  if (s.results.empty()) out += html_pictures(d, pictures, place.first_picture, keep);
+  if (pictures_last(s)) out += html_pictures(d, pictures, place.first_picture, keep);
   return out;
 }
 
@@ -1081,6 +1225,15 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   // paged and set in their faces by the window.
   if (pictures == HtmlPictures::Inline) out += print_style(d);
   out += "</style>\n</head>\n<body>\n" + sheet_html_body(d, pictures, {});
+  // A page of its own carries its machine form, for a verification to make
+  // it again; a "<" in it would end the script.
+  if (pictures == HtmlPictures::Inline) {
+    out += "<script type=\"application/json\" id=\"";
+    out += kSheetScript;
+    out += "\">\n";
+    for (const char c : sheet_json(d)) out += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    out += "</script>\n";
+  }
   return out + "</body>\n</html>\n";
 }
 

@@ -50,7 +50,10 @@ std::string sheet_text(const SheetDocument& d);
 // a picture with no file is named by its caption only.
 std::string sheet_markdown(const SheetDocument& d,
                            const std::vector<std::string>& picture_files = {});
+// A page of its own (inline pictures) holds the sheet's JSON too, in
+// <script type="application/json" id="zh-sheet">, which --verify reads.
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures = HtmlPictures::Inline);
+inline constexpr const char* kSheetScript = "zh-sheet";
 std::string write_sheet(const SheetDocument& d, SheetForm form);
 
 // A file of a sheet: where it goes, and what it holds.
@@ -132,9 +135,18 @@ inline constexpr int kTitleValuePercent = 13;
 // Asian font, and each line kept on one page with its note.
 std::string sheet_odt(const SheetDocument& d, const SheetFaces& faces = {});
 
+// The sheet's title: the calculator's name as the launcher shows it, or the
+// window's caption where it has none ("贴钢板加固 计算书").
+std::string sheet_title(const SheetDocument& d);
+
 // The header every page of a paged form carries: the project, the member and
-// the calculator (a long name cut short, the title block has it whole).
+// the calculator (a long name cut short, the title block has it whole);
+// beside it, at the page's right, the verdict ("结论：不满足").
 std::string running_header(const SheetDocument& d);
+std::string header_verdict(const SheetDocument& d);
+// Whether the member does not satisfy the code: then its verdict stands out,
+// red and bold, wherever a paged form repeats it.
+bool not_met(const SheetDocument& d);
 // The page's number as every paged form writes it: "第 2 页 共 5 页".
 std::string page_numbers(int page, int pages);
 inline constexpr const char* kPageBefore = "第 ";

@@ -144,17 +144,17 @@ std::string title_block(const SheetDocument& d) {
   for (int i = 0; i < kTitleColumns; ++i)
     out +=
         std::string("<table:table-column table:style-name=\"") + (i % 2 ? "Value" : "Key") + "\"/>";
-  const auto cell = [](const std::string& text, int spanned) {
+  const auto cell = [](const std::string& text, int spanned, bool fail) {
     std::string c = "<table:table-cell table:style-name=\"Cell\" office:value-type=\"string\"";
     if (spanned > 1) c += " table:number-columns-spanned=\"" + std::to_string(spanned) + "\"";
-    c += ">" + paragraph("Cell", escaped(text)) + "</table:table-cell>";
+    c += ">" + paragraph("Cell", verdict_mark(text, fail, Markup::Odf)) + "</table:table-cell>";
     for (int i = 1; i < spanned; ++i) c += "<table:covered-table-cell/>";
     return c;
   };
   out += "\n";
   for (const std::vector<TitleCell>& row : title_table(d)) {
     out += "<table:table-row>";
-    for (const TitleCell& c : row) out += cell(c.key, 1) + cell(c.value, c.span);
+    for (const TitleCell& c : row) out += cell(c.key, 1, false) + cell(c.value, c.span, c.fail);
     out += "</table:table-row>\n";
   }
   return out + "</table:table>\n";
@@ -184,6 +184,7 @@ std::string pictures(const SheetDocument& d, std::size_t first) {
 std::string body(const SheetDocument& d, const Sections& s, std::size_t first_picture) {
   std::string out;
   each_section(s, [&](const std::string& heading, int which) {
+    if (pictures_before(s, which)) out += pictures(d, first_picture);
     out += paragraph("Heading", escaped(heading));
     // A changed paragraph takes its style's variant with a bar in the margin.
     const auto style = [&](const char* name, std::size_t i) {
@@ -199,18 +200,14 @@ std::string body(const SheetDocument& d, const Sections& s, std::size_t first_pi
     } else {
       const std::vector<std::string>& items = items_of(s, which);
       const bool whole = which == kInputs || which == kResults;
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool failed = failed_check(s, which, i);
-        const std::string item =
-            failed ? "<text:span text:style-name=\"Fail\">" + items[i] + "</text:span>" : items[i];
-        out +=
-            paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(), item);
-      }
+      for (std::size_t i = 0; i < items.size(); ++i)
+        out += paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(),
+                         items[i]);
     }
     // The pictures go with the results they show.
     if (which == kResults) out += pictures(d, first_picture);
   });
-  if (s.results.empty()) out += pictures(d, first_picture);
+  if (pictures_last(s)) out += pictures(d, first_picture);
   return out;
 }
 
@@ -250,11 +247,12 @@ std::string text_look(const char* size, bool bold) {
 }
 
 std::string paragraph_style(const char* name, const std::string& paragraph_properties,
-                            const std::string& text_properties) {
+                            const std::string& text_properties, const std::string& inside) {
   std::string out = std::string("<style:style style:name=\"") + name +
                     "\" style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
                     "<style:paragraph-properties " +
-                    paragraph_properties + "/>";
+                    paragraph_properties +
+                    (inside.empty() ? "/>" : ">" + inside + "</style:paragraph-properties>");
   if (!text_properties.empty()) out += "<style:text-properties " + text_properties + "/>";
   return out + "</style:style>\n";
 }
@@ -273,6 +271,8 @@ std::string common_styles() {
   out += "<style:style style:name=\"Standard\" style:family=\"paragraph\"/>\n";
   out += paragraph_style("Title", "fo:text-align=\"center\" fo:margin-bottom=\"0.1cm\"",
                          text_look("16pt", true));
+  out += paragraph_style("Window", "fo:text-align=\"center\" fo:margin-bottom=\"0.05cm\"",
+                         text_look("10.5pt"));
   out += paragraph_style("Codes", "fo:text-align=\"center\" fo:margin-bottom=\"0.2cm\"",
                          text_look("9pt"));
   out += paragraph_style("Warning",
@@ -298,9 +298,12 @@ std::string common_styles() {
   out +=
       paragraph_style("Caption", kept + indent + " fo:margin-bottom=\"0.25cm\"", text_look("9pt"));
   out += paragraph_style("Cell", "fo:line-height=\"120%\"");
-  out += paragraph_style("Header",
-                         "fo:border-bottom=\"0.5pt solid #000000\" fo:padding-bottom=\"0.05cm\"",
-                         text_look("9pt"));
+  // The verdict stands at the header's right.
+  out += paragraph_style(
+      "Header", "fo:border-bottom=\"0.5pt solid #000000\" fo:padding-bottom=\"0.05cm\"",
+      text_look("9pt"),
+      "<style:tab-stops><style:tab-stop style:position=\"" + text(kPaperTextWidthMm / 10) +
+          "cm\" style:type=\"right\"/></style:tab-stops>");
   out += paragraph_style("Footer", "fo:text-align=\"center\"", text_look("9pt"));
   const auto text_style = [](const char* name, const std::string& properties) {
     return std::string("<style:style style:name=\"") + name +
@@ -342,7 +345,9 @@ std::string styles_xml(const SheetDocument& d, const SheetFaces& faces) {
   out += "</office:styles>\n<office:automatic-styles>\n" + page_layout();
   out += "</office:automatic-styles>\n<office:master-styles>\n";
   out += "<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"><style:header>" +
-         paragraph("Header", escaped(running_header(d))) + "</style:header>" + page_footer();
+         paragraph("Header", escaped(running_header(d)) + "<text:tab/>" +
+                                 verdict_mark(header_verdict(d), not_met(d), Markup::Odf)) +
+         "</style:header>" + page_footer();
   return out + "</style:master-page>\n</office:master-styles>\n</office:document-styles>\n";
 }
 
@@ -370,7 +375,8 @@ std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
   out += kNamespaces;
   out += ">\n" + font_faces(faces) + "<office:automatic-styles>\n" + title_block_styles();
   out += "</office:automatic-styles>\n<office:body>\n<office:text>\n";
-  out += paragraph("Title", escaped(title_of(d)));
+  out += paragraph("Title", escaped(sheet_title(d)));
+  if (const std::string w = window_caption(d); !w.empty()) out += paragraph("Window", escaped(w));
   if (const std::string b = basis_text(d); !b.empty())
     out += paragraph("Codes", "依据：" + escaped(b));
   out += title_block(d);

@@ -26,40 +26,60 @@ struct LineItem {
 };
 
 struct Sections {
-  std::vector<std::string> inputs, checks, results, notes;
+  std::vector<std::string> inputs, checks, results, conclusion, notes;
   std::vector<LineItem> lines;
-  std::vector<bool> failed;  // by check
   // The items a book marks as changed since its revision before, by section.
-  std::vector<bool> changed[5];
+  std::vector<bool> changed[6];
 };
 
 // Which section a heading opens.
-enum Section { kInputs = 0, kLines = 1, kChecks = 2, kResults = 3, kNotes = 4 };
+enum Section { kInputs = 0, kLines = 1, kChecks = 2, kResults = 3, kNotes = 4, kConclusion = 5 };
 
 Sections sections_of(const SheetDocument& d, Markup markup, const SheetMarks* marks = nullptr);
 
-// Walks the sections present, numbered 一、二、… as they come.
+// Walks the sections present, numbered 一、二、… as they come: the inputs,
+// the working, the checks, the results, the conclusion, the notes.
 void each_section(const Sections& s,
                   const std::function<void(const std::string& heading, int which)>& heading);
+
+// The pictures go with the results they show, after them; where there are
+// none, before the conclusion; where there is none either, at the end.
+bool pictures_before(const Sections& s, int which);
+bool pictures_last(const Sections& s);
 
 // The items of a section other than the lines.
 const std::vector<std::string>& items_of(const Sections& s, int which);
 
-// Whether item i of the section `which` is a failed check, which stands out
-// on paper.
-bool failed_check(const Sections& s, int which, std::size_t i);
+// A verdict as every form makes a failure stand out: "【不满足】" in plain
+// text and Markdown, red and bold in HTML and OpenDocument.
+std::string verdict_mark(const std::string& verdict, bool failed, Markup markup);
+std::string verdict_mark(bool ok, Markup markup);
+
+// Where a line or check comes from as it stands beside it, in the form's
+// markup: "　〔GB 50010-2002 式 8.1.2-1〕"; nothing beside arithmetic.
+std::string beside(const Origin& source, Markup markup);
+
+// The conclusion's items: every check with the use of its limit and its
+// verdict (those of 校核 after their heading), the governing check and the
+// member's verdict.
+std::vector<std::string> conclusion_items(const SheetDocument& d, Markup markup);
 
 // Whether item i of the section `which` changed since the revision before,
 // which a book marks with a bar in the margin.
 bool changed_item(const Sections& s, int which, std::size_t i);
 
+// The sheet's title with the window's caption beside it where the two
+// differ: "贴钢板加固 计算书（窗口：vadidu1.0）"; the paged forms set the
+// caption ("窗口：vadidu1.0", empty where they do not differ) under it.
 std::string title_of(const SheetDocument& d);
+std::string window_caption(const SheetDocument& d);
 
 // The title block as a table of eight columns: each cell pair a caption and
-// its value, the value spanning `span` columns.
+// its value, the value spanning `span` columns; a failed verdict stands out.
 struct TitleCell {
   std::string key, value;
   int span = 1;
+  bool fail = false;
 };
 // The project's rows: 工程名称, then 构件编号, the sheet's date and the program.
 std::vector<std::vector<TitleCell>> title_rows(const SheetDocument& d);
@@ -68,7 +88,7 @@ std::vector<std::vector<TitleCell>> title_rows(const SheetDocument& d);
 std::vector<std::vector<TitleCell>> title_table(const SheetDocument& d);
 
 // The verdict of the sheet as a whole (满足 / 不满足 / 未完成), for the title
-// block and the running header; empty while the sheet draws no conclusion.
+// block and the running header.
 std::string overall_verdict(const SheetDocument& d);
 
 // "图 1　梁截面单排纵筋示意": a picture's caption with its number.

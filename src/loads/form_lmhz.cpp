@@ -90,7 +90,7 @@ const char* const kSupplementFields[] = {"txt_cl", "txt_rz"};
 
 }  // namespace
 
-form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
+form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）", kTitle) {
   declare_dead_loads();
   declare_live_load();
   frame("Frame4", "图示");

@@ -15,6 +15,8 @@ namespace zh {
 class form_lmhz : public Form {
  public:
   static constexpr const char* kName = "form_lmhz";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "楼面荷载";
   form_lmhz();
 
   // What the picture draws: the floor's layers of the last press that ran to

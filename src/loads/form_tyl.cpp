@@ -18,7 +18,7 @@ const char* gh_cause(const EarthPressureInput& in) {
 
 }  // namespace
 
-Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
+Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0", kTitle) {
   label("title", "主动土压力计算", {.centred = true, .bold = true});
   label("subtitle", "《建筑地基基础设计规范》（GBJ7－89）（式6.4.4）", {.centred = true});
   frame("Frame1", "输入条件");
@@ -70,7 +70,8 @@ Form_tyl::Form_tyl() : Form(kName, "主动土压力1.0") {
   frame("Frame3", "结果输出", {.column = 1});
   button("Command1", "计算", on(&Form_tyl::calculate), {.calculates = true});
   text("txt_Ka", "Ka－主动土压力系数", "", {.centred = true, .result = true});
-  text("txt_Ea", "Ea-主动土压力(kN)", "", {.centred = true, .result = true});
+  // Per metre of wall, whatever the caption says.
+  text("txt_Ea", "Ea-主动土压力(kN)", "", {.centred = true, .result = true, .sheet_unit = "kN/m"});
 }
 
 void Form_tyl::calculate() {
@@ -100,8 +101,9 @@ void Form_tyl::calculate() {
   const Q Ka =
       sheet().let("K_a,取", cut(r.Ka, 3), {.note = "截取到 0.001", .source = &kArithmetic});
   write("txt_Ka", "0" + shown("txt_Ka", Ka));
-  write("txt_Ea", sheet().let("E_a,取", cut(r.Ea, 2),
-                              {.unit = "kN", .note = "截取到 0.01 kN", .source = &kArithmetic}));
+  write("txt_Ea",
+        sheet().let("E_a,取", cut(r.Ea, 2),
+                    {.unit = "kN/m", .note = "截取到 0.01 kN/m", .source = &kArithmetic}));
   review_earth_pressure(sheet(), r.Ka);
 }
 

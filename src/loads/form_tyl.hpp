@@ -11,6 +11,8 @@ namespace zh {
 class Form_tyl : public Form {
  public:
   static constexpr const char* kName = "Form_tyl";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "主动土压力";
   Form_tyl();
 
  private:

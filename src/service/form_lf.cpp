@@ -22,7 +22,7 @@ std::string welcome_banner() {
 
 }  // namespace
 
-Form_lf::Form_lf() : ServiceForm(kName, "构件裂缝计算") {
+Form_lf::Form_lf() : ServiceForm(kName, "构件裂缝计算", kTitle) {
   declare_inputs();
   declare_results();
 }
@@ -57,7 +57,8 @@ void Form_lf::declare_results() {
   frame("Frame2", "输出结果");
   button("Command1", "计算", on(&Form_lf::calculate), {.calculates = true});
   edition_list(on(&Form_lf::edition_changed));
-  text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
+  text("Text1", "计算裂缝宽度(mm)", "",
+       {.centred = true, .same_row = true, .result = true, .sheet_unit = "mm"});
   // The current edition checks the width against the one limit of its environment.
   text("txt_wlim", "限值(mm)", "", {.centred = true, .hidden = true, .result = true, .chars = 6});
   text("txt_check", "验算结论", "",

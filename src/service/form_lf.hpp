@@ -14,6 +14,8 @@ namespace zh {
 class Form_lf : public ServiceForm {
  public:
   static constexpr const char* kName = "Form_lf";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "裂缝验算";
   Form_lf();
 
   // The note of permissible crack widths written after every computation,

@@ -20,7 +20,7 @@ const char* const kMomentFields[] = {"txt_ms", "txt_ml"};
 
 }  // namespace
 
-Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算") {
+Form_nd::Form_nd() : ServiceForm(kName, "受弯构件挠度计算", kTitle) {
   declare_inputs();
   declare_results();
 }
@@ -81,7 +81,7 @@ void Form_nd::declare_results() {
   button("Command1", "计算", on(&Form_nd::calculate), {.calculates = true});
   edition_list(on(&Form_nd::edition_changed));
   const ControlOptions result = {.centred = true, .result = true};
-  text("Text1", "计算挠度值(mm)", "", result);
+  text("Text1", "计算挠度值(mm)", "", result.on_sheet_in("mm"));
   text("Text2", "挠度/梁跨度", "", result);
   text("Text3", "规范允许挠度值：", "", result);
   // The moments of the load mode, written and read back as text.

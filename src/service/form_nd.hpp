@@ -14,6 +14,8 @@ namespace zh {
 class Form_nd : public ServiceForm {
  public:
   static constexpr const char* kName = "Form_nd";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "挠度验算";
   Form_nd();
 
   // What the picture draws: the section, its bars and the deflection against

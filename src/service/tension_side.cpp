@@ -28,8 +28,8 @@ std::vector<std::string> grades_of(const GradeColumn& column) {
 
 }  // namespace
 
-ServiceForm::ServiceForm(std::string name, std::string caption)
-    : Form(std::move(name), std::move(caption)) {
+ServiceForm::ServiceForm(std::string name, std::string caption, std::string title)
+    : Form(std::move(name), std::move(caption), std::move(title)) {
   label("title", this->caption(), {.centred = true, .bold = true});
   frame("Frame1", "输入条件(除注明外,单位均为mm)");
 }

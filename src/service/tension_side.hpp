@@ -34,7 +34,7 @@ struct CrackedSection {
 // same rows of section and bar fields.
 class ServiceForm : public Form {
  protected:
-  ServiceForm(std::string name, std::string caption);
+  ServiceForm(std::string name, std::string caption, std::string title);
 
   inline static const ControlOptions kField = {.centred = true};
   inline static const ControlOptions kBeside = {.centred = true, .same_row = true};

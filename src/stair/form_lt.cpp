@@ -28,7 +28,7 @@ const char* const kEditions[] = {"原规范(GB50010-2002等)", "现行规范(GB/
 
 }  // namespace
 
-form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
+form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)", kTitle) {
   declare_inputs();
   declare_results();
   declare_report();

@@ -19,6 +19,8 @@ namespace zh {
 class form_lt : public Form {
  public:
   static constexpr const char* kName = "form_lt";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "板式砼楼梯";
   form_lt();
 
   // What the picture draws: the flight of the last action that ran to its

@@ -7,7 +7,7 @@
 
 namespace zh {
 
-Form_jg::Form_jg() : Form(kName, "vadidu1.0") {
+Form_jg::Form_jg() : Form(kName, "vadidu1.0", kTitle) {
   declare_beam();
   declare_requirements();
   declare_plates();
@@ -134,9 +134,10 @@ void Form_jg::declare_results() {
   ControlOptions width = called(result, "梁面钢板实选宽度");
   width.unit = "mm";
   text("Text11", "实选宽度", "", width);
-  text("Text6", "梁侧U型钢板", "", {.centred = true, .result = true, .chars = 29});
-  text("Text7", "加固后裂缝验算(mm)", "", result);
-  text("Text2", "计算锚固长度(mm)", "", result);
+  text("Text6", "梁侧U型钢板", "",
+       {.centred = true, .result = true, .chars = 29, .sheet_unit = "mm"});
+  text("Text7", "加固后裂缝验算(mm)", "", result.on_sheet_in("mm"));
+  text("Text2", "计算锚固长度(mm)", "", result.on_sheet_in("mm"));
   button("Command1", "计算", on(&Form_jg::calculate),
          {.calculates = true,
           .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});

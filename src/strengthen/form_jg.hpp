@@ -36,6 +36,8 @@ struct PlateDemand {
 class Form_jg : public Form {
  public:
   static constexpr const char* kName = "Form_jg";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "贴钢板加固";
   Form_jg();
 
   // What the picture draws: the beam with the plates of the last calculation

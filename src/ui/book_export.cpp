@@ -84,7 +84,7 @@ bool book_on(const ProjectFile& p, const Today& today, QPagedPaintDevice& device
     std::size_t part = 0;
     for (std::size_t i = 0; i < starts.size() && i < headers.size(); ++i)
       if (starts[i] >= 0 && starts[i] <= page) part = i;
-    return qstr(headers[part]);
+    return RunningHeader{qstr(headers[part])};
   });
 }
 

@@ -20,17 +20,26 @@
 #include "ui/look.hpp"
 #include "ui/pass_window.hpp"
 #include "ui/window_manager.hpp"
+#include "windows/registry.hpp"
 
 namespace zh {
 namespace {
 
-// A launcher button opens the calculator it names; one that names none is a
-// calculator the toolbox does not have, greyed for good.
+// A launcher button opens the calculator it names, and bears its name; one
+// that names none is a calculator the toolbox does not have, greyed for good.
 struct LaunchButton {
   const char* name;
-  const char* caption;
+  const char* caption;  // of a calculator the toolbox does not have
   const char* opens = nullptr;
 };
+
+// A menu entry or button that opens a calculator and gives no caption of
+// its own bears the calculator's name.
+const char* caption_of(const char* caption, const char* opens) {
+  if (!caption && opens)
+    if (const WindowEntry* w = find_window(opens)) return w->title.c_str();
+  return caption ? caption : "";
+}
 
 enum class Place { Full, Left, Right };
 
@@ -46,7 +55,7 @@ enum class ProjectAction { None, New, Open };
 
 struct MenuEntry {
   const char* name;
-  const char* caption;
+  const char* caption = nullptr;  // none: the name of the calculator it opens
   char key;  // the letter that chooses it (Alt+F for 文件, then H for 帮助)
   const char* opens = nullptr;
   bool ends = false;  // ends the program (asking about unsaved cases first)
@@ -65,38 +74,38 @@ const std::vector<LaunchFrame>& launch_frames() {
       {"Frame5",
        "梁配钢筋",
        Place::Full,
-       {{"cmd_zjpl", "梁纵筋排列", "Form_zjpl"},
-        {"Command2", "梁选钢筋", "Form_gjpl"},
-        {"cmd_yj", "梁腰筋计算", "Form_yj"},
-        {"Command8", "梁沿长配箍", "Form_lpgl"}}},
+       {{"cmd_zjpl", nullptr, "Form_zjpl"},
+        {"Command2", nullptr, "Form_gjpl"},
+        {"cmd_yj", nullptr, "Form_yj"},
+        {"Command8", nullptr, "Form_lpgl"}}},
       {"Frame6",
        "梁截面验算",
        Place::Left,
-       {{"Command1", "梁开圆孔", "Form_kkl"}, {"Command6", "梁开方孔"}}},
+       {{"Command1", nullptr, "Form_kkl"}, {"Command6", "梁开方孔"}}},
       {"Frame2",
        "楼梯计算",
        Place::Right,
-       {{"cmb_lt", "板式砼楼梯", "form_lt"}, {"Command5", "梁式砼楼梯"}}},
+       {{"cmb_lt", nullptr, "form_lt"}, {"Command5", "梁式砼楼梯"}}},
       {"Frame4",
        "附加横向钢筋",
        Place::Left,
-       {{"cmd_fjgj", "集中力附加筋", "Form_fjgj"}, {"cmd_zlgj", "折梁附加箍筋", "Form_zlgj"}}},
+       {{"cmd_fjgj", nullptr, "Form_fjgj"}, {"cmd_zlgj", nullptr, "Form_zlgj"}}},
       {"Frame1",
        "荷载计算",
        Place::Right,
-       {{"Command4", "新型墙体荷载"}, {"Command7", "楼面荷载", "form_lmhz"}}},
+       {{"Command4", "新型墙体荷载"}, {"Command7", nullptr, "form_lmhz"}}},
       {"Frame7",
        "高层",
        Place::Left,
-       {{"Command3", "约束边缘构件", "Form_ysgj"}, {"Command9", "柱配箍率"}}},
+       {{"Command3", nullptr, "Form_ysgj"}, {"Command9", "柱配箍率"}}},
       {"Frame3",
        "加固",
        Place::Right,
-       {{"Command11", "贴钢板加固", "Form_jg"}, {"Command10", "贴碳纤维加固"}}},
+       {{"Command11", nullptr, "Form_jg"}, {"Command10", "贴碳纤维加固"}}},
       {"Frame8",
        "基础",
        Place::Full,
-       {{"Command15", "主动土压力", "Form_tyl"},
+       {{"Command15", nullptr, "Form_tyl"},
         {"Command14", "人工挖孔桩"},
         {"Command13", "预应力管桩"},
         {"Command12", "水泥搅拌桩"}}},
@@ -127,8 +136,8 @@ const std::vector<MenuEntry>& menus() {
             {.name = "ys",
              .caption = "正常使用状态变形验算",
              .key = 'Y',
-             .entries = {{.name = "nd", .caption = "挠度验算", .key = 'N', .opens = "Form_nd"},
-                         {.name = "lf", .caption = "裂缝验算", .key = 'F', .opens = "Form_lf"}}},
+             .entries = {{.name = "nd", .key = 'N', .opens = "Form_nd"},
+                         {.name = "lf", .key = 'F', .opens = "Form_lf"}}},
             {.name = "hxgj",
              .caption = "附加横向钢筋",
              .key = 'H',
@@ -156,7 +165,7 @@ void add_entries(QMenu& menu, const std::vector<MenuEntry>& entries, WindowManag
       add_entries(*sub, e.entries, windows, launcher);
       continue;
     }
-    QAction* action = menu.addAction(with_key(e.caption, e.key));
+    QAction* action = menu.addAction(with_key(caption_of(e.caption, e.opens), e.key));
     action->setObjectName(e.name);
     if (e.ends) {
       QObject::connect(action, &QAction::triggered, &menu,
@@ -194,7 +203,7 @@ void Form1::add_frames(QGridLayout& grid) {
     box->setObjectName(f.name);
     auto* line = new QHBoxLayout(box);
     for (const LaunchButton& b : f.buttons) {
-      auto* button = new PushButton(QString::fromUtf8(b.caption), box);
+      auto* button = new PushButton(QString::fromUtf8(caption_of(b.caption, b.opens)), box);
       button->setObjectName(b.name);
       button->setEnabled(b.opens != nullptr);
       if (b.opens) {

@@ -68,6 +68,14 @@ QFont sheet_font(double points) {
   return font_of(kSheetLatin + kSheetSong, points);
 }
 
+QFont sheet_bold_font(double points) {
+  // The Song face first: a face of its own is drawn emboldened where it has
+  // no bold, a fallback's is not.
+  QFont f = font_of(kSheetSong + kSheetLatin, points);
+  f.setBold(true);
+  return f;
+}
+
 void style_as_link(QLabel& label) {
   QFont f = song_font(9);
   f.setUnderline(true);

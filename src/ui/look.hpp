@@ -37,6 +37,9 @@ struct PrintFaces {
 PrintFaces sheet_faces();
 // Those faces at `points`, the Latin one first.
 QFont sheet_font(double points);
+// The face a failed verdict stands out in where a painter draws it (the
+// running header): the sheet's, bold.
+QFont sheet_bold_font(double points);
 
 // Dark blue, the colour of every link label.
 inline const QColor kLinkColour{0, 0, 192};

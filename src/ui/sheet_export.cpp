@@ -114,7 +114,7 @@ QByteArray pdf_bytes(const SheetDocument& d) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setTitle(qstr(d.caption + " 计算书"));
+    writer.setTitle(qstr(sheet_title(d)));
     writer.setCreator(QString::fromUtf8(product::kName));
     if (!print_on(d, writer)) return {};
   }

@@ -2,9 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -26,6 +29,8 @@ constexpr double kFooterBand = 10;             // mm
 constexpr double kBandPoints = 9;
 // A picture is drawn no smaller than this for a sheet to fit one page.
 constexpr double kLeastScale = 0.65;
+// A failed verdict's red, as the sheet's style gives it.
+const QColor kFailColour(0xb0, 0x00, 0x00);
 
 constexpr char16_t kWordJoiner = 0x2060;
 
@@ -216,6 +221,61 @@ void paint_band(QPainter& p, const QRectF& band, const QString& text, Qt::Alignm
   if (rule) p.drawLine(band.bottomLeft(), band.bottomRight());
 }
 
+// What stands out as a failure: red and bold (span.fail).
+bool failure(const QTextCharFormat& f) {
+  return f.fontWeight() >= QFont::Bold && f.foreground().color() == kFailColour;
+}
+
+// The sheet's Song face has no bold, and text laid out for the page is not
+// emboldened there: a failed verdict's glyphs are drawn again as outlines
+// over its text, which stays text a reader finds.
+void embolden_failures(QPainter& p, const QTextDocument& doc) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment fragment = f.fragment();
+      if (!failure(fragment.charFormat())) continue;
+      const QPointF at = doc.documentLayout()->blockBoundingRect(b).topLeft();
+      for (const QGlyphRun& run : fragment.glyphRuns()) {
+        QPainterPath outline;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+          outline.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(at + places[i]));
+        p.strokePath(outline, QPen(kFailColour, run.rawFont().pixelSize() / 28));
+      }
+    }
+}
+
+// The header: the project, member and calculator at the left, the verdict at
+// the right, red and bold where the member does not satisfy the code.
+void paint_header(QPainter& p, const QRectF& band, const RunningHeader& h) {
+  if (h.verdict.isEmpty()) {
+    paint_band(p, band, h.text, Qt::AlignLeft | Qt::AlignBottom, true);
+    return;
+  }
+  const QFont f = h.failed ? sheet_bold_font(kBandPoints) : sheet_font(kBandPoints);
+  const QFontMetricsF metrics(f, p.device());
+  const double room = metrics.horizontalAdvance(h.verdict + "　　");
+  paint_band(p, QRectF(band.left(), band.top(), band.width() - room, band.height()), h.text,
+             Qt::AlignLeft | Qt::AlignBottom, false);
+  const QPointF at(band.right() - metrics.horizontalAdvance(h.verdict),
+                   band.bottom() - metrics.descent());
+  p.setFont(f);
+  p.setPen(h.failed ? kFailColour : QColor(Qt::black));
+  p.drawText(at, h.verdict);
+  if (h.failed) {
+    // Bold as the text's failed verdicts are (embolden_failures).
+    // A path's text is measured in pixels: the face at the device's size.
+    QFont sized = f;
+    sized.setPixelSize(int(std::lround(f.pointSizeF() * p.device()->logicalDpiY() / 72)));
+    QPainterPath outline;
+    outline.addText(at, sized, h.verdict);
+    p.strokePath(outline, QPen(kFailColour, metrics.height() / 30));
+  }
+  p.setPen(Qt::black);
+  p.drawLine(band.bottomLeft(), band.bottomRight());
+}
+
 }  // namespace
 
 std::vector<QTextBlock> kept_groups(const QTextDocument& doc) {
@@ -312,7 +372,7 @@ void paint_change_bars(QPainter& p, const QTextDocument& doc, const PageSetting&
 }  // namespace
 
 bool paint_laid_out(QTextDocument& doc, QPagedPaintDevice& device, const PageSetting& s,
-                    const std::function<QString(int)>& header) {
+                    const std::function<RunningHeader(int)>& header) {
   QPainter p;
   if (!p.begin(&device)) return false;
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
@@ -328,11 +388,11 @@ bool paint_laid_out(QTextDocument& doc, QPagedPaintDevice& device, const PageSet
     context.palette.setColor(QPalette::Text, Qt::black);
     p.setClipRect(context.clip);
     layout->draw(&p, context);
+    embolden_failures(p, doc);
     p.restore();
     const double gap = mm_of(device, 3);
     paint_change_bars(p, doc, s, i, gap);
-    paint_band(p, QRectF(0, 0, s.paper.width(), s.header - gap), header(i),
-               Qt::AlignLeft | Qt::AlignBottom, true);
+    paint_header(p, QRectF(0, 0, s.paper.width(), s.header - gap), header(i));
     paint_band(p, QRectF(0, s.paper.height() - s.footer + gap, s.paper.width(), s.footer - gap),
                QString::fromStdString(page_numbers(i + 1, s.pages)),
                Qt::AlignHCenter | Qt::AlignTop, false);
@@ -342,7 +402,8 @@ bool paint_laid_out(QTextDocument& doc, QPagedPaintDevice& device, const PageSet
 
 bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& device) {
   const PageSetting s = lay_out_pages(doc, device, true);
-  const QString running = QString::fromStdString(running_header(d));
+  const RunningHeader running = {QString::fromStdString(running_header(d)),
+                                 QString::fromStdString(header_verdict(d)), not_met(d)};
   return paint_laid_out(doc, device, s, [&](int) { return running; });
 }
 

@@ -39,11 +39,19 @@ struct PageSetting {
 // page fitted on one when `one_page`), its groups kept together.
 PageSetting lay_out_pages(QTextDocument& doc, QPagedPaintDevice& device, bool one_page);
 
+// What a page's header says: the project, member and calculator at the
+// left, and a sheet's verdict at the right (red and bold when it failed).
+struct RunningHeader {
+  QString text;
+  QString verdict = {};
+  bool failed = false;
+};
+
 // Paints the pages laid out, page i with the running header `header(i)`,
 // "第 x 页 共 y 页", and a change bar in the margin beside each paragraph
 // named "chg-…"; false when painting could not begin.
 bool paint_laid_out(QTextDocument& doc, QPagedPaintDevice& device, const PageSetting& s,
-                    const std::function<QString(int)>& header);
+                    const std::function<RunningHeader(int)>& header);
 
 // The paragraphs whose names start with `prefix`, with their names.
 std::vector<std::pair<QString, QTextBlock>> named_blocks(const QTextDocument& doc,

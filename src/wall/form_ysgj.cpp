@@ -37,7 +37,7 @@ bool odd(double n) {
 
 }  // namespace
 
-Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算") {
+Form_ysgj::Form_ysgj() : Form(kName, "剪力墙约束边缘构件配箍计算", kTitle) {
   label("heading", "剪力墙约束边缘构件配箍计算", {.centred = true, .bold = true});
   label("basis", "根据GB50011-2001及GB50010-2002编制", {.centred = true});
   frame("Frame1", "图示");

@@ -17,6 +17,8 @@ namespace zh {
 class Form_ysgj : public Form {
  public:
   static constexpr const char* kName = "Form_ysgj";
+  // The calculator's name as the launcher shows it.
+  static constexpr const char* kTitle = "约束边缘构件";
   Form_ysgj();
 
   // What the sketch draws, kept as the press writes the fields it comes from.

@@ -25,7 +25,8 @@ namespace {
 // a copy of the window as declared.
 template <typename F>
 WindowEntry entry() {
-  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); },
+  return {F::kName, F::kTitle,
+          [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); },
           [](Form& window) {
             if (typeid(window) != typeid(F)) throw std::logic_error("不是窗口 " + window.name());
             static_cast<F&>(window) = prepared<F>();

@@ -14,7 +14,8 @@
 namespace zh {
 
 struct WindowEntry {
-  std::string name;  // the form's name, as its class declares it
+  std::string name;   // the form's name, as its class declares it
+  std::string title;  // the calculator's name as the launcher shows it
   std::function<std::unique_ptr<Form>()> make;
   // Makes a window that make() gave a fresh opening again, in place: what a
   // run of many openings (a batch, one a row) does instead of making each.

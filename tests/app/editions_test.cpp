@@ -116,7 +116,7 @@ TEST(Comparison, SetsEachLineBesideItsCounterpartWithTheClausesThatChangeIt) {
   ASSERT_TRUE(alpha);
   EXPECT_EQ(*alpha->old_value, 2.1);
   EXPECT_EQ(*alpha->new_value, 1.9);
-  EXPECT_EQ(change_text(*alpha), "-.2（-9.524 %）");
+  EXPECT_EQ(change_text(*alpha), "-0.2（-9.524 %）");
   EXPECT_EQ(test::source_of(alpha->old_source), "GBJ 10-89 裂缝宽度：构件受力特征系数 α_cr");
   EXPECT_EQ(test::source_of(alpha->new_source), "GB/T 50010-2010 表 7.1.2-1");
   const ComparedValue* sigma = line(c, "σ_sq");
@@ -132,8 +132,8 @@ TEST(Comparison, SetsEachLineBesideItsCounterpartWithTheClausesThatChangeIt) {
   const auto result = std::find_if(c.results.begin(), c.results.end(),
                                    [](const ComparedValue& v) { return v.name == "Text1"; });
   ASSERT_NE(result, c.results.end());
-  EXPECT_EQ(*result->old_text, ".212");
-  EXPECT_EQ(*result->new_text, ".207");
+  EXPECT_EQ(*result->old_text, ".212 mm");
+  EXPECT_EQ(*result->new_text, ".207 mm");
   // The older list's grade and the current one stand as one input.
   const auto bars = std::find_if(c.inputs.begin(), c.inputs.end(),
                                  [](const ComparedValue& v) { return v.name == "cmb_sl"; });

@@ -285,7 +285,7 @@ const std::vector<Case>& cases() {
       {"kkl section too small",
        test::maker<Form_kkl>(),
        {"txt_v=600", "cmd_js!"},
-       {.symbols = {"β_V"}, .checks = {{"β_V ≤ .25", false}}, .reviews = {{"V ≤ V_max", false}}}},
+       {.symbols = {"β_V"}, .checks = {{"β_V ≤ 0.25", false}}, .reviews = {{"V ≤ V_max", false}}}},
       {"kkl chord stirrups too far apart",
        test::maker<Form_kkl>(),
        {"txt_gja=100", "cmd_js!"},

@@ -436,7 +436,7 @@ TEST(CliFiles, TheDifferenceSheetIsWrittenInTheFormItsNameAsks) {
   EXPECT_NE(bytes.find("\"source\": \"GB/T 50010-2010 表 7.1.2-1\""), std::string::npos);
   const std::string md = (dir.path / "lf.md").string();
   EXPECT_EQ(cli({"Form_lf", "Command1!", "--compare-editions", md}).status, 0);
-  EXPECT_NE(file_bytes(md).find("| αcr | 2.1 | 1.9 | -.2（-9.524 %） |"), std::string::npos);
+  EXPECT_NE(file_bytes(md).find("| αcr | 2.1 | 1.9 | -0.2（-9.524 %） |"), std::string::npos);
   for (const auto& [args, says] :
        {std::pair{std::vector<std::string>{"Form_zjpl", "--compare-editions", md},
                   "只按一种规范计算"},

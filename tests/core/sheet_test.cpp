@@ -1,6 +1,7 @@
 // How a calculation writes its working: each quantity in symbols, in exact
 // numbers a script evaluates to the very value, and in numbers a person
 // reads; and how the sheet's forms write those.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -29,8 +30,8 @@ TEST(SheetTerms, EachQuantityIsWrittenThreeWaysThatAgree) {
       {"a difference taken away", b - (c - d), "b − (c − d)", "200 - (25 - 20)",
        "200 − (25.0 − 20)"},
       {"a product divided by", b / (c * d), "b/(c·d)", "200/(25*20)", "200/(25.0×20)"},
-      {"a square", 0.785 * square(d), ".785d^2", "0.785*(20*20)", ".785×20^2"},
-      {"a power of a power", pow(pow(d, 2), 0.5), "(d^2)^.5", "(20^2)^0.5", "(20^2)^.5"},
+      {"a square", 0.785 * square(d), "0.785d^2", "0.785*(20*20)", "0.785×20^2"},
+      {"a power of a power", pow(pow(d, 2), 0.5), "(d^2)^0.5", "(20^2)^0.5", "(20^2)^0.5"},
       {"a negative number", 2 * x, "2x", "2*(-5)", "2×(−5)"},
       {"a sum negated", -(b + c), "−(b + c)", "-(200 + 25)", "−(200 + 25.0)"},
       {"a function", sqrt(abs(x)) + max(b, c), "√(abs(x)) + max(b, c)",
@@ -82,6 +83,76 @@ TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
   EXPECT_TRUE(off.lines().empty());
 }
 
+// A line's numbers, evaluated as a person reads them, give its printed
+// result to the last digit: a value whose four digits would not stands with
+// as many as it takes, a whole number as it is, and a comparison near its
+// limit with the digits that decide it.
+TEST(SheetTerms, ASubstitutionReproducesItsResultAsPrinted) {
+  Sheet s;
+  s.record(true);
+  const Q ad = s.let("A_d", Q(228.29996), {});
+  s.let("A_d,取", cut(ad, 1), {});
+  const Q area = s.let("A_cor", Q(326) * Q(351), {});
+  s.let("ρ", s.input("n", 1756, "1756") * 113 / (150 * area), {});
+  const Q ka = s.let("K_a", Q(0.19937), {});
+  s.let("E_a", ka * 225, {});
+  const Q w = s.let("w", Q(0.30004), {});
+  EXPECT_FALSE(s.check(w <= 0.3));
+  EXPECT_TRUE(s.branch(w > 0.3));
+  s.let("x", w, {});
+  const std::vector<SheetLine> lines = s.lines();
+  EXPECT_EQ(lines[1].shown, "Int(228.29996×10)/10");
+  EXPECT_EQ(lines[3].shown, "1756×113/(150×114426)");
+  EXPECT_EQ(lines[5].shown, "0.19937×225");  // 0.1994×225 is 44.865: a tie
+  EXPECT_EQ(s.checks()[0].shown, "0.30004 ≤ 0.3");
+  EXPECT_EQ(lines[7].condition_shown, "0.30004 > 0.3");
+  for (const SheetLine& l : lines) {
+    SCOPED_TRACE(l.symbol);
+    EXPECT_TRUE(reproduces(test::evaluate(l.values), l.result, false));
+  }
+}
+
+// The reader of the person's form catches each way a printed sheet fails a
+// checker with a calculator, and takes what reproduces.
+TEST(SheetReader, CatchesWhatDoesNotReproduceAsPrinted) {
+  const struct {
+    const char* name;
+    std::string section, line, fault;
+  } faults[] = {
+      {"a cut of a value shown short", "计算过程",
+       "  Ad,取 = Int(Ad·10)/10 = Int(228.3×10)/10 = 228.2 mm²", "evaluates to 228.3"},
+      {"a whole number rounded", "计算过程", "  A = 2×114400 = 228852 mm²", "evaluates to 228800"},
+      {"a check printed near its limit", "验算", "  w ≤ wlim：0.3 ≤ 0.3，【不满足】（裂缝）",
+       "decides otherwise"},
+      {"a condition printed near its limit", "计算过程", "  w > wlim（0.3 > 0.3）",
+       "does not hold"},
+      {"a use of the limit", "结论",
+       "  f ≤ flim：利用率 f/flim = 24.64/18 = 1.2（计算值/限值），【不满足】", "1.3688"},
+      {"a point with no digit before it", "计算过程", "  w = 2×0.1 = .2 mm", "digit before"},
+      {"fifteen digits", "计算结果", "  加强区规范计算体积配箍率：1.27333333333333 %",
+       "fifteen digits"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    const std::string text = "一、" + f.section + "\n" + f.line + "\n";
+    EXPECT_NONFATAL_FAILURE(test::expect_reproducible(text), f.fault);
+  }
+  test::expect_reproducible(
+      "二、计算过程\n"
+      "  a₁ = Int(H·10/n₂)/10 = Int(1500×10/9)/10 = 166.6 mm\n"
+      "  Ls = Int(√(H² + Ln²)) = Int(√(1500² + 2000²)) = 2500 mm　〔本程序规定〕\n"
+      "  ρv1 = max(ρv,min, 0.2fc/fyv) = max(0.006, 0.2×19.1/300) = 0.01273\n"
+      "  p₁ > p₂（12.59 > 12.25）\n"
+      "  B = Bs·k = 267594843537×0.5323776 = 142461501440 N·mm²\n"
+      "      长期刚度；此值以单精度保存\n"
+      "三、验算\n"
+      "  f ≤ flim：14.44 ≤ 10，【不满足】（跨中挠度）\n"
+      "四、结论\n"
+      "  f ≤ flim：利用率 f/flim = 14.44/10 = 1.444（计算值/限值），【不满足】\n");
+  EXPECT_EQ(test::evaluate_printed("2×(−5) + 20²/√(16)"), -10 + 400 / 4.0);
+  EXPECT_EQ(test::evaluate_printed("h + 1E-05"), std::nullopt);
+}
+
 // A recalculation (a value typed over a result) records its quantities and
 // checks again: each replaces the one of the same name where it stood.
 TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
@@ -106,7 +177,7 @@ TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
   EXPECT_EQ(s.checks()[0].value, 9.62);
   EXPECT_EQ(s.checks()[0].limit, 8);
   EXPECT_FALSE(s.checks()[0].ok);
-  EXPECT_EQ(s.checks()[1].what, "w ≤ .3");
+  EXPECT_EQ(s.checks()[1].what, "w ≤ 0.3");
 }
 
 // The code's checks a window's rules leave out (校核) say so in every form; one
@@ -135,7 +206,8 @@ TEST(SheetTerms, TheCodesChecksTheWindowLeavesOutSaySo) {
   d.checks = s.checks();
   d.notes = s.notes();
   const std::string text = sheet_text(d);
-  EXPECT_NE(text.find("  校核　ρsv ≥ .1572：.1308 ≥ .1572，不满足（配箍率）"), std::string::npos)
+  EXPECT_NE(text.find("  校核　ρsv ≥ 0.1572：0.1308 ≥ 0.1572，【不满足】（配箍率）"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("  校核：梁端加密区箍筋间距需要梁高"), std::string::npos);
   EXPECT_NE(text.find("  按构造配筋"), std::string::npos);
@@ -168,8 +240,8 @@ TEST(SheetTerms, ChecksAndBranchesSayWhatTheyCompared) {
   const std::vector<SheetLine> lines = s.lines();
   EXPECT_EQ(lines[2].condition, "p_1 > p_2");
   EXPECT_EQ(lines[2].condition_shown, "12.59 > 12.25");
-  EXPECT_EQ(lines[4].condition, ".4 ≤ ψ_计 ≤ 1");
-  EXPECT_EQ(lines[4].condition_shown, ".4 ≤ .9692 ≤ 1");
+  EXPECT_EQ(lines[4].condition, "0.4 ≤ ψ_计 ≤ 1");
+  EXPECT_EQ(lines[4].condition_shown, "0.4 ≤ 0.9692 ≤ 1");
   EXPECT_EQ(lines[0].condition, "");
   ASSERT_EQ(s.notes().size(), 1u);
   EXPECT_EQ(s.notes()[0].condition, "p_1 ≠ p_2");
@@ -354,6 +426,55 @@ TEST(SheetForms, ThePersonsFormsCarryTitleBlockLinesAndVerdicts) {
     EXPECT_NE(form.find("计算未完成"), std::string::npos) << form;
 }
 
+// A member that does not satisfy the code says so in every form: the failed
+// verdict red and bold in markup, 【不满足】 in plain text, in its check, the
+// conclusion, the title block and the running header; the conclusion weighs
+// each check (the 校核 after their heading) and names the one that governs.
+TEST(SheetForms, AFailureStandsOutInEveryFormAndTheConclusionNamesWhatGoverns) {
+  SheetDocument d = small_sheet();
+  d.title = "梁纵筋排列";
+  d.checks.push_back({.what = "ρ_sv ≥ ρ_sv,min",
+                      .value = 0.131,
+                      .limit = 0.157,
+                      .ok = false,
+                      .source = kRatio,
+                      .shown = "0.131 ≥ 0.157",
+                      .relation = Comparison::Relation::AtLeast,
+                      .review = true});
+  const std::string text = sheet_text(d), md = sheet_markdown(d), html = sheet_html(d);
+  EXPECT_TRUE(text.starts_with("梁纵筋排列 计算书（窗口：梁纵筋单排最大条数）\n"));
+  for (const char* expected :
+       {"工程名称：一号楼　　结论：【不满足】\n", "ρsv ≥ ρsv,min：0.131 ≥ 0.157，【不满足】",
+        "\n五、结论\n  ρ ≤ ρmax：", "  校核（",
+        "  ρsv ≥ ρsv,min：利用率 ρsv,min/ρsv = 0.157/0.131 = "
+        "1.198（限值/计算值：计算值越小越不利），"
+        "【不满足】",
+        "  控制验算：ρsv ≥ ρsv,min，利用率 1.198，【不满足】\n  结论：【不满足】\n"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  EXPECT_NE(text.find("ρ ≤ ρmax：利用率 ρ/ρmax = 1.2/2.5 = 0.48（计算值/限值），满足"),
+            std::string::npos);
+  EXPECT_NE(md.find("| 结论 | 【不满足】 |"), std::string::npos) << md;
+  for (const char* expected :
+       {"<h1>梁纵筋排列 计算书</h1>\n<p class=\"window\">窗口：梁纵筋单排最大条数</p>",
+        "<td class=\"key\">结论</td><td><span class=\"fail\">不满足</span></td>",
+        "0.131 ≥ 0.157，<span class=\"fail\">不满足</span>",
+        "@top-right { content: \"结论：不满足\";",
+        "color: #b00000; font-weight: bold; font-family:"})
+    EXPECT_NE(html.find(expected), std::string::npos) << expected;
+  test::expect_strict_html(html);
+  const std::string odt = sheet_odt(d);
+  const std::string fail = "<text:span text:style-name=\"Fail\">";
+  EXPECT_NE(test::odt_part(odt, "content.xml").find(fail + "不满足</text:span>"),
+            std::string::npos);
+  EXPECT_NE(test::odt_part(odt, "styles.xml").find("<text:tab/>" + fail + "结论：不满足"),
+            std::string::npos);
+  const auto j = nlohmann::json::parse(sheet_json(d));
+  EXPECT_EQ(j["title"], "梁纵筋排列 计算书");
+  EXPECT_EQ(j["program"]["version"], "2.0");
+  EXPECT_EQ(j["conclusion"]["verdict"], "not_met");
+  EXPECT_EQ(j["conclusion"]["governing"], 1);
+}
+
 // A name, a check or a note holding what markup means is written as text in
 // every form: a raw "<" in Form_kkl's "s_c < h_c0/2" once cut its check short.
 TEST(SheetForms, EveryFormEscapesWhatItWrites) {
@@ -387,7 +508,8 @@ TEST(SheetForms, TheOdtCarriesItsPagesStylesAndLanguage) {
         "style:font-name-asian=\"CJK\"", "style:language-asian=\"zh\" style:country-asian=\"CN\"",
         "svg:font-family=\"'AR PL UMing CN'\"", "svg:font-family=\"'Liberation Serif'\"",
         "<style:header><text:p text:style-name=\"Header\">工程名称：一号楼　构件编号：",
-        "梁纵筋单排最大条数 计算书</text:p>\n</style:header>",
+        "梁纵筋单排最大条数 计算书<text:tab/>结论：满足</text:p>\n</style:header>",
+        "<style:tab-stop style:position=\"17cm\" style:type=\"right\"/>",
         "第 <text:page-number text:select-page=\"current\">1</text:page-number> 页 共 "
         "<text:page-count>1</text:page-count> 页",
         "style:name=\"Heading\"", "style:font-weight-asian=\"bold\" style:font-weight-complex",
@@ -399,7 +521,7 @@ TEST(SheetForms, TheOdtCarriesItsPagesStylesAndLanguage) {
   EXPECT_NE(content.find("<text:p text:style-name=\"Note\">底层净距"), std::string::npos);
   EXPECT_NE(content.find("<text:span text:style-name=\"Latin\"> = Int((b − 2c + d)/2/d) = "),
             std::string::npos);
-  EXPECT_NE(content.find("table:number-columns-spanned=\"7\""), std::string::npos);
+  EXPECT_NE(content.find("table:number-columns-spanned=\"5\""), std::string::npos);
   EXPECT_NE(test::odt_part(odt, "meta.xml").find("<dc:language>zh-CN</dc:language>"),
             std::string::npos);
 }

@@ -156,9 +156,10 @@ TEST(LoadSheets, ANegativeCoefficientMeansNoPressure) {
   form.record_sheet(true);
   test::run_steps(form, {"txt_c=30", "Command1!"}, false);
   const std::string text = sheet_text(form.sheet_document());
-  EXPECT_NE(text.find("Ka ≥ 0：(−.177) ≥ 0，不满足（Ka < 0：粘聚力抵消了墙高 h 范围内的主动土压力，"
-                      "填土在此高度内可以自立，墙背不受主动土压力，应取 Ea = 0"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("Ka ≥ 0：(−0.177) ≥ 0，【不满足】（Ka < 0：粘聚力抵消了墙高 h 范围内的主动土压力，"
+                "填土在此高度内可以自立，墙背不受主动土压力，应取 Ea = 0"),
+      std::string::npos)
       << text;
   EXPECT_EQ(text.find("有解"), std::string::npos);
 }

@@ -33,7 +33,7 @@ pages() {
 parts() {
   local name=$1 text=$work/$1.pages
   grep -q '结构计算书' <(head -1 "$text") || fail "$name: no cover on its first page"
-  for part in 目录 构件验算汇总 梁纵筋单排最大条数计算书 板式楼梯-2.1b版\(2003.7\)计算书 受弯构件挠度计算计算书 修订记录; do
+  for part in 目录 构件验算汇总 梁纵筋排列计算书 板式砼楼梯计算书 挠度验算计算书 修订记录; do
     grep -q -- "$part" "$text" || fail "$name: no $part"
   done
 }
@@ -72,9 +72,9 @@ for entry in 构件验算汇总 KL-1 LT-1 ND-1 修订记录; do
     continue
   fi
   title=$entry
-  [ "$entry" = KL-1 ] && title=梁纵筋单排最大条数计算书
-  [ "$entry" = LT-1 ] && title='板式楼梯-2.1b版(2003.7)计算书'
-  [ "$entry" = ND-1 ] && title=受弯构件挠度计算计算书
+  [ "$entry" = KL-1 ] && title=梁纵筋排列计算书
+  [ "$entry" = LT-1 ] && title='板式砼楼梯计算书'
+  [ "$entry" = ND-1 ] && title=挠度验算计算书
   sed -n "${page}p" "$work/odt.pages" | grep -qF -- "$title" ||
     fail "odt: $entry is not on page $page, where the contents say"
 done

@@ -24,7 +24,8 @@ print() {
   pdftotext "$work/$name.pdf" - | tr -d ' \t\n' | tr '\f' '\n' | grep -v '^$' > "$work/$name.pages"
 }
 
-# expect NAME PAGES: that many pages, each with the header and its number.
+# expect NAME PAGES: that many pages, each with the header, the verdict and
+# its number.
 expect() {
   local name=$1 pages=$2 got i=0
   got=$(wc -l < "$work/$name.pages")
@@ -36,7 +37,7 @@ expect() {
     i=$((i + 1))
     case $page in
       # A picture's values beside its drawing may read back after the footer.
-      工程名称：一号楼构件编号：KL-1*"第${i}页共${got}页"*) ;;
+      工程名称：一号楼构件编号：KL-1*结论：*"第${i}页共${got}页"*) ;;
       *) echo "FAIL: $name page $i: $page"; failures=$((failures + 1)) ;;
     esac
   done < "$work/$name.pages"
@@ -49,6 +50,11 @@ print stair form_lt command1!
 expect stair +
 if [ "$(wc -l < "$work/stair.pages")" -lt 3 ]; then
   echo "FAIL: the stair's sheet takes fewer than 3 pages"
+  failures=$((failures + 1))
+fi
+# The stair fails its deflection check: every page says so.
+if [ "$(grep -c '结论：不满足' "$work/stair.pages")" -ne "$(wc -l < "$work/stair.pages")" ]; then
+  echo "FAIL: a page of the stair's sheet does not repeat its verdict"
   failures=$((failures + 1))
 fi
 for text in 'l₀=Ln+L₂+L₃=2000+0+0=2000mm' 'Int(√(1500²+2000²))' '=5036000N·mm'; do

@@ -43,7 +43,7 @@ const std::vector<Case>& cases() {
        {"Command1!"},
        {.symbols = {"A_s", "h_0", "α_E", "ρ", "A_te", "σ_ss", "ρ_te", "ψ", "γ_f'", "B_s", "θ", "B",
                     "f", "l_0/f", "f_lim"},
-        .conditions = {".4 ≤ ψ_计 ≤ 1", "构件对挠度要求为“正常”，梁支座为“简支”，l_0 < 7000"},
+        .conditions = {"0.4 ≤ ψ_计 ≤ 1", "构件对挠度要求为“正常”，梁支座为“简支”，l_0 < 7000"},
         .reviews = {{"σ_ss ≤ f_y", false}, {"f ≤ f_lim", false}},
         .sources = {{"A_s", "算术"},
                     {"f_tk", gbj10("混凝土抗拉强度标准值 f_tk")},
@@ -67,7 +67,7 @@ const std::vector<Case>& cases() {
        test::maker<Form_nd>(),
        {"Option1!", "Command1!"},
        {.symbols = {"M_s", "M_l", "ψ_计"},
-        .conditions = {"梁支座为“简支”", "ψ_计 < .4"},
+        .conditions = {"梁支座为“简支”", "ψ_计 < 0.4"},
         .reviews = {{"σ_ss ≤ f_y", true}, {"f ≤ f_lim", true}},
         .sources = {{"M_s", "GBJ 9-87 荷载短期效应组合"},
                     {"M_l", "GBJ 9-87 荷载长期效应组合（可变荷载取准永久值 ψ_q q）"}},
@@ -220,8 +220,9 @@ TEST(ServiceSheets, TheCrackWidthStandsAgainstEachPermissibleWidth) {
     EXPECT_NEAR(widths[i].value, 0.27502, 1e-5);
     EXPECT_TRUE(widths[i].review);
   }
-  EXPECT_NE(sheet_text(d).find("校核　wmax ≤ [w]：.275 ≤ .2，不满足（露天或室内高湿度环境的构件"),
-            std::string::npos);
+  EXPECT_NE(
+      sheet_text(d).find("校核　wmax ≤ [w]：0.275 ≤ 0.2，【不满足】（露天或室内高湿度环境的构件"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(Form_jg, OpensWithTheBannerAndNoSavingOrPrinting) {
   // The press writes its calculation sheet there.
   w.press();
   EXPECT_EQ(w.get("RichTextBox1"), gbk_safe(sheet_text(w.form.sheet_document())));
-  EXPECT_EQ(w.get("RichTextBox1").rfind("vadidu1.0 计算书\n", 0), 0u);
+  EXPECT_EQ(w.get("RichTextBox1").rfind("贴钢板加固 计算书（窗口：vadidu1.0）\n", 0), 0u);
 }
 
 TEST(Form_jg, PressComputesThePlates) {

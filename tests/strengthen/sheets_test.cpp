@@ -167,22 +167,22 @@ TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
   const auto report = [&] { return form.text_of("RichTextBox1"); };
   ASSERT_TRUE(form.click("Command1"));
   const std::string pressed = report();
-  EXPECT_NE(pressed.find("Aa = ta·W底 = 4×131.4 = 525.7 mm^2"), std::string::npos) << pressed;
-  EXPECT_NE(pressed.find("加固后裂缝验算：.038"), std::string::npos);
+  EXPECT_NE(pressed.find("Aa = ta·W底 = 4×131.42 = 525.7 mm^2"), std::string::npos) << pressed;
+  EXPECT_NE(pressed.find("加固后裂缝验算：0.038 mm"), std::string::npos);
 
   ASSERT_TRUE(form.type("Text9", "150"));
   const std::string typed = report();
-  EXPECT_NE(typed.find("W底 = fy·(A底,需 - As)/(.9fa·ta)"), std::string::npos);
+  EXPECT_NE(typed.find("W底 = fy·(A底,需 - As)/(0.9fa·ta)"), std::string::npos);
   EXPECT_NE(typed.find("Aa = ta·b选 = 4×150 = 600 mm^2"), std::string::npos) << typed;
-  EXPECT_NE(typed.find("加固后裂缝验算：.036"), std::string::npos);
+  EXPECT_NE(typed.find("加固后裂缝验算：0.036 mm"), std::string::npos);
 
   ASSERT_TRUE(form.click("Check2"));
   EXPECT_EQ(report(), typed);  // ticking a box calculates nothing
   ASSERT_TRUE(form.type("Text4", "100"));
   ASSERT_TRUE(form.click("Command2"));
   const std::string hoops = report();
-  EXPECT_NE(hoops.find("la,实 ≥ la：100 ≥ 172，不满足"), std::string::npos) << hoops;
-  EXPECT_NE(hoops.find("Nr = ta·b选·fa - .5fcv·b·la,实"), std::string::npos);
+  EXPECT_NE(hoops.find("la,实 ≥ la：100 ≥ 172，【不满足】"), std::string::npos) << hoops;
+  EXPECT_NE(hoops.find("Nr = ta·b选·fa - 0.5fcv·b·la,实"), std::string::npos);
   EXPECT_NE(hoops.find("W底 = "), std::string::npos);
   EXPECT_EQ(hoops, gbk_safe(sheet_text(form.sheet_document())));
 

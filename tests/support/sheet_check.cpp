@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -157,10 +159,270 @@ bool shows(const std::string& field, double v) {
   return field.size() > 1 && field[0] == '0' && shows(field.substr(1), v);
 }
 
+// A person's writing in the machine's: the operators, the functions by their
+// machine names, superscript digits as powers. Nothing when a symbol (a
+// letter of no function, a Chinese word) remains.
+std::optional<std::string> machine_writing(std::string_view printed) {
+  static const std::vector<std::pair<std::string_view, std::string_view>> kWords = {
+      {"−", "-"},           {"×", "*"},           {"·", "*"},           {"√", "sqrt"},
+      {"Int(", "int("},     {"Fix(", "fix("},     {"Round(", "round("}, {"arcsin(", "asin("},
+      {"arccos(", "acos("}, {"arctan(", "atan("}, {"lg(", "log10("}};
+  static const std::vector<std::string_view> kRaised = {"⁰", "¹", "²", "³", "⁴", "⁵",
+                                                        "⁶", "⁷", "⁸", "⁹", "⁻"};
+  static const std::vector<std::string_view> kFunctions = {
+      "int", "fix", "round", "sqrt", "abs",  "min", "max", "sin",
+      "cos", "tan", "asin",  "acos", "atan", "exp", "ln",  "log10"};
+  std::string out;
+  for (std::size_t i = 0; i < printed.size();) {
+    bool done = false;
+    for (const auto& [from, to] : kWords)
+      if (printed.substr(i).starts_with(from)) {
+        out += to;
+        i += from.size();
+        done = true;
+        break;
+      }
+    if (done) continue;
+    // A run of raised digits is one power: "²" is ^2, "⁻¹" ^(-1).
+    std::string power;
+    for (bool more = true; more;) {
+      more = false;
+      for (std::size_t k = 0; k < kRaised.size(); ++k)
+        if (printed.substr(i).starts_with(kRaised[k])) {
+          power += k == 10 ? '-' : static_cast<char>('0' + k);
+          i += kRaised[k].size();
+          more = true;
+        }
+    }
+    if (!power.empty()) {
+      out += "^(" + power + ")";
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(printed[i]);
+    if (c >= 0x80) return std::nullopt;
+    if (std::isalpha(c)) {
+      std::string word;
+      while (i < printed.size() && std::isalnum(static_cast<unsigned char>(printed[i])))
+        word += printed[i++];
+      const bool exponent = word.size() > 1 && word[0] == 'E' && !out.empty() &&
+                            std::isdigit(static_cast<unsigned char>(out.back()));
+      const bool known =
+          std::find(kFunctions.begin(), kFunctions.end(), word) != kFunctions.end() ||
+          word == "E" || exponent;
+      if (!known) return std::nullopt;
+      out += word;
+      continue;
+    }
+    out += printed[i++];
+  }
+  return out;
+}
+
+// The half of a unit of a printed number's last shown digit: 0.0005 for
+// "0.148", 5 for "5036000" (whose zeros show no digits), and for a value
+// held in single precision no less than its seventh digit's.
+double half_unit(const std::string& printed, bool single) {
+  const double v = std::stod(printed);
+  std::string mantissa = printed;
+  int exponent = 0;
+  if (const std::size_t e = printed.find_first_of("Ee"); e != std::string::npos) {
+    mantissa = printed.substr(0, e);
+    exponent = std::stoi(printed.substr(e + 1));
+  }
+  int last = 0;  // the power of ten of the last shown digit
+  if (const std::size_t dot = mantissa.find('.'); dot != std::string::npos) {
+    last = -static_cast<int>(mantissa.size() - dot - 1);
+  } else {
+    std::size_t zeros = 0;
+    while (zeros + 1 < mantissa.size() && mantissa[mantissa.size() - 1 - zeros] == '0') ++zeros;
+    last = static_cast<int>(zeros);
+  }
+  last += exponent;
+  if (single && v != 0) last = std::max(last, int(std::floor(std::log10(std::fabs(v)))) - 6);
+  return std::pow(10.0, last) / 2;
+}
+
+// Whether a value computed as printed gives the printed result to its last
+// digit (a tie by hand may go either way).
+bool gives(double computed, const std::string& printed, bool single) {
+  const double half = half_unit(printed, single);
+  return std::fabs(computed - std::stod(printed)) <= half * (1 + 1e-9);
+}
+
+// A number as a sheet prints it: "−0.5", "1.5E-07"; nothing for a word.
+std::optional<std::string> printed_number(std::string_view s) {
+  if (s.starts_with("−")) {
+    const std::optional<std::string> rest = printed_number(s.substr(std::string_view("−").size()));
+    return rest && !rest->starts_with('-') ? std::optional("-" + *rest) : std::nullopt;
+  }
+  std::size_t n = 0;
+  if (n < s.size() && s[n] == '-') ++n;
+  const std::size_t digits = n;
+  while (n < s.size() && (std::isdigit(static_cast<unsigned char>(s[n])) || s[n] == '.')) ++n;
+  if (n == digits) return std::nullopt;
+  if (n + 1 < s.size() && s[n] == 'E') {
+    ++n;
+    if (s[n] == '-' || s[n] == '+') ++n;
+    while (n < s.size() && std::isdigit(static_cast<unsigned char>(s[n]))) ++n;
+  }
+  return std::string(s.substr(0, n));
+}
+
+std::vector<std::string> split(std::string_view s, std::string_view by) {
+  std::vector<std::string> out;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = s.find(by, from);
+    out.emplace_back(
+        s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return out;
+    from = at + by.size();
+  }
+}
+
+// A line without the source printed beside it ("　〔GB 50010-2002 …〕").
+std::string without_source(const std::string& line) {
+  const std::size_t at = line.rfind("　〔");
+  return at != std::string::npos && line.ends_with("〕") ? line.substr(0, at) : line;
+}
+
+// Comparisons printed with their numbers, "0.4 ≤ 0.9968 ≤ 1" or "12.59 >
+// 12.25", evaluated as printed: whether each holds, or nothing when one
+// side is no number.
+std::optional<bool> comparison_holds(const std::string& printed) {
+  static const std::vector<std::string_view> kRelations = {" ≤ ", " ≥ ", " < ",
+                                                           " > ", " = ", " ≠ "};
+  std::vector<std::string> sides;
+  std::vector<std::size_t> relations;
+  std::string rest = printed;
+  for (;;) {
+    std::size_t best = std::string::npos, which = 0;
+    for (std::size_t k = 0; k < kRelations.size(); ++k) {
+      const std::size_t at = rest.find(kRelations[k]);
+      if (at < best) best = at, which = k;
+    }
+    if (best == std::string::npos) break;
+    sides.push_back(rest.substr(0, best));
+    relations.push_back(which);
+    rest = rest.substr(best + kRelations[which].size());
+  }
+  sides.push_back(rest);
+  if (relations.empty()) return std::nullopt;
+  std::vector<double> values;
+  for (const std::string& side : sides) {
+    const std::optional<double> v = evaluate_printed(side);
+    if (!v) return std::nullopt;
+    values.push_back(*v);
+  }
+  bool all = true;
+  for (std::size_t k = 0; k < relations.size(); ++k) {
+    const double a = values[k], b = values[k + 1];
+    const bool holds = std::array<bool, 6>{a <= b, a >= b, a<b, a> b, a == b, a != b}[relations[k]];
+    all = all && holds;
+  }
+  return all;
+}
+
+// A printed number that leaves out the digit before its point: ".275"
+// after a blank, a sign, an operator or a bracket.
+bool bare_point(const std::string& line) {
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (line[i] != '.' || !std::isdigit(static_cast<unsigned char>(line[i + 1]))) continue;
+    if (i == 0 || !std::isdigit(static_cast<unsigned char>(line[i - 1]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 double evaluate(std::string_view values) {
   return Evaluator(values).all();
+}
+
+std::optional<double> evaluate_printed(std::string_view printed) {
+  const std::optional<std::string> machine = machine_writing(printed);
+  if (!machine || machine->find_first_of("0123456789") == std::string::npos) return std::nullopt;
+  try {
+    return Evaluator(*machine).all();
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+void expect_reproducible(const std::string& text) {
+  const std::vector<std::string> lines = split(text, "\n");
+  std::string section;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& raw = lines[n];
+    if (raw.size() > 4 && raw.find("、") != std::string::npos && raw[0] != ' ') {
+      section = raw.substr(raw.find("、") + std::string_view("、").size());
+      continue;
+    }
+    if (!raw.starts_with("  ") || raw.starts_with("      ")) continue;
+    SCOPED_TRACE(raw);
+    const std::string line = without_source(raw.substr(2));
+    if (section == "计算过程" || section == "验算" || section == "计算结果" || section == "结论") {
+      EXPECT_FALSE(bare_point(line)) << "a number without the digit before its point";
+    }
+    if (section == "计算过程") {
+      // A condition with the numbers it compared: "p₁ > p₂（12.59 > 12.25）".
+      if (line.ends_with("）") && line.find("（") != std::string::npos) {
+        const std::size_t open = line.rfind("（");
+        const std::string inside =
+            line.substr(open + std::string_view("（").size(),
+                        line.size() - open - 2 * std::string_view("（").size());
+        bool any = false;
+        for (const std::string& one : split(inside, "，"))
+          if (const std::optional<bool> holds = comparison_holds(one)) {
+            any = true;
+            EXPECT_TRUE(*holds) << "the condition does not hold as printed: " << one;
+          }
+        if (any) continue;
+      }
+      const std::vector<std::string> parts = split(line, " = ");
+      if (parts.size() < 2) continue;
+      const std::optional<std::string> result = printed_number(parts.back());
+      if (!result) continue;
+      const bool single = n + 1 < lines.size() && lines[n + 1].starts_with("      ") &&
+                          lines[n + 1].find("此值以单精度保存") != std::string::npos;
+      for (std::size_t k = 1; k + 1 < parts.size(); ++k) {
+        const std::optional<double> v = evaluate_printed(parts[k]);
+        if (!v) continue;
+        EXPECT_TRUE(gives(*v, *result, single))
+            << parts[k] << " evaluates to " << *v << ", the line prints " << *result;
+      }
+    } else if (section == "验算") {
+      // "f ≤ flim：24.64 ≤ 18，【不满足】（…）".
+      const std::size_t colon = line.find("：");
+      if (colon == std::string::npos) continue;
+      const std::string after = line.substr(colon + std::string_view("：").size());
+      const std::size_t comma = after.find("，");
+      if (comma == std::string::npos) continue;
+      const std::optional<bool> holds = comparison_holds(after.substr(0, comma));
+      if (!holds) continue;
+      const bool passed = after.substr(comma).starts_with("，满足");
+      EXPECT_EQ(*holds, passed) << "the check decides otherwise as printed";
+    } else if (section == "计算结果") {
+      const std::size_t colon = line.find("：");
+      if (colon == std::string::npos) continue;
+      const std::optional<std::string> number =
+          printed_number(std::string_view(line).substr(colon + std::string_view("：").size()));
+      if (!number) continue;
+      std::size_t significant = 0;
+      for (const char c : *number) significant += std::isdigit(static_cast<unsigned char>(c)) != 0;
+      EXPECT_LT(significant, 15u) << "a result given to fifteen digits";
+    } else if (section == "结论") {
+      // "利用率 f/flim = 24.64/18 = 1.369（计算值/限值）".
+      const std::size_t at = line.find("利用率 ");
+      if (at == std::string::npos) continue;
+      const std::vector<std::string> parts = split(line.substr(at), " = ");
+      if (parts.size() < 3) continue;
+      const std::optional<double> v = evaluate_printed(parts[1]);
+      const std::optional<std::string> shown = printed_number(parts[2]);
+      ASSERT_TRUE(v && shown) << "no use of the limit in numbers";
+      EXPECT_TRUE(gives(*v, *shown, false))
+          << parts[1] << " is " << *v << ", the conclusion prints " << *shown;
+    }
+  }
 }
 
 void expect_strict_html(const std::string& html) {
@@ -258,7 +520,17 @@ void expect_honest_sheet(const Form& form) {
   EXPECT_EQ(count(text, "\n  校核　"), reviews) << form.name();
   EXPECT_EQ(count(html, ">校核　"), reviews) << form.name();
   EXPECT_EQ(count(text, "\n  校核："), review_notes) << form.name();
-  EXPECT_EQ(count(sheet_json(d), "\"review\": true"), reviews + review_notes) << form.name();
+  // In the JSON the checks and notes say so, and the conclusion lists the
+  // checks of 校核 as such.
+  const auto j = nlohmann::json::parse(sheet_json(d));
+  const auto flagged = [](const nlohmann::json& items) {
+    std::size_t n = 0;
+    for (const auto& i : items) n += i.value("review", false) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(flagged(j["checks"]), reviews) << form.name();
+  EXPECT_EQ(flagged(j["notes"]), review_notes) << form.name();
+  EXPECT_EQ(flagged(j["conclusion"]["items"]), reviews) << form.name();
   // A sheet of a calculation that went on names the editions its lines
   // cite, each with its title (one stopped at once may have cited none).
   if (!d.lines.empty() && !d.stopped) {
@@ -267,6 +539,7 @@ void expect_honest_sheet(const Form& form) {
       EXPECT_NE(text.find(std::string(e->code) + std::string(e->title)), std::string::npos)
           << e->code;
   }
+  expect_reproducible(text);
   expect_strict_html(html);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,20 @@ namespace zh::test {
 // functions sqrt abs min max int fix round sin cos tan asin acos atan exp ln
 // log10. Throws std::invalid_argument on anything else.
 double evaluate(std::string_view values);
+
+// Reads the person's form (text) back as a checker with a calculator would:
+// every substitution printed in the working, evaluated as printed, gives the
+// printed result to its last shown digit (to seven digits where the line is
+// held in single precision, as its note says); every condition and check
+// printed with its numbers decides as printed; every use of a limit in the
+// conclusion is its printed value over its printed limit. No number of the
+// working, the checks, the results or the conclusion lacks the digit before
+// its point, and no result is given to fifteen digits. Failures name the line.
+void expect_reproducible(const std::string& text);
+
+// What a printed writing evaluates to, as a calculator reads it: "×" and
+// "−", √ and Int, superscript powers; nothing for a writing with a symbol.
+std::optional<double> evaluate_printed(std::string_view printed);
 
 // The HTML parses with a strict parser (its text escaped, every element closed).
 void expect_strict_html(const std::string& html);

@@ -218,8 +218,8 @@ class ProjectWindowTest : public QObject {
     const struct {
       QString listed, starts;
     } parts[] = {{"构件验算汇总", "构件验算汇总"},
-                 {"KL-1", "梁纵筋单排最大条数 计算书"},
-                 {"LT-1", "板式楼梯-2.1b版(2003.7) 计算书"},
+                 {"KL-1", "梁纵筋排列 计算书"},
+                 {"LT-1", "板式砼楼梯 计算书"},
                  {"修订记录", "修订记录"}};
     for (const auto& part : parts) {
       const int page = listed(part.listed);

@@ -126,8 +126,8 @@ class SheetWindowTest : public QObject {
     QVERIFY2(suggested.endsWith("KL-1 梁纵向钢筋配置（新规范） 计算书.pdf"), qPrintable(suggested));
     QVERIFY(dialogs.messages.empty());
     const QString text = pdf_text(path);
-    for (const char* expected : {"梁纵向钢筋配置（新规范） 计算书", "一号楼", "KL-1", "6D20(2/4)",
-                                 "1884", "= 1.8 %", "2003-07-15"})
+    for (const char* expected : {"梁选钢筋 计算书", "窗口：梁纵向钢筋配置（新规范）", "一号楼",
+                                 "KL-1", "6D20(2/4)", "1884 mm²", "= 1.8 %", "2003-07-15"})
       QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
   }
 
@@ -145,8 +145,11 @@ class SheetWindowTest : public QObject {
     for (int i = 0; i < pages.size(); ++i) {
       // The reader's text parts the words of a line where it sees gaps.
       const QString page = QString(pages[i]).remove(QRegularExpression("\\s"));
-      QVERIFY2(page.startsWith("工程名称：一号楼构件编号：TB-1板式楼梯"), qPrintable(page));
-      QVERIFY2(page.endsWith(QString("第%1页共%2页").arg(i + 1).arg(pages.size())),
+      QVERIFY2(page.startsWith("工程名称：一号楼构件编号：TB-1板式砼楼梯计算书"), qPrintable(page));
+      // The stair fails its deflection check: every page says so.
+      QVERIFY2(page.contains("结论：不满足"), qPrintable(page));
+      // The reader takes the red verdicts of a page after its number.
+      QVERIFY2(page.contains(QString("第%1页共%2页").arg(i + 1).arg(pages.size())),
                qPrintable(page));
     }
     const QString text = pages.join("");
@@ -179,9 +182,11 @@ class SheetWindowTest : public QObject {
     }
     QVERIFY(moved > 0);
 
-    // One bar a layer: two counts and the picture, no spacing to check.
-    const QString beam =
-        exported(sheet_after("Form_zjpl", {"Text2=70", "Command1!"}), dir, "zjpl.pdf");
+    // One bar a layer and one line of working: the picture, no spacing to
+    // check, the conclusion; a little longer than a page.
+    SheetDocument short_beam = sheet_after("Form_zjpl", {"Text2=70", "Command1!"});
+    short_beam.lines.resize(1);
+    const QString beam = exported(short_beam, dir, "zjpl.pdf");
     const QString text = pdf_text(beam, {});
     QCOMPARE(text.count('\f'), 1);
     const QString words = QString(text).remove(QRegularExpression("\\s"));
@@ -279,7 +284,7 @@ class SheetWindowTest : public QObject {
         QAccessible::queryAccessibleInterface(child<QTextBrowser>(*s, "sheet_view"));
     QVERIFY(view && view->textInterface());
     const QString text = view->textInterface()->text(0, view->textInterface()->characterCount());
-    QVERIFY2(text.contains("Int(1.05×1600/.785/20²)"), qPrintable(text));
+    QVERIFY2(text.contains("Int(1.05×1600/0.785/20²)"), qPrintable(text));
     QVERIFY(text.contains("工程名称\n一号楼\n"));
     for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator)})
       QVERIFY(!text.contains(mark));
