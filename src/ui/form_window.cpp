@@ -654,7 +654,7 @@ void FormWindow::show_outcome(bool ran_to_end) {
 void FormWindow::show_currency() {
   if (form_->current() != drawn_current_) {
     drawn_current_ = form_->current();
-    for (Drawing* d : drawings_) d->update();
+    for (Drawing* d : drawings_) d->redraw();
   }
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
