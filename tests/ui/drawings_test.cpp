@@ -5,10 +5,13 @@
 // painted within the room its estimate gives it, and the sheet's SVG draws
 // what the window paints.
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -21,6 +24,7 @@
 #include "ui/drawings/drawing.hpp"
 #include "ui/drawings/painter.hpp"
 #include "ui/form_window.hpp"
+#include "ui/kept_look.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -29,6 +33,21 @@ class DrawingsTest : public QObject {
   Q_OBJECT
 
  private:
+  // Gathers the region of every paint the widget is given.
+  class PaintWatch : public QObject {
+   public:
+    PaintWatch(QWidget& w, QRegion& painted) : painted_(painted) { w.installEventFilter(this); }
+
+   protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+
+   private:
+    QRegion& painted_;
+  };
+
   static QWidget* picture(FormWindow& w) {
     auto* found = dynamic_cast<Drawing*>(test::child<QWidget>(w, "Picture1"));
     if (!found) qFatal("Picture1 is not a sketch");
@@ -195,6 +214,51 @@ class DrawingsTest : public QObject {
     QVERIFY(texts > 100);
   }
 
+  // Every primitive of every picture after its press, painted alone on grey:
+  // no pixel changes outside the box that a repaint of it covers, so that
+  // repainting where a picture changed leaves nothing of it behind.
+  void each_item_paints_within_its_repainted_box() {
+    test::AnsweredDialogs dialogs;
+    int items = 0;
+    for (const WindowEntry& entry : windows()) {
+      FormWindow w(make_form(entry.name), Today{});
+      w.show();
+      const std::string press = calculate(w.form());
+      if (!press.empty()) run(w, {press + "!"});
+      for (Drawing* d : drawings(w)) {
+        d->resize(d->sizeHint());
+        const drawing::Picture whole = d->picture();
+        const QRectF into(QPointF(), QSizeF(d->size()));
+        for (const drawing::Item& item : whole.items) {
+          drawing::Picture one{.size = whole.size, .background = std::nullopt};
+          one.items = {item};
+          const QRgb grey = qRgb(128, 128, 128);
+          QImage image(d->size(), QImage::Format_RGB32);
+          image.fill(grey);
+          {
+            QPainter p(&image);
+            p.setFont(d->font());
+            paint(p, one, into);
+          }
+          const QRect box = device_rect(one, into, drawing::ink_bounds(item));
+          int outside = 0;
+          for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+              if (line[x] != grey && !box.contains(x, y)) ++outside;
+          }
+          QVERIFY2(outside == 0, qPrintable(QString("%1: item %2 of kind %3, %4 pixels outside")
+                                                .arg(QString::fromStdString(entry.name))
+                                                .arg(items)
+                                                .arg(item.index())
+                                                .arg(outside)));
+          ++items;
+        }
+      }
+    }
+    QVERIFY(items > 300);
+  }
+
   // The sheet's SVG, read back by Qt's renderer, draws what the window's
   // painter draws: the same steel, dimensions and ink, to within what
   // smoothing and the faces make of it.
@@ -249,6 +313,47 @@ class DrawingsTest : public QObject {
         }
       }
     }
+  }
+
+  // A picture repaints only where what it draws changed, once the window
+  // is at rest after a press: nothing for a press that draws the same flight
+  // again, the bars' label alone for a typed spacing, more for another
+  // flight; and the screen then shows the picture as drawn whole.
+  void a_picture_repaints_only_where_it_changed_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("repainted");  // "nothing", "part" or "more"
+    QTest::newRow("the same press") << QStringList{"command1!"} << "nothing";
+    QTest::newRow("a spacing typed") << QStringList{"Text14=150"} << "part";
+    QTest::newRow("another flight") << QStringList{"text1=12", "command1!"} << "more";
+  }
+  void a_picture_repaints_only_where_it_changed() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, repainted);
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.resize(1000, 800);  // the whole picture on screen
+    w.show();
+    QVERIFY(run(w, {"command1!"}));
+    wait_until_idle();
+    Drawing* sketch = drawings(w).at(0);
+    QCOMPARE(sketch->visibleRegion(), QRegion(sketch->rect()));
+    QRegion painted;
+    PaintWatch watch(*sketch, painted);
+    for (const QString& s : steps) QVERIFY(run(w, {s.toStdString()}));
+    QApplication::processEvents();
+    const QRect whole = sketch->rect();
+    if (repainted == "nothing") QVERIFY(painted.isEmpty());
+    if (repainted == "part") {
+      QVERIFY(!painted.isEmpty());
+      QVERIFY2(painted.boundingRect().width() * 4 < whole.width(),
+               qPrintable(QString::number(painted.boundingRect().width())));
+    }
+    if (repainted == "more") QVERIFY(painted.boundingRect().width() * 4 > whole.width());
+    // What the window's screen holds where the picture stands.
+    const QPoint at = sketch->mapTo(&w, QPoint());
+    const QImage screen =
+        w.screen()->grabWindow(w.winId(), at.x(), at.y(), whole.width(), whole.height()).toImage();
+    QCOMPARE(screen.convertToFormat(QImage::Format_RGB32),
+             sketch->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // Sizes far from a member's, and actions that stop, paint inside the picture.

@@ -10,7 +10,9 @@
 #include <functional>
 
 #include "support.hpp"
+#include "ui/drawings/drawing.hpp"
 #include "ui/form_window.hpp"
+#include "ui/kept_look.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -32,6 +34,7 @@ class StairWindowTest : public QObject {
   struct Seen {
     QImage window;
     std::string sheet_picture;  // the sketch as the calculation sheet draws it
+    bool kept = false;          // whether the picture's grey look was ready after the press
   };
   static Seen typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
@@ -39,12 +42,16 @@ class StairWindowTest : public QObject {
     w.show();
     QApplication::processEvents();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
-    for (int i = 0; idle && i < 3; ++i) QApplication::processEvents();
+    QApplication::processEvents();
+    if (idle) wait_until_idle();
+    const auto* sketch = dynamic_cast<const Drawing*>(child<QWidget>(w, "Picture1"));
+    const bool kept = sketch && sketch->keeps_out_of_date_look();
     between(w);
     QTest::keyClicks(child<QLineEdit>(w, "text2"), "0");
     QApplication::processEvents();
     const SheetDocument sheet = w.sheet_document(Project{});
-    return {w.grab().toImage(), sheet.pictures.empty() ? std::string() : sheet.pictures[0].svg};
+    return {w.grab().toImage(), sheet.pictures.empty() ? std::string() : sheet.pictures[0].svg,
+            kept};
   }
 
  private slots:
@@ -214,6 +221,9 @@ class StairWindowTest : public QObject {
     QFETCH(std::function<void(FormWindow&)>, between);
     const Seen prepared = typed_after_press(true, between);
     const Seen drawn = typed_after_press(false, between);
+    // Painted and idle the window keeps the look; painted only, not yet.
+    QVERIFY(prepared.kept);
+    QVERIFY(!drawn.kept);
     QCOMPARE(prepared.window.size(), drawn.window.size());
     QVERIFY(prepared.window == drawn.window);
     QVERIFY(!drawn.sheet_picture.empty());
