@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
@@ -33,21 +32,6 @@ class DrawingsTest : public QObject {
   Q_OBJECT
 
  private:
-  // Gathers the region of every paint the widget is given.
-  class PaintWatch : public QObject {
-   public:
-    PaintWatch(QWidget& w, QRegion& painted) : painted_(painted) { w.installEventFilter(this); }
-
-   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
-      return false;
-    }
-
-   private:
-    QRegion& painted_;
-  };
-
   static QWidget* picture(FormWindow& w) {
     auto* found = dynamic_cast<Drawing*>(test::child<QWidget>(w, "Picture1"));
     if (!found) qFatal("Picture1 is not a sketch");
@@ -337,7 +321,7 @@ class DrawingsTest : public QObject {
     Drawing* sketch = drawings(w).at(0);
     QCOMPARE(sketch->visibleRegion(), QRegion(sketch->rect()));
     QRegion painted;
-    PaintWatch watch(*sketch, painted);
+    test::PaintWatch watch(*sketch, painted);
     for (const QString& s : steps) QVERIFY(run(w, {s.toStdString()}));
     QApplication::processEvents();
     const QRect whole = sketch->rect();

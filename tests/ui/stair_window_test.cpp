@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -177,6 +178,47 @@ class StairWindowTest : public QObject {
     calculate->setFocus();
     QTest::keyClick(calculate, Qt::Key_Return);
     QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString("I级 436"));
+  }
+
+  // A typed spacing rewrites three lines of the report: only they are
+  // repainted, and the screen then shows the report as drawn whole; a new
+  // flight rewrites most of it, all repainted.
+  void the_report_repaints_the_lines_that_changed() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.resize(1000, 800);
+    w.show();
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    // The bars' lines, near the end, in view.
+    QScrollBar* bar = child<QPlainTextEdit>(w, "RichTextBox1")->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    wait_until_idle();
+    QWidget* text = child<QPlainTextEdit>(w, "RichTextBox1")->viewport();
+    QRegion painted;
+    test::PaintWatch watch(*text, painted);
+    const auto on_screen = [&] {
+      const QPoint at = text->mapTo(&w, QPoint());
+      return w.screen()
+          ->grabWindow(w.winId(), at.x(), at.y(), text->width(), text->height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    QLineEdit* spacing = child<QLineEdit>(w, "Text14");
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "150");
+    QApplication::processEvents();
+    QCOMPARE(report_line(w, 36), QString("    实际选用钢筋 : D10@150(I级 523)"));
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.boundingRect().height() * 3 < text->height(),
+             qPrintable(QString::number(painted.boundingRect().height())));
+    QCOMPARE(on_screen(), text->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    painted = QRegion();
+    QLineEdit* steps = child<QLineEdit>(w, "text1");
+    steps->selectAll();
+    QTest::keyClicks(steps, "12");
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(painted, QRegion(text->rect()));
+    QCOMPARE(on_screen(), text->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   void a_long_entry_leaves_the_window_width_alone() {
