@@ -41,9 +41,13 @@ void settle() {
   zh::wait_until_idle();
 }
 
-// The stair window on screen, its results computed and painted once.
+// The stair window on screen, its results computed and painted once. It
+// stands at the size it asks for, all of it in view as on an engineer's
+// screen: the test platform's screen is smaller, and a window fitted to it
+// would scroll the results, the picture and most of the report out of view.
 std::unique_ptr<zh::FormWindow> pressed_stair() {
   auto w = std::make_unique<zh::FormWindow>(zh::make_form("form_lt"), kDay);
+  w->resize(w->sizeHint());
   w->show();
   w->click("command1");
   QApplication::processEvents();
@@ -95,19 +99,17 @@ void typed_spacing_form(benchmark::State& state) {
 }
 BENCHMARK(typed_spacing_form);
 
-// A spacing typed into the pressed stair window, the widgets brought up to
-// date and what changed repainted; the window idle before each, untimed.
+// Spacings typed into the pressed stair window back to back, the widgets
+// brought up to date and what changed repainted: what the window draws once
+// idle has no moment to run, and is not part of a keystroke.
 void typed_spacing_window(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   bool odd = false;
-  run(
-      state,
-      [&] {
-        benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
-        QApplication::processEvents();  // the repaint of what changed
-      },
-      settle);
+  run(state, [&] {
+    benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
+    QApplication::processEvents();  // the repaint of what changed
+  });
 }
 BENCHMARK(typed_spacing_window);
 
@@ -221,20 +223,17 @@ void repaint_of_what_changed(benchmark::State& state) {
 BENCHMARK(repaint_of_what_changed);
 
 // A keystroke with 输入时自动计算 on: the typed number, the stair's press made
-// again, and the repaint, against a bare repaint of the whole window. One
-// frame is 16 ms.
+// again, and the repaint, against a bare repaint of the whole window; back
+// to back, as typed_spacing_window. One frame is 16 ms.
 void live_keystroke_window(benchmark::State& state) {
   zh::Settings::instance().set_live_calculation(true);
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   bool odd = false;
-  run(
-      state,
-      [&] {
-        benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
-        QApplication::processEvents();
-      },
-      settle);
+  run(state, [&] {
+    benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
+    QApplication::processEvents();
+  });
   zh::Settings::instance().set_live_calculation(false);
 }
 BENCHMARK(live_keystroke_window)->Unit(benchmark::kMillisecond);
@@ -309,6 +308,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quiet_runtime_note);
   QApplication app(argc, argv);
+  // A blinking text cursor repaints its field from a timer, whenever that
+  // falls: no figure of a keystroke.
+  QApplication::setCursorFlashTime(0);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace zh {
@@ -22,38 +24,74 @@ std::deque<IdleWork>& idle_work() {
   return queue;
 }
 
-// One piece as the loop is about to wait; with more to do, the loop is woken
-// to go round once more (handling what came meanwhile) and wait again.
-void run_idle_work() {
-  std::deque<IdleWork>& queue = idle_work();
-  while (!queue.empty()) {
-    IdleWork next = std::move(queue.front());
-    queue.pop_front();
-    if (!next.context) continue;
-    next.work();
-    break;
+// Runs the pieces, one in each pass of a loop that waits for events (the
+// application's, a dialog's), never in a pass driven from outside
+// (processEvents, as a benchmark drives keystrokes back to back). As such a
+// pass begins, one event is posted below every other priority, the repaints
+// the window asked for included: its piece runs once what was pending then
+// is done, and a keystroke that comes meanwhile waits for one piece at most.
+class IdleRunner : public QObject {
+ public:
+  explicit IdleRunner(QCoreApplication* app) : QObject(app) {
+    const auto* dispatcher = QAbstractEventDispatcher::instance(app->thread());
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &IdleRunner::pass);
   }
-  if (!queue.empty())
-    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != type()) return QObject::event(e);
+    posted_ = false;
+    std::deque<IdleWork>& queue = idle_work();
+    while (!queue.empty()) {
+      IdleWork next = std::move(queue.front());
+      queue.pop_front();
+      if (!next.context) continue;
+      next.work();
+      break;
+    }
+    return true;
+  }
+
+ private:
+  void pass() {
+    if (posted_ || idle_work().empty()) return;
+    posted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(type()), std::numeric_limits<int>::min());
+  }
+  static QEvent::Type type() {
+    static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return t;
+  }
+  bool posted_ = false;
+};
+
+// One for the application (a test may make another application later).
+void watch_passes() {
+  static QPointer<IdleRunner> r;
+  if (!r) r = new IdleRunner(QCoreApplication::instance());
 }
 
 }  // namespace
 
 void when_idle(QObject* context, std::function<void()> work) {
-  // The application's loop, once per application (a test may make another).
-  static QPointer<QAbstractEventDispatcher> watched;
-  QAbstractEventDispatcher* d =
-      QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread());
-  if (d && watched != d) {
-    watched = d;
-    QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, run_idle_work);
-  }
+  watch_passes();
   idle_work().push_back({context, std::move(work)});
 }
 
+// Ends the loop once nothing else is left to do: work asked for meanwhile (by
+// what the loop painted) comes first.
 void wait_until_idle() {
   QEventLoop loop;
-  when_idle(&loop, [&loop] { loop.quit(); });
+  std::function<void()> quit;
+  quit = [&] {
+    const bool more = std::any_of(idle_work().begin(), idle_work().end(),
+                                  [](const IdleWork& w) { return !w.context.isNull(); });
+    if (more)
+      when_idle(&loop, quit);
+    else
+      loop.quit();
+  };
+  when_idle(&loop, quit);
   loop.exec();
 }
 

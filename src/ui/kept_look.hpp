@@ -13,11 +13,11 @@ class QWidget;
 
 namespace zh {
 
-// Runs `work`, with `context` alive, once the window is idle: when the event
-// loop has nothing left to do and is about to wait for the next event, not
-// in the pass that handles a keystroke and paints what it changed. Pieces of
-// work run in turn, one in each idle moment, so that a keystroke that comes
-// meanwhile waits for one piece at most.
+// Runs `work`, with `context` alive, once the window is idle: in a pass of
+// the event loop waiting for the person, after every event pending then (the
+// repaint a keystroke asked for included), never in the pass that handles a
+// keystroke. Pieces of work run in turn, one in each pass, so that a
+// keystroke that comes meanwhile waits for one piece at most.
 void when_idle(QObject* context, std::function<void()> work);
 
 // Runs the event loop until the work asked for the idle moments so far is
