@@ -176,9 +176,10 @@ void next_keystroke(benchmark::State& state) {
 }
 BENCHMARK(next_keystroke)->Unit(benchmark::kMicrosecond);
 
-// A press with its repaint and what the window then draws while idle (the
-// looks it keeps for when the results go out of date).
-void press_until_idle(benchmark::State& state) {
+// A press after a keystroke, with its repaint; and the same with what the
+// window then draws while idle (the looks it keeps for when the results go
+// out of date), against the press alone.
+void press(benchmark::State& state, bool until_idle) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
@@ -191,11 +192,15 @@ void press_until_idle(benchmark::State& state) {
       state,
       [&] {
         w.click("command1");
-        settle();
+        if (until_idle)
+          settle();
+        else
+          QApplication::processEvents();
       },
       between);
 }
-BENCHMARK(press_until_idle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, until_idle, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, with_its_repaint, false)->Unit(benchmark::kMicrosecond);
 
 // A typed spacing in the window, widgets brought up to date but nothing
 // painted yet.
