@@ -80,6 +80,24 @@ class DrawingsTest : public QObject {
     return ended;
   }
 
+  // Each window's pictures after its press, at the size they ask for (as a
+  // 1024×768 screen gives them), each with the primitives it paints then.
+  template <typename Visit>
+  static void each_pressed_picture(Visit visit) {
+    test::AnsweredDialogs dialogs;
+    for (const WindowEntry& entry : windows()) {
+      FormWindow w(make_form(entry.name), Today{});
+      w.show();
+      const std::string press = calculate(w.form());
+      if (!press.empty()) run(w, {press + "!"});
+      for (Drawing* d : drawings(w)) {
+        d->resize(d->sizeHint());
+        visit(entry.name, d, d->picture());
+        if (QTest::currentTestFailed()) return;
+      }
+    }
+  }
+
   // The window's calculate button, whatever it is called.
   static std::string calculate(const Form& form) {
     for (const Control& c : form.controls())
@@ -155,46 +173,37 @@ class DrawingsTest : public QObject {
   // window's face: no ink outside the box its estimate gives it (turned with
   // it), a pixel of smoothing aside.
   void texts_are_painted_within_their_estimated_room() {
-    test::AnsweredDialogs dialogs;
     int texts = 0;
-    for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
-      w.show();
-      const std::string press = calculate(w.form());
-      if (!press.empty()) run(w, {press + "!"});
-      for (Drawing* d : drawings(w)) {
-        d->resize(d->sizeHint());
-        const drawing::Picture whole = d->picture();
-        for (const drawing::Item& item : whole.items) {
-          const auto* t = std::get_if<drawing::Text>(&item);
-          if (!t || t->text.empty()) continue;
-          drawing::Text alone = *t;
-          alone.patch = false;
-          alone.colour = drawing::kInk;
-          drawing::Picture one{.size = whole.size};
-          one.add(alone);
-          QImage image(d->size(), QImage::Format_ARGB32);
-          image.fill(Qt::white);
-          {
-            QPainter p(&image);
-            p.setFont(d->font());
-            paint(p, one, QRectF(image.rect()));
-          }
-          // The box grown by the pixel a smoothed edge reaches into.
-          QPolygonF room;
-          for (const drawing::Point c : drawing::text_area(alone, 1)) room << QPointF(c.x, c.y);
-          int outside = 0;
-          for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-              if (image.pixelColor(x, y).lightness() < 200 &&
-                  !room.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
-                ++outside;
-          QVERIFY2(outside == 0, qPrintable(QString::fromStdString(entry.name + ": “" + t->text +
-                                                                   "” has ink outside its room")));
-          ++texts;
+    each_pressed_picture([&](const std::string& window, Drawing* d, const drawing::Picture& whole) {
+      for (const drawing::Item& item : whole.items) {
+        const auto* t = std::get_if<drawing::Text>(&item);
+        if (!t || t->text.empty()) continue;
+        drawing::Text alone = *t;
+        alone.patch = false;
+        alone.colour = drawing::kInk;
+        drawing::Picture one{.size = whole.size};
+        one.add(alone);
+        QImage image(d->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+          QPainter p(&image);
+          p.setFont(d->font());
+          paint(p, one, QRectF(image.rect()));
         }
+        // The box grown by the pixel a smoothed edge reaches into.
+        QPolygonF room;
+        for (const drawing::Point c : drawing::text_area(alone, 1)) room << QPointF(c.x, c.y);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200 &&
+                !room.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
+              ++outside;
+        QVERIFY2(outside == 0, qPrintable(QString::fromStdString(window + ": “" + t->text +
+                                                                 "” has ink outside its room")));
+        ++texts;
       }
-    }
+    });
     QVERIFY(texts > 100);
   }
 
@@ -202,44 +211,35 @@ class DrawingsTest : public QObject {
   // no pixel changes outside the box that a repaint of it covers, so that
   // repainting where a picture changed leaves nothing of it behind.
   void each_item_paints_within_its_repainted_box() {
-    test::AnsweredDialogs dialogs;
     int items = 0;
-    for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
-      w.show();
-      const std::string press = calculate(w.form());
-      if (!press.empty()) run(w, {press + "!"});
-      for (Drawing* d : drawings(w)) {
-        d->resize(d->sizeHint());
-        const drawing::Picture whole = d->picture();
-        const QRectF into(QPointF(), QSizeF(d->size()));
-        for (const drawing::Item& item : whole.items) {
-          drawing::Picture one{.size = whole.size, .background = std::nullopt};
-          one.items = {item};
-          const QRgb grey = qRgb(128, 128, 128);
-          QImage image(d->size(), QImage::Format_RGB32);
-          image.fill(grey);
-          {
-            QPainter p(&image);
-            p.setFont(d->font());
-            paint(p, one, into);
-          }
-          const QRect box = device_rect(one, into, drawing::ink_bounds(item));
-          int outside = 0;
-          for (int y = 0; y < image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-              if (line[x] != grey && !box.contains(x, y)) ++outside;
-          }
-          QVERIFY2(outside == 0, qPrintable(QString("%1: item %2 of kind %3, %4 pixels outside")
-                                                .arg(QString::fromStdString(entry.name))
-                                                .arg(items)
-                                                .arg(item.index())
-                                                .arg(outside)));
-          ++items;
+    each_pressed_picture([&](const std::string& window, Drawing* d, const drawing::Picture& whole) {
+      const QRectF into(QPointF(), QSizeF(d->size()));
+      for (const drawing::Item& item : whole.items) {
+        drawing::Picture one{.size = whole.size, .background = std::nullopt};
+        one.items = {item};
+        const QRgb grey = qRgb(128, 128, 128);
+        QImage image(d->size(), QImage::Format_RGB32);
+        image.fill(grey);
+        {
+          QPainter p(&image);
+          p.setFont(d->font());
+          paint(p, one, into);
         }
+        const QRect box = device_rect(one, into, drawing::ink_bounds(item));
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+          for (int x = 0; x < image.width(); ++x)
+            if (line[x] != grey && !box.contains(x, y)) ++outside;
+        }
+        QVERIFY2(outside == 0, qPrintable(QString("%1: item %2 of kind %3, %4 pixels outside")
+                                              .arg(QString::fromStdString(window))
+                                              .arg(items)
+                                              .arg(item.index())
+                                              .arg(outside)));
+        ++items;
       }
-    }
+    });
     QVERIFY(items > 300);
   }
 
