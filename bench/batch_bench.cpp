@@ -1,19 +1,27 @@
 // What a batch run costs, against references measured in the same run:
 //
-// - bare_*: the bare work in memory, opening each row's window, typing its
-//   cells, pressing, reading the result fields, through a host that reads
-//   only those fields (as a batch's host does, so the stair's report is not
-//   composed in either); batch_csv_* and batch_xlsx_* add reading the table
-//   and writing the output. Compare batch_* with bare_* of the same window.
+// - bare_*: the window's own work for each row, in memory: its window made
+//   a fresh opening again in place, its cells typed or picked, the press,
+//   the result fields read, keeping nothing a batch row does not keep, as a
+//   batch runs it; batch_csv_* and batch_xlsx_* add reading the table and
+//   writing the output. Compare batch_* with bare_* of the same window.
+// - io_*: reading the same table (both readings) and writing as many rows
+//   of as many cells to CSV, the result cells of a row the batch wrote, and
+//   no window at all: what the rows cost before any calculation.
 // - model_*: zhuheng-cli and the same rules in plain Python (batch_model.py,
 //   whose output is byte for byte the same) on one table, run alternately,
 //   by the CPU time of each process; the counter `faster` is the ratio of
-//   the model's time to zhuheng-cli's.
+//   the model's time to zhuheng-cli's. model_xlsx_* has zhuheng-cli write a
+//   workbook, the model still CSV.
 // - memory_*: the peak memory of zhuheng-cli running 10⁶ rows (ZH_BENCH_MEMORY_ROWS)
 //   to a CSV file and to a workbook.
 //
 // ZH_BENCH_ROWS sets the rows of the in-memory tables (10 000; a few hundred
-// for a profile), ZH_BENCH_MODEL_ROWS those of the side-by-side runs (10⁵).
+// for a profile), ZH_BENCH_MODEL_ROWS those of the side-by-side runs (10⁵),
+// ZH_BENCH_ITERATIONS the iterations of the in-memory runs (for a count of
+// instructions: `ZH_BENCH_ROWS=2000 ZH_BENCH_ITERATIONS=1 valgrind
+// --tool=callgrind batch_bench --benchmark_filter=^bare_form_lt$`, then the
+// inclusive count of bare, io_rows or run_batch over the rows).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -30,6 +38,7 @@
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "app/table.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -96,18 +105,21 @@ struct ResultsHost : zh::FormHost {
   }
 };
 
-// The same forms in memory: open, type (or pick) the cells, press, read
-// every visible result field.
+// The same window in memory, as a batch runs it: made a fresh opening
+// again, keeping nothing, opened, its cells typed or picked, pressed, every
+// visible result field read.
 void bare(benchmark::State& state, const Table& t) {
   const zh::Today today{2003, 7, 15, "/"};
   ResultsHost host;
-  const auto sample = zh::make_form(t.window);
-  for (const zh::Control& c : sample->controls())
+  const zh::WindowEntry& window = *zh::find_window(t.window);
+  const auto form = window.make();
+  for (const zh::Control& c : form->controls())
     if (c.options.result && c.visible && !c.options.report) host.read.push_back(c.name);
   for (auto _ : state) {
     std::size_t chars = 0;
     for (const auto& row : t.rows) {
-      auto form = zh::make_form(t.window);
+      window.reopen(*form);
+      form->keep({.journal = false, .texts = false});
       form->set_host(&host);
       form->open(today);
       for (std::size_t i = 0; i < row.size(); ++i) {
@@ -122,6 +134,41 @@ void bare(benchmark::State& state, const Table& t) {
     }
     benchmark::DoNotOptimize(chars);
   }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(t.rows.size()));
+}
+
+// Reads the table, and writes each row with `results` after its cells.
+[[gnu::noinline]] std::size_t io_rows(const std::string& table, const zh::Row& results) {
+  zh::TableReader reader(table, 64, 1u << 28);
+  zh::Row cells, line;
+  std::string out;
+  std::size_t written = 0;
+  reader.next(cells);
+  while (reader.next(cells)) {
+    line = std::move(cells);
+    line.insert(line.end(), results.begin(), results.end());
+    zh::add_results_line(out, line);
+    if (out.size() > (1 << 16)) {
+      written += out.size();
+      out.clear();
+    }
+  }
+  return written + out.size();
+}
+
+// The table read as a batch reads it, and rows as wide as its output rows
+// written as a batch writes them, their result cells those of a batch's row.
+void io(benchmark::State& state, const Table& t) {
+  const std::string table = (folder().path / (std::string(t.window) + "-io.csv")).string();
+  write_csv(t, table);
+  std::ostringstream one, err;
+  zh::BatchRequest request{
+      t.window, table, {std::string(t.press) + "!"}, {}, zh::Today{2003, 7, 15, "/"}, std::nullopt};
+  zh::run_batch(request, one, err);
+  const std::vector<zh::Row> written = zh::read_csv(one.str(), 64);
+  const zh::Row results(written.at(1).begin() + static_cast<long>(t.header.size()),
+                        written.at(1).end());
+  for (auto _ : state) benchmark::DoNotOptimize(io_rows(table, results));
   state.SetItemsProcessed(state.iterations() * static_cast<long>(t.rows.size()));
 }
 
@@ -186,17 +233,23 @@ double resident_mib() {
   return kib / 1024;
 }
 
-std::vector<std::string> cli_args(const Table& t, const std::string& table) {
-  return {ZH_CLI, t.window, "--cases", table, std::string(t.press) + "!"};
+std::vector<std::string> cli_args(const Table& t, const std::string& table,
+                                  const char* out_suffix) {
+  std::vector<std::string> args = {ZH_CLI, t.window, "--cases", table, std::string(t.press) + "!"};
+  if (*out_suffix)
+    args.insert(args.end(),
+                {"--out", (folder().path / (std::string("model") + out_suffix)).string()});
+  return args;
 }
 
-// zhuheng-cli and the model, alternately; medians of their CPU times.
-void model(benchmark::State& state, const Table& t) {
+// zhuheng-cli and the model, alternately; medians of their CPU times. The
+// model writes CSV; zhuheng-cli writes CSV or, with `out_suffix`, a workbook.
+void model(benchmark::State& state, const Table& t, const char* out_suffix = "") {
   const std::string table = (folder().path / (std::string(t.window) + "-model.csv")).string();
   write_csv(t, table);
   std::vector<double> cli, py;
   for (auto _ : state) {
-    cli.push_back(run(cli_args(t, table)).cpu_seconds);
+    cli.push_back(run(cli_args(t, table, out_suffix)).cpu_seconds);
     py.push_back(run({"python3", ZH_BATCH_MODEL, t.window, table}).cpu_seconds);
     state.SetIterationTime(cli.back());
   }
@@ -251,6 +304,12 @@ const int kMemoryRows = rows_from("ZH_BENCH_MEMORY_ROWS", 1000000);
 void bare_form_lt(benchmark::State& s) {
   bare(s, stairs());
 }
+void io_form_lt(benchmark::State& s) {
+  io(s, stairs());
+}
+void io_Form_zjpl(benchmark::State& s) {
+  io(s, beams());
+}
 void batch_csv_form_lt(benchmark::State& s) {
   batch(s, stairs(), "");
 }
@@ -272,6 +331,12 @@ void model_form_lt(benchmark::State& s) {
 void model_Form_zjpl(benchmark::State& s) {
   model(s, beam_rows(kModelRows));
 }
+void model_xlsx_form_lt(benchmark::State& s) {
+  model(s, stair_rows(kModelRows), ".xlsx");
+}
+void model_xlsx_Form_zjpl(benchmark::State& s) {
+  model(s, beam_rows(kModelRows), ".xlsx");
+}
 void memory_csv_form_lt(benchmark::State& s) {
   memory(s, kMemoryRows, ".csv");
 }
@@ -279,15 +344,26 @@ void memory_xlsx_form_lt(benchmark::State& s) {
   memory(s, kMemoryRows, ".xlsx");
 }
 
+// ZH_BENCH_ITERATIONS fixes the iterations of the in-memory runs, so that a
+// count of instructions (valgrind --tool=callgrind) divides by known rows.
+const int kIterations = rows_from("ZH_BENCH_ITERATIONS", 0);
+void iterations(benchmark::internal::Benchmark* b) {
+  if (kIterations > 0) b->Iterations(kIterations);
+}
+
 BENCHMARK(memory_csv_form_lt)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(memory_xlsx_form_lt)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(bare_form_lt)->Unit(benchmark::kMillisecond);
-BENCHMARK(batch_csv_form_lt)->Unit(benchmark::kMillisecond);
-BENCHMARK(batch_xlsx_form_lt)->Unit(benchmark::kMillisecond);
-BENCHMARK(bare_Form_zjpl)->Unit(benchmark::kMillisecond);
-BENCHMARK(batch_csv_Form_zjpl)->Unit(benchmark::kMillisecond);
-BENCHMARK(batch_xlsx_Form_zjpl)->Unit(benchmark::kMillisecond);
+BENCHMARK(bare_form_lt)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(io_form_lt)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_csv_form_lt)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_xlsx_form_lt)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(bare_Form_zjpl)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(io_Form_zjpl)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_csv_Form_zjpl)->Apply(iterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(batch_xlsx_Form_zjpl)->Apply(iterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(model_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(model_Form_zjpl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(model_xlsx_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(model_xlsx_Form_zjpl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -115,29 +115,36 @@ bool all_empty(const Row& cells) {
   return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-// The steps of one row's cells; a cell no person could enter stops the row.
-std::vector<Step> cell_steps(const Row& cells, const std::vector<Column>& columns) {
-  std::vector<Step> steps;
-  steps.reserve(cells.size());
+// The items a row's cells pick (by column; -1 where a cell types), checked
+// before any cell is entered: a cell no person could enter stops the row.
+void check_cells(const Row& cells, const std::vector<Column>& columns, std::vector<int>& picks) {
+  picks.assign(cells.size(), -1);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].empty()) continue;
     if (i >= columns.size())
       throw UsageError("第 " + std::to_string(i + 1) + " 列在表头之外（表头只有 " +
                        std::to_string(columns.size()) + " 列），这一行未计算");
     const Column& col = columns[i];
-    if (col.member) continue;
-    if (!col.pick) {
-      steps.push_back({Step::Op::Type, col.control, cells[i]});
-      continue;
-    }
+    if (col.member || !col.pick) continue;
     int k = -1;
     const auto [p, ec] = std::from_chars(cells[i].data(), cells[i].data() + cells[i].size(), k);
     if (ec != std::errc() || p != cells[i].data() + cells[i].size() || k < 0 || k >= col.items)
       throw UsageError("“" + col.control + "#”列的“" + cells[i] + "”不是列表的项号（0 到 " +
                        std::to_string(col.items - 1) + "）");
-    steps.push_back({Step::Op::Pick, col.control, {}, k});
+    picks[i] = k;
   }
-  return steps;
+}
+
+// Enters a row's cells left to right, as a person types or picks them.
+void enter_cells(HeadlessRun& run, const Row& cells, const std::vector<Column>& columns,
+                 const std::vector<int>& picks) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].empty() || columns[i].member) continue;
+    if (columns[i].pick)
+      run.apply(Step::Op::Pick, columns[i].control, {}, picks[i]);
+    else
+      run.apply(Step::Op::Type, columns[i].control, cells[i], 0);
+  }
 }
 
 // Rows done, the total and the rate, on a terminal, once the batch has taken
@@ -319,6 +326,7 @@ struct Batch {
   std::vector<Step> steps;
   std::vector<std::string> results;  // the controls each output row holds
   std::size_t values = 0;            // and the report's numbers after them
+  std::vector<int> picks;            // the items the row being run picks
 };
 
 Batch prepare(const BatchRequest& r) {
@@ -355,14 +363,18 @@ struct Outcome {
 };
 
 // One output row of a table row that is not empty; with a sheet folder, the
-// row's calculation sheet too.
-Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std::size_t number,
-               SheetFolder* sheets, Outcome& o) {
-  std::unique_ptr<Form> form = b.window->make();
+// row's calculation sheet too. Every row runs in `run`'s window, made a
+// fresh opening of it first.
+Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
+               std::size_t number, SheetFolder* sheets, Outcome& o) {
+  b.window->reopen(*run.form);
+  // No case is saved from a row, and its output reads a few of its texts
+  // (its sheet all).
+  run.form->keep({.journal = false, .texts = sheets != nullptr});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {
-    form->record_sheet(true);
+    run.form->record_sheet(true);
     for (std::size_t i = 0; i < cells.size() && i < b.columns.size(); ++i)
       if (b.columns[i].member) project.member = cells[i];
     if (std::string no = title_refusal("构件编号（member 列）", project.member); !no.empty())
@@ -370,11 +382,12 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, Row cells, std:
   }
   // A member no sheet can name gets no sheet, nor a calculation.
   const bool refused = !stops.empty();
-  HeadlessRun run = open_headless(std::move(form), r.today, host);
+  open_again(run, r.today, host);
   try {
     // The header and the steps were checked against the window before any row.
     if (!refused) {
-      run.apply(cell_steps(cells, b.columns), true);
+      check_cells(cells, b.columns, b.picks);
+      enter_cells(run, cells, b.columns, b.picks);
       run.apply(b.steps, true);
     }
   } catch (const UsageError& e) {
@@ -417,6 +430,7 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
     return o;
   }
   BatchHost host(b.results);
+  HeadlessRun run{b.window->make()};
   Progress progress(err, b.table->rows() - 1);
   Row cells;
   std::size_t number = 2;
@@ -427,7 +441,7 @@ Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheet
         ++o.skipped;
         continue;
       }
-      const Row line = output_row(b, r, host, std::move(cells), number, sheets, o);
+      const Row line = output_row(b, r, host, run, std::move(cells), number, sheets, o);
       if (!o.failure.empty()) {
         o.failure = then(o.failure, sink.stopped_at(number));
         return o;

@@ -1,14 +1,16 @@
 #include "app/cli.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
-#include <nlohmann/json.hpp>
 #include <ostream>
+#include <type_traits>
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
+#include "app/json_out.hpp"
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
@@ -27,35 +29,40 @@
 namespace zh {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json control_json(const Control& c) {
-  Json j = Json::object();
-  j["kind"] = kind_name(c.kind);
+// A control's object, its members written; the caller ends it (a result
+// may say more of itself).
+void control_json(JsonOut& j, const Control& c) {
+  j.object().member("kind", kind_name(c.kind));
   switch (c.kind) {
     case Kind::Text:
     case Kind::TextArea:
-      j["text"] = c.text;
+      j.member("text", c.text);
       break;
     case Kind::List:
-      j["text"] = c.text;
-      j["index"] = c.index;
+      j.member("text", c.text).member("index", c.index);
       break;
     case Kind::Check:
     case Kind::Option:
-      j["checked"] = c.checked;
+      j.member("checked", c.checked);
       break;
     case Kind::Button:
     case Kind::Label:
-      j["text"] = c.caption;
+      j.member("text", c.caption);
       break;
     case Kind::Picture:
       break;
   }
-  j["enabled"] = c.enabled;
-  j["visible"] = c.visible;
-  if (c.options.domain.numeric) j["domain"] = domain_json(c.options.domain);
-  return j;
+  j.member("enabled", c.enabled).member("visible", c.visible);
+  if (c.options.domain.numeric) {
+    j.key("domain").object();
+    domain_members(c.options.domain, [&j](const char* key, const auto& value) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(value)>, JsonNumber>)
+        j.key(key).number(value.value);
+      else
+        j.member(key, value);
+    });
+    j.end();
+  }
 }
 
 // A sentence on one line of a terminal: the control characters it quotes
@@ -147,57 +154,46 @@ void save_if_current(HeadlessRun& run, const std::string& path, std::ostream& ou
   if (!saved.ok) refuse(saved.error);
 }
 
-// Built by moving each part into place: an initializer list would copy
-// every control's object once more.
-Json result_json(const HeadlessRun& run) {
+// The window after the steps, written member by member as it is read. A
+// case whose last action stopped shows that stop, as the window does.
+std::string result_json(const HeadlessRun& run, const Stop* case_ends_stopped) {
   const Form& form = *run.form;
-  Json result = Json::object();
-  result["window"] = form.name();
-  result["caption"] = form.caption();
-  Json& controls = result["controls"] = Json::object();
-  for (const Control& c : form.controls()) controls[c.name] = control_json(c);
-  Json& messages = result["messages"] = Json::array();
+  std::string out;
+  JsonOut j(out);
+  j.object().member("window", form.name()).member("caption", form.caption());
+  j.key("controls").object();
+  for (const Control& c : form.controls()) {
+    control_json(j.key(c.name), c);
+    // A result left from an earlier calculation says so, beside the window's "current".
+    if (!form.current(c.name)) j.member("current", false);
+    j.end();
+  }
+  j.end().key("messages").array();
   for (const Message& m : form.messages())
-    messages.push_back({{"title", m.title}, {"text", m.text}});
-  Json& errors = result["errors"] = Json::array();
+    j.object().member("title", m.title).member("text", m.text).end();
+  j.end().key("errors").array();
   for (const StepError& e : run.errors)
-    errors.push_back({{"step", e.step}, {"control", e.control}, {"text", e.text}});
-  Json& ignored = result["ignored"] = Json::array();
+    j.object().member("step", e.step).member("control", e.control).member("text", e.text).end();
+  j.end().key("ignored").array();
   for (const IgnoredStep& i : run.ignored)
-    ignored.push_back({{"step", i.step}, {"control", i.control}, {"why", i.why}});
+    j.object().member("step", i.step).member("control", i.control).member("why", i.why).end();
+  j.end();
   // What the last action's reads took note of: text a forgiving read ignored,
   // a value past the usual range.
   if (!form.notices().empty()) {
-    Json& notices = result["notices"] = Json::array();
+    j.key("notices").array();
     for (const Form::Notice& n : form.notices())
-      notices.push_back({{"control", n.control}, {"text", n.sentence}});
+      j.object().member("control", n.control).member("text", n.sentence).end();
+    j.end();
   }
-  result["current"] = form.current();
-  result["closed"] = form.closed();
-  return result;
-}
-
-// The JSON as printed: its writer escapes the controls below U+0020, and
-// DEL and the C1 controls (U+0080 to U+009F, which some terminals act on)
-// are escaped the same way, so no text typed into a field controls one.
-std::string printed(const Json& result) {
-  const std::string json = result.dump(2, ' ', false, Json::error_handler_t::replace);
-  std::string out;
-  out.reserve(json.size());
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    const auto b = static_cast<unsigned char>(json[i]);
-    const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0;
-    if (b == 0x7F || (b == 0xC2 && next >= 0x80 && next <= 0x9F)) {
-      static constexpr char digits[] = "0123456789abcdef";
-      const unsigned code = b == 0x7F ? b : next;
-      out += "\\u00";
-      out += digits[code >> 4];
-      out += digits[code & 15];
-      i += b == 0x7F ? 0 : 1;
-      continue;
-    }
-    out += json[i];
-  }
+  j.member("current", form.current());
+  if (case_ends_stopped)
+    j.key("stopped")
+        .object()
+        .member("control", case_ends_stopped->control)
+        .member("text", case_ends_stopped->sentence)
+        .end();
+  j.member("closed", form.closed()).end();
   return out;
 }
 
@@ -222,6 +218,7 @@ std::vector<Step> case_steps(Options& o) {
 int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
+  const std::size_t case_length = steps.size();
   std::unique_ptr<Form> form = make_form(o.window);
   if (!form) throw UsageError(unknown_window(o.window));
   const Today today = today_of(o);
@@ -248,6 +245,13 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
+  // A case keeps every step the person made, presses refused on the way
+  // included: it replays to what they saw, and those are no errors of the run.
+  std::erase_if(run.errors,
+                [&](const StepError& e) { return e.step >= 1 && e.step <= case_length; });
+  const Stop* case_ends_stopped = case_length > 0 && steps.size() == case_length
+                                      ? (run.form->last_stop() ? &*run.form->last_stop() : nullptr)
+                                      : nullptr;
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
@@ -263,7 +267,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   }
   const int status = run.errors.empty() ? 0 : 1;
   if (o.get.empty()) {
-    out << printed(result_json(run)) << '\n';
+    out << result_json(run, case_ends_stopped) << '\n';
     return status;
   }
   // Sentences quote what was typed: an escape sequence in it reaches no
@@ -281,12 +285,14 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
 // The title block of a sheet holds one line per value: a line break in one
 // would forge the lines after it ("三、计算结果 …"), an escape a terminal.
 void check_title_block(const Project& p) {
-  std::vector<std::pair<const std::string*, std::string>> values = {{&p.name, "--project"},
-                                                                    {&p.member, "--member"}};
-  for (const Role& r : kRoles) values.push_back({&(p.*r.name), std::string("--") + r.option});
-  for (const auto& [value, option] : values)
-    if (const std::string no = title_refusal(option + " 的", *value); !no.empty())
+  const auto check = [](const std::string& value, std::string_view option) {
+    if (value.empty()) return;  // what most calls give: nothing to look at
+    if (const std::string no = title_refusal(std::string(option) + " 的", value); !no.empty())
       throw UsageError(no + "；请去掉它");
+  };
+  check(p.name, "--project");
+  check(p.member, "--member");
+  for (const Role& r : kRoles) check(p.*r.name, std::string("--") + r.option);
 }
 
 // Longer than the system passes to a program in one argument: no person
@@ -320,7 +326,33 @@ std::string parse_failure(const CLI::ParseError& e) {
   return "命令行参数“" + option + "”有误（zhuheng-cli --help 列出全部选项）";
 }
 
-void describe(CLI::App& app, Options& o) {
+// The options a call names. The parser is given only those, besides its
+// positionals: building the whole table costs more than the rest of a
+// press, and an option the call does not name changes nothing of how the
+// call is read. A call that asks for help gets the whole table it prints,
+// and so does one that names an option the short way or ends its options
+// with "--".
+class Named {
+ public:
+  Named(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+      const std::string_view arg = argv[i];
+      if (arg == "--" || arg == "--help" || (arg.size() > 1 && arg[0] == '-' && arg[1] != '-'))
+        all_ = true;
+      else if (arg.starts_with("--"))
+        names_.push_back(arg.substr(0, arg.find('=')));
+    }
+  }
+  bool operator()(std::string_view option) const {
+    return all_ || std::find(names_.begin(), names_.end(), option) != names_.end();
+  }
+
+ private:
+  bool all_ = false;
+  std::vector<std::string_view> names_;
+};
+
+void describe(CLI::App& app, Options& o, const Named& named) {
   auto formatter = app.get_formatter();
   formatter->label("Usage", "用法");
   formatter->label("OPTIONS", "选项");
@@ -330,62 +362,95 @@ void describe(CLI::App& app, Options& o) {
   // The parser's own -h,--help, described in Chinese: making a new one would
   // build it a second time at every start.
   app.get_help_ptr()->description("显示本帮助后退出")->group("选项");
-  app.set_version_flag("--version", std::string("zhuheng-cli ") + product::kVersion,
-                       "显示版本后退出")
-      ->group("选项");
-  app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
+  if (named("--version"))
+    app.set_version_flag("--version", std::string("zhuheng-cli ") + product::kVersion,
+                         "显示版本后退出")
+        ->group("选项");
+  if (named("--list")) app.add_flag("--list", o.list, "列出全部窗口：名称<TAB>标题");
   app.add_option("WINDOW", o.window, "窗口名称，如 Form_zjpl")->type_name("");
   app.add_option("STEP", o.steps, "步骤：NAME=TEXT 输入，NAME#K 选第 K 项，NAME! 点击")
       ->type_name("");
   // One name per --get, so the steps after it stay steps.
-  app.add_option("--get", o.get, "只输出控件 NAME 的文字（可重复，每行一个）")
-      ->type_name("NAME")
-      ->expected(1)
-      ->allow_extra_args(false)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
-  app.add_option("--today", o.today, "窗口所用的今天日期")->type_name("YYYY-MM-DD");
-  app.add_option("--save-report", o.save_report,
-                 "像“保存计算书”一样保存计算书到该文件（每个操作都完成时）")
-      ->type_name("FILE");
-  app.add_option("--case", o.case_file, "打开算例文件（.zhc）并重现其中的步骤，之后的步骤接着执行")
-      ->type_name("FILE.zhc");
-  app.add_option("--cases", o.cases, "批量计算：表格每行一个算例，表头为控件名 NAME 或 NAME#")
-      ->type_name("TABLE.csv");
-  app.add_option("--out", o.out, "批量计算结果写入 .csv 或 .xlsx 文件（不给时输出到标准输出）")
-      ->type_name("FILE");
-  app.add_option("--sheet", o.sheet, "把计算过程写成计算书（按扩展名：.json .txt .md .html）")
-      ->type_name("FILE");
-  app.add_option("--sheets", o.sheets,
-                 "批量计算时每行写一份计算书到该文件夹（按 member 列命名，没有时按行号）")
-      ->type_name("DIR");
-  app.add_option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html")
-      ->type_name("FORM");
-  app.add_option("--project", o.project.name, "计算书的工程名称")->type_name("NAME");
-  app.add_option("--member", o.project.member, "计算书的构件编号")->type_name("NAME");
+  if (named("--get"))
+    app.add_option("--get", o.get, "只输出控件 NAME 的文字（可重复，每行一个）")
+        ->type_name("NAME")
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  const auto option = [&](const std::string& name, auto& value, std::string_view what,
+                          std::string_view type) {
+    if (named(name)) app.add_option(name, value, std::string(what))->type_name(std::string(type));
+  };
+  option("--today", o.today, "窗口所用的今天日期", "YYYY-MM-DD");
+  option("--save-report", o.save_report, "像“保存计算书”一样保存计算书到该文件（每个操作都完成时）",
+         "FILE");
+  option("--case", o.case_file, "打开算例文件（.zhc）并重现其中的步骤，之后的步骤接着执行",
+         "FILE.zhc");
+  option("--cases", o.cases, "批量计算：表格每行一个算例，表头为控件名 NAME 或 NAME#", "TABLE.csv");
+  option("--out", o.out, "批量计算结果写入 .csv 或 .xlsx 文件（不给时输出到标准输出）", "FILE");
+  option("--sheet", o.sheet, "把计算过程写成计算书（按扩展名：.json .txt .md .html）", "FILE");
+  option("--sheets", o.sheets,
+         "批量计算时每行写一份计算书到该文件夹（按 member 列命名，没有时按行号）", "DIR");
+  option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html", "FORM");
+  option("--project", o.project.name, "计算书的工程名称", "NAME");
+  option("--member", o.project.member, "计算书的构件编号", "NAME");
   for (const Role& r : kRoles) {
-    app.add_option(std::string("--") + r.option, o.project.*r.name,
-                   std::string("计算书的") + r.caption + "人")
-        ->type_name("NAME");
-    app.add_option(date_option(r), o.project.*r.date, std::string("计算书的") + r.caption + "日期")
-        ->type_name("YYYY-MM-DD");
+    const std::string role = std::string("计算书的") + r.caption;
+    option(std::string("--") + r.option, o.project.*r.name, role + "人", "NAME");
+    option(date_option(r), o.project.*r.date, role + "日期", "YYYY-MM-DD");
   }
+}
+
+// The call most scripts make, a window, its steps and the fields to print
+// ("Form_zjpl Text2=250 Command1! --get Text3"), read as the option parser
+// reads it, without building the parser, which costs as much as the rest of
+// the call; nothing for any other call (an argument empty or beginning with
+// "-" but --get NAME), which the parser reads.
+std::optional<Options> plain_call(int argc, const char* const* argv) {
+  Options o;
+  bool window = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--get" && i + 1 < argc && argv[i + 1][0] != '\0' && argv[i + 1][0] != '-') {
+      o.get.emplace_back(argv[++i]);
+    } else if (arg.empty() || arg[0] == '-') {
+      return std::nullopt;
+    } else if (!window) {
+      o.window = arg;
+      window = true;
+    } else {
+      o.steps.emplace_back(arg);
+    }
+  }
+  return o;
+}
+
+// Reads the call with the option parser; the exit status of a call that
+// asked for help or the version, which are printed then.
+std::optional<int> parse_options(int argc, const char* const* argv, Options& o, std::ostream& out,
+                                 std::ostream& err) {
+  CLI::App app{"筑衡结构工具箱的命令行：打开一个计算窗口，按步骤操作，输出结果。", "zhuheng-cli"};
+  describe(app, o, Named(argc, argv));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help or --version
+    return written(app.exit(e, out, err), out, err);
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(parse_failure(e));
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"筑衡结构工具箱的命令行：打开一个计算窗口，按步骤操作，输出结果。", "zhuheng-cli"};
   Options o;
-  describe(app, o);
   try {
     check_arguments(argc, argv);
-    try {
-      app.parse(argc, argv);
-    } catch (const CLI::Success& e) {  // --help or --version
-      return written(app.exit(e, out, err), out, err);
-    } catch (const CLI::ParseError& e) {
-      throw UsageError(parse_failure(e));
-    }
+    if (std::optional<Options> plain = plain_call(argc, argv))
+      o = std::move(*plain);
+    else if (const std::optional<int> done = parse_options(argc, argv, o, out, err))
+      return *done;
     if (o.list) {
       check_list(o);
       return written(list_windows(out), out, err);

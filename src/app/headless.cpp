@@ -26,28 +26,49 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today) {
 
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host) {
   HeadlessRun run{std::move(form)};
+  open_again(run, today, host);
+  return run;
+}
+
+void open_again(HeadlessRun& run, const Today& today, FormHost& host) {
+  run.errors.clear();
+  run.ignored.clear();
+  run.steps = 0;
   run.form->set_host(&host);
   if (!run.form->open(today)) {
     const Stop& s = *run.form->last_stop();
     run.errors.push_back({0, s.control, s.sentence});
   }
-  return run;
 }
 
 void HeadlessRun::apply(const std::vector<Step>& more, bool checked) {
   if (!checked)
     for (const Step& s : more) check_step(*form, s);
-  for (const Step& s : more) {
-    ++steps;
-    const Control& c = form->control(s.control);
-    if (std::string why = why_ignored(*form, c); !why.empty()) {
-      ignored.push_back({steps, c.name, std::move(why)});
-      continue;
-    }
-    if (!apply_step(*form, s)) {
-      const Stop& stop = *form->last_stop();
-      errors.push_back({steps, stop.control, stop.sentence});
-    }
+  for (const Step& s : more) apply(s.op, s.control, s.text, s.index);
+}
+
+void HeadlessRun::apply(Step::Op op, std::string_view control, std::string_view text, int index) {
+  ++steps;
+  const Control& c = form->control(control);
+  if (std::string why = why_ignored(*form, c); !why.empty()) {
+    ignored.push_back({steps, c.name, std::move(why)});
+    return;
+  }
+  bool ran = true;
+  switch (op) {
+    case Step::Op::Type:
+      ran = form->type(control, text);
+      break;
+    case Step::Op::Pick:
+      ran = form->pick(control, index);
+      break;
+    case Step::Op::Click:
+      ran = form->click(control);
+      break;
+  }
+  if (!ran) {
+    const Stop& stop = *form->last_stop();
+    errors.push_back({steps, stop.control, stop.sentence});
   }
 }
 

@@ -38,6 +38,9 @@ struct HeadlessRun {
   // error names a control or item the window does not have) unless the
   // caller has checked them against this window already.
   void apply(const std::vector<Step>& more, bool checked = false);
+  // One step more, given by its parts and checked already (a batch row's
+  // cells, which are no steps of their own).
+  void apply(Step::Op op, std::string_view control, std::string_view text, int index);
 };
 
 // Opens `form` with `today` (its opening events run) through a host that
@@ -47,6 +50,11 @@ HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today);
 // The same through a host of the caller's (one that reads only some
 // controls), which must outlive the run.
 HeadlessRun open_headless(std::unique_ptr<Form> form, const Today& today, FormHost& host);
+
+// Opens the run's window again after its caller made it a fresh opening
+// (WindowEntry::reopen), as open_headless() opens one: the steps, stops and
+// ignored steps before are forgotten. How a batch runs its rows in one window.
+void open_again(HeadlessRun& run, const Today& today, FormHost& host);
 
 // The name of a control's kind as scripts see it: "text", "list", "button" …
 const char* kind_name(Kind kind);

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <deque>
 #include <fstream>
 #include <optional>
 
+#include "app/library.hpp"
 #include "core/encoding.hpp"
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -33,40 +35,69 @@ bool ascii(std::string_view s) {
 
 // ---- CSV, a piece at a time -------------------------------------------------
 
+// The CSV library, opened the first time a table is read.
+struct CsvLibrary {
+  decltype(&csv_init) init = nullptr;
+  decltype(&csv_free) free = nullptr;
+  decltype(&csv_parse) parse = nullptr;
+  decltype(&csv_fini) fini = nullptr;
+  decltype(&csv_error) error = nullptr;
+  decltype(&csv_set_space_func) set_space_func = nullptr;
+  decltype(&csv_set_blk_size) set_blk_size = nullptr;
+
+  bool found = false;
+
+  static const CsvLibrary& get() {
+    static const CsvLibrary lib = [] {
+      CsvLibrary l;
+      l.found = bind_library(kLibcsv, binding(l.init, "csv_init"), binding(l.free, "csv_free"),
+                             binding(l.parse, "csv_parse"), binding(l.fini, "csv_fini"),
+                             binding(l.error, "csv_error"),
+                             binding(l.set_space_func, "csv_set_space_func"),
+                             binding(l.set_blk_size, "csv_set_blk_size"));
+      return l;
+    }();
+    if (!lib.found)
+      throw RunFailure(std::string("无法读取表格：找不到 CSV 库 ") + kLibcsv + "，请安装 libcsv");
+    return lib;
+  }
+};
+
 // libcsv fed piece by piece, knowing where each cell stands, so a fault is
 // told by its row and column. Rows are records: a line break inside quotes
 // continues the row, as a spreadsheet shows it.
 class CsvFeed {
  public:
   // `keep`: the cells are kept as rows; otherwise only counted.
-  CsvFeed(std::size_t max_columns, bool keep) : max_(max_columns), keep_(keep) {
-    if (csv_init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
+  CsvFeed(std::size_t max_columns, bool keep)
+      : csv_(CsvLibrary::get()), max_(max_columns), keep_(keep) {
+    if (csv_.init(&p_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL) != 0)
       throw UsageError("无法读取表格：内存不足");
     // A cell is what stands between its commas, blanks at its edges included
     // (" 3" is typed and echoed as " 3"), as spreadsheets read it.
-    csv_set_space_func(&p_, [](unsigned char) { return 0; });
+    csv_.set_space_func(&p_, [](unsigned char) { return 0; });
     // A long cell grows the parser's buffer by this much at a time, not by
     // its 128 bytes.
-    csv_set_blk_size(&p_, kPiece);
+    csv_.set_blk_size(&p_, kPiece);
   }
-  ~CsvFeed() { csv_free(&p_); }
+  ~CsvFeed() { csv_.free(&p_); }
   CsvFeed(const CsvFeed&) = delete;
   CsvFeed& operator=(const CsvFeed&) = delete;
 
   // `at`: the offset of the piece's first byte in the file, for sentences.
   bool feed(std::string_view piece, std::size_t at) {
-    const std::size_t n = csv_parse(&p_, piece.data(), piece.size(), on_cell, on_row, this);
+    const std::size_t n = csv_.parse(&p_, piece.data(), piece.size(), on_cell, on_row, this);
     if (too_wide_) return wide();
-    if (n != piece.size()) return malformed(csv_error(&p_), at + n);
+    if (n != piece.size()) return malformed(csv_.error(&p_), at + n);
     return true;
   }
   bool finish() {
     // The error is taken before csv_fini, which clears it.
-    const int before = csv_error(&p_);
-    const bool ended = csv_fini(&p_, on_cell, on_row, this) == 0;
+    const int before = csv_.error(&p_);
+    const bool ended = csv_.fini(&p_, on_cell, on_row, this) == 0;
     if (too_wide_) return wide();
     if (before == CSV_SUCCESS && ended) return true;
-    return malformed(before != CSV_SUCCESS ? before : csv_error(&p_), std::string::npos);
+    return malformed(before != CSV_SUCCESS ? before : csv_.error(&p_), std::string::npos);
   }
 
   std::deque<Row> ready;  // rows read whole, when kept
@@ -115,6 +146,7 @@ class CsvFeed {
     return false;
   }
 
+  const CsvLibrary& csv_;
   csv_parser p_{};
   std::size_t max_;
   bool keep_;
@@ -479,13 +511,32 @@ bool needs_quote(char first) {
          first == '\r';
 }
 
+// What a byte asks of a cell that holds it: a control character (CR, LF
+// and TAB among them, and the first byte of C1's two) may need writing as
+// "\x1B", and a comma, a quote or a line break needs quotes around the cell.
+enum Needs : unsigned char { kPlain = 0, kControl = 1, kQuotes = 2 };
+constexpr std::array<unsigned char, 256> kNeeds = [] {
+  std::array<unsigned char, 256> needs{};
+  for (int b = 0; b < 0x20; ++b) needs[b] = kControl;
+  needs[0x7F] = needs[0xC2] = kControl;
+  needs['\r'] = needs['\n'] = kControl | kQuotes;
+  needs[','] = needs['"'] = kQuotes;
+  return needs;
+}();
+
+unsigned needs_of(std::string_view cell) {
+  unsigned needs = kPlain;
+  for (const char c : cell) needs |= kNeeds[static_cast<unsigned char>(c)];
+  return needs;
+}
+
 // One cell as CSV, quoted where a reader would otherwise split it or drop
 // its blanks, with `lead` before its text.
-void add_cell(std::string& to, std::string_view c, std::string_view lead) {
+void add_cell(std::string& to, std::string_view c, std::string_view lead, unsigned needs) {
   const char front = lead.empty() ? (c.empty() ? 'x' : c.front()) : lead.front();
   const bool blank_edge =
       !c.empty() && (front == ' ' || front == '\t' || c.back() == ' ' || c.back() == '\t');
-  if (!blank_edge && c.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!blank_edge && !(needs & kQuotes)) {
     to += lead;
     to += c;
     return;
@@ -502,15 +553,6 @@ void add_cell(std::string& to, std::string_view c, std::string_view lead) {
   to += '"';
 }
 
-// A byte a control character begins with (CR, LF and TAB among them): most
-// cells have none and are written without a second look.
-bool may_hold_controls(const std::string& cell) {
-  return std::any_of(cell.begin(), cell.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F || b == 0xC2;
-  });
-}
-
 void add_line(std::string& to, const Row& cells, bool safe) {
   // An empty line is no row to a reader; one empty cell is quoted to stay one.
   if (cells.size() == 1 && cells[0].empty()) {
@@ -521,14 +563,17 @@ void add_line(std::string& to, const Row& cells, bool safe) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) to += ',';
     const std::string* cell = &cells[i];
-    if (safe && may_hold_controls(*cell)) {
+    unsigned needs = needs_of(*cell);
+    // Most cells hold no control character and are written without a second look.
+    if (safe && (needs & kControl)) {
       shown = escaped_controls(*cell, true);
       cell = &shown;
+      needs = needs_of(shown);
     }
     const std::string& c = *cell;
     double value = 0;
     const bool quote = safe && !c.empty() && needs_quote(c.front()) && !is_number(c, value);
-    add_cell(to, c, quote ? "'" : "");
+    add_cell(to, c, quote ? "'" : "", needs);
   }
   to += "\r\n";
 }

@@ -1,6 +1,5 @@
 #include "app/workbook.hpp"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/library.hpp"
+
 namespace zh {
 namespace {
 
@@ -23,11 +24,6 @@ std::size_t g_sheet_rows = 0;
 
 std::size_t sheet_rows() {
   return g_sheet_rows ? g_sheet_rows : kSheetRows;
-}
-
-template <typename Fn>
-void bind(void* so, Fn& fn, const char* name) {
-  fn = reinterpret_cast<Fn>(::dlsym(so, name));
 }
 
 // The workbook library, opened the first time a workbook is written: a run
@@ -42,24 +38,20 @@ struct WorkbookLibrary {
   decltype(&worksheet_write_string) write_string = nullptr;
   decltype(&workbook_close) close = nullptr;
 
+  bool found = false;
+
   static const WorkbookLibrary* get() {
     static const WorkbookLibrary lib = [] {
       WorkbookLibrary l;
-      void* so = ::dlopen(kLibxlsxwriter, RTLD_NOW | RTLD_LOCAL);
-      if (!so) return l;
-      bind(so, l.book_new, "workbook_new_opt");
-      bind(so, l.add_sheet, "workbook_add_worksheet");
-      bind(so, l.add_format, "workbook_add_format");
-      bind(so, l.set_bold, "format_set_bold");
-      bind(so, l.write_number, "worksheet_write_number");
-      bind(so, l.write_string, "worksheet_write_string");
-      bind(so, l.close, "workbook_close");
+      l.found = bind_library(
+          kLibxlsxwriter, binding(l.book_new, "workbook_new_opt"),
+          binding(l.add_sheet, "workbook_add_worksheet"),
+          binding(l.add_format, "workbook_add_format"), binding(l.set_bold, "format_set_bold"),
+          binding(l.write_number, "worksheet_write_number"),
+          binding(l.write_string, "worksheet_write_string"), binding(l.close, "workbook_close"));
       return l;
     }();
-    return lib.book_new && lib.add_sheet && lib.add_format && lib.set_bold && lib.write_number &&
-                   lib.write_string && lib.close
-               ? &lib
-               : nullptr;
+    return lib.found ? &lib : nullptr;
   }
 };
 
@@ -174,17 +166,15 @@ struct Zlib {
   decltype(&inflateInit2_) init = nullptr;
   decltype(&inflate) inflate_ = nullptr;
   decltype(&inflateEnd) end = nullptr;
+  bool found = false;
   static const Zlib* get() {
     static const Zlib lib = [] {
       Zlib z;
-      void* so = ::dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
-      if (!so) return z;
-      bind(so, z.init, "inflateInit2_");
-      bind(so, z.inflate_, "inflate");
-      bind(so, z.end, "inflateEnd");
+      z.found = bind_library("libz.so.1", binding(z.init, "inflateInit2_"),
+                             binding(z.inflate_, "inflate"), binding(z.end, "inflateEnd"));
       return z;
     }();
-    return lib.init && lib.inflate_ && lib.end ? &lib : nullptr;
+    return lib.found ? &lib : nullptr;
   }
 };
 

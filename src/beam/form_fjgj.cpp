@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
@@ -66,24 +67,26 @@ void Form_fjgj::calculate() {
   sketch_.alpha = alpha.v();
   if (sheet().branch(F < 100)) {
     // The stirrups take the whole load; the share list is not read.
-    stirrup_design(sheet().let("F_s", F,
-                               {.unit = "kN",
-                                .note = "箍筋承担全部集中力，不配吊筋",
-                                .source = &program::kStirrupShare}),
-                   d, n_leg);
+    const Q F_gj = stirrup_design(sheet().let("F_s", F,
+                                              {.unit = "kN",
+                                               .note = "箍筋承担全部集中力，不配吊筋",
+                                               .source = &program::kStirrupShare}),
+                                  d, n_leg);
     write("txt_dj", "不用配吊筋");
     write("txt_fdj", "");
     write("txt_djfw", "");
+    review_whole_load(sheet(), F, F_gj, nullptr);
     sketch_.drawn = true;
     return;
   }
   const Q F_s = program::stirrup_share(sheet(), grade_of("cmb_f1"), F);
   // The hangers take what the stirrups leave of F, with F_gj as it is shown.
   const Q F_gj = stirrup_design(F_s, d, n_leg);
-  hanger_design(
+  const std::optional<Q> F_dj = hanger_design(
       sheet().let("R", F - F_gj,
                   {.unit = "kN", .note = "箍筋承担之余由吊筋承担", .source = &kArithmetic}),
       n_leg, alpha);
+  review_whole_load(sheet(), F, F_gj, F_dj ? &*F_dj : nullptr);
   sketch_.drawn = true;
 }
 
@@ -104,6 +107,13 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   b_c_ = lenient_q("txt_bcl");
   const Q h_c = lenient_q("txt_hcl");
   h_m_ = lenient_q("txt_hzl");
+  // The frame lets them be left empty: the checks then read as the window's
+  // rules write them, but check nothing.
+  if (blank_sizes())
+    remark(
+        "txt_bcl",
+        "“次梁宽”、“次梁高”、“主梁高”未填写，附加钢筋布置范围未作验算：“每侧箍筋范围”和“吊筋角度”"
+        "的结论不作数。");
   sketch_.b_c = b_c_.v();
   sketch_.h_c = h_c.v();
   sketch_.h_m = h_m_.v();
@@ -121,13 +131,19 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   return s.F_gj;
 }
 
-void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
+bool Form_fjgj::blank_sizes() const {
+  for (const char* size : {"txt_bcl", "txt_hcl", "txt_hzl"})
+    if (text_of(size).find_first_not_of(" \t") != std::string::npos) return false;
+  return true;
+}
+
+std::optional<Q> Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   write("txt_djfw", "");
   if (sheet().only_if({R <= 0})) {
     sheet().note("箍筋已承担全部集中力，不配吊筋", &program::kStirrupShare);
     write("txt_fdj", "");
     write("txt_dj", "");
-    return;
+    return std::nullopt;
   }
   const Q fy = table_value("f_y", gb50010_2002::kFy, "cmb_sd", kBarGrades, 1, {.unit = "N/mm²"});
   const Q radians =
@@ -151,6 +167,7 @@ void Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& alpha) {
   const bool reaches =
       sheet().check(h_m_ <= v, {.note = "吊筋布置范围", .source = &program::kHangerReach});
   write("txt_djfw", reaches ? "合理" : "超限,请加大角度或主次梁高差");
+  return h.F_dj;
 }
 
 }  // namespace zh

@@ -3,6 +3,7 @@
 // rests on it: stirrups on both sides of the load carry the share the person
 // gives them, hanger bars bent up under the secondary beam carry the rest.
 
+#include <optional>
 #include <string>
 
 #include "core/form.hpp"
@@ -34,7 +35,9 @@ class Form_fjgj : public Form {
  private:
   void calculate();
   Q stirrup_design(const Q& F_s, const Q& d, const Q& n_leg);  // returns F_gj
-  void hanger_design(const Q& R, const Q& n_leg, const Q& alpha);
+  // The hangers for R, and the load they carry (none where R ≤ 0).
+  std::optional<Q> hanger_design(const Q& R, const Q& n_leg, const Q& alpha);
+  bool blank_sizes() const;  // the three beam sizes of the placement checks left empty
 
   // The beam sizes the stirrup check reads, for the hanger check after it.
   Q b_c_, h_m_;

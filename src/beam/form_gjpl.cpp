@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
-#include "codes/gb50011_2001.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
 
@@ -31,6 +31,7 @@ Form_gjpl::Form_gjpl() : Form(kName, "梁纵向钢筋配置（新规范）") {
   beside.same_row = true;
   text("Text3", "面钢筋", "", result);
   ControlOptions area = beside;
+  area.unit = "mm2";
   area.symbol = "A_s,面";
   text("txt_asm", "面钢筋As", "", area);
   // One caption stands beside both ratio fields.
@@ -56,7 +57,8 @@ void Form_gjpl::calculate() {
   D_ = text_of("Combo1");
   b_ = strict_q("Text2");
   h_ = strict_q("txt_h");
-  const Q c = strict_q("Text5");
+  c_ = strict_q("Text5");
+  const Q& c = c_;
   // d squared is the divisor of every count; a diameter whose square is zero
   // or past the range has no bars.
   nonzero(d_.v() * d_.v(), "Combo1", "钢筋直径 d ");
@@ -74,6 +76,7 @@ void Form_gjpl::calculate() {
   // The bottom may raise n for more layers; the top starts from that n.
   select({"Text4", "txt_asd", "txt_pd", "底", true}, per_layer.bottom, sketch_.bottom);
   select({"Text3", "txt_asm", "txt_pm", "面", false}, per_layer.top, sketch_.top);
+  review_ratio_without_grades(sheet());
   sketch_.d = d_.v();
   sketch_.b = b_.v();
   sketch_.h = h_.v();
@@ -136,8 +139,16 @@ void Form_gjpl::select(const Face& face, const Q& per_layer, Sketch::Face& drawn
   }
   write(face.ratio, rho);
   drawn.rho = rho.v();
-  if (sheet().only_if({rho > 2}))
-    sheet().note(side + "筋：梁箍筋最小直径应加 2 mm", &gb50011_2001::kHeavyBeamEnd);
+  review_face_bars(sheet(), {.face = side,
+                             .rho = rho,
+                             .As = As_act,
+                             .b = b_,
+                             .h = h_,
+                             .c = c_,
+                             .d = d_,
+                             .n = n_,
+                             .per_layer = per_layer,
+                             .layers = placed.layers});
 }
 
 // "6D20(2/4)": the count, "D", the diameter as typed, then the layers. The

@@ -49,7 +49,7 @@ class Form_gjpl : public Form {
   std::string arrangement(const Face& face, double per_layer, int layers) const;
 
   // The press's values, shared by both faces like the working count n.
-  Q d_, b_, h_, As_;
+  Q d_, b_, h_, c_, As_;
   Q n_;
   std::string D_;  // the diameter as typed, printed verbatim
   Sketch sketch_;

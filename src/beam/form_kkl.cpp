@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
@@ -72,7 +73,9 @@ void Form_kkl::declare_results() {
   button("cmd_js", "计算", on(&Form_kkl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("txt_av", "孔洞单侧附加垂直箍筋(Av)", "", result);
-  text("txt_c", "附加垂直箍筋区域(C)", "", result);
+  ControlOptions length = result;
+  length.unit = "mm";
+  text("txt_c", "附加垂直箍筋区域(C)", "", length);
   text("txt_ad", "孔洞单侧附加倾斜钢筋(Ad)", "", result);
   text("txt_asv", "孔洞上下弦杆附加箍筋(Asv)", "", result);
   text("txt_as23", "孔洞上下弦杆附加纵筋(As2.3)", "", result);
@@ -146,6 +149,7 @@ bool Form_kkl::jmys() {
                        label_of("Txt_hc") + "”，或加大“" + label_of("txt_h") + "”。");
   nonzero(o.b, "txt_b", "梁宽 b ");
   nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
+  review_section_shear(sh, o.V, o.fc, o.b, o.h0);
   const Q ratio = opening_shear_ratio(sh, o);
   in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
   if (!sh.check(ratio <= 0.25, {.note = "开孔截面尺寸", .source = &program::kOpening})) {

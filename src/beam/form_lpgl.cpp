@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/gb50011_2001.hpp"
+#include "codes/jgj3_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
@@ -83,7 +85,10 @@ void Form_lpgl::declare_results() {
   button("Command1", "计算", on(&Form_lpgl::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
   text("Text4", "实配箍筋", "", result);
-  text("Text5", "实际配箍值", "", result);
+  // Dense and ordinary zone, per metre of beam.
+  ControlOptions per_metre = result;
+  per_metre.unit = "mm2/m";
+  text("Text5", "实际配箍值", "", per_metre);
   text("Text7", "规范最低配箍直径(单肢)：", "", result);
   text("Text6", "规范要求沿长配箍率：", "", result);
   frame("note_frame", "", {.column = 1, .boxed = false});
@@ -188,6 +193,15 @@ void Form_lpgl::calculate() {
   write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
   write("Text6", shown("Text6", zh::whole(1000 * rho_min.v()) / 1000) + "%");
+  // 特一级's ratio is its dense zone's (the option's caption says so).
+  review_stirrup_ratio(sh, {.n_leg = n_leg,
+                            .d = d,
+                            .b = b,
+                            .s = s,
+                            .rho_min = rho_min,
+                            .limit = jgj3_2002::kStirrupRatio.source_of(grade_.k),
+                            .dense = grade_.k == "特一级",
+                            .seismic = grade_.d_min != "非抗震"});
   sketch_ = {true, s.v(), b.v(), static_cast<float>(n_leg.v()), d.v()};
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/maker.hpp"
@@ -37,10 +38,11 @@ Form_yj::Form_yj() : Form(kName, "新规范腰筋计算2.2") {
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_yj::calculate), {.calculates = true});
   const ControlOptions result = {.centred = true, .result = true};
+  const ControlOptions area = {.unit = "mm2", .centred = true, .result = true};
   text("Text3", "梁单侧腰筋", "", result);
-  text("Text7", "梁单侧实配腰筋面积", "", result);
-  text("Text4", "规范要求单侧面积", "", result);
-  text("Text8", "梁hw", "", result);
+  text("Text7", "梁单侧实配腰筋面积", "", area);
+  text("Text4", "规范要求单侧面积", "", area);
+  text("Text8", "梁hw", "", {.unit = "mm", .centred = true, .result = true});
   text("Text2", "纵筋增加面积", "", {.centred = true, .hidden = true, .result = true});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");
@@ -110,6 +112,7 @@ void Form_yj::calculate() {
       sh.let("A_s,腰", bars_area(bars.n, bars.d),
              {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数", .source = &kArithmetic});
   in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
+  review_side_bar_spacing(sh, in.hw, bars.n);
   sketch_.n = bars.n.v();
   sketch_.d = bars.d.v();
   sketch_.bars = shown("Text3", bars.n) + "D" + shown("Text3", bars.d);

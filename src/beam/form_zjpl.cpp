@@ -1,6 +1,7 @@
 #include "beam/form_zjpl.hpp"
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 
 namespace zh {
 
@@ -14,8 +15,8 @@ Form_zjpl::Form_zjpl() : Form(kName, "梁纵筋单排最大条数") {
        {.centred = true, .domain = not_negative("mm").usually(usual::kCover), .symbol = "c"});
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zjpl::calculate), {.calculates = true});
-  text("Text3", "面钢筋单排最多条数", "", {.centred = true, .result = true});
-  text("Text4", "底钢筋单排最多条数", "", {.centred = true, .result = true});
+  text("Text3", "面钢筋单排最多条数", "", {.unit = "根", .centred = true, .result = true});
+  text("Text4", "底钢筋单排最多条数", "", {.unit = "根", .centred = true, .result = true});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");
 }
@@ -32,6 +33,8 @@ void Form_zjpl::calculate() {
   const BarsPerLayer n = bars_per_layer(sheet(), d, b, c);
   write("Text3", n.top);
   write("Text4", n.bottom);
+  review_clear_spacing(sheet(), d, b, c, n.top, true);
+  review_clear_spacing(sheet(), d, b, c, n.bottom, false);
   sketch_ = {true, d.v(), b.v(), c.v(), n.top.v(), n.bottom.v()};
 }
 

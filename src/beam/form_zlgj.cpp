@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/detailing.hpp"
+#include "beam/review.hpp"
 #include "codes/gb50010_2002.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
@@ -40,7 +41,7 @@ Form_zlgj::Form_zlgj() : Form(kName, "折梁附加箍筋(新规范)") {
   frame("Frame1", "结果输出");
   button("Command1", "计算", on(&Form_zlgj::calculate), {.calculates = true});
   text("Txt_gj", "每侧箍筋条数", "", {.centred = true, .result = true});
-  text("Txt_gjfw", "箍筋最大间距", "", {.centred = true, .result = true});
+  text("Txt_gjfw", "箍筋最大间距", "", {.unit = "mm", .centred = true, .result = true});
   frame("Frame3", "图示", {.column = 1});
   picture("Picture1");
 }
@@ -90,6 +91,7 @@ void Form_zlgj::calculate() {
   write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
   in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  review_folded_spread(sh, r, hb, theta);
   // The count comes from the bars' pull over what one stirrup carries:
   // every input of either shares in it.
   if (n.v() / 2 - 1 == 0)

@@ -61,4 +61,12 @@ Q equivalent_diameter(Sheet& s, const Q& As, const Q& Aa) {
       {.unit = "mm", .note = "等效直径：钢筋与 0.9 倍钢板面积合为一根", .source = &kPlateAsBars});
 }
 
+const Origin kLeastAnchorage =
+    by_subject(kEdition, "粘贴钢板的锚固长度：受拉区不得小于 200t_a，且不得小于 600 mm");
+
+Q least_anchorage(Sheet& s, const Q& ta) {
+  return s.let("l_a,min", max(200 * ta, Q(600)),
+               {.unit = "mm", .note = "受拉区钢板的最小锚固长度", .source = &kLeastAnchorage});
+}
+
 }  // namespace zh::cecs25_90

@@ -38,4 +38,9 @@ Q bars_with_plate(const Q& As, const Q& Aa);
 Q tension_ratio(Sheet& s, const Q& As, const Q& Aa, const Q& Ate);
 Q equivalent_diameter(Sheet& s, const Q& As, const Q& Aa);
 
+// The least anchorage length of a plate in the tension zone: 200 t_a and
+// 600 mm, the larger (校核: the window's l_a is the strength's alone).
+Q least_anchorage(Sheet& s, const Q& ta);
+extern const Origin kLeastAnchorage;
+
 }  // namespace zh::cecs25_90

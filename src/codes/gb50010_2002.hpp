@@ -51,4 +51,56 @@ extern const Origin kAddedTransverse;
 // tension bars there: their area N_s/f_yv.
 extern const Origin kFoldedBeamStirrups;
 
+// ---- what a checker looks at that the windows' rules leave out (校核) ----------
+
+// The least clear spacing of the bars in one layer of a beam: on top
+// max(30, 1.5d), at the bottom max(25, d).
+Q least_top_spacing(Sheet& s, const Q& d);
+Q least_bottom_spacing(Sheet& s, const Q& d);
+extern const Origin kTopClearSpacing, kBottomClearSpacing, kLayerClearSpacing;
+
+// The least clear spacing between layers of bars, max(25, d), as a line.
+Q least_layer_spacing(Sheet& s, const Q& d);
+
+// The largest stirrup spacing of a beam, which asks for its depth and its
+// shear (校核 where a window has neither).
+extern const Origin kStirrupSpacingMax;
+
+// The least ratio of the tension bars of a flexural member (table 9.5.1),
+// in percent of the gross section b·h: max(0.2, 45 f_t/f_y); its fixed part
+// 0.2 alone where the window knows neither grade.
+Q least_flexural_ratio(Sheet& s, const Q& ft, const Q& fy);
+Q least_flexural_ratio_fixed(Sheet& s);
+extern const Origin kLeastFlexuralRatio;
+
+// The relative depth of the compression zone at balanced failure (7.1.4),
+// concrete up to C50 (β_1 = 0.8, ε_cu = 0.0033): ξ_b = β_1/(1 + f_y/(E_s ε_cu)).
+Q balanced_depth(Sheet& s, const Q& fy, const Q& Es);
+extern const Origin kBalancedDepth;
+
+// What a slab without stirrups carries in shear (7.5.3): 0.7 β_h f_t b h₀, with
+// β_h = (800/h₀)^(1/4) and h₀ taken within 800 … 2000 mm. N, with b and h₀ in mm.
+Q slab_shear_capacity(Sheet& s, const Q& ft, const Q& b, const Q& h0);
+extern const Origin kSlabShear;
+// The largest shear a rectangular section takes (7.5.1): 0.25 β_c f_c b h₀ up to
+// h_w/b = 4, 0.2 from 6, straight between; β_c = 1 up to C50. In kN.
+Q section_shear_limit(Sheet& s, const Q& fc, const Q& b, const Q& h0);
+extern const Origin kSectionShear;
+
+// The largest spacing of a slab's main bars: 200 mm up to h = 150 mm, above
+// min(1.5h, 250).
+Q slab_bar_spacing_max(Sheet& s, const Q& h);
+extern const Origin kSlabBarSpacing;
+// The largest spacing of the side bars of a beam web: 200 mm.
+Q side_bar_spacing_max(Sheet& s);
+extern const Origin kSideBarSpacing;
+
+// The length the added stirrups of a folded beam stand in: s = h tan(3α/8),
+// α the inner angle, θ = α/2 in radians.
+Q folded_beam_range(Sheet& s, const Q& h, const Q& theta);
+extern const Origin kFoldedBeamRange;
+// A concentrated load on the lower part of a beam is carried by the added
+// transverse reinforcement as a whole.
+extern const Origin kWholeLoadCarried;
+
 }  // namespace zh::gb50010_2002

@@ -23,7 +23,41 @@ constexpr Origin kConfinedLength = by_subject(
 constexpr Origin kCharacteristic = by_subject(
     kEdition, "约束边缘构件的配箍特征值 λ_v：阴影部分 λ_v，其余部分 λ_v/2，ρ_v = λ_v f_c/f_yv");
 
+constexpr Origin kBoundaryBars =
+    by_subject(kEdition, "约束边缘构件阴影部分纵向钢筋的最少根数与直径：一级 6Φ16，二级 6Φ14");
+constexpr Grade kBoundaryCountRows[] = {{"一级（9度）", 6}, {"一级（7、8度）", 6}, {"二级", 6}};
+constexpr Grade kBoundaryDiameterRows[] = {
+    {"一级（9度）", 16}, {"一级（7、8度）", 16}, {"二级", 14}};
+
 }  // namespace
+
+const Origin kBeamEndRatio = by_subject(kEdition, "梁端纵向受拉钢筋的配筋率不应大于 2.5%");
+const Origin kBeamEndStirrupSpacing = by_subject(
+    kEdition,
+    "梁端加密区箍筋的最大间距：一级取 h_b/4、6d、100 mm，二级 h_b/4、8d、100 mm，三、四级 "
+    "h_b/4、8d、150 mm 中的最小值");
+const Origin kFirstSegmentLength =
+    by_subject(kEdition, "约束边缘构件阴影部分（暗柱）沿墙肢的长度不小于 b_w、l_c/2 和 400 mm");
+const GradeColumn kBoundaryBarCount = column(kBoundaryCountRows, &kBoundaryBars);
+const GradeColumn kBoundaryBarDiameter = column(kBoundaryDiameterRows, &kBoundaryBars);
+
+Q beam_end_ratio_max(Sheet& s) {
+  return s.given(
+      "ρ_max", 2.5,
+      {.unit = "%", .note = "抗震框架梁梁端纵向受拉钢筋的最大配筋率", .source = &kBeamEndRatio});
+}
+
+Q heavy_beam_end_ratio(Sheet& s) {
+  return s.given("ρ_2%", 2,
+                 {.unit = "%",
+                  .note = "梁端纵向受拉钢筋配筋率大于此值时箍筋最小直径增大 2 mm",
+                  .source = &kHeavyBeamEnd});
+}
+
+Q first_segment_least(Sheet& s, const Q& lc) {
+  return s.let("l_c/2", lc / 2,
+               {.unit = "mm", .note = "阴影部分长度不小于 l_c/2", .source = &kFirstSegmentLength});
+}
 
 const GradeColumn kConfinedFactor = column(kConfinedRows, &kConfinedTable);
 const GradeColumn kConfinedFactorFlanged = column(kFlangedRows, &kConfinedTable);

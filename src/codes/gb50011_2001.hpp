@@ -35,4 +35,24 @@ Q confined_length(Sheet& s, const Q& klc, const Q& hw, const Q& bw, const Q* l1)
 Q first_segment_ratio(Sheet& s, const Q& least, const Q& fc, const Q& fyv);
 Q second_segment_ratio(Sheet& s, const Q& least, const Q& fc, const Q& fyv);
 
+// ---- what a checker looks at that the windows' rules leave out (校核) ----------
+
+// The largest ratio of the tension bars at a frame beam's end, 2.5 % of b·h₀.
+Q beam_end_ratio_max(Sheet& s);
+extern const Origin kBeamEndRatio;
+// The ratio past which the beam end's least stirrup diameter grows by 2 mm
+// (kHeavyBeamEnd), 2 % of b·h₀.
+Q heavy_beam_end_ratio(Sheet& s);
+// The leg spacing at the ends of a frame beam, which asks for the beam's
+// depth and its bars' diameter.
+extern const Origin kBeamEndStirrupSpacing;
+
+// The shaded part of a plain confined wall end is not shorter than l_c/2
+// (besides b_w and 400 mm).
+Q first_segment_least(Sheet& s, const Q& lc);
+extern const Origin kFirstSegmentLength;
+// The least longitudinal bars of the shaded part by seismic grade "一级（9度）",
+// "一级（7、8度）", "二级": their count and their diameter (mm).
+extern const GradeColumn kBoundaryBarCount, kBoundaryBarDiameter;
+
 }  // namespace zh::gb50011_2001

@@ -136,7 +136,7 @@ void check_crack_width(Sheet& s, const Q& w) {
   if (!s.recording()) return;
   for (const CrackLimit& limit : kCrackLimits)
     s.check(w <= s.input("[w]", limit.w, text(limit.w)),
-            {.note = limit.members, .source = &kCrackLimit});
+            {.note = limit.members, .source = &kCrackLimit, .review = true});
 }
 
 void check_crack_width_indoors(Sheet& s, const Q& w) {
@@ -144,7 +144,7 @@ void check_crack_width_indoors(Sheet& s, const Q& w) {
   const CrackLimit& limit = kCrackLimits[kIndoors];
   const Q w_lim =
       s.given("w_lim", limit.w, {.unit = "mm", .note = limit.members, .source = &kCrackLimit});
-  s.check(w <= w_lim, {.note = "最大裂缝宽度", .source = &kCrackLimit});
+  s.check(w <= w_lim, {.note = "最大裂缝宽度", .source = &kCrackLimit, .review = true});
 }
 
 Q modular_ratio(Sheet& s, const Q& Es, const Q& Ec) {

@@ -62,10 +62,11 @@ struct CrackLimit {
   const char* members;  // the members it is for
 };
 std::span<const CrackLimit> crack_limits();
-// The width checked against each of them.
+// The width checked against each of them; a window that judges no width
+// leaves these checks to its sheet (校核).
 void check_crack_width(Sheet& s, const Q& w);
 // The width checked against the one for members indoors in a normal
-// environment, 0.3 mm.
+// environment, 0.3 mm (校核).
 void check_crack_width_indoors(Sheet& s, const Q& w);
 
 // ---- stiffness and deflection ---------------------------------------------------

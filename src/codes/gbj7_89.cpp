@@ -5,9 +5,10 @@
 #include "core/numeric.hpp"
 
 namespace zh::gbj7_89 {
+const Origin kFormula = by_equation(kEdition, "6.4.4", "6.4.4");
+
 namespace {
 
-constexpr Origin kFormula = by_equation(kEdition, "6.4.4", "6.4.4");
 constexpr Origin kResultant = by_subject(kEdition, "主动土压力 E_a = K_a γ h²/2（每米墙长）");
 
 Q radians(Sheet& s, const char* symbol, const Q& degrees) {
@@ -45,7 +46,7 @@ EarthPressure active_earth_pressure(Sheet& s, const EarthPressureInput& in) {
   r.root_wall = s.let("R_2", r.Kq * sin(a - d) * sin(v + d) + cohesion,
                       {.note = "根号下的第二个因子：墙背摩擦项", .source = &kFormula});
   const Q product = r.root_fill * r.root_wall;
-  s.check(product >= 0, {.note = "根号下的数值不为负，主动土压力有解", .source = &kArithmetic});
+  s.check(product >= 0, {.note = "根号下的数值不为负，式 6.4.4 可以计算", .source = &kArithmetic});
   if (product < 0) return r.fault = Fault::NegativeRoot, r;
   r.Ka = s.let("K_a",
                s_ab / divisor *

@@ -39,6 +39,9 @@ struct EarthPressure {
 // step is a line of the sheet `s`, the root's sign its check.
 EarthPressure active_earth_pressure(Sheet& s, const EarthPressureInput& in);
 
+// Where formula 6.4.4 stands.
+extern const Origin kFormula;
+
 // The same in plain numbers, recording nothing.
 EarthPressure active_earth_pressure(const EarthPressureInput& in);
 

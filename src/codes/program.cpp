@@ -227,7 +227,11 @@ const GradeColumn& floor_live_load() {
 }
 
 Q tbsa_design_load(const Q& D, const Q& L) {
-  return gb50009_2001::variable_governed(D, L) / 1.25;
+  return tbsa_of(gb50009_2001::variable_governed(D, L));
+}
+
+Q tbsa_of(const Q& p) {
+  return p / 1.25;
 }
 
 }  // namespace zh::program

@@ -56,6 +56,8 @@ const GradeColumn& floor_live_load();
 // The design load TBSA takes: (1.2D + 1.4L)/1.25, the dead and the live load
 // together.
 Q tbsa_design_load(const Q& D, const Q& L);
+// A design load p as TBSA takes it: p/1.25.
+Q tbsa_of(const Q& p);
 extern const Origin kTbsaDesignLoad;
 
 // ---- the plate stair ----------------------------------------------------------------

@@ -13,43 +13,46 @@ namespace {
 // the toolkit would overflow its stack, we stop the action instead.
 constexpr int kMaxHandlerDepth = 32;
 
-// More controls than any window has: the room a window declares them in.
-constexpr std::size_t kMostControls = 256;
-
 }  // namespace
 
-Form::Form(std::string name, std::string caption)
-    : name_(std::move(name)),
-      caption_(std::move(caption)),
-      decls_(std::make_shared<Declarations>()) {
+void Control::declared_apart(const Control& other) const {
+  throw std::logic_error("控件 " + other.name + " 不是控件 " + name + " 的同一声明");
+}
+
+Form::Form(std::string name, std::string caption) : decls_(std::make_shared<Declarations>()) {
+  decls_->window = std::move(name);
+  decls_->caption = std::move(caption);
   controls_.reserve(kMostControls);
+  track_.reserve(kMostControls);
 }
 
 const Control* Form::lookup(std::string_view name) const {
-  const auto at = decls_->by_name.find(name);
-  return at == decls_->by_name.end() ? nullptr : &controls_[at->second];
+  const std::size_t at = decls_->by_name.find(name);
+  if (at == std::string_view::npos) return nullptr;
+  if (track_[at].deferred) compose(at);
+  return &controls_[at];
 }
 
 bool Form::has(std::string_view name) const {
   return lookup(name) != nullptr;
 }
 
-std::size_t Form::slot(std::string_view name) const {
-  const auto at = decls_->by_name.find(name);
-  if (at == decls_->by_name.end())
-    throw UsageError("窗口 " + name_ + " 没有控件 " + std::string(name));
-  return at->second;
+void Form::unknown(std::string_view name) const {
+  throw UsageError("窗口 " + decls_->window + " 没有控件 " + std::string(name));
 }
 
 // What a handler looks up it reads: the results it writes depend on it.
 const Control& Form::control(std::string_view name) const {
   const std::size_t i = slot(name);
   if (acting_ > 0) track_[i].read = true;
+  if (track_[i].deferred) compose(i);
   return controls_[i];
 }
 
 Control& Form::find(std::string_view name) {
-  return controls_[slot(name)];
+  const std::size_t i = slot(name);
+  if (track_[i].deferred) compose(i);
+  return controls_[i];
 }
 
 void Form::input_changed(std::size_t i) {
@@ -69,14 +72,15 @@ void Form::frame(std::string_view name, std::string_view caption, FrameOptions o
 }
 
 Control& Form::declared(ControlDecl d) {
-  if (decls_->by_name.contains(d.name)) throw UsageError("控件重复声明: " + d.name);
+  if (decls_->by_name.find(d.name) != std::string_view::npos)
+    throw UsageError("控件重复声明: " + d.name);
   if (controls_.size() == kMostControls)
-    throw std::logic_error("窗口 " + name_ + " 声明的控件超过 " + std::to_string(kMostControls) +
-                           " 个");
+    throw std::logic_error("窗口 " + decls_->window + " 声明的控件超过 " +
+                           std::to_string(kMostControls) + " 个");
   if (!decls_->frames.empty()) d.frame = decls_->frames.back().name;
   decls_->controls.push_back(std::move(d));
   ControlDecl& decl = decls_->controls.back();
-  decls_->by_name.emplace(decl.name, decls_->controls.size() - 1);
+  decls_->by_name.add(decl.name);
   controls_.emplace_back(decl);
   track_.emplace_back();
   return controls_.back();
@@ -175,24 +179,26 @@ bool Form::open(const Today& today) {
 }
 
 bool Form::type(std::string_view name, std::string_view text) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
-  check_step(*this, {Step::Op::Type, std::string(name)});
-  Control& c = find(name);
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
+  if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads
+  if (track_[i].deferred) compose(i);
+  check_step(c, Step::Op::Type);
   if (!c.enabled || !c.visible) return true;
   // The full-width digits, signs, point and blank of a Chinese input method
   // are a number's own: a numeric input holds them as ASCII ("２０" is "20").
   const std::string typed = c.options.domain.numeric ? ascii_forms(text) : std::string(text);
-  note({Step::Op::Type, c.name, typed});
+  if (keeping_.journal) note({Step::Op::Type, c.name, typed});
   return run(&c, [&] {
-    const std::string was_text = c.text;
+    const bool changed_text = c.text != typed;
     const int was = c.index;
-    c.text = typed;
+    if (changed_text) c.text = typed;
     // Typing a list's item selects it, exactly as picking it would.
     const bool item = c.kind == Kind::List && select_typed_item(c);
-    const bool changed_text = c.text != was_text;
     if (!changed_text && c.index == was) return;
     input_changed_ = true;
-    input_changed(slot(c.name));
+    input_changed(i);
     changed(c);
     if (changed_text) run_handler(c.on_change);
     if (item) run_handler(c.on_click);
@@ -200,17 +206,19 @@ bool Form::type(std::string_view name, std::string_view text) {
 }
 
 bool Form::pick(std::string_view name, int index) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
-  check_step(*this, {Step::Op::Pick, std::string(name), {}, index});
-  Control& c = find(name);
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
+  if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads
+  check_step(c, Step::Op::Pick, index);
   if (!c.enabled || !c.visible) return true;
-  note({Step::Op::Pick, c.name, {}, index});
+  if (keeping_.journal) note({Step::Op::Pick, c.name, {}, index});
   return run(&c, [&] {
     const bool changed_text = c.text != c.items[static_cast<std::size_t>(index)];
     input_changed_ = changed_text || c.index != index;
-    if (input_changed_) input_changed(slot(c.name));
+    if (input_changed_) input_changed(i);
     c.index = index;
-    c.text = c.items[static_cast<std::size_t>(index)];
+    if (changed_text) c.text = c.items[static_cast<std::size_t>(index)];
     changed(c);
     if (changed_text) run_handler(c.on_change);
     run_handler(c.on_click);
@@ -218,29 +226,31 @@ bool Form::pick(std::string_view name, int index) {
 }
 
 bool Form::click(std::string_view name) {
-  if (closed_) throw UsageError("窗口 " + name_ + " 已关闭");
-  check_step(*this, {Step::Op::Click, std::string(name)});
-  Control& c = find(name);
+  if (closed_) throw UsageError("窗口 " + decls_->window + " 已关闭");
+  const std::size_t i = slot(name);
+  Control& c = controls_[i];
+  if (acting_ > 0) track_[i].read = true;  // as control() notes a handler's reads
+  check_step(c, Step::Op::Click);
   if (!c.enabled || !c.visible) return true;
-  note({Step::Op::Click, c.name});
+  if (keeping_.journal) note({Step::Op::Click, c.name});
   return run(&c, [&] {
     if (c.kind == Kind::Check) {
       c.checked = !c.checked;
       input_changed_ = true;
-      input_changed(slot(c.name));
+      input_changed(i);
       changed(c);
     } else if (c.kind == Kind::Option && !c.checked) {
-      for (std::size_t i = 0; i < controls_.size(); ++i) {
-        Control& other = controls_[i];
+      for (std::size_t k = 0; k < controls_.size(); ++k) {
+        Control& other = controls_[k];
         if (other.kind == Kind::Option && other.group == c.group && other.checked) {
           other.checked = false;
-          input_changed(i);
+          input_changed(k);
           changed(other);
         }
       }
       c.checked = true;
       input_changed_ = true;
-      input_changed(slot(c.name));
+      input_changed(i);
       changed(c);
     } else if (c.kind == Kind::Label && c.on_click) {
       input_changed_ = true;
@@ -296,8 +306,9 @@ bool Form::repeat_presses() {
   return ran;
 }
 
-bool Form::run(const Control* actor, const std::function<void()>& action) {
+bool Form::run(const Control* actor, Action action) {
   for (Track& t : track_) t.written = t.read = t.changed = false;
+  kept_for_typing_.clear();
   input_changed_ = false;
   unfinished_ = false;
   changes_ = 0;
@@ -334,6 +345,9 @@ bool Form::run(const Control* actor, const std::function<void()>& action) {
   } catch (const StopAction&) {
   }
   depth_ = 0;
+  // What it writes then is what this action wrote, though it stopped.
+  for (Track& t : track_)
+    if (t.written && t.earlier) t.stale = t.earlier = false;
   if (last_stop_) return false;
   // A button that computes nothing and changed nothing (save, print) is no
   // part of the state a case brings back.

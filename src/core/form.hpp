@@ -3,6 +3,8 @@
 // A person (through the Qt view), a test and a script (zhuheng-cli) all drive
 // a form through type / pick / click and read the same control texts.
 
+#include <bitset>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -12,10 +14,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/domain.hpp"
+#include "core/names.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -126,6 +128,19 @@ struct Control {
         options(d.options),
         on_change(d.on_change),
         on_click(d.on_click) {}
+  Control(const Control&) = default;
+  // What a person and the handlers change, from the same control of
+  // another opening of the window (one declared apart is no such control).
+  Control& operator=(const Control& other) {
+    if (&name != &other.name) declared_apart(other);
+    text = other.text;
+    index = other.index;
+    checked = other.checked;
+    enabled = other.enabled;
+    visible = other.visible;
+    return *this;
+  }
+  [[noreturn]] void declared_apart(const Control& other) const;
 
   const std::string& name;
   const Kind& kind;
@@ -186,6 +201,12 @@ struct Stop {
   std::string text;
   std::string sentence;
   Cause cause = Cause::Guard;
+  // What the stop did to the results, said the same way whatever stopped it:
+  // those written, and those emptied or left from an earlier calculation. A
+  // guard's sentence ends with it; a read's leaves it to the view.
+  std::string outcome = {};
+  // The sentence and its outcome, as a person is told them.
+  std::string told() const;
 };
 
 // Thrown inside a handler to stop the running action; the form catches it at
@@ -230,12 +251,14 @@ class Form {
  public:
   Form(std::string name, std::string caption);
   virtual ~Form() = default;
-  Form& operator=(const Form&) = delete;
 
-  const std::string& name() const { return name_; }
-  const std::string& caption() const { return caption_; }
+  const std::string& name() const { return decls_->window; }
+  const std::string& caption() const { return decls_->caption; }
   const std::vector<Frame>& frames() const { return decls_->frames; }
-  const std::vector<Control>& controls() const { return controls_; }
+  const std::vector<Control>& controls() const {
+    if (deferred_ > 0) compose_deferred();
+    return controls_;
+  }
   bool has(std::string_view name) const;
   const Control& control(std::string_view name) const;  // UsageError when unknown
   const std::string& text_of(std::string_view name) const { return control(name).text; }
@@ -248,6 +271,9 @@ class Form {
   // as the window's rules end it, did not write them: pressing again with
   // these inputs leaves them as they are.
   std::vector<std::string> left_from_earlier() const;
+  // The results a calculation that stopped did not reach, still holding what
+  // an earlier one wrote: out of date, while those it wrote are current.
+  std::vector<std::string> earlier_results() const;
   // The name of the declared report view, or empty when the window has none.
   std::string report_view() const;
   // The calculation sheet of the last calculation. Lines are recorded only
@@ -302,6 +328,22 @@ class Form {
   // Counts every change of the journal, so a host can tell unsaved changes.
   std::size_t journal_revision() const { return journal_revision_; }
 
+  // What the form keeps of every action for a person at the window, beside
+  // the texts it computes: the journal a case is saved from, and every
+  // result's text as it is written, each change told to the host. A window
+  // nobody sees and no case is saved from, such as a batch row, keeps
+  // neither: its texts, messages and stops are the same, its journal stays
+  // empty, and a number written into a result that no handler watches
+  // becomes text only when something reads it (a batch reads a few of
+  // them), the host not told of it; that only without a journal, which
+  // tells a click that changed nothing by the texts it wrote. (Which results
+  // are current is kept always: a stop says which are left from before.)
+  struct Keeping {
+    bool journal = true;
+    bool texts = true;
+  };
+  void keep(Keeping what) { keeping_ = what; }
+
   // The calculate buttons whose last press ran to its end, in the order of
   // those presses: what produced the results now shown.
   const std::vector<std::string>& presses() const { return presses_; }
@@ -314,13 +356,25 @@ class Form {
 
   // The stop of the most recent action, cleared when an action runs to its end.
   const std::optional<Stop>& last_stop() const { return last_stop_; }
+
+  // While a person is typing into a field, what each keystroke makes of it
+  // may be only the start of what they mean ("1" of "160"): a guard that stops
+  // on it empties nothing, and the results it did not reach stay, out of date.
+  void typing(bool on) { typing_ = on; }
+  // The typing has ended (the person left the field or pressed Enter): a
+  // guard's stop that stands empties the results it kept for the typing.
+  // True when something was emptied.
+  bool typing_done();
   const std::vector<Message>& messages() const { return messages_; }
   bool closed() const { return closed_; }
 
  protected:
   // A copy has what the window has, shares its declarations and tells no
-  // host: how a prepared window is opened (prepared()).
+  // host: how a prepared window is opened (prepared()). Assigned another
+  // opening of the same window, a window becomes what that one is, and
+  // keeps telling its own host.
   Form(const Form&) = default;
+  Form& operator=(const Form&) = default;
 
   // A handler of window W: one of its member functions, or a lambda that
   // takes the window ("[](Form_jg& w) { w.calculate(); }").
@@ -445,6 +499,9 @@ class Form {
   // from the inputs before, so they are drawn out of date. Return from the
   // handler after calling it.
   void ends_unfinished() { unfinished_ = true; }
+  // A word to the person about the running action, told as what a read took
+  // note of is (the status line, the command line's notices, the sheet's 提示).
+  void remark(std::string_view control, std::string sentence) const;
 
   // Stops the action when a divisor is zero or not finite, naming the input
   // that caused it and the quantity that came out zero ("钢筋直径 d"); an
@@ -502,15 +559,22 @@ class Form {
  private:
   Control& find(std::string_view name);
   const Control* lookup(std::string_view name) const;
-  std::size_t slot(std::string_view name) const;  // UsageError when unknown
+  std::size_t slot(std::string_view name) const {  // UsageError when unknown
+    const std::size_t at = decls_->by_name.find(name);
+    if (at == std::string_view::npos) unknown(name);
+    return at;
+  }
+  [[noreturn]] void unknown(std::string_view name) const;
+  // More controls than any window has: the room a window declares them in.
+  static constexpr std::size_t kMostControls = 256;
   // The window's declarations: made as it is constructed, and shared by
   // its copies.
   struct Declarations {
+    std::string window, caption;
     std::vector<Frame> frames;
     std::deque<ControlDecl> controls;  // a deque: controls refer to their declarations
-    // By name, for the lookups every read and write makes; the keys view
-    // the names of the declarations, which a deque never moves.
-    std::unordered_map<std::string_view, std::size_t> by_name;
+    // By name, viewing the names of the declarations, which a deque never moves.
+    NameTable<kMostControls> by_name;
   };
   Control& declared(ControlDecl d);
   void set_visible(std::string_view name, bool visible);
@@ -521,8 +585,21 @@ class Form {
   }
   // An input's text, item or check state changed in the running action.
   void input_changed(std::size_t slot);
+  // What run() runs, referred to rather than copied: a person's action is
+  // a lambda over what it acts on, and nothing is allocated for it.
+  class Action {
+   public:
+    template <typename F>
+    Action(const F& f)  // NOLINT: made from the lambda at every call
+        : object_(&f), call_([](const void* o) { (*static_cast<const F*>(o))(); }) {}
+    void operator()() const { call_(object_); }
+
+   private:
+    const void* object_;
+    void (*call_)(const void*);
+  };
   // Runs one thing a person did to `actor` (none: the opening events).
-  bool run(const Control* actor, const std::function<void()>& action);
+  bool run(const Control* actor, Action action);
   void run_handler(const Handler& handler);
   bool select_typed_item(Control& c);
   void finite(std::string_view name, double value) const;
@@ -544,15 +621,20 @@ class Form {
   bool owned_by(const Control* actor, const Control& result) const;
   void note(Step step);
   void mark_results(const Control* actor, bool stale);
+  void mark_stopped(const Control* actor);
+  void empty_results(const std::vector<std::size_t>& slots);
+  std::string outcome_of_stop(bool emptied) const;
   void mark_dependents(const Control* actor, bool computed);
-  std::vector<bool> reads_of(const Control& actor) const;
+  // Controls by slot, as a calculation's reads or an action's changes are.
+  using Inputs = std::bitset<kMostControls>;
+  Inputs reads_of(const Control& actor) const;
   std::string written_results() const;
 
-  std::string name_, caption_;
   std::shared_ptr<Declarations> decls_;
   // Declarations hand out references, so while the window declares it
   // never grows past the room it was given (a copy has only its own room).
-  std::vector<Control> controls_;
+  // Mutable: a text deferred (Keeping::texts) is composed by the reads.
+  mutable std::vector<Control> controls_;
   std::vector<Message> messages_;
   std::optional<Stop> last_stop_;
   // Whom the form tells what happens; a copy of a form starts telling nobody.
@@ -563,7 +645,7 @@ class Form {
     }
     OwnHost() = default;
     OwnHost(const OwnHost&) {}
-    OwnHost& operator=(const OwnHost&) = delete;
+    OwnHost& operator=(const OwnHost&) { return *this; }
     FormHost* to = &nobody();
   };
   OwnHost host_;
@@ -577,15 +659,43 @@ class Form {
     bool changed = false;   // an input whose state the running action changed
     bool stale = false;     // a result left from other inputs
     bool left = false;      // stale only because the last calculation's rules left it
+    bool earlier = false;   // stale because a calculation that stopped did not reach it
     bool in_sheet = false;  // written by the calculation the sheet records
-    // A result: the inputs (by slot) the calculation that wrote it read,
-    // shared by every result of that calculation.
-    std::shared_ptr<const std::vector<bool>> depends;
+    // A number written whose text is not composed yet, and whether it is
+    // held in single precision.
+    bool deferred = false;
+    bool single = false;
+    double value = 0;
+    // A result: the inputs the calculation that wrote it read.
+    bool has_depends = false;
+    Inputs depends;
+    void depends_on(const Inputs& reads) {
+      has_depends = true;
+      depends = reads;
+    }
   };
   mutable std::vector<Track> track_;
-  // A calculating control's last run: the inputs it read, by slot.
-  std::unordered_map<std::size_t, std::shared_ptr<const std::vector<bool>>> last_reads_;
-  bool calculated_ = false;     // some calculation has run to its end
+  mutable std::size_t deferred_ = 0;  // controls whose text is deferred
+  // Writes a number as a result's text, or defers its text (Keeping::texts).
+  template <typename T>
+  void write_number(std::string_view name, T value);
+  // The text of a deferred number, composed now; for every control.
+  void compose(std::size_t slot) const;
+  void compose_deferred() const;
+  // Whether a control holds text, composed or deferred.
+  bool holds_text(std::size_t slot) const {
+    return track_[slot].deferred || !controls_[slot].text.empty();
+  }
+  // A calculating control's last run: the inputs it read, by the control's
+  // slot (none where it has not run).
+  std::vector<std::optional<Inputs>> last_reads_;
+  bool calculated_ = false;  // some calculation has run to its end
+  bool stopped_ = false;     // the last calculation stopped before its end
+  bool typing_ = false;      // see typing()
+  // What a guard's stop kept for the typing: the results it would have
+  // emptied, and the stop's sentence before what it says of them.
+  std::vector<std::size_t> kept_for_typing_;
+  std::string kept_sentence_;
   bool input_changed_ = false;  // the running action changed what a person put in
   bool unfinished_ = false;     // the running calculation ended before its results
   std::size_t changes_ = 0;     // controls changed by the running action
@@ -596,23 +706,27 @@ class Form {
   // The sheet of the last calculation: its lines as recorded, and what the
   // window showed when it ended (inputs, the results it wrote, its stop).
   Sheet sheet_;
-  SheetDocument sheet_state_;
+  // (none until a recorded calculation has ended: a window that records
+  // no sheet copies nothing of it)
+  std::optional<SheetDocument> sheet_state_;
   Today today_;
   Q table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
                std::string_view grade, const TableRead& read);
   std::size_t sheet_messages_ = 0;  // the first message of the last calculation
   void sheet_begins(const Control& actor);
   void sheet_ends(const Control* actor, const Stop* stop);
+  Keeping keeping_;
   bool repeating_ = false;    // repeat_presses() is pressing
   std::size_t repeated_ = 0;  // the journal's last entries that repeat_presses() made
 };
 
 // The window F as declared, made once per process: every opening of it is a
 // copy of this one, controls, handlers and all, so none declares it anew.
+// It lives as long as the program, which does not take it apart at exit.
 template <typename F>
 const F& prepared() {
-  static const F window;
-  return window;
+  static const F* const window = new F;
+  return *window;
 }
 
 }  // namespace zh

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 #include "core/form.hpp"
 #include "core/numeric.hpp"
@@ -74,7 +75,8 @@ void Form::refuse_read(std::string_view name, std::string sentence) const {
 // a number outside the control's domain.
 Form::Reading Form::reading(std::string_view name, bool lenient) const {
   const Control& c = control(name);
-  const std::string label = "“" + label_of(name) + "”";
+  // The words are composed only for a read that has something to say.
+  const auto label = [&] { return "“" + label_of(name) + "”"; };
   double value = 0;
   std::string ignored;
   if (lenient) {
@@ -82,15 +84,15 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
     value = read.value;
     ignored = std::move(read.ignored);
     if (!std::isfinite(value))
-      return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
+      return {0, label() + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else if (const auto strict = zh::strict(c.text)) {
     value = *strict;
   } else if (blank(c.text)) {
-    return {0, label + "未填写数值，计算未能完成。"};
+    return {0, label() + "未填写数值，计算未能完成。"};
   } else if (!std::isfinite(zh::lenient(c.text))) {
-    return {0, label + "中的“" + quoted_text(name) + "”" + out_of_range()};
+    return {0, label() + "中的“" + quoted_text(name) + "”" + out_of_range()};
   } else {
-    return {0, label + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
+    return {0, label() + "中的“" + quoted_text(name) + "”不是有效的数值，计算未能完成。"};
   }
   const Domain& domain = c.options.domain;
   if (domain.bounded() && !domain.holds(value))
@@ -99,7 +101,7 @@ Form::Reading Form::reading(std::string_view name, bool lenient) const {
     return {value, domain.fraction_refusal(label_of(name), quoted_text(name))};
   Reading r = {value, {}, {}};
   if (!ignored.empty())
-    r.advice = label + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
+    r.advice = label() + "中的“" + quoted_text(name) + "”按 " + zh::text(value) + " 计算，忽略了“" +
                shortened(ignored) + "”。";
   else if (!domain.usual(value))
     r.advice = domain.unusual(label_of(name), quoted_text(name));
@@ -116,6 +118,10 @@ void Form::take_note(std::string_view name, const Reading& r) const {
   if (sheet_.recording() &&
       std::find(sheet_reads_.begin(), sheet_reads_.end(), r.advice) == sheet_reads_.end())
     sheet_reads_.push_back(r.advice);
+}
+
+void Form::remark(std::string_view control, std::string sentence) const {
+  take_note(control, {0, {}, std::move(sentence)});
 }
 
 double Form::strict(std::string_view name) const {
@@ -181,6 +187,7 @@ bool Form::select_typed_item(Control& c) {
 void Form::write(std::string_view name, std::string_view text) {
   const std::size_t i = slot(name);
   Control& c = controls_[i];
+  if (track_[i].deferred) compose(i);
   track_[i].written = true;
   track_[i].in_sheet = true;
   if (c.text == text) return;
@@ -192,11 +199,47 @@ void Form::write(std::string_view name, std::string_view text) {
 }
 
 void Form::write(std::string_view name, double value) {
-  write(name, shown(name, value));
+  write_number(name, value);
 }
 
 void Form::write(std::string_view name, float value) {
-  write(name, shown(name, value));
+  write_number(name, value);
+}
+
+// A result no handler watches needs no text while nobody reads it: with
+// Keeping::texts off its number waits, refused as write() refuses it.
+template <typename T>
+void Form::write_number(std::string_view name, T value) {
+  // The journal tells a click that changed nothing by the texts it wrote.
+  if (keeping_.texts || keeping_.journal) {
+    write(name, shown(name, value));
+    return;
+  }
+  const std::size_t i = slot(name);
+  const Control& c = controls_[i];
+  if (!c.options.result || c.options.report || c.kind != Kind::Text || c.on_change) {
+    write(name, shown(name, value));
+    return;
+  }
+  finite(name, static_cast<double>(value));
+  Track& t = track_[i];
+  t.written = t.in_sheet = true;
+  if (!t.deferred) ++deferred_;
+  t.deferred = true;
+  t.single = std::is_same_v<T, float>;
+  t.value = static_cast<double>(value);
+}
+
+void Form::compose(std::size_t i) const {
+  Track& t = track_[i];
+  controls_[i].text = t.single ? zh::text(static_cast<float>(t.value)) : zh::text(t.value);
+  t.deferred = false;
+  --deferred_;
+}
+
+void Form::compose_deferred() const {
+  for (std::size_t i = 0; i < track_.size() && deferred_ > 0; ++i)
+    if (track_[i].deferred) compose(i);
 }
 
 // The numeric inputs the running action has read so far, a result a person

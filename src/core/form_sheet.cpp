@@ -130,7 +130,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   // A calculation that ran and recorded nothing (it stopped at once) still
   // takes away what its run before recorded; a text typed as it was is none.
   if (actor->kind == Kind::Button || input_changed_) sheet_.drop_earlier();
-  SheetDocument& d = sheet_state_;
+  SheetDocument& d = sheet_state_ ? *sheet_state_ : sheet_state_.emplace();
   d.calculated = true;
   d.stopped = stop != nullptr;
   d.stop = stop ? stop->sentence : std::string();
@@ -140,6 +140,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
   d.messages.clear();
   for (std::size_t i = sheet_messages_; i < messages_.size(); ++i)
     d.messages.push_back(messages_[i].text);
+  compose_deferred();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
     // A result the person typed to recalculate from (a width chosen after
@@ -150,17 +151,18 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
       d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
                           c.options.domain});
-    } else if (track_[i].in_sheet && c.options.result && !c.options.report && c.visible &&
-               !c.text.empty() && (c.kind == Kind::Text || c.kind == Kind::List)) {
-      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit});
+    } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&
+               !c.options.report && c.visible && !c.text.empty() &&
+               (c.kind == Kind::Text || c.kind == Kind::List)) {
+      d.results.push_back({c.name, label_of(c.name), c.text, c.options.unit, !track_[i].in_sheet});
     }
   }
 }
 
 SheetDocument Form::sheet_document(const Project& project) const {
-  SheetDocument d = sheet_state_;
-  d.window = name_;
-  d.caption = caption_;
+  SheetDocument d = sheet_state_ ? *sheet_state_ : SheetDocument{};
+  d.window = name();
+  d.caption = caption();
   d.today = iso_day(today_);
   d.project = project;
   d.current = current();

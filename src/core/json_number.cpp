@@ -1,30 +1,31 @@
 #include "core/json_number.hpp"
 
 #include <cmath>
+#include <type_traits>
 
 namespace zh {
 
-nlohmann::ordered_json json_number(double value) {
-  if (!std::isfinite(value)) return nullptr;
+std::optional<long long> json_whole(double value) {
   const double whole = std::trunc(value);
   if (whole == value && std::fabs(value) < 1e15) return static_cast<long long>(whole);
+  return std::nullopt;
+}
+
+nlohmann::ordered_json json_number(double value) {
+  if (!std::isfinite(value)) return nullptr;
+  if (const auto whole = json_whole(value)) return *whole;
   return value;
 }
 
 nlohmann::ordered_json domain_json(const Domain& d) {
   nlohmann::ordered_json j = nlohmann::ordered_json::object();
-  if (d.min) {
-    j["min"] = json_number(*d.min);
-    j["min_in"] = d.min_in;
-  }
-  if (d.max) {
-    j["max"] = json_number(*d.max);
-    j["max_in"] = d.max_in;
-  }
-  if (!d.unit.empty()) j["unit"] = d.unit;
-  // A count takes whole numbers only; past usual_max the person is asked to check.
-  if (d.whole) j["whole"] = true;
-  if (d.usual_max) j["usual_max"] = json_number(*d.usual_max);
+  const auto put = [&j](const char* key, const auto& value) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, JsonNumber>)
+      j[key] = json_number(value.value);
+    else
+      j[key] = value;
+  };
+  domain_members(d, put);
   return j;
 }
 

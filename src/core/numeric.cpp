@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 #include <type_traits>
@@ -174,6 +175,11 @@ constexpr double kWholeLimit[] = {1e15, 1e7};
 std::optional<std::string> short_decimal(double x, double limit) {
   const double size = std::fabs(x);
   if (size < 1e-4 || size >= limit) return std::nullopt;
+  // x = i / 10^k (k ≤ 8) puts x·10^8 within a few of its ulps of a whole
+  // number; a value farther from one has more decimals, and no k is tried.
+  const double y = x * 1e8;
+  if (std::fabs(y) < 0x1p52 && std::fabs(y - std::nearbyint(y)) > 1e-15 * std::fabs(y))
+    return std::nullopt;
   double p = 1;
   for (int k = 0; k <= 8; ++k, p *= 10) {
     const double i = std::nearbyint(x * p);
@@ -210,23 +216,55 @@ struct Decimal {
   int exponent = 0;
 };
 
-// Reads to_chars' scientific form "-1.6666666666666667e+02".
+// Reads to_chars' scientific form "-1.6666666666666667e+02": a digit, the
+// point and the rest of the digits when there are more, the exponent.
 Decimal read_scientific(const char* s, const char* end) {
   Decimal d;
   if (*s == '-') {
     d.negative = true;
     ++s;
   }
-  for (; s < end && *s != 'e'; ++s)
-    if (*s != '.') d.digits[d.count++] = *s;
-  bool negative_exponent = false;
+  d.digits[d.count++] = *s++;
+  if (*s == '.')
+    for (++s; *s != 'e'; ++s) d.digits[d.count++] = *s;
   const char* e = s + 1;
-  if (e < end && (*e == '+' || *e == '-')) negative_exponent = *e++ == '-';
+  const bool negative_exponent = *e++ == '-';
   int exponent = 0;
   for (; e < end; ++e) exponent = exponent * 10 + (*e - '0');
   d.exponent = negative_exponent ? -exponent : exponent;
   while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
+}
+
+// The shortest digits of a double that need 16 or 17 rounded to 15 without
+// a second digit generator, where that gives the rounding of the double
+// itself. The shortest digits S lie within half the gap to the next double
+// of its exact value X; unless the 15-digit midpoint M nearest to them lies
+// that close too, X and S stand on the same side of M and round alike.
+bool round_shortest(double x, Decimal& d, int digits) {
+  // Near the edges of the range the rounding is not all (see decimal()).
+  if (digits != 15 || d.count > 17 || !(std::fabs(x) < 1e300 && std::fabs(x) > 1e-300))
+    return false;
+  std::uint64_t s17 = 0;  // the digits padded to 17
+  for (int i = 0; i < 17; ++i)
+    s17 = s17 * 10 + static_cast<unsigned>(i < d.count ? d.digits[i] - '0' : 0);
+  const auto tail = static_cast<double>(s17 % 100);  // the 16th and 17th digit
+  std::uint64_t kept = s17 / 100;
+  // Half the gap in units of the 17th digit (S is x to 1e-16), with room for
+  // the rounding of this product.
+  const double size = std::fabs(x);
+  const double half_gap =
+      (std::nextafter(size, INFINITY) - size) / (2 * size) * static_cast<double>(s17);
+  if (!(std::fabs(tail - 50) > half_gap + 0.5)) return false;
+  if (tail > 50) ++kept;
+  if (kept == 1'000'000'000'000'000) {  // 999…9.5 rounds to the next power of ten
+    kept /= 10;
+    ++d.exponent;
+  }
+  for (int i = 14; i >= 0; --i, kept /= 10) d.digits[i] = static_cast<char>('0' + kept % 10);
+  d.count = 15;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return true;
 }
 
 // The shortest digits that read back as the double: when they are no more
@@ -240,13 +278,17 @@ Decimal decimal(T x, int digits) {
   if (std::is_same_v<T, double> && std::isnormal(x)) {
     const auto shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
     Decimal d = read_scientific(buf, shortest.ptr);
-    if (d.count <= digits) return d;
+    if (d.count <= digits || round_shortest(static_cast<double>(x), d, digits)) return d;
   }
   auto rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits - 1);
   // Rounded up, the largest values pass the range ("1.79769313486232E+308"
-  // reads as no number): those are cut to their digits instead.
+  // reads as no number): those are cut to their digits instead. Only those
+  // near the edges of the range can leave it.
+  const double size = std::fabs(static_cast<double>(x));
+  const bool inside =
+      size > 1e-300 && size < 1e300 && (std::is_same_v<T, double> || (size > 1e-30 && size < 1e30));
   T back;
-  if (std::from_chars(buf, rounded.ptr, back).ec != std::errc::result_out_of_range)
+  if (inside || std::from_chars(buf, rounded.ptr, back).ec != std::errc::result_out_of_range)
     return read_scientific(buf, rounded.ptr);
   rounded = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, digits + 2);
   Decimal d = read_scientific(buf, rounded.ptr);
@@ -300,6 +342,28 @@ std::string two_digits(int v) {
   return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
+// Most texts a window reads are a few digits with perhaps a point ("250",
+// "1.5"): with no more than 15 digits they are a whole number below 2^53
+// over a power of ten, both exact, and their one division is the correctly
+// rounded value, as the general reading gives it. Nothing otherwise.
+std::optional<double> plain_decimal(std::string_view digits) {
+  constexpr double kPowers[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::uint64_t m = 0;
+  int count = 0, decimals = -1;
+  for (const char c : digits) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+      continue;
+    }
+    if (!is_digit(c) || ++count > 15) return std::nullopt;
+    m = m * 10 + static_cast<unsigned>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  if (count == 0) return std::nullopt;
+  return static_cast<double>(m) / kPowers[decimals < 0 ? 0 : decimals];
+}
+
 // The strict read of a text of ASCII digits, signs and points.
 std::optional<double> strict_ascii(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -311,6 +375,7 @@ std::optional<double> strict_ascii(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
+  if (const auto plain = plain_decimal(text.substr(i))) return negative ? -*plain : *plain;
   std::string whole_digits, fraction_digits, exponent_digits;
   // A thousands separator stands only between two digits of the whole part.
   for (; i < text.size(); ++i) {

@@ -591,13 +591,18 @@ std::vector<SheetNote> Sheet::notes() const {
   out.reserve(notes_.size());
   for (const Noted& n : notes_) {
     ConditionText c = condition_text(n.conditions);
-    out.push_back({n.text, std::move(c.formula), source_of(n.source), std::move(c.shown)});
+    out.push_back(
+        {n.text, std::move(c.formula), source_of(n.source), std::move(c.shown), n.review});
   }
   return out;
 }
 
 bool Sheet::check(const Comparison& c, CheckDetails details) {
   if (!recording_) return c;
+  // A check of the code's on numbers past their range is no check a
+  // checker can read: the sheet leaves it out (the window's own checks
+  // decide something, and stay).
+  if (details.review && (!std::isfinite(c.lhs().v()) || !std::isfinite(c.rhs().v()))) return c;
   drop_earlier();
   Term t = c.writing();
   SheetCheck k{.what = std::move(t.formula),
@@ -608,10 +613,13 @@ bool Sheet::check(const Comparison& c, CheckDetails details) {
                .source = source_of(details.source),
                .shown = std::move(t.shown),
                .values = std::move(t.values),
-               .relation = c.relation()};
-  // The same quantity against the same limit is checked again, not twice.
+               .relation = c.relation(),
+               .review = details.review};
+  // The same check (its comparison and what it is for) is made again, not
+  // twice, also where a recalculation moved its limit; one quantity against
+  // several limits (a crack width by environment) is told apart by its note.
   for (SheetCheck& earlier : checks_) {
-    if (earlier.what != k.what || earlier.limit != k.limit) continue;
+    if (earlier.what != k.what || earlier.note != k.note) continue;
     earlier = std::move(k);
     return c;
   }
@@ -643,6 +651,12 @@ void Sheet::note(std::string_view text, const Origin* source) {
   notes_.push_back({std::string(text), source, std::move(pending_)});
   pending_.clear();
   note_by_.push_back(by_);
+}
+
+void Sheet::review_note(std::string_view text, const Origin* source) {
+  if (!recording_) return;
+  note(text, source);
+  notes_.back().review = true;
 }
 
 }  // namespace zh

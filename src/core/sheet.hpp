@@ -205,6 +205,9 @@ struct SheetCheck {
   // How the value stands to the limit where it passes: at most, below, at
   // least, above (which way a use of the limit is measured), equal, unequal.
   Comparison::Relation relation = Comparison::Relation::AtMost;
+  // A check of the code's that the window's own rules leave out, made on the
+  // sheet only (校核).
+  bool review = false;
 };
 
 // A step the calculation took with no quantity of its own, with the
@@ -214,6 +217,10 @@ struct SheetNote {
   std::string condition = {};
   Origin source = {};
   std::string condition_shown = {};
+  // Belongs to the code's checks the window's rules leave out (校核): one
+  // the sheet cannot make (it names what the window never asks for), or
+  // what a result of the window's rules means.
+  bool review = false;
 };
 
 // Who the sheet is for and who signs it, as its title block names them: the
@@ -253,6 +260,9 @@ struct SheetInput {
 
 struct SheetResult {
   std::string name, caption, text, unit;
+  // Left from an earlier calculation, which the one the sheet shows stopped
+  // before it reached.
+  bool earlier = false;
 };
 
 // A picture of the window, as vector graphics for the forms that hold one.
@@ -296,6 +306,7 @@ struct LineDetails {
 struct CheckDetails {
   std::string_view note = {};
   const Origin* source = nullptr;
+  bool review = false;  // a check of the code's the window's rules leave out (校核)
 };
 
 class Form;
@@ -336,8 +347,8 @@ class Sheet {
   }
 
   // A quantity checked against its limit: the comparison is the check and
-  // its verdict, which is given back. A check of the same quantity against
-  // the same limit recorded before is replaced, as a line is: a
+  // its verdict, which is given back. The same check recorded before (its
+  // comparison in symbols and its note) is replaced, as a line is: a
   // recalculation checks again.
   bool check(const Comparison& c, CheckDetails details = {});
 
@@ -354,6 +365,10 @@ class Sheet {
 
   // A step the calculation took, with no quantity of its own.
   void note(std::string_view text, const Origin* source = nullptr);
+  // A word of the code's checks the window's rules leave out (校核): a
+  // check the sheet cannot make, and which value the window never asks for
+  // it needs; or what a result of the window's rules means.
+  void review_note(std::string_view text, const Origin* source = nullptr);
 
   // The lines as recorded so far, written out.
   std::vector<SheetLine> lines() const;
@@ -384,6 +399,7 @@ class Sheet {
     std::string text;
     const Origin* source;
     std::vector<Taken> conditions;
+    bool review = false;
   };
   Q recorded(std::string_view symbol, const Q& value, const LineDetails& details);
   bool recording_ = false;

@@ -177,7 +177,8 @@ std::string result_text(const SheetResult& r, Markup markup) {
   // The field's unit follows a number ("I级 434 mm²"), not a word ("合理").
   const bool number = !r.text.empty() && std::isdigit(static_cast<unsigned char>(r.text.back()));
   const std::string shown = in_markup(r.text, markup);
-  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown);
+  return in_markup(r.caption, markup) + "：" + (number ? with_unit(shown, r.unit, markup) : shown) +
+         (r.earlier ? "（此前一次计算的结果，本次计算未达到）" : "");
 }
 
 constexpr std::array<const char*, 10> kNumerals = {"一", "二", "三", "四", "五",
@@ -214,7 +215,9 @@ std::vector<LineItem> line_items(const SheetDocument& d, Markup markup) {
 std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
-    std::string s = styled(c.what, markup) + "：" + check_numbers(c, markup) + "，" + verdict(c);
+    // The code's checks the window's rules leave out say so.
+    std::string s = std::string(c.review ? "校核　" : "") + styled(c.what, markup) + "：" +
+                    check_numbers(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -225,7 +228,8 @@ std::string note_text(const SheetNote& n, Markup markup) {
   std::string s = n.condition.empty()
                       ? std::string()
                       : styled(condition_text(n.condition, n.condition_shown), markup) + "：";
-  return s + styled(n.text, markup) + beside(n.source, markup);
+  return std::string(n.review ? "校核：" : "") + s + styled(n.text, markup) +
+         beside(n.source, markup);
 }
 
 }  // namespace
@@ -528,20 +532,23 @@ std::string sheet_json(const SheetDocument& d) {
                   {"value", json_number(c.value)},
                   {"limit", json_number(c.limit)},
                   {"ok", c.ok},
-                  {"note", c.note}};
+                  {"note", c.note},
+                  {"review", c.review}};
     with_source(check, c.source);
     j["checks"].push_back(std::move(check));
   }
   j["notes"] = Json::array();
   for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}};
+    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
     with_source(note, n.source);
     j["notes"].push_back(std::move(note));
   }
   j["results"] = Json::array();
-  for (const SheetResult& r : d.results)
+  for (const SheetResult& r : d.results) {
     j["results"].push_back(
         {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
+    if (r.earlier) j["results"].back()["earlier"] = true;
+  }
   j["messages"] = d.messages;
   j["pictures"] = Json::array();
   for (const SheetPicture& p : d.pictures)

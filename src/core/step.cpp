@@ -31,16 +31,19 @@ std::string step_text(const Step& s) {
 }
 
 void check_step(const Form& form, const Step& s) {
-  const Control& c = form.control(s.control);
+  check_step(form.control(s.control), s.op, s.index);
+}
+
+void check_step(const Control& c, Step::Op op, int index) {
   const bool takes_text = c.kind == Kind::Text || c.kind == Kind::TextArea || c.kind == Kind::List;
-  switch (s.op) {
+  switch (op) {
     case Step::Op::Type:
       if (!takes_text) throw UsageError("控件 " + c.name + " 不能输入文字");
       break;
     case Step::Op::Pick:
       if (c.kind != Kind::List) throw UsageError("控件 " + c.name + " 不是下拉列表");
-      if (s.index < 0 || s.index >= static_cast<int>(c.items.size()))
-        throw UsageError("下拉列表 " + c.name + " 没有第 " + std::to_string(s.index) + " 项");
+      if (index < 0 || index >= static_cast<int>(c.items.size()))
+        throw UsageError("下拉列表 " + c.name + " 没有第 " + std::to_string(index) + " 项");
       break;
     case Step::Op::Click:
       if (takes_text || c.kind == Kind::Picture) throw UsageError("控件 " + c.name + " 不能点击");

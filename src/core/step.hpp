@@ -18,6 +18,8 @@ std::string step_text(const Step& step);
 // UsageError when the window could not take the step: no such control, a
 // list item out of range, typing into a button, clicking a field.
 void check_step(const Form& form, const Step& step);
+// The same for a control already found: whether it takes `op` (item `index`).
+void check_step(const Control& c, Step::Op op, int index = 0);
 
 // Applies the step to anything with the form's type / pick / click (a form, or
 // the window that shows it); false when the action stopped early.

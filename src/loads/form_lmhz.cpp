@@ -7,6 +7,7 @@
 #include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "loads/review.hpp"
 
 namespace zh {
 namespace {
@@ -184,6 +185,7 @@ void form_lmhz::calculate() {
                     {.unit = "kN/m²",
                      .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）",
                      .source = &program::kTbsaDesignLoad});
+  review_combination(sheet(), F.D, F.Lt);
   write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
                                          .equipment_note = text_of("Text1"),
                                          .cover_note = text_of("Text3"),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric.hpp"
+#include "loads/review.hpp"
 
 namespace zh {
 namespace {
@@ -101,6 +102,7 @@ void Form_tyl::calculate() {
   write("txt_Ka", "0" + shown("txt_Ka", Ka));
   write("txt_Ea", sheet().let("E_a,取", cut(r.Ea, 2),
                               {.unit = "kN", .note = "截取到 0.01 kN", .source = &kArithmetic}));
+  review_earth_pressure(sheet(), r.Ka);
 }
 
 // Stops at the step the formula cannot take, naming the input to change.

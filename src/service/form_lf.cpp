@@ -6,6 +6,7 @@
 #include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "service/review.hpp"
 
 namespace zh {
 namespace {
@@ -105,6 +106,7 @@ void Form_lf::calculate() {
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");
+  review_steel_stress(sh, s.sigma_s, grade_of("cmb_sl"));
   const Q w = gbj10_89::crack_width(sh, alpha_cr, s.psi, s.sigma_s, Es, c, d, s.rho_te, nu);
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
            "裂缝宽度 w ");

@@ -4,6 +4,7 @@
 #include "codes/gbj9_87.hpp"
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
+#include "service/review.hpp"
 
 namespace zh {
 namespace {
@@ -125,6 +126,7 @@ void Form_nd::calculate() {
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = ftk},
       moment_cause());
+  review_steel_stress(sh, s.sigma_s, grade_of("cmb_sl"));
 
   const Beam beam = {.b = b,
                      .h0 = h0,
@@ -185,7 +187,8 @@ void Form_nd::deflection_limit(const Q& f) {
   sketch_.limit = "1/" + shown("Text3", limit.n);
   write("Text3", sketch_.limit);
   sketch_.allowed = limit.f_lim.v();
-  sketch_.exceeded = !sheet().check(f <= limit.f_lim, {.source = limit.source});
+  // The window compares nothing: the sheet checks the deflection (校核).
+  sketch_.exceeded = !sheet().check(f <= limit.f_lim, {.source = limit.source, .review = true});
 }
 
 // Bs from ψ, the reinforcement ratio and the compression flange, then B

@@ -40,6 +40,8 @@ void ServiceForm::tension_flange_row(std::string heading) {
 
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
+  // The rows' captions are alike; sentences and readers say which bars.
+  const std::string which = tension ? "受拉钢筋" : "受压钢筋";
   // Tension bars must be there; compression bars may be none.
   ControlOptions diameter =
       field((tension ? positive("mm") : not_negative("mm")).usually(usual::kBarDiameter), true,
@@ -47,10 +49,12 @@ void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused)
   ControlOptions bars_count =
       field(count(tension ? 1 : 0, "根", usual::kBars), true, tension ? "n" : "n'");
   diameter.disabled = bars_count.disabled = unused;
+  diameter.called = which + "直径";
+  bars_count.called = which + "条数";
   label(tension ? "heading_tension" : "heading_compression", tension ? "受拉钢筋：" : "受压钢筋：",
         {.disabled = unused});
   list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
-       {.disabled = unused, .same_row = true});
+       {.called = which + "级别", .disabled = unused, .same_row = true});
   text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), diameter);
   text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), bars_count);
 }

@@ -88,7 +88,7 @@ void form_lt::limits() {
   Sheet& sh = sheet();
   if (!sh.recording()) return;
   const gbj10_89::DeflectionLimit f = gbj10_89::deflection_limit(sh, geo_.l0, false);
-  sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source});
+  sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source, .review = true});
   gbj10_89::check_crack_width_indoors(sh, chk_.w);
 }
 

@@ -176,10 +176,13 @@ void form_lt::design_and_check() {
   lfys();
 }
 
-// Emptying the spacing is no spacing typed: the chosen-bar step does not run
-// on the design before this one, so a calculation that stops after it shows
-// none of that design's bars as its own.
+// Emptying the spacing runs the chosen-bar step on the design before this one,
+// as every change of the spacing does: its results and the report are written
+// again with the spacing empty and the texts the fields hold now, before
+// anything of the new calculation is read. Its lines are the earlier design's,
+// not this calculation's.
 void form_lt::empty_spacing() {
+  if (text_of("Text14").empty()) return;
   const bool was = showing_;
   showing_ = true;
   try {
@@ -189,6 +192,10 @@ void form_lt::empty_spacing() {
     throw;
   }
   showing_ = was;
+  if (!designed_) return;
+  const Unrecorded earlier_design(sheet());
+  chosen_bar_step();
+  sketch_.drawn = false;
 }
 
 // Writing the thickness and the spacing here would run their change handlers
@@ -238,6 +245,7 @@ void form_lt::chosen_bar_step() {
   ndjs();
   lfys();
   limits();
+  review(s_shown);
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();
@@ -413,6 +421,9 @@ void form_lt::compute_section() {
 }
 
 void form_lt::jss() {
+  // Composing the report is most of an action's work: a host that never
+  // reads it is spared it.
+  if (!host().shows("RichTextBox1")) return;
   const StairReportTexts texts = {
       .date = text_of("Text6"),
       .steps = text_of("text1"),
@@ -442,9 +453,6 @@ void form_lt::end_of_action() {
   if (!report_due_) return;
   const ReportInputs r = std::move(*report_due_);
   report_due_.reset();
-  // Composing the report is most of an action's work: a host that never
-  // reads it is spared it.
-  if (!host().shows("RichTextBox1")) return;
   write("RichTextBox1", stair_report(r.geo, r.load, r.sec, r.chk, r.texts));
 }
 

@@ -55,6 +55,9 @@ class form_lt : public Form {
   void ndjs();    // deflection
   void lfys();    // crack width
   void limits();  // the deflection and crack width against their limits, in the sheet
+  // The code's checks of the slab the window's rules leave out (校核), for
+  // the bars at the spacing shown: least ratio, balanced depth, shear, spacing.
+  void review(const Q& spacing);
   Q chosen_spacing(bool typed);
   void show_results();  // the fields, the chosen bars, the stiffness and the report
   void empty_spacing();

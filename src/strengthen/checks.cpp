@@ -38,6 +38,8 @@ void Form_jg::crack_check(std::string_view plate_cause) {
       checked(program::plate_crack_width(sh, s.nu, psi, sigma_s, s.Es, s.cover, deq, rho_te),
               {"cmb_bhc", "txt_m"}, "裂缝宽度 wmax ");
   write("Text7", cut(wmax, 3));
+  // The window judges no width: its sheet stands it against each limit.
+  gbj10_89::check_crack_width(sh, wmax);
 }
 
 // The force the plate end must still pass on, less what the concrete takes

@@ -3,6 +3,7 @@
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
+#include "strengthen/review.hpp"
 
 namespace zh {
 
@@ -28,6 +29,13 @@ ControlOptions list_of(Domain domain, const char* symbol) {
   return {.same_row = true, .domain = read_leniently(std::move(domain)), .symbol = symbol};
 }
 
+// A field of a row whose captions other rows share: sentences and readers
+// name it with its row ("梁底钢筋直径").
+ControlOptions called(ControlOptions options, const char* name) {
+  options.called = name;
+  return options;
+}
+
 }  // namespace
 
 void Form_jg::declare_beam() {
@@ -41,16 +49,20 @@ void Form_jg::declare_beam() {
        {.same_row = true});
 
   label("heading_bottom_bars", "梁底钢筋：");
-  list("cmb_sl", "级别", "II级", {"I级", "II级"});
-  text("txt_dd", "直径", "25", field(positive("mm").usually(usual::kBarDiameter), "d", true));
-  text("txt_nd", "条数", "3", field(count(1, "根", usual::kBars), "n", true));
+  list("cmb_sl", "级别", "II级", {"I级", "II级"}, {.called = "梁底钢筋级别"});
+  text("txt_dd", "直径", "25",
+       called(field(positive("mm").usually(usual::kBarDiameter), "d", true), "梁底钢筋直径"));
+  text("txt_nd", "条数", "3",
+       called(field(count(1, "根", usual::kBars), "n", true), "梁底钢筋条数"));
   list("cmb_gjpl", "钢筋排列", "单排", {"单排", "双排"}, {.same_row = true});
 
   label("heading_top_bars", "梁面钢筋:");
-  list("cmb_sm", "级别", "II级", {"I级", "II级"});
+  list("cmb_sm", "级别", "II级", {"I级", "II级"}, {.called = "梁面钢筋级别"});
   // The top may have no bars.
-  text("Txt_dm", "直径", "25", field(not_negative("mm").usually(usual::kBarDiameter), "d'", true));
-  text("txt_nm", "条数", "2", field(count(0, "根", usual::kBars), "n'", true));
+  text("Txt_dm", "直径", "25",
+       called(field(not_negative("mm").usually(usual::kBarDiameter), "d'", true), "梁面钢筋直径"));
+  text("txt_nm", "条数", "2",
+       called(field(count(0, "根", usual::kBars), "n'", true), "梁面钢筋条数"));
   ControlOptions cover = list_of(not_negative("mm").usually(usual::kCover), "c");
   cover.tooltip = "裂缝计算条件";
   list("cmb_bhc", "砼保护层", "35", {"35", "60"}, cover);
@@ -58,9 +70,12 @@ void Form_jg::declare_beam() {
   label("heading_stirrups", "梁端箍筋:");
   ControlOptions legs = list_of(count(1, "肢", usual::kLegs), "n_v");
   legs.same_row = false;
+  legs.called = "梁端箍筋肢数";
   list("cmb_ngj", "肢数", "2", {"2", "4", "6", "8"}, legs);
-  text("Txt_gj(1)", "直径", "8", field(positive("mm").usually(usual::kBarDiameter), "d_v", true));
-  text("txt_gja", "@", "100", field(positive("mm").usually(usual::kSpacing), "s_v", true));
+  text("Txt_gj(1)", "直径", "8",
+       called(field(positive("mm").usually(usual::kBarDiameter), "d_v", true), "梁端箍筋直径"));
+  text("txt_gja", "@", "100",
+       called(field(positive("mm").usually(usual::kSpacing), "s_v", true), "梁端箍筋间距"));
 }
 
 void Form_jg::declare_requirements() {
@@ -106,7 +121,9 @@ void Form_jg::declare_results() {
   // follows it at once. 0, or the field emptied, is no plate: the beam as
   // built, and the width a plate of less than 1 mm is shown with.
   text("Text9", "实选宽度", "",
-       {.centred = true,
+       {.unit = "mm",
+        .called = "梁底钢板实选宽度",
+        .centred = true,
         .result = true,
         .calculates = true,
         .computes = {"Text7"},
@@ -114,7 +131,9 @@ void Form_jg::declare_results() {
         .domain = read_leniently(not_negative("mm").usually(usual::kSection))})
       .on_change = on(&Form_jg::width_changed);
   text("Text1", "梁面钢板", "", plate);
-  text("Text11", "实选宽度", "", result);
+  ControlOptions width = called(result, "梁面钢板实选宽度");
+  width.unit = "mm";
+  text("Text11", "实选宽度", "", width);
   text("Text6", "梁侧U型钢板", "", {.centred = true, .result = true, .chars = 29});
   text("Text7", "加固后裂缝验算(mm)", "", result);
   text("Text2", "计算锚固长度(mm)", "", result);
@@ -123,11 +142,17 @@ void Form_jg::declare_results() {
           .computes = {"Text3", "Text9", "Text1", "Text11", "Text6", "Text7", "Text2"}});
   check("Check2", "实际锚固长度小于计算值", false, {.same_row = true}).on_click =
       on(&Form_jg::short_anchorage);
+  // On the row of the tick that shows it, so the rows the tick shows are two
+  // and the window still fits a small screen.
+  button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),
+         {.hidden = true,
+          .same_row = true,
+          .calculates = true,
+          .computes = {"Text5"},
+          .builds_on = "Command1"});
   ControlOptions anchorage = field(not_negative("mm").usually(usual::kSection), "l_a,实");
   anchorage.hidden = true;
   text("Text4", "实际锚固长度(mm)", "", anchorage);
-  button("Command2", "计算U型箍板", on(&Form_jg::u_hoops),
-         {.hidden = true, .calculates = true, .computes = {"Text5"}, .builds_on = "Command1"});
   text("Text5", "钢板端部锚固区贴U型箍板", "",
        {.centred = true, .hidden = true, .result = true, .chars = 32});
   frame("Frame8", "图示", {.column = 1});
@@ -189,6 +214,7 @@ void Form_jg::width_changed() {
                               {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
     Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
                       {.unit = "mm²", .note = "梁底钢板面积，按实选宽度", .source = &kArithmetic});
+    review_plate_width(sheet(), W, beam_->b);
     crack_check("Text9");
   };
   if (!pressing_) {

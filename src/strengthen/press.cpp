@@ -10,6 +10,7 @@
 #include "codes/program.hpp"
 #include "core/numeric.hpp"
 #include "strengthen/form_jg.hpp"
+#include "strengthen/review.hpp"
 
 namespace zh {
 namespace {
@@ -172,6 +173,7 @@ void Form_jg::bottom_plate(const PlateDemand& p) {
   write("Text3", plate_text(width.v()));
   write("Text9", width);
   sketch_.bottom = width.v();
+  review_plate_width(sheet(), width, beam_->b);
   anchorage_length();
 }
 
@@ -230,6 +232,7 @@ void Form_jg::anchorage_length() {
   la_ = checked(cecs25_90::anchorage_length(sheet(), beam_->fa, beam_->ta, beam_->fc), {"txt_hgb"},
                 "锚固长度 la ");
   write("Text2", shown("Text2", *la_) + "mm");
+  review_anchorage(sheet(), *la_, beam_->ta);
 }
 
 // U straps up both sides carry the missing stirrup area: a strap bu wide, Lu
@@ -258,6 +261,7 @@ std::string Form_jg::side_plates(const PlateDemand& p) {
                 .note = "U型钢板计算宽度：两侧钢板承担所缺箍筋的拉力",
                 .source = &cecs25_90::kUPlateWidth});
   tU_ = tU;
+  review_u_plate(sh, *bu_, *sU_);
   sketch_.u = true;
   sketch_.tU = tU.v();
   sketch_.Lu = Lu_->v();

@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kCaseFilter = "算例文件(*.zhc)";
 constexpr const char* kAllFilter = "All Files(*.*)";
+// The answer that keeps no case, the same word before a window closes and
+// before the program ends.
+constexpr const char* kDiscard = "不保存";
 
 std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode,
                            const QString& suggested) {
@@ -36,6 +39,7 @@ std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode,
   if (!dialog_hooks().file(dialog)) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  remember_folder(chosen.front());
   return chosen.front();
 }
 
@@ -149,7 +153,9 @@ CloseChoice ask_before_closing(QWidget* parent, const QString& caption) {
   const QString text =
       QStringLiteral("“%1”中的改动还没有保存为算例。关闭前要保存吗？").arg(caption);
   switch (ask_about_changes(parent, text,
-                            {{QMessageBox::Save}, {QMessageBox::Discard}, {QMessageBox::Cancel}})) {
+                            {{QMessageBox::Save, "保存"},
+                             {QMessageBox::Discard, kDiscard},
+                             {QMessageBox::Cancel, "取消"}})) {
     case QMessageBox::Save:
       return CloseChoice::Save;
     case QMessageBox::Discard:
@@ -164,7 +170,7 @@ EndChoice ask_before_ending(QWidget* parent, const QStringList& titles) {
                            .arg(titles.join(QLatin1Char('\n')));
   switch (ask_about_changes(parent, text,
                             {{QMessageBox::SaveAll, "全部保存"},
-                             {QMessageBox::Discard, "不保存"},
+                             {QMessageBox::Discard, kDiscard},
                              {QMessageBox::Cancel, "取消"}})) {
     case QMessageBox::SaveAll:
       return EndChoice::SaveAll;

@@ -1,6 +1,7 @@
 #include "ui/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QTreeView>
+
+#include "ui/settings.hpp"
 
 namespace zh {
 namespace {
@@ -41,11 +44,18 @@ class ChineseFileColumns : public QIdentityProxyModel {
 
 void speak_chinese(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (const QString folder = Settings::instance().files_folder();
+      !folder.isEmpty() && QFileInfo(folder).isDir())
+    dialog.setDirectory(folder);
   dialog.setProxyModel(new ChineseFileColumns(&dialog));
   // Sizes and dates stand whole beside the names.
   if (auto* details = dialog.findChild<QTreeView*>("treeView"))
     for (int column = 1; column < 4; ++column)
       details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+void remember_folder(const QString& file) {
+  Settings::instance().set_files_folder(QFileInfo(file).absolutePath());
 }
 
 DialogHooks& dialog_hooks() {

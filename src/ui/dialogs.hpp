@@ -29,8 +29,11 @@ DialogHooks& dialog_hooks();
 
 // A file dialog of the program's own: Qt's widgets, their sizes, dates and
 // kinds of file in Chinese whatever the system's locale (Qt's file model
-// takes them from the system's, which is often C).
+// takes them from the system's, which is often C); it opens in the folder of
+// the last case or report a person chose (remember_folder).
 void speak_chinese(QFileDialog& dialog);
+// The folder of `file`, a case or report just chosen, kept for the next dialog.
+void remember_folder(const QString& file);
 
 // A modal notice with an OK button, as the calculators' message boxes are.
 void tell(QWidget* parent, const QString& title, const QString& text);

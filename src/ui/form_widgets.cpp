@@ -1,6 +1,10 @@
 #include "ui/form_widgets.hpp"
 
+#include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -9,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -44,23 +50,8 @@ constexpr double kReportPoints = 9;
 constexpr QSize kPictureSize{96, 72};
 const QColor kWarningColour{200, 0, 0};
 const QColor kOutOfDateColour{150, 150, 150};
-
-// A button a person can press with Enter or Return as well as with the space
-// bar, as in a dialog.
-class PushButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-        e->modifiers() == Qt::NoModifier) {
-      click();
-      return;
-    }
-    QPushButton::keyPressEvent(e);
-  }
-};
+// What a reader hears of a greyed result after its description.
+constexpr const char* kOutOfDateSaid = "（灰色：不是按当前输入算出的结果）";
 
 // A text area that asks for room for its declared rows of text; it still
 // shrinks and scrolls when the screen is smaller.
@@ -76,6 +67,9 @@ class AreaView : public QPlainTextEdit {
   AreaView(int lines, int chars, QWidget* parent)
       : QPlainTextEdit(parent), lines_(lines), chars_(chars) {
     const auto drop = [this] { veiled_look_.drop(); };
+    // The window writes a new text with the view's own signals blocked; the
+    // document still says that it changed.
+    connect(document(), &QTextDocument::contentsChanged, this, drop);
     connect(this, &QPlainTextEdit::textChanged, this, drop);
     connect(this, &QPlainTextEdit::selectionChanged, this, drop);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, drop);
@@ -249,14 +243,37 @@ class LineEdit : public QLineEdit {
     setMinimumWidth(width_for(std::min(chars, kFieldChars)));
   }
   QSize sizeHint() const override { return {width_for(chars_), QLineEdit::sizeHint().height()}; }
+  // A result's whole text stands beside it, after `beside` (its unit), not
+  // under the pointer over the result below.
+  void tip_beside(QWidget* beside) {
+    tip_beside_ = true;
+    beside_ = beside;
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::ToolTip || !tip_beside_ || toolTip().isEmpty())
+      return QLineEdit::event(e);
+    int right = width();
+    if (beside_ && beside_->isVisible())
+      right = beside_->geometry().right() - geometry().left() + 1;
+    // The tip stands a little below and right of the point it is shown at.
+    QToolTip::showText(mapToGlobal(QPoint(right + kTipGap, -kTipOffset.y())), toolTip(), this,
+                       rect());
+    return true;
+  }
 
  private:
+  static constexpr int kTipGap = 4;
+  static constexpr QPoint kTipOffset{2, 16};
   int width_for(int chars) const {
     const QFontMetrics& fm = fontMetrics();
     return QLineEdit::sizeHint().width() - 17 * fm.horizontalAdvance(QChar('x')) +
            chars * fm.horizontalAdvance(QChar('0'));
   }
   int chars_;
+  bool tip_beside_ = false;
+  QPointer<QWidget> beside_;
 };
 
 int field_chars(const Control& c) {
@@ -287,8 +304,52 @@ QWidget* make_area(const Control& c, QWidget* parent) {
   return v;
 }
 
+// An editable list that opens on the item it shows, and whose arrow keys go
+// on from it, also while it shows its opening text (index -1) or a typed
+// item: from "C20", Down is "C25".
+class ListBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    QComboBox::showPopup();
+    if (const int at = shown_item(); at >= 0)
+      view()->setCurrentIndex(model()->index(at, modelColumn(), rootModelIndex()));
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const int at = currentIndex() < 0 ? shown_item() : -1;
+    const int to = at < 0 || (e->modifiers() & Qt::AltModifier) ? -1 : step_from(at, e->key());
+    if (to < 0) return QComboBox::keyPressEvent(e);
+    emit activated(to);
+  }
+
+ private:
+  int shown_item() const {
+    if (currentIndex() >= 0) return currentIndex();
+    return findText(lineEdit()->text().trimmed(), Qt::MatchExactly);
+  }
+  int step_from(int at, int key) const {
+    switch (key) {
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+        return std::min(at + 1, count() - 1);
+      case Qt::Key_Up:
+      case Qt::Key_PageUp:
+        return std::max(at - 1, 0);
+      case Qt::Key_Home:
+        return 0;
+      case Qt::Key_End:
+        return count() - 1;
+      default:
+        return -1;
+    }
+  }
+};
+
 QWidget* make_list(const Control& c, QWidget* parent) {
-  auto* box = new QComboBox(parent);
+  auto* box = new ListBox(parent);
   box->setEditable(true);
   // The form decides what a typed text means; the list neither grows nor completes.
   box->setInsertPolicy(QComboBox::NoInsert);
@@ -312,7 +373,8 @@ QWidget* make_list(const Control& c, QWidget* parent) {
 
 QWidget* make_option(const Control& c, QWidget* parent) {
   auto* r = new OptionButton(qstr(c.caption), parent);
-  // Groups are the form's: option buttons of two groups may share a frame.
+  // Groups are the form's: option buttons of two groups may share a frame,
+  // so they are exclusive only once the window puts them in their group.
   r->setAutoExclusive(false);
   return r;
 }
@@ -371,6 +433,15 @@ QWidget* make_field(const Control& c, QWidget* parent) {
   return make_picture(parent);
 }
 
+// The form has chosen: the group follows, even where that leaves none chosen.
+void set_option(QAbstractButton& option, bool checked) {
+  QButtonGroup* group = option.group();
+  const bool exclusive = group && group->exclusive();
+  if (exclusive) group->setExclusive(false);
+  option.setChecked(checked);
+  if (exclusive) group->setExclusive(true);
+}
+
 void show_list(QComboBox& box, const Control& c) {
   QLineEdit* edit = box.lineEdit();
   const QString text = qstr(c.text);
@@ -409,7 +480,7 @@ void show_value(QWidget& w, const Control& c) {
       static_cast<QAbstractButton&>(w).setChecked(c.checked);
       break;
     case Kind::Option:
-      static_cast<QAbstractButton&>(w).setChecked(c.checked);
+      set_option(static_cast<QAbstractButton&>(w), c.checked);
       // A group is one stop of the Tab key, at its chosen option.
       w.setFocusPolicy(c.checked ? Qt::StrongFocus : Qt::ClickFocus);
       break;
@@ -425,6 +496,15 @@ void show_value(QWidget& w, const Control& c) {
 }
 
 }  // namespace
+
+void PushButton::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      e->modifiers() == Qt::NoModifier) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(e);
+}
 
 void OptionButton::keyPressEvent(QKeyEvent* e) {
   const int key = e->key();
@@ -447,9 +527,10 @@ std::string form_text(const QString& view_text) {
 // made once, so the field keeps every other colour it inherits; back to date,
 // the field inherits them all again; a text area is veiled instead. Only a
 // field whose state changes is touched.
-void show_current(const ControlWidgets& w, bool current) {
+void show_current(const ControlWidgets& w, const Control& c, bool current) {
   if (w.field->property("outOfDate").toBool() == !current) return;
   w.field->setProperty("outOfDate", !current);
+  describe(w, reader_description(c) + (current ? QString() : QString(kOutOfDateSaid)));
   static const QPalette grey = [] {
     QPalette p;
     p.setColor(QPalette::Text, kOutOfDateColour);
@@ -493,6 +574,23 @@ QString spoken(std::string_view caption) {
   return s;
 }
 
+void describe(const ControlWidgets& w, const QString& description) {
+  w.field->setAccessibleDescription(description);
+  if (auto* box = qobject_cast<QComboBox*>(w.field))
+    box->lineEdit()->setAccessibleDescription(description);
+}
+
+// A field's unit, or the values it takes; a result says it is one, so no
+// reader takes its tooltip (its whole text) for a description and reads the
+// value twice.
+QString reader_description(const Control& c) {
+  const Domain& d = c.options.domain;
+  const QString unit = !d.unit.empty() ? qstr(d.unit) : spoken(c.options.unit);
+  if (c.options.result && !d.numeric && c.kind == Kind::Text)
+    return unit.isEmpty() ? QStringLiteral("计算结果") : QStringLiteral("计算结果，单位 ") + unit;
+  return d.bounded() ? qstr(d.bounds_text()) : unit;
+}
+
 void set_accessible_name(const ControlWidgets& w, const QString& name) {
   w.field->setAccessibleName(name);
   if (auto* box = qobject_cast<QComboBox*>(w.field)) box->lineEdit()->setAccessibleName(name);
@@ -503,14 +601,8 @@ void set_accessible_name(const ControlWidgets& w, const QString& name) {
 void name_for_readers(const ControlWidgets& w, const Control& c) {
   const QString name = spoken(c.options.called.empty() ? c.caption : c.options.called);
   if (!name.isEmpty()) set_accessible_name(w, name);
-  const Domain& d = c.options.domain;
-  const QString description = d.bounded()       ? qstr(d.bounds_text())
-                              : !d.unit.empty() ? qstr(d.unit)
-                                                : spoken(c.options.unit);
-  if (description.isEmpty()) return;
-  w.field->setAccessibleDescription(description);
-  if (auto* box = qobject_cast<QComboBox*>(w.field))
-    box->lineEdit()->setAccessibleDescription(description);
+  if (const QString description = reader_description(c); !description.isEmpty())
+    describe(w, description);
 }
 
 // A numeric input's tip says what it takes ("> 0 mm", or its unit; a whole
@@ -543,6 +635,7 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
     w.unit = caption_label(qstr(c.options.unit), parent);
     w.unit->setObjectName(unit_name(c.name));
   }
+  if (c.options.result && c.kind == Kind::Text) static_cast<LineEdit*>(w.field)->tip_beside(w.unit);
   if (const QString tip = tip_of(c); !tip.isEmpty()) {
     w.field->setToolTip(tip);
     if (w.label) w.label->setToolTip(tip);
@@ -573,10 +666,29 @@ void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
     if (part) part->setHidden(!c.visible);
 }
 
+// A reader takes the status line for what it is, a status bar, whose new
+// sentence is announced as its name changes.
+class StatusReader : public QAccessibleWidget {
+ public:
+  explicit StatusReader(QWidget* w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* status_reader(const QString& kind, QObject* object) {
+  if (kind != QLatin1String("QLabel") || object->objectName() != QLatin1String("status_line"))
+    return nullptr;
+  return new StatusReader(static_cast<QWidget*>(object));
+}
+
 // The sentence; the prepared one is shown as the image drawn of it.
 class StatusLine::Label : public QLabel {
  public:
   explicit Label(StatusLine& line) : QLabel(&line), line_(line) {
+    // Named before a reader can ask what it is.
+    setObjectName("status_line");
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
   }
@@ -594,8 +706,13 @@ class StatusLine::Label : public QLabel {
   StatusLine& line_;
 };
 
-StatusLine::StatusLine(QWidget* parent) : QWidget(parent), label_(new Label(*this)) {
-  label_->setObjectName("status_line");
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+  static const bool readers_told = [] {
+    QAccessible::installFactory(status_reader);
+    return true;
+  }();
+  (void)readers_told;
+  label_ = new Label(*this);
   // A long sentence wraps; it never widens the window.
   QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);

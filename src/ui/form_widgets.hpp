@@ -2,6 +2,7 @@
 // The widgets that stand for one control of a form, and how they take the
 // control's state. The window (ui/form_window) lays them out and binds them.
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <functional>
@@ -31,6 +32,16 @@ struct ControlWidgets {
   QLabel* label = nullptr;
   QWidget* field = nullptr;
   QLabel* unit = nullptr;
+};
+
+// A button a person can press with Enter or Return as well as with the space
+// bar, as in a dialog.
+class PushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // An option button; the arrow keys move to the next or the previous option of
@@ -86,7 +97,7 @@ class StatusLine : public QWidget {
   void draw_prepared();
   const Prepared* prepared_for(const QString& text, int width) const;
 
-  Label* label_;
+  Label* label_ = nullptr;
   QString text_;
   int one_line_ = 0;
   Prepared prepared_;
@@ -111,7 +122,13 @@ void wrap_if_long(QLabel& caption);
 
 // Draws a result as belonging to the inputs on screen, or (greyed) as left
 // from inputs that have changed since.
-void show_current(const ControlWidgets& w, bool current);
+void show_current(const ControlWidgets& w, const Control& c, bool current);
+
+// What a screen reader says of a control after its name: its unit or the
+// values it takes; for a result, that it is one. `describe` sets it (a
+// refused input's sentence while it holds).
+QString reader_description(const Control& c);
+void describe(const ControlWidgets& w, const QString& description);
 
 // True for the controls drawn as caption, field and unit.
 inline bool is_field(const Control& c) {

@@ -1,5 +1,6 @@
 #include "ui/form_window.hpp"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include "ui/click_label.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
+#include "ui/keys.hpp"
 #include "ui/report_actions.hpp"
 #include "ui/settings.hpp"
 #include "ui/sheet_export.hpp"
@@ -128,6 +131,8 @@ class WindowScroll : public QScrollArea {
   explicit WindowScroll(QWidget* parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // Not a stop of the Tab key: what it holds is, and it shows no focus.
+    setFocusPolicy(Qt::NoFocus);
     // The window is made wide enough; only a screen too low scrolls it.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
@@ -151,7 +156,15 @@ QString changed_inputs_sentence(const Form& form) {
   return QStringLiteral("灰色的结果不是按当前输入算出的。");
 }
 
+// Whether anything a person sees is drawn out of date: an emptied result is not.
+bool shows_grey(const Form& form) {
+  return std::any_of(form.controls().begin(), form.controls().end(), [&](const Control& c) {
+    return (c.options.result || c.options.report) && c.visible && !form.current(c.name);
+  });
+}
+
 QString out_of_date_sentence(const Form& form) {
+  if (!shows_grey(form)) return {};
   const std::vector<std::string> left = form.left_from_earlier();
   const auto stale = std::count_if(form.controls().begin(), form.controls().end(),
                                    [&](const Control& c) { return !form.current(c.name); });
@@ -170,6 +183,15 @@ QString out_of_date_sentence(const Form& form) {
     return {};
   }
   return changed_inputs_sentence(form);
+}
+
+// A refusal said while a person types: nothing was calculated, so the
+// sentence does not say that a calculation could not be completed.
+QString said_while_typing(const std::string& refusal) {
+  QString s = qstr(refusal);
+  const QString tail = QStringLiteral("，计算未能完成。");
+  if (s.endsWith(tail)) s = s.left(s.size() - tail.size()) + QStringLiteral("。");
+  return s;
 }
 
 }  // namespace
@@ -314,33 +336,39 @@ void FormWindow::arrange_for(const QSize& room) {
   scroll_->updateGeometry();
 }
 
-// The case file menu every calculator has.
+// The case file menu every calculator has. Every menu and entry has its key
+// (Alt+F, then O), and F10 opens the menu bar.
 QWidget* FormWindow::make_menu_bar() {
   auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu(QStringLiteral("文件"));
+  QMenu* file = bar->addMenu(with_key("文件", 'F'));
   file->setObjectName("case_menu");
-  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
-    QAction* a = file->addAction(text, keys, this, slot);
+  const auto add = [&](const char* name, const QString& text, const QList<QKeySequence>& keys,
+                       auto slot) {
+    QAction* a = file->addAction(text, this, slot);
+    a->setShortcuts(keys);
     a->setObjectName(name);
   };
-  add("open_case", QStringLiteral("打开算例…"), QKeySequence::Open, &FormWindow::open_case);
-  add("save_case", QStringLiteral("保存算例…"), QKeySequence::Save, &FormWindow::save_case);
-  add("save_case_as", QStringLiteral("另存为…"), QKeySequence::SaveAs, &FormWindow::save_case_as);
+  add("open_case", with_key("打开算例…", 'O'), {QKeySequence::Open}, &FormWindow::open_case);
+  add("save_case", with_key("保存算例…", 'S'), {QKeySequence::Save}, &FormWindow::save_case);
+  // Ctrl+Shift+S on every desktop, whatever the platform's own key for it.
+  add("save_case_as", with_key("另存为…", 'A'), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      &FormWindow::save_case_as);
   file->addSeparator();
   // The sheet is what a person prints of a calculation: Ctrl+P opens it.
-  add("sheet", QStringLiteral("计算书…"), QKeySequence::Print, &FormWindow::open_sheet);
+  add("sheet", with_key("计算书…", 'P'), {QKeySequence::Print}, &FormWindow::open_sheet);
   file->addSeparator();
-  add("close_window", QStringLiteral("关闭"), QKeySequence::Close, &QWidget::close);
+  add("close_window", with_key("关闭", 'C'), {QKeySequence::Close}, &QWidget::close);
   // Results follow the typing when the person asks for it, in every window.
-  QMenu* options = bar->addMenu(QStringLiteral("选项"));
+  QMenu* options = bar->addMenu(with_key("选项", 'O'));
   options->setObjectName("options_menu");
-  QAction* live = options->addAction(QStringLiteral("输入时自动计算"));
+  QAction* live = options->addAction(with_key("输入时自动计算", 'L'));
   live->setObjectName("live_calculation");
   live->setCheckable(true);
   live->setChecked(Settings::instance().live_calculation());
   connect(live, &QAction::toggled, this,
           [](bool on) { Settings::instance().set_live_calculation(on); });
   connect(&Settings::instance(), &Settings::live_calculation_changed, live, &QAction::setChecked);
+  open_menus_with_f10(*bar);
   return bar;
 }
 
@@ -370,6 +398,10 @@ QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& row
   QWidget* box =
       frame.options.boxed ? new QGroupBox(qstr(frame.caption), parent) : new QWidget(parent);
   box->setObjectName(qstr(frame.name));
+  // Named by its own caption: a reader would name a frame inside another
+  // by the outer one's.
+  if (frame.options.boxed && !frame.caption.empty())
+    box->setAccessibleName(qstr(frame.caption).trimmed());
   auto* grid = new QGridLayout(box);
   // A little closer than the style's default, so wide frames fit a small screen.
   grid->setHorizontalSpacing(kGridSpacing);
@@ -469,6 +501,7 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
         type(name, t.toStdString());
       });
       connect(edit, &QLineEdit::editingFinished, this, [this, name] { finish_editing(name); });
+      if (is_input(c)) press_on_enter(*edit, name);
       break;
     }
     case Kind::TextArea: {
@@ -486,13 +519,19 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
       connect(box->lineEdit(), &QLineEdit::editingFinished, this,
               [this, name] { finish_editing(name); });
       connect(box, &QComboBox::activated, this, [this, name](int i) { pick(name, i); });
+      press_on_enter(*box->lineEdit(), name);
       break;
     }
-    case Kind::Option:
-      static_cast<OptionButton*>(w.field)->step = [this, name](int delta) {
-        step_option(name, delta);
-      };
+    case Kind::Option: {
+      auto* option = static_cast<OptionButton*>(w.field);
+      option->step = [this, name](int delta) { step_option(name, delta); };
+      // Exclusive within the form's group: a reader announces radio buttons.
+      QButtonGroup*& group = option_groups_[c.group];
+      if (!group) group = new QButtonGroup(this);
+      group->addButton(option);
+      option->setAutoExclusive(true);
       [[fallthrough]];
+    }
     case Kind::Check:
     case Kind::Button:
       connect(static_cast<QAbstractButton*>(w.field), &QAbstractButton::clicked, this,
@@ -505,6 +544,28 @@ void FormWindow::bind(const Control& c, const ControlWidgets& w) {
     case Kind::Picture:
       break;
   }
+}
+
+// Enter in an input presses the calculate button the person pressed last (the
+// first one before any), as it does in a dialog; a field whose own change
+// calculates (a thickness typed over the result) has done so already.
+void FormWindow::press_on_enter(QLineEdit& edit, const std::string& name) {
+  if (form_->control(name).options.calculates) return;
+  connect(&edit, &QLineEdit::returnPressed, this, [this, name] {
+    finish_editing(name);
+    if (const std::string button = calculate_button(); !button.empty()) click(button);
+  });
+}
+
+std::string FormWindow::calculate_button() const {
+  const auto usable = [&](std::string_view name) {
+    const Control& c = form_->control(name);
+    return c.enabled && c.visible;
+  };
+  if (!last_press_.empty() && usable(last_press_)) return last_press_;
+  for (const Control& c : form_->controls())
+    if (c.kind == Kind::Button && c.options.calculates && usable(c.name)) return c.name;
+  return {};
 }
 
 // An arrow key in an option group chooses the next (or the previous) option
@@ -533,6 +594,14 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   // click on a label that acts takes no focus from it): whatever the
   // action writes there is then shown.
   if (!editing_.empty() && control != editing_) finish_editing(std::string(editing_));
+  // A keystroke may be only the start of what is typed: a guard stopping on
+  // it leaves the results until the typing ends.
+  form_->typing(!editing_.empty() && control == editing_);
+  if (form_->has(control)) {
+    const Control& c = form_->control(control);
+    if (c.kind == Kind::Button && c.options.calculates && c.enabled && c.visible)
+      last_press_ = c.name;
+  }
   bool ran = false;
   try {
     ran = action();
@@ -554,6 +623,7 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     show_state(w->second, form_->control(control), control == editing_);
   if (!replaying_) update_title();
   if (!replaying_) show_advice();
+  if (!replaying_) describe_refusals();
   if (!replaying_ && !live_running_ && form_->has(control) && is_input(form_->control(control)))
     after_input(control, ran);
   // Rows shown, or a status line of more lines, make the window grow.
@@ -563,8 +633,30 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     scroll_->updateGeometry();
     fit_to_contents();
   }
+  if (!replaying_ && form_->has(control) && form_->control(control).kind == Kind::Button &&
+      form_->control(control).options.calculates)
+    reveal_results();
   emit acted();
   return ran;
+}
+
+// A window that scrolls (a large scale on a small screen) brings the results
+// of a press into view: all of them where they fit, else from the first.
+void FormWindow::reveal_results() {
+  auto* scroll = static_cast<QScrollArea*>(scroll_);
+  if (!scroll->verticalScrollBar()->isVisible()) return;
+  QWidget* first = nullptr;
+  QWidget* last = nullptr;
+  for (const Control& c : form_->controls()) {
+    if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+    const auto w = widgets_.find(c.name);
+    if (w == widgets_.end()) continue;
+    if (!first) first = w->second.field;
+    last = w->second.field;
+  }
+  if (!first) return;
+  scroll->ensureWidgetVisible(last, 0, kFrameMargin);
+  scroll->ensureWidgetVisible(first, 0, kFrameMargin);
 }
 
 void FormWindow::open_sheet() {
@@ -584,7 +676,7 @@ SheetDocument FormWindow::sheet_document(const Project& project) const {
 // A value read but worth a word is said as it is typed, and the typing goes on.
 void FormWindow::after_input(std::string_view control, bool ran) {
   if (const std::optional<std::string> refusal = form_->refusal(control)) {
-    show_failure(qstr(*refusal));
+    show_failure(said_while_typing(*refusal));
     if (const auto w = widgets_.find(control); w != widgets_.end()) mark(w->second.field);
     return;
   }
@@ -641,13 +733,32 @@ void FormWindow::show_outcome(bool ran_to_end) {
   show_currency();
   const std::optional<Stop>& stop = form_->last_stop();
   if (ran_to_end || !stop) {
-    show_failure(with_notices(form_->current() ? QString() : out_of_date_sentence(*form_)));
+    show_failure(with_notices(out_of_date_sentence(*form_)));
     // Results current: the next keystroke in an input will most likely say so.
-    if (form_->current()) status_->prepare(changed_inputs_sentence(*form_));
+    if (!shows_grey(*form_)) status_->prepare(changed_inputs_sentence(*form_));
     return;
   }
-  show_failure(qstr(stop->sentence));
+  show_failure(qstr(stop->told()));
   if (const auto w = widgets_.find(stop->control); w != widgets_.end()) mark(w->second.field);
+}
+
+// A screen reader hears why an input is refused as its description, while
+// it holds that text (or the stop names it), and its unit again after.
+void FormWindow::describe_refusals() {
+  const std::optional<Stop>& stop = form_->last_stop();
+  for (const Control& c : form_->controls()) {
+    const bool named = stop && stop->control == c.name;
+    if (!is_input(c) || (!c.options.domain.numeric && !named)) continue;
+    const auto w = widgets_.find(c.name);
+    if (w == widgets_.end()) continue;
+    QString said;
+    if (const std::optional<std::string> refusal = form_->refusal(c.name))
+      said = said_while_typing(*refusal);
+    else if (named)
+      said = qstr(stop->sentence);
+    const QString description = said.isEmpty() ? reader_description(c) : said;
+    if (w->second.field->accessibleDescription() != description) describe(w->second, description);
+  }
 }
 
 // Results and reports that no longer belong to the inputs are greyed.
@@ -659,7 +770,7 @@ void FormWindow::show_currency() {
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
     if (const auto w = widgets_.find(c.name); w != widgets_.end())
-      show_current(w->second, form_->current(c.name));
+      show_current(w->second, c, form_->current(c.name));
   }
 }
 
@@ -675,8 +786,17 @@ void FormWindow::start_editing(const std::string& control) {
 void FormWindow::finish_editing(const std::string& control) {
   if (editing_ != control) return;
   editing_.clear();
+  const bool emptied = form_->typing_done();
   if (const auto w = widgets_.find(control); w != widgets_.end())
     show_state(w->second, form_->control(control));
+  if (!emptied) return;
+  // What the stop kept for the typing is emptied now, and said so.
+  show_outcome(false);
+  describe_refusals();
+  if (refit_) {
+    refit_ = false;
+    fit_to_contents();
+  }
 }
 
 void FormWindow::show_failure(const QString& sentence) {
@@ -756,8 +876,14 @@ QSize FormWindow::wanted_size() const {
   const auto* scroll = static_cast<const QScrollArea*>(scroll_);
   const int controls = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
   const int status = status_->heightForWidth(status_->width()) - status_->height();
-  return {std::max(width(), sizeHint().width()),
-          height() + std::max(0, controls) + std::max(0, status)};
+  return {std::max(width(), sizeHint().width()), height() + std::max(0, controls) + status};
+}
+
+// The status line stands below everything: lines it no longer needs are given
+// back, and no field moves.
+QSize FormWindow::least_size() const {
+  const int spare = status_->height() - status_->heightForWidth(status_->width());
+  return {width(), height() - std::max(0, spare)};
 }
 
 // The window's chrome (menu bar, status line) and the least its controls need.

@@ -16,7 +16,9 @@
 #include "ui/form_widgets.hpp"
 #include "ui/window.hpp"
 
+class QButtonGroup;
 class QGridLayout;
+class QLineEdit;
 class QLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -81,6 +83,7 @@ class FormWindow : public Window, private FormHost {
   void closeEvent(QCloseEvent* event) override;
   int least_height() const override;
   QSize wanted_size() const override;
+  QSize least_size() const override;
   void arrange_for(const QSize& room) override;
 
  private:
@@ -98,6 +101,10 @@ class FormWindow : public Window, private FormHost {
   void name_from_neighbours(const Row& controls, const std::vector<ControlWidgets>& made);
   void focus_first_input();
   void step_option(const std::string& from, int delta);
+  void press_on_enter(QLineEdit& edit, const std::string& name);
+  std::string calculate_button() const;
+  void describe_refusals();
+  void reveal_results();
   void bind(const Control& c, const ControlWidgets& w);
 
   bool act(const std::function<bool()>& action, std::string_view control);
@@ -151,6 +158,8 @@ class FormWindow : public Window, private FormHost {
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
   QPointer<QWidget> sheet_window_;
+  std::map<std::string, QButtonGroup*, std::less<>> option_groups_;
+  std::string last_press_;  // the calculate button pressed last
 };
 
 }  // namespace zh

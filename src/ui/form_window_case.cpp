@@ -7,6 +7,7 @@
 #include "core/case_file.hpp"
 #include "core/step.hpp"
 #include "ui/case_actions.hpp"
+#include "ui/dialogs.hpp"
 #include "ui/form_widgets.hpp"
 #include "ui/form_window.hpp"
 
@@ -55,6 +56,7 @@ void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
   replayed_.clear();
   act([ran] { return ran; }, {});
   case_file_ = path;
+  remember_folder(path);
   saved_revision_ = form_->journal_revision();
   update_title();
 }

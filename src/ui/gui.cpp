@@ -52,34 +52,6 @@ bool display_available(int argc, char** argv) {
   return false;
 }
 
-// Qt's offscreen platform has an 800×600 screen of its own unless it is given
-// one. Windows laid out there without a display, for a screenshot or a sheet,
-// are laid out as on a small desktop instead: 1024×768 less a title bar, the
-// screen the guide's pictures are taken on. The platform reads the screen as
-// the application starts; then the setting is as the person gave it again.
-class SmallScreen {
- public:
-  SmallScreen() {
-    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
-    file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
-    if (!file_.open()) return;
-    file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
-                R"("height": 738, "logicalDpi": 96, "dpr": 1}]})");
-    if (!file_.flush()) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
-    given_ = true;
-  }
-  void started() {
-    if (given_) qputenv("QT_QPA_PLATFORM", "offscreen");
-    given_ = false;
-    file_.remove();
-  }
-
- private:
-  QTemporaryFile file_;
-  bool given_ = false;
-};
-
 // "shot.png" for one window; "shot-Form1.png", "shot-form_lt.png" … for several.
 QString shot_file(const QString& file, const QString& window, bool several) {
   if (!several) return file;
@@ -298,6 +270,23 @@ void load_translations(QCoreApplication& app) {
   if (qt->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt);
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+SmallScreen::SmallScreen() {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+  file_.setFileTemplate(QDir::tempPath() + "/zhuheng-screen-XXXXXX.json");
+  if (!file_.open()) return;
+  file_.write(R"({"screens": [{"name": "1024x768", "x": 0, "y": 0, "width": 1024, )"
+              R"("height": 738, "logicalDpi": 96, "dpr": 2}]})");
+  if (!file_.flush()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(file_.fileName()));
+  given_ = true;
+}
+
+void SmallScreen::started() {
+  if (given_) qputenv("QT_QPA_PLATFORM", "offscreen");
+  given_ = false;
+  file_.remove();
 }
 
 int run_gui(int argc, char** argv) {

@@ -1,13 +1,19 @@
 #include "ui/guide_window.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -15,6 +21,7 @@
 #include <map>
 #include <vector>
 
+#include "ui/guide_reader.hpp"
 #include "ui/text_images.hpp"
 
 namespace zh {
@@ -26,13 +33,20 @@ constexpr const char* kCaption = "使用说明";
 // scroll bar, on a 1024 px screen.
 const QSize kNaturalSize{1000, 760};
 constexpr int kPictureWidth = 900;
+// The pictures are taken at twice the size a window has on the screen
+// (scripts/screenshots.sh), and shown at that size: sharp on a screen of
+// twice the density, smoothly scaled down on an ordinary one.
+constexpr int kPictureScale = 2;
 
 // The guide's browser: a picture is read from its file when it is first
 // drawn, at the width the text lays it out, smoothly scaled (the text's own
 // scaling drops pixels, and "1500" would read "150C").
 class GuideBrowser : public QTextBrowser {
  public:
-  using QTextBrowser::QTextBrowser;
+  explicit GuideBrowser(QWidget* parent) : QTextBrowser(parent) {
+    // Named before a reader can ask what it is: a document of headings and links.
+    setObjectName("guide");
+  }
 
   // The width a picture is drawn at, by its name in the text.
   std::map<QString, int> widths;
@@ -92,15 +106,21 @@ QString heading_anchor(const QString& heading) {
 }
 
 Form_guide::Form_guide(const QStringList& places)
-    : Window(kGuideName, QString::fromUtf8(kCaption)), browser_(new GuideBrowser(this)) {
+    : Window(kGuideName, QString::fromUtf8(kCaption)) {
+  static const bool readers_told = [] {
+    QAccessible::installFactory(guide_reader);
+    return true;
+  }();
+  (void)readers_told;
+  browser_ = new GuideBrowser(this);
   // A text to read: its window may be made larger.
   set_resizable(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  browser_->setObjectName("guide");
   browser_->setOpenLinks(false);
   connect(browser_, &QTextBrowser::anchorClicked, this, &Form_guide::follow);
   layout->addWidget(browser_);
+  layout->addWidget(make_find_bar());
   const QString guide = find_guide(places);
   if (guide.isEmpty()) {
     browser_->setPlainText(QStringLiteral("找不到使用说明。程序依次找过：\n") + places.join('\n') +
@@ -122,12 +142,64 @@ void Form_guide::fit_pictures() {
                   const QUrl file = browser_->source().resolved(QUrl(image.name()));
                   const QSize size = QImageReader(file.toLocalFile()).size();
                   if (!size.isValid()) return std::nullopt;
-                  const int width = std::min(size.width(), kPictureWidth);
+                  const int width = std::min(size.width() / kPictureScale, kPictureWidth);
                   image.setWidth(width);
                   image.setHeight(double(size.height()) * width / size.width());
                   widths[image.name()] = width;
                   return image;
                 });
+}
+
+// Ctrl+F finds text in the guide: Enter the next place, Shift+Enter the one
+// before, from where the view is, round past the end; Escape puts the bar away.
+QWidget* Form_guide::make_find_bar() {
+  auto* bar = new QWidget(this);
+  bar->setObjectName("find_bar");
+  auto* line = new QHBoxLayout(bar);
+  line->setContentsMargins(6, 4, 6, 4);
+  auto* label = new QLabel(QStringLiteral("查找："), bar);
+  find_ = new QLineEdit(bar);
+  find_->setObjectName("find");
+  find_->setAccessibleName(QStringLiteral("查找"));
+  label->setBuddy(find_);
+  found_ = new QLabel(bar);
+  found_->setObjectName("found");
+  line->addWidget(label);
+  line->addWidget(find_, 1);
+  line->addWidget(found_);
+  bar->hide();
+  auto* open = new QShortcut(QKeySequence::Find, this);
+  connect(open, &QShortcut::activated, this, [this, bar] {
+    bar->show();
+    find_->setFocus();
+    find_->selectAll();
+  });
+  connect(find_, &QLineEdit::returnPressed, this, [this] {
+    find(QGuiApplication::keyboardModifiers() & Qt::ShiftModifier ? QTextDocument::FindBackward
+                                                                  : QTextDocument::FindFlags());
+  });
+  auto* away = new QShortcut(QKeySequence(Qt::Key_Escape), find_);
+  away->setContext(Qt::WidgetShortcut);
+  connect(away, &QShortcut::activated, this, [this, bar] {
+    bar->hide();
+    browser_->setFocus();
+  });
+  return bar;
+}
+
+bool Form_guide::find(QTextDocument::FindFlags flags) {
+  const QString wanted = find_->text();
+  if (wanted.isEmpty()) return false;
+  bool found = browser_->find(wanted, flags);
+  if (!found) {
+    // Round past the end (or the start) once.
+    QTextCursor from(browser_->document());
+    if (flags & QTextDocument::FindBackward) from.movePosition(QTextCursor::End);
+    browser_->setTextCursor(from);
+    found = browser_->find(wanted, flags);
+  }
+  found_->setText(found ? QString() : QStringLiteral("找不到“%1”").arg(wanted));
+  return found;
 }
 
 QSize Form_guide::sizeHint() const {

@@ -4,10 +4,13 @@
 // calculator's F1 at that window's section.
 
 #include <QStringList>
+#include <QTextDocument>
 #include <string_view>
 
 #include "ui/window.hpp"
 
+class QLabel;
+class QLineEdit;
 class QTextBlock;
 class QTextBrowser;
 class QUrl;
@@ -43,6 +46,8 @@ class Form_guide : public Window {
   void show_section(std::string_view name);
 
   QTextBrowser& browser() const { return *browser_; }
+  // Finds the text of the find bar from the view's cursor on, as Enter does.
+  bool find(QTextDocument::FindFlags flags = {});
   QSize sizeHint() const override;
 
  private:
@@ -50,8 +55,11 @@ class Form_guide : public Window {
   void follow(const QUrl& link);
   void scroll_to(const QTextBlock& heading);
   void fit_pictures();
+  QWidget* make_find_bar();
 
-  QTextBrowser* browser_;
+  QTextBrowser* browser_ = nullptr;
+  QLineEdit* find_ = nullptr;
+  QLabel* found_ = nullptr;
 };
 
 }  // namespace zh

@@ -5,6 +5,7 @@
 
 #include "core/maker.hpp"
 #include "core/product.hpp"
+#include "ui/keys.hpp"
 #include "ui/look.hpp"
 
 namespace zh {
@@ -53,6 +54,7 @@ Form_help::Form_help() : Window(kHelpName, QString::fromUtf8(kCaption)) {
   layout->addWidget(line(QString::fromUtf8(maker::kWebAddress), "web_address", this));
   layout->addWidget(
       line(QString::fromUtf8(kEmailIndent) + QString::fromUtf8(maker::kEmail), "email", this));
+  close_with_escape(*this);
 }
 
 }  // namespace zh

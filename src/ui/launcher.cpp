@@ -13,8 +13,10 @@
 #include "core/maker.hpp"
 #include "core/product.hpp"
 #include "ui/click_label.hpp"
+#include "ui/form_widgets.hpp"
 #include "ui/guide_window.hpp"
 #include "ui/help_window.hpp"
+#include "ui/keys.hpp"
 #include "ui/look.hpp"
 #include "ui/pass_window.hpp"
 #include "ui/window_manager.hpp"
@@ -42,6 +44,7 @@ struct LaunchFrame {
 struct MenuEntry {
   const char* name;
   const char* caption;
+  char key;  // the letter that chooses it (Alt+F for 文件, then H for 帮助)
   const char* opens = nullptr;
   bool ends = false;               // ends the program (asking about unsaved cases first)
   std::vector<MenuEntry> entries;  // a submenu
@@ -101,22 +104,28 @@ const std::vector<MenuEntry>& menus() {
   static const std::vector<MenuEntry> all = {
       {.name = "file",
        .caption = "文件",
-       .entries = {{.name = "help", .caption = "帮助", .opens = kHelpName},
-                   {.name = "exit", .caption = "退出", .ends = true}}},
+       .key = 'F',
+       .entries = {{.name = "help", .caption = "帮助", .key = 'H', .opens = kHelpName},
+                   {.name = "exit", .caption = "退出", .key = 'X', .ends = true}}},
       {.name = "type",
        .caption = "程序",
-       .entries = {{.name = "lt", .caption = "板式楼梯计算", .opens = "form_lt"},
-                   {.name = "ys",
-                    .caption = "正常使用状态变形验算",
-                    .entries = {{.name = "nd", .caption = "挠度验算", .opens = "Form_nd"},
-                                {.name = "lf", .caption = "裂缝验算", .opens = "Form_lf"}}},
-                   {.name = "hxgj",
-                    .caption = "附加横向钢筋",
-                    .entries = {{.name = "fjgj", .caption = "集中力附加钢筋", .opens = "Form_fjgj"},
-                                {.name = "zlgj", .caption = "折梁附加箍筋", .opens = "Form_zlgj"}}},
-                   {.name = "zjpl", .caption = "纵向钢筋排列", .opens = "Form_zjpl"},
-                   {.name = "kkl", .caption = "梁开圆孔", .opens = "Form_kkl"},
-                   {.name = "guide", .caption = "使用说明", .opens = kGuideName}}},
+       .key = 'P',
+       .entries =
+           {{.name = "lt", .caption = "板式楼梯计算", .key = 'L', .opens = "form_lt"},
+            {.name = "ys",
+             .caption = "正常使用状态变形验算",
+             .key = 'Y',
+             .entries = {{.name = "nd", .caption = "挠度验算", .key = 'N', .opens = "Form_nd"},
+                         {.name = "lf", .caption = "裂缝验算", .key = 'F', .opens = "Form_lf"}}},
+            {.name = "hxgj",
+             .caption = "附加横向钢筋",
+             .key = 'H',
+             .entries =
+                 {{.name = "fjgj", .caption = "集中力附加钢筋", .key = 'J', .opens = "Form_fjgj"},
+                  {.name = "zlgj", .caption = "折梁附加箍筋", .key = 'Z', .opens = "Form_zlgj"}}},
+            {.name = "zjpl", .caption = "纵向钢筋排列", .key = 'Z', .opens = "Form_zjpl"},
+            {.name = "kkl", .caption = "梁开圆孔", .key = 'K', .opens = "Form_kkl"},
+            {.name = "guide", .caption = "使用说明", .key = 'S', .opens = kGuideName}}},
   };
   return all;
 }
@@ -129,13 +138,13 @@ void add_entries(QMenu& menu, const std::vector<MenuEntry>& entries, WindowManag
                  QWidget* launcher) {
   for (const MenuEntry& e : entries) {
     if (!e.entries.empty()) {
-      QMenu* sub = menu.addMenu(QString::fromUtf8(e.caption));
+      QMenu* sub = menu.addMenu(with_key(e.caption, e.key));
       sub->setObjectName(e.name);
       sub->menuAction()->setObjectName(e.name);
       add_entries(*sub, e.entries, windows, launcher);
       continue;
     }
-    QAction* action = menu.addAction(QString::fromUtf8(e.caption));
+    QAction* action = menu.addAction(with_key(e.caption, e.key));
     action->setObjectName(e.name);
     if (e.ends) {
       QObject::connect(action, &QAction::triggered, &menu,
@@ -168,7 +177,7 @@ void Form1::add_frames(QGridLayout& grid) {
     box->setObjectName(f.name);
     auto* line = new QHBoxLayout(box);
     for (const LaunchButton& b : f.buttons) {
-      auto* button = new QPushButton(QString::fromUtf8(b.caption), box);
+      auto* button = new PushButton(QString::fromUtf8(b.caption), box);
       button->setObjectName(b.name);
       button->setEnabled(b.opens != nullptr);
       if (b.opens) {
@@ -202,10 +211,12 @@ QWidget* Form1::make_foot() {
   link->setTextFormat(Qt::PlainText);
   style_as_link(*link);
   link->setCursor(Qt::PointingHandCursor);
+  // A stop of the Tab key, opened with Enter or Space as a button is.
+  link->take_keys();
   // Whether a browser opened is not looked at: without one, nothing happens.
   connect(link, &ClickLabel::clicked, this,
           [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(maker::kWebAddress))); });
-  auto* end = new QPushButton(QString::fromUtf8(kFootCaption), foot);
+  auto* end = new PushButton(QString::fromUtf8(kFootCaption), foot);
   end->setObjectName(kFootName);
   connect(end, &QPushButton::clicked, this, &Form1::leave);
   line->addWidget(link);
@@ -217,11 +228,12 @@ QWidget* Form1::make_foot() {
 QMenuBar* Form1::make_menu_bar() {
   auto* bar = new QMenuBar(this);
   for (const MenuEntry& m : menus()) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
+    QMenu* menu = bar->addMenu(with_key(m.caption, m.key));
     menu->setObjectName(m.name);
     menu->menuAction()->setObjectName(m.name);
     add_entries(*menu, m.entries, windows_, this);
   }
+  open_menus_with_f10(*bar);
   return bar;
 }
 

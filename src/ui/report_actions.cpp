@@ -37,6 +37,7 @@ bool ask_and_save_report(QWidget* parent, const std::string& text) {
   if (!dialog_hooks().file(dialog)) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
+  remember_folder(chosen.front());
   const SaveResult saved = save_report(QFile::encodeName(chosen.front()).toStdString(), text);
   if (!saved.ok) tell(parent, kSaveFailedTitle, QString::fromStdString(saved.error));
   return saved.ok;

@@ -9,6 +9,7 @@ constexpr const char* kLive = "calculation/live";
 constexpr const char* kProject = "sheet/project";
 constexpr const char* kDesigner = "sheet/designer";
 constexpr const char* kChecker = "sheet/checker";
+constexpr const char* kFolder = "files/folder";
 
 QSettings file() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("zhuheng"),
@@ -30,6 +31,14 @@ void Settings::set_live_calculation(bool on) {
   if (on == live_calculation()) return;
   file().setValue(kLive, on);
   emit live_calculation_changed(on);
+}
+
+QString Settings::files_folder() const {
+  return file().value(kFolder).toString();
+}
+
+void Settings::set_files_folder(const QString& folder) {
+  file().setValue(kFolder, folder);
 }
 
 namespace {

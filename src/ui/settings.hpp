@@ -4,7 +4,8 @@
 // calculators recalculate as inputs are typed, and the title blocks a person
 // gave calculation sheets: for each project who designs, checks, reviews and
 // approves it, with their dates, and which project came last (the member
-// changes from sheet to sheet and is not kept).
+// changes from sheet to sheet and is not kept), and the folder of the last case
+// or report.
 
 #include <QObject>
 #include <optional>
@@ -23,6 +24,10 @@ class Settings : public QObject {
   // 选项 → 输入时自动计算; off until a person turns it on.
   bool live_calculation() const;
   void set_live_calculation(bool on);
+
+  // Where file dialogs open: the folder of the last case or report chosen.
+  QString files_folder() const;
+  void set_files_folder(const QString& folder);
 
   // The title block of the project a sheet was last given.
   Project sheet_project() const;

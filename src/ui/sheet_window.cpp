@@ -20,6 +20,7 @@
 
 #include "ui/dialogs.hpp"
 #include "ui/form_window.hpp"
+#include "ui/keys.hpp"
 #include "ui/settings.hpp"
 #include "ui/sheet_export.hpp"
 #include "ui/sheet_view.hpp"
@@ -55,6 +56,7 @@ SheetWindow::SheetWindow(FormWindow& source)
   connect(&source, &FormWindow::acted, this, &SheetWindow::refresh);
   auto* print = new QShortcut(QKeySequence::Print, this);
   connect(print, &QShortcut::activated, this, &SheetWindow::ask_and_print);
+  close_with_escape(*this);
   refresh();
 }
 

@@ -111,11 +111,17 @@ void Window::fit_to_contents() {
   const QRect room = screen->availableGeometry();
   const QSize frame = isVisible() ? frameGeometry().size() - size() : frame_allowance(*this);
   natural_ = natural_.expandedTo(need);
-  take_size(within(need, room.size() - frame).expandedTo(size()));
-  // Grown past the screen's foot, it moves up as far as it must.
+  take_size(within(need, room.size() - frame).expandedTo(least_size()));
+  // Grown past the screen's foot or its right edge, it moves up or left as
+  // far as it must, so its close box stays in reach.
   const QRect outer = isVisible() ? frameGeometry() : QRect(pos(), size() + frame);
-  if (outer.bottom() > room.bottom())
-    move(x(), std::max(room.top(), y() - (outer.bottom() - room.bottom())));
+  const int left = outer.right() > room.right()
+                       ? std::max(room.left(), outer.left() - (outer.right() - room.right()))
+                       : outer.left();
+  const int top = outer.bottom() > room.bottom()
+                      ? std::max(room.top(), outer.top() - (outer.bottom() - room.bottom()))
+                      : outer.top();
+  if (left != outer.left() || top != outer.top()) move(left, top);
 }
 
 // Once shown the real frame is known: a window that still stands past the

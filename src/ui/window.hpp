@@ -24,8 +24,9 @@ class Window : public QWidget {
   void close_quietly();
 
   // Grows the window to what its layout now asks for (rows shown, a status
-  // line of more lines), within the screen; it never shrinks, so nothing a
-  // person looks at moves. Before the first showing it does nothing.
+  // line of more lines), within the screen; it shrinks only as far as
+  // least_size() lets it, so nothing a person looks at moves. Before the
+  // first showing it does nothing.
   void fit_to_contents();
 
   // Whether windows may change size at all: the guide's text window may.
@@ -44,6 +45,10 @@ class Window : public QWidget {
   virtual int least_height() const { return minimumSizeHint().height(); }
   // The size the window now wants to show everything (at least its size).
   virtual QSize wanted_size() const;
+  // The least size it may take as it follows what it shows: its size, so
+  // nothing a person looks at moves; less where only room below everything
+  // else is given back (a status line of fewer lines).
+  virtual QSize least_size() const { return size(); }
   // Before its first showing: a window may lay itself out anew for a screen
   // whose room (less the window manager's frame) it does not fit.
   virtual void arrange_for(const QSize& /*room*/) {}

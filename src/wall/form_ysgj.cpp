@@ -7,6 +7,7 @@
 #include "codes/program.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
+#include "wall/review.hpp"
 
 namespace zh {
 namespace {
@@ -218,6 +219,8 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   show_bars(nbar.v(), shown("Text18", nbar) + "D" + shown("Text18", in.dl));
   write("Text19", sh.let("ρ_l", 100 * nbar * 0.785 * square(in.dl) / (in.bw * z.l1),
                          {.unit = "%", .note = "第一段纵向钢筋配筋率", .source = &kArithmetic}));
+  review_first_segment(sh, z.l1, z.lc);
+  review_least_bars(sh, in.grade, nbar, in.dl);
 }
 
 bool Form_ysgj::tee(const WallInputs& in, const WallZone& z, const Stirrups& s) {
@@ -337,6 +340,7 @@ void Form_ysgj::show_flanged_bars(const WallInputs& in, const Q& area) {
   const Q rho_l = least_bars_ratio(in);
   const Q nbar = bar_count(rho_l * Acol, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar));
+  review_least_bars(sh, in.grade, nbar, in.dl);
   write(
       "Text19",
       sh.let("ρ_l", whole(10000 * nbar * 0.785 * square(in.dl) / Acol) / 100,
@@ -397,7 +401,8 @@ Q Form_ysgj::percent(const char* symbol, const Q& value, const char* field) {
 void Form_ysgj::ratio_check(const Q& provided, const Q& required, const char* segment) {
   if (!sheet().recording()) return;
   const std::string note = std::string(segment) + "实配体积配箍率不小于规范计算值";
-  sheet().check(provided >= required, {.note = note, .source = &gb50010_2002::kVolumetricRatio});
+  sheet().check(provided >= required,
+                {.note = note, .source = &gb50010_2002::kVolumetricRatio, .review = true});
 }
 
 // The first segment's least longitudinal ratio of the seismic grade.

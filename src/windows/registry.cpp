@@ -1,5 +1,7 @@
 #include "windows/registry.hpp"
 
+#include <typeinfo>
+
 #include "beam/form_fjgj.hpp"
 #include "beam/form_gjpl.hpp"
 #include "beam/form_kkl.hpp"
@@ -23,14 +25,19 @@ namespace {
 // a copy of the window as declared.
 template <typename F>
 WindowEntry entry() {
-  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); }};
+  return {F::kName, [] { return std::unique_ptr<Form>(std::make_unique<F>(prepared<F>())); },
+          [](Form& window) {
+            if (typeid(window) != typeid(F)) throw std::logic_error("不是窗口 " + window.name());
+            static_cast<F&>(window) = prepared<F>();
+          }};
 }
 
 }  // namespace
 
 const std::vector<WindowEntry>& windows() {
   // clang-format off
-  static const std::vector<WindowEntry> all = {
+  // Kept to the end of the program, and not taken apart at exit.
+  static const auto* const all = new std::vector<WindowEntry>{
       entry<Form_zjpl>(),
       entry<Form_gjpl>(),
       entry<Form_yj>(),
@@ -47,7 +54,7 @@ const std::vector<WindowEntry>& windows() {
       entry<Form_lf>(),
   };
   // clang-format on
-  return all;
+  return *all;
 }
 
 const WindowEntry* find_window(std::string_view name) {

@@ -16,6 +16,9 @@ namespace zh {
 struct WindowEntry {
   std::string name;  // the form's name, as its class declares it
   std::function<std::unique_ptr<Form>()> make;
+  // Makes a window that make() gave a fresh opening again, in place: what a
+  // run of many openings (a batch, one a row) does instead of making each.
+  std::function<void(Form&)> reopen;
   // The window's caption, from its declaration (a window is made to read it).
   std::string caption() const { return make()->caption(); }
 };

@@ -305,7 +305,7 @@ TEST(InputProbe, ReadsTellWhatTheyTookAndWhatIsUnusual) {
   EXPECT_EQ(notes.front().text, "“宽”中的“250abc”按 250 计算，忽略了“abc”。");
   EXPECT_NE(after("Form_jg", {"txt_nd=3根", "Command1!"})
                 ->text_of("RichTextBox1")
-                .find("“条数”中的“3根”按 3 计算，忽略了“根”。"),
+                .find("“梁底钢筋条数”中的“3根”按 3 计算，忽略了“根”。"),
             std::string::npos);
   // A plain number says nothing.
   const std::unique_ptr<Form> plain = after("Form_kkl", {"txt_b=250", "cmd_js!"});

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "core/case_file.hpp"
+#include "core/step.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -46,6 +48,47 @@ TEST_P(EveryWindow, SeededStepsLeaveNoFault) {
   }
   std::printf("%s: %zu steps, %zu stopped on their input, window opened again %zu times\n",
               name.c_str(), m.steps(), m.stopped(), m.reopened());
+}
+
+// What a window shows, control by control, with its messages and its stop.
+std::string shown(const Form& f) {
+  std::string out;
+  for (const Control& c : f.controls())
+    out += c.name + "=" + c.text + "#" + std::to_string(c.index) + (c.checked ? "x" : "") +
+           (c.enabled ? "" : "-") + (c.visible ? "" : "~") + "\n";
+  for (const Message& m : f.messages()) out += "message " + m.text + "\n";
+  if (f.last_stop()) out += "stop " + f.last_stop()->control + " " + f.last_stop()->sentence;
+  return out;
+}
+
+// A batch row's window: reopened in place rather than made, keeping no
+// journal and no text nobody read. It shows at every moment
+// what a window made afresh shows after the same steps, checked every few
+// steps so that texts left unread stay so across actions.
+TEST_P(EveryWindow, AWindowKeptForNobodyShowsTheSame) {
+  const std::string& name = GetParam();
+  const WindowEntry* window = find_window(name);
+  monkey::SeededChoices choices(monkey::seed_for(name) + 1);
+  monkey::Monkey m(*window, choices);
+  std::unique_ptr<Form> kept = window->make();
+  const auto reopen = [&] {
+    window->reopen(*kept);
+    kept->keep({.journal = false, .texts = false});
+    kept->open(monkey::kMonkeyToday);
+  };
+  reopen();
+  std::size_t reopened = 0;
+  for (std::size_t i = 0; i < 3000; ++i) {
+    ASSERT_EQ(m.step(), std::nullopt);
+    if (m.reopened() != reopened) {
+      reopened = m.reopened();
+      reopen();
+    }
+    apply_step(*kept, parse_step(m.last_step()));
+    if (i % 5 == 4) {
+      ASSERT_EQ(shown(*kept), shown(m.form())) << "after step " << i + 1;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, EveryWindow, ::testing::ValuesIn(window_names()));

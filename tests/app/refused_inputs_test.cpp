@@ -80,7 +80,7 @@ TEST(RefusedInputs, StairAndServiceability) {
        "txt_vv=1.5",
        "txt_vv",
        "“活载准永久系数”应不小于 0 且不大于 1，现为 1.5。"},
-      {"Form_lf", {}, "txt_nl=0", "txt_nl", "“条数”应不小于 1 根，现为 0。"},
+      {"Form_lf", {}, "txt_nl=0", "txt_nl", "“受拉钢筋条数”应不小于 1 根，现为 0。"},
   };
   for (const Refused& c : cases) expect_refused(c);
 }
@@ -153,10 +153,10 @@ TEST(RefusedInputs, CountsAreWholeNumbers) {
       {"Form_lpgl", {}, "cmb_ngj=2.5", "cmb_ngj", "“箍筋肢数”应为整数，现为 2.5。"},
       {"Form_zlgj", {}, "txt_nl=2.5", "txt_nl", "“受拉纵筋条数”应为整数，现为 2.5。"},
       {"Form_zlgj", {}, "txt_nly=0.5", "txt_nly", "“受拉纵筋伸入受压区条数”应为整数，现为 0.5。"},
-      {"Form_nd", {}, "txt_nl=2.5", "txt_nl", "“条数”应为整数，现为 2.5。"},
-      {"Form_lf", {}, "txt_nl=3.5abc", "txt_nl", "“条数”应为整数，现为 3.5abc。"},
-      {"Form_jg", {}, "txt_nd=2.5", "txt_nd", "“条数”应为整数，现为 2.5。"},
-      {"Form_jg", {}, "cmb_ngj=1.5", "cmb_ngj", "“肢数”应为整数，现为 1.5。"},
+      {"Form_nd", {}, "txt_nl=2.5", "txt_nl", "“受拉钢筋条数”应为整数，现为 2.5。"},
+      {"Form_lf", {}, "txt_nl=3.5abc", "txt_nl", "“受拉钢筋条数”应为整数，现为 3.5abc。"},
+      {"Form_jg", {}, "txt_nd=2.5", "txt_nd", "“梁底钢筋条数”应为整数，现为 2.5。"},
+      {"Form_jg", {}, "cmb_ngj=1.5", "cmb_ngj", "“梁端箍筋肢数”应为整数，现为 1.5。"},
       // Below the bound is said first.
       {"Form_lpgl", {}, "cmb_ngj=1.5", "cmb_ngj", "“箍筋肢数”应不小于 2 肢，现为 1.5。"},
   };

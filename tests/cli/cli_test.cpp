@@ -256,6 +256,44 @@ TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   EXPECT_NE(damaged.err.find("JSON 格式有误"), std::string::npos) << damaged.err;
 }
 
+// A press that stops leaves what it wrote current and marks, control by
+// control, the results an earlier press left.
+TEST(Cli, ResultsLeftFromAnEarlierPressSaySo) {
+  const CliRun r = cli({"Form_fjgj", "Command1!", "cmb_sd=IV级", "Command1!"});
+  EXPECT_EQ(r.status, 1);
+  const auto control = [&](const std::string& name) {
+    const std::size_t at = r.out.find("\"" + name + "\": {");
+    return r.out.substr(at, r.out.find('}', at) - at);
+  };
+  EXPECT_NE(control("txt_dj").find("\"current\": false"), std::string::npos) << r.out;
+  EXPECT_EQ(control("Txt_gj").find("\"current\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"current\": false,\n  \"closed\""), std::string::npos) << r.out;
+}
+
+// A case keeps the presses a person made with a bad input on the way; they
+// are no errors of its replay, which ends where the person was. A later step
+// that stops still is one; a case whose last press stopped says so.
+TEST(Cli, ACaseReplaysWithoutTheRefusalsOnTheWay) {
+  const TempDir dir;
+  const std::string c =
+      dir.file("beam.zhc", R"({"format": 1, "window": "Form_zjpl", "steps": )"
+                           R"(["Text2=x", "Command1!", "Text2=250", "Command1!"]})");
+  const CliRun r = cli({"--case", c});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\"errors\": []"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"stopped\""), std::string::npos) << r.out;
+  EXPECT_EQ(cli({"--case", c, "--get", "Text3"}).out, "4\n");
+  const CliRun later = cli({"--case", c, "Text5=x", "Command1!"});
+  EXPECT_EQ(later.status, 1);
+  EXPECT_NE(later.out.find("\"step\": 6"), std::string::npos) << later.out;
+  const std::string ends = dir.file(
+      "ends.zhc", R"({"format": 1, "window": "Form_zjpl", "steps": ["Text2=x", "Command1!"]})");
+  const CliRun stopped = cli({"--case", ends});
+  EXPECT_EQ(stopped.status, 0);
+  EXPECT_NE(stopped.out.find("\"stopped\": {"), std::string::npos) << stopped.out;
+  EXPECT_NE(stopped.out.find("\"current\": false"), std::string::npos) << stopped.out;
+}
+
 // A table as spreadsheets write it: quoted cells (a thousands comma, a line
 // break), an empty cell that leaves the default, a NAME# column, a bad row
 // that is told in its own row while the batch goes on.

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
 #include <locale>
+#include <random>
+#include <string>
 
 namespace zh {
 namespace {
@@ -169,6 +174,41 @@ TEST(Text, FifteenDigitsForDoubles) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(text(c.value), c.text);
     EXPECT_EQ(text(*strict(c.text)), c.text);
+  }
+}
+
+// However the digits are found (a few decimals, the shortest digits, a
+// digit generator), they are the double's exact value rounded to 15
+// significant digits: checked against that rounding for values spread over
+// the range, quotients of whole numbers, and values a hair from a midpoint
+// between two 15-digit numbers, where rounding the shortest digits again
+// would go the wrong way.
+TEST(Text, FifteenDigitsAreTheExactValueRounded) {
+  std::mt19937_64 random(15);
+  const auto rounded = [](double x) {
+    char buf[64];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    return back;
+  };
+  const auto check = [&](double x) {
+    const std::string t = text(x);
+    ASSERT_EQ(strict(t), rounded(x)) << "x = " << std::setprecision(17) << x << ", text " << t;
+  };
+  std::uniform_real_distribution<double> exponent(-290, 290);
+  std::uniform_int_distribution<std::uint64_t> whole(1, 100000);
+  for (int i = 0; i < 100000; ++i) {
+    check(std::pow(10.0, exponent(random)));
+    check(static_cast<double>(whole(random)) / static_cast<double>(whole(random)));
+    // 15 digits, a 5 and one more: within a few ulps of the midpoint.
+    const std::string midpoint = std::to_string(random() % 900000000000000 + 100000000000000) +
+                                 "5" + std::to_string(random() % 10) + "e-8";
+    double near = 0;
+    std::from_chars(midpoint.data(), midpoint.data() + midpoint.size(), near);
+    for (double x = std::nextafter(near, 0), k = 0; k < 3; ++k, x = std::nextafter(x, INFINITY))
+      check(x);
   }
 }
 

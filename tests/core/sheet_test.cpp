@@ -99,11 +99,52 @@ TEST(SheetTerms, ARecalculationReplacesLinesAndChecksOfTheSameName) {
   EXPECT_EQ(s.lines()[0].symbol, "h");
   EXPECT_EQ(s.lines()[0].result, 100);
   EXPECT_EQ(s.lines()[0].note, "输入的厚度");
+  // Checked again with its limit moved, it is still the one check.
+  s.check(f <= s.let("f_lim", Q(8), {.unit = "mm"}), {.note = "挠度"});
   ASSERT_EQ(s.checks().size(), 2u);
   EXPECT_EQ(s.checks()[0].what, "f ≤ f_lim");
   EXPECT_EQ(s.checks()[0].value, 9.62);
-  EXPECT_TRUE(s.checks()[0].ok);
+  EXPECT_EQ(s.checks()[0].limit, 8);
+  EXPECT_FALSE(s.checks()[0].ok);
   EXPECT_EQ(s.checks()[1].what, "w ≤ .3");
+}
+
+// The code's checks a window's rules leave out (校核) say so in every form; one
+// on a number past the range is no check a checker can read and stays out,
+// where a check of the window's own stays, as it decides something.
+TEST(SheetTerms, TheCodesChecksTheWindowLeavesOutSaySo) {
+  Sheet s;
+  s.record(true);
+  const Q rho = s.let("ρ_sv", Q(0.1308), {.unit = "%"});
+  EXPECT_FALSE(s.check(rho >= 0.1572, {.note = "配箍率", .review = true}));
+  const Q huge = s.input("x", 1e308, "1e308") * 10;
+  EXPECT_TRUE(s.check(huge >= 0, {.review = true}));
+  EXPECT_TRUE(s.check(huge > 1, {}));
+  s.review_note("梁端加密区箍筋间距需要梁高，本窗口未输入，未校核");
+  s.note("按构造配筋");
+  ASSERT_EQ(s.checks().size(), 2u);
+  EXPECT_TRUE(s.checks()[0].review);
+  EXPECT_FALSE(s.checks()[1].review);
+  ASSERT_EQ(s.notes().size(), 2u);
+  EXPECT_TRUE(s.notes()[0].review);
+  EXPECT_FALSE(s.notes()[1].review);
+
+  SheetDocument d;
+  d.window = "Form_lpgl";
+  d.calculated = true;
+  d.checks = s.checks();
+  d.notes = s.notes();
+  const std::string text = sheet_text(d);
+  EXPECT_NE(text.find("  校核　ρsv ≥ .1572：.1308 ≥ .1572，不满足（配箍率）"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  校核：梁端加密区箍筋间距需要梁高"), std::string::npos);
+  EXPECT_NE(text.find("  按构造配筋"), std::string::npos);
+  EXPECT_EQ(text.find("校核：按构造配筋"), std::string::npos);
+  const auto j = nlohmann::json::parse(sheet_json(d));
+  EXPECT_EQ(j["checks"][0]["review"], true);
+  EXPECT_EQ(j["checks"][1]["review"], false);
+  EXPECT_EQ(j["notes"][0]["review"], true);
+  EXPECT_EQ(j["notes"][1]["review"], false);
 }
 
 // A check and a branch are the comparison that decides them: its text and

@@ -42,7 +42,8 @@ expect() {
   done < "$work/$name.pages"
 }
 
-print zjpl Form_zjpl Command1!
+# One bar a layer: two counts and the picture, no spacing to check.
+print zjpl Form_zjpl Text2=70 Command1!
 expect zjpl 1
 print stair form_lt command1!
 expect stair +

@@ -163,16 +163,16 @@ TEST(Form_lf, StopSentencesNameTheInput) {
     const char* sentence;
   } cases[] = {
       {"txt_b=0", "“宽”应大于 0 mm，现为 0。"},
-      {"txt_dl=-20", "“直径”应大于 0 mm，现为 -20。"},
+      {"txt_dl=-20", "“受拉钢筋直径”应大于 0 mm，现为 -20。"},
       {"txt_hfl=-100", "“受拉区翼缘厚”应不小于 0 mm，现为 -100。"},
       // It gave a crack width of -3.489 mm.
       {"txt_h=20",
        "截面高 h = 20 mm 不大于受拉钢筋合力点到受拉边的距离 37.5 mm，有效高度 h0 不为正，"
-       "请加大“高”或减小“直径”。"},
+       "请加大“高”或减小“受拉钢筋直径”。"},
       // A cover no section can hold, which the deflection window refuses as well.
       {"cmb_bhc=600",
        "砼保护层厚度 c = 600 mm 加钢筋直径 d = 25 mm 不小于截面高 h = 500 mm，钢筋不在截面内，"
-       "请减小“砼保护层厚度”或“直径”，或加大“高”。"},
+       "请减小“砼保护层厚度”或“受拉钢筋直径”，或加大“高”。"},
       {"txt_hfl=600",
        "受拉区翼缘厚 hf = 600 mm 大于截面高 h = 500 mm，请减小“受拉区翼缘厚”或加大“高”。"},
   };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "core/sheet_forms.hpp"
@@ -35,12 +36,15 @@ std::string gbj10(const std::string& subject) {
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
+      // 150 kN·m on three bars of 20 stresses them to 501 N/mm² against f_y
+      // = 310 (grade II of GBJ 10-89), and bends the beam 3600/146 against 3600/200.
       {"nd moment mode, psi within its bounds",
        test::maker<Form_nd>(),
        {"Command1!"},
        {.symbols = {"A_s", "h_0", "α_E", "ρ", "A_te", "σ_ss", "ρ_te", "ψ", "γ_f'", "B_s", "θ", "B",
                     "f", "l_0/f", "f_lim"},
         .conditions = {".4 ≤ ψ_计 ≤ 1", "构件对挠度要求为“正常”，梁支座为“简支”，l_0 < 7000"},
+        .reviews = {{"σ_ss ≤ f_y", false}, {"f ≤ f_lim", false}},
         .sources = {{"A_s", "算术"},
                     {"f_tk", gbj10("混凝土抗拉强度标准值 f_tk")},
                     {"E_c", gbj10("混凝土弹性模量 E_c")},
@@ -56,13 +60,15 @@ const std::vector<Case>& cases() {
                     {"B", gbj10("考虑荷载长期效应组合影响的刚度 B")},
                     {"f", gbj10("受弯构件挠度 f = S M_s l_0²/B")},
                     {"l_0/f", "算术"},
-                    {"f ≤ f_lim", gbj10("受弯构件挠度限值")}},
+                    {"f ≤ f_lim", gbj10("受弯构件挠度限值")},
+                    {"σ_ss ≤ f_y", gbj10("钢筋强度设计值 f_y")}},
         .basis = kConcrete}},
       {"nd load mode, psi raised to 0.4",
        test::maker<Form_nd>(),
        {"Option1!", "Command1!"},
        {.symbols = {"M_s", "M_l", "ψ_计"},
         .conditions = {"梁支座为“简支”", "ψ_计 < .4"},
+        .reviews = {{"σ_ss ≤ f_y", true}, {"f ≤ f_lim", true}},
         .sources = {{"M_s", "GBJ 9-87 荷载短期效应组合"},
                     {"M_l", "GBJ 9-87 荷载长期效应组合（可变荷载取准永久值 ψ_q q）"}},
         .basis = kLoads + "，" + kConcrete}},
@@ -89,6 +95,13 @@ const std::vector<Case>& cases() {
        test::maker<Form_nd>(),
        {"Cmb_Hnt#0", "txt_ms=300", "Command1!"},
        {.symbols = {"ψ"}, .conditions = {"ψ_计 > 1"}}},
+      // Grade I bars: f_y = 210.
+      {"nd grade I bars",
+       test::maker<Form_nd>(),
+       {"cmb_sl#0", "txt_ms=50", "txt_ml=30", "Command1!"},
+       {.values = {{"f_y", 210}},
+        .reviews = {{"σ_ss ≤ f_y", true}},
+        .sources = {{"σ_ss ≤ f_y", gbj10("钢筋强度设计值 f_y")}}}},
       {"nd single-precision cover and a long span",
        test::maker<Form_nd>(),
        {"cmb_bhc=37.9", "Cmb_Hnt#0", "txt_ms=139", "txt_ml=113", "txt_l=7169", "Command1!"},
@@ -101,6 +114,7 @@ const std::vector<Case>& cases() {
        {"Command1!"},
        {.symbols = {"A_s", "α_cr", "ν", "a", "h_0", "σ_ss", "ρ_te", "ψ", "w_max"},
         .conditions = {"钢筋排列为“单排”"},
+        .reviews = {{"σ_ss ≤ f_y", true}},
         .sources = {{"α_cr", gbj10("裂缝宽度：构件受力特征系数 α_cr")},
                     {"f_tk", gbj10("混凝土抗拉强度标准值 f_tk")},
                     {"ν", gbj10("裂缝宽度：钢筋表面特征系数 ν")},
@@ -118,10 +132,11 @@ const std::vector<Case>& cases() {
        test::maker<Form_lf>(),
        {"txt_ms=20", "Command1!"},
        {.symbols = {"ψ_计", "ψ"}}},
+      // 300 kN·m stresses three bars of 25 to 507 N/mm².
       {"lf psi capped at 1",
        test::maker<Form_lf>(),
        {"txt_ms=300", "Cmb_Hnt#0", "Command1!"},
-       {.symbols = {"ψ"}}},
+       {.symbols = {"ψ"}, .reviews = {{"σ_ss ≤ f_y", false}}}},
       {"lf tension flange, grade I bars",
        test::maker<Form_lf>(),
        {"txt_bfl=400", "txt_hfl=100", "cmb_sl#0", "Command1!"},
@@ -180,10 +195,12 @@ TEST(ServiceSheets, TheDeflectionStandsAgainstItsLimit) {
     SCOPED_TRACE(c.steps.front());
     Form_nd form;
     const SheetDocument d = sheet_after(form, c.steps);
-    ASSERT_EQ(d.checks.size(), 1u);
-    EXPECT_NEAR(d.checks[0].value, c.f, 5e-4 * c.f);
-    EXPECT_DOUBLE_EQ(d.checks[0].limit, c.limit);
-    EXPECT_EQ(d.checks[0].ok, c.ok);
+    const auto f = std::find_if(d.checks.begin(), d.checks.end(),
+                                [](const SheetCheck& k) { return k.what == "f ≤ f_lim"; });
+    ASSERT_NE(f, d.checks.end());
+    EXPECT_NEAR(f->value, c.f, 5e-4 * c.f);
+    EXPECT_DOUBLE_EQ(f->limit, c.limit);
+    EXPECT_EQ(f->ok, c.ok);
   }
 }
 
@@ -192,14 +209,18 @@ TEST(ServiceSheets, TheDeflectionStandsAgainstItsLimit) {
 TEST(ServiceSheets, TheCrackWidthStandsAgainstEachPermissibleWidth) {
   Form_lf form;
   const SheetDocument d = sheet_after(form, {"Command1!"});
-  ASSERT_EQ(d.checks.size(), 3u);
+  std::vector<SheetCheck> widths;
+  std::copy_if(d.checks.begin(), d.checks.end(), std::back_inserter(widths),
+               [](const SheetCheck& k) { return k.what == "w_max ≤ [w]"; });
+  ASSERT_EQ(widths.size(), 3u);
   const double limits[] = {0.2, 0.3, 0.4};
   for (std::size_t i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(d.checks[i].limit, limits[i]);
-    EXPECT_EQ(d.checks[i].ok, i > 0) << limits[i];
-    EXPECT_NEAR(d.checks[i].value, 0.27502, 1e-5);
+    EXPECT_DOUBLE_EQ(widths[i].limit, limits[i]);
+    EXPECT_EQ(widths[i].ok, i > 0) << limits[i];
+    EXPECT_NEAR(widths[i].value, 0.27502, 1e-5);
+    EXPECT_TRUE(widths[i].review);
   }
-  EXPECT_NE(sheet_text(d).find("wmax ≤ [w]：.275 ≤ .2，不满足（露天或室内高湿度环境的构件"),
+  EXPECT_NE(sheet_text(d).find("校核　wmax ≤ [w]：.275 ≤ .2，不满足（露天或室内高湿度环境的构件"),
             std::string::npos);
 }
 

@@ -305,6 +305,23 @@ TEST(StairWindow, DiameterChangedBeforeASpacingOverrideShowsInTheReport) {
   EXPECT_EQ(lines[36], "    计算挠度:10.13 mm 计算裂缝:0.069 mm");
 }
 
+// A press empties the spacing before it reads anything, and that change of
+// the spacing rebuilds the report of the design before it with the texts the
+// fields hold then: a press that stops at a later read leaves that report,
+// not the one before the typing.
+TEST(StairWindow, APressThatStopsLeavesTheReportItsEmptiedSpacingWrote) {
+  Window w({"text1=12", "command1!", "text1=9", "text3=12x"});
+  EXPECT_FALSE(w.step("command1!"));
+  const std::vector<std::string> lines = lines_of(w.report());
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(lines[7], "    水平步级数 n1 = 9 级");
+  // The numbers are still the last design's, the spacing is empty.
+  EXPECT_EQ(lines[8], "    垂直步级数 n2 = 13 级");
+  EXPECT_EQ(lines[35].substr(0, lines[35].find('(')), "    实际选用钢筋 : D10@");
+  EXPECT_TRUE(w.form.current("RichTextBox1"));
+  EXPECT_FALSE(w.form.current("text13"));
+}
+
 // The fields downstream of every guarded divisor: none may be written from it.
 // A guard empties them, a read that fails keeps them; the report is kept.
 const char* const kDownstream[] = {"Text15", "Text17", "Text7", "Text8"};
@@ -415,9 +432,11 @@ TEST(StairWindow, ZeroDivisorsStopTheActionAndNameTheInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // A stop leaves the report of the last calculation as it was: emptying
-    // the spacing for a new thickness shows none of the old design's bars as new.
-    Window reference(c.before);
+    // A thickness typed first empties the spacing, which rebuilds the report
+    // of the last design with the spacing empty: that much is its own doing.
+    std::vector<std::string> same = c.before;
+    if (c.failing.starts_with("text11=")) same.push_back("Text14=");
+    Window reference(same);
     Window w(c.before);
 
     EXPECT_FALSE(w.step(c.failing));

@@ -37,9 +37,19 @@ std::string loads(const std::string& what) {
 std::string gbj10(const std::string& what) {
   return "GBJ 10-89 " + what;
 }
+std::string gb10(const std::string& what) {
+  return "GB 50010-2002 " + what;
+}
+const std::string kSlabSpacing = gb10(
+    "板中受力钢筋的间距：板厚不大于 150 mm 时不宜大于 200 mm，大于 150 mm 时不宜大于 "
+    "1.5h，且不宜大于 "
+    "250 mm");
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
+      // The window judges nothing; the sheet finds the deflection l0/138
+      // against l0/200, and the slab within its least ratio, its balanced
+      // depth, its shear and its bar spacing.
       {"default: the dead-load combination governs, grade I bars",
        {"command1!"},
        {.symbols = {"n_2", "a_1",  "L_s",    "l_0",  "h_计", "G_s", "G_t", "G_m", "G_p",
@@ -53,8 +63,13 @@ const std::vector<Case>& cases() {
                    {"f", 14.44},
                    {"w_max", 0.148},
                    {"f_lim", 10}},
-        .conditions = {"p_1 > p_2", "d < 12", "l_0 < 7000", "s_实 = s"},
-        .checks = {{"f ≤ f_lim", false}, {"w_max ≤ w_lim", true}},
+        .conditions = {"p_1 > p_2", "d < 12", "l_0 < 7000", "s_实 = s", "h ≤ 150"},
+        .reviews = {{"f ≤ f_lim", false},
+                    {"w_max ≤ w_lim", true},
+                    {"ρ_全 ≥ ρ_min", true},
+                    {"ξ ≤ ξ_b", true},
+                    {"V ≤ V_c", true},
+                    {"s_实 ≤ s_max", true}},
         .sources =
             {{"n_2", "算术"},
              {"h_计", kProgram},
@@ -90,7 +105,12 @@ const std::vector<Case>& cases() {
               "本程序规定；GBJ 10-89 要求：裂缝宽度公式中 c "
               "为最外层纵向受拉钢筋外边缘至受拉区底边的距离"},
              {"f ≤ f_lim", gbj10("受弯构件挠度限值")},
-             {"w_max ≤ w_lim", gbj10("最大裂缝宽度允许值")}},
+             {"w_max ≤ w_lim", gbj10("最大裂缝宽度允许值")},
+             {"ρ_全 ≥ ρ_min", gb10("表 9.5.1")},
+             {"ξ ≤ ξ_b", gb10("式 7.1.4-1")},
+             {"V ≤ V_c", gb10("式 7.5.3-1")},
+             {"β_h", gb10("式 7.5.3-2")},
+             {"s_实 ≤ s_max", kSlabSpacing}},
         .basis = "GB 50009-2001《建筑结构荷载规范》，GB 50010-2002《混凝土结构设计规范》，"
                  "GBJ 10-89《混凝土结构设计规范》"}},
       {"the live-load combination governs",
@@ -99,12 +119,15 @@ const std::vector<Case>& cases() {
       {"simply supported, and C10 from the older code",
        {"cmb_kkm#0", "Cmb_Hnt#0", "command1!"},
        {.values = {{"k_M", 0.125}, {"f_c", 5}},
+        .reviews = {{"ξ ≤ ξ_b", true}},
+        .review_notes = {"无 C10 的混凝土抗拉强度"},
         .sources = {{"k_M", "算术"},
                     {"f_c", gbj10("混凝土轴心抗压强度设计值 f_c")},
                     {"f", gbj10("受弯构件挠度 f = S M_s l_0²/B")}}}},
       {"grade II bars from 12 mm",
        {"text10=12", "command1!"},
-       {.values = {{"f_y", 310}, {"E_s", 200000}, {"ν", 0.7}}, .conditions = {"d ≥ 12"}}},
+       {.values = {{"f_y", 310}, {"E_s", 200000}, {"ν", 0.7}, {"ξ_b", 0.8 / (1 + 310 / 660.0)}},
+        .conditions = {"d ≥ 12"}}},
       {"landings folded in, a span of 7 to 9 m",
        {"text1=24", "text4=500", "text5=500", "command1!"},
        {.symbols = {"f_lim"}, .values = {{"l_0", 7000}}, .conditions = {"7000 ≤ l_0 ≤ 9000"}}},
@@ -121,6 +144,19 @@ const std::vector<Case>& cases() {
        {.symbols = {"s"},
         .values = {{"s", 180}, {"s_实", 150}, {"A_s,实", 523}, {"f", 12.74}},
         .conditions = {"s_实 ≠ s"}}},
+      // Bars 250 apart in a slab 80 thick: past 200 mm.
+      {"a spacing past the largest",
+       {"command1!", "Text14=250"},
+       {.reviews = {{"s_实 ≤ s_max", false}}}},
+      // Bars 30 apart: 3.27 % of the slab, over-reinforced (ξ = .954 > .614).
+      {"a spacing so close the slab is over-reinforced",
+       {"command1!", "Text14=30"},
+       {.reviews = {{"ξ ≤ ξ_b", false}, {"ρ_全 ≥ ρ_min", true}}}},
+      // A slab 200 thick: its bars 415 apart hold .0945 % of it.
+      {"a thick slab below its least ratio and past its spacing",
+       {"command1!", "text11=200"},
+       {.conditions = {"h > 150"},
+        .reviews = {{"ρ_全 ≥ ρ_min", false}, {"s_实 ≤ s_max", false}, {"V ≤ V_c", true}}}},
       {"a thickness and then a spacing typed: ψ held at its least",
        {"command1!", "text11=100", "Text14=150"},
        {.values = {{"h", 100}, {"s_实", 150}, {"ψ", 0.4}, {"f", 5.75}, {"w_max", 0.068}}}},

@@ -32,8 +32,12 @@ std::string cecs(const std::string& what) {
   return "CECS 25:90 " + what;
 }
 
+const std::string kCrackLimit = "GBJ 10-89 最大裂缝宽度允许值";
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
+      // The plate's anchorage of 2·215·4/10 = 172 mm is far short of the
+      // 200 t_a = 800 mm CECS 25:90 asks in the tension zone.
       {"plates, U plates and the crack check",
        {"Command1!"},
        {.symbols = {"f_y",     "f_tk", "f_a",  "f_yv", "h_0",  "A_s",  "A_s'", "A_sv", "A_底,需",
@@ -41,6 +45,10 @@ const std::vector<Case>& cases() {
                     "A_a",     "A_te", "σ_ss", "ρ_te", "ψ",    "d_eq", "w_max"},
         .conditions = {"d_v < 12", "A_底,需 > A_s", "A_面,需 > A_s'", "A_sv,需 > A_sv"},
         .checks = {{"L_u ≤ h − 150", true}},
+        .reviews = {{"b_底 ≤ b", true},
+                    {"l_a ≥ l_a,min", false},
+                    {"b_u ≤ s_U", true},
+                    {"w_max ≤ [w]", true}},
         .sources = {{"f_y", "GBJ 10-89 钢筋强度设计值 f_y"},
                     {"f_c", "GBJ 10-89 混凝土轴心抗压强度设计值 f_c"},
                     {"f_cv", cecs("粘钢锚固区混凝土的强度 f_cv")},
@@ -53,9 +61,28 @@ const std::vector<Case>& cases() {
                     {"ρ_te", cecs("加固后裂缝宽度：梁底钢板按 0.9 倍面积计入受拉钢筋")},
                     {"w_max",
                      "本程序规定；GBJ 10-89 要求：裂缝宽度公式中 c 为最外层纵向受拉钢筋外边缘至受拉"
-                     "区底边的距离"}},
+                     "区底边的距离"},
+                    {"b_底 ≤ b", "算术"},
+                    {"l_a ≥ l_a,min", cecs("粘贴钢板的锚固长度：受拉区不得小于 200t_a，且不得小于 "
+                                           "600 mm")},
+                    {"l_a,min",
+                     cecs("粘贴钢板的锚固长度：受拉区不得小于 200t_a，且不得小于 600 mm")},
+                    {"w_max ≤ [w]", kCrackLimit}},
         .basis = "GBJ 10-89《混凝土结构设计规范》，CECS 25:90《混凝土结构加固技术规范》，GBJ "
                  "17-88《钢结构设计规范》"}},
+      // 30 cm² asks a plate 612 mm wide of a beam 250 mm wide.
+      {"a plate wider than the beam",
+       {"Txt_dj(1)=30", "Command1!"},
+       {.values = {{"b_底", 612}}, .reviews = {{"b_底 ≤ b", false}}}},
+      // A thin plate's anchorage has its least at 600 mm.
+      {"a thin plate",
+       {"txt_hgb=2", "Command1!"},
+       {.values = {{"l_a,min", 600}}, .reviews = {{"l_a ≥ l_a,min", false}}}},
+      // U plates 3 mm thick at 50 mm carry the stirrups' lack in strips
+      // wider than their spacing.
+      {"U plates wider than their spacing",
+       {"Txt_gj(0)=8", "txt_gba=50", "txt_du=2", "Command1!"},
+       {.reviews = {{"b_u ≤ s_U", false}}}},
       {"no plate needed",
        {"Txt_dj(1)=14", "txt_mj(0)=9", "Txt_gj(0)=0.9", "Command1!"},
        {.symbols = {"b_面", "A_a", "w_max"},
@@ -79,7 +106,10 @@ const std::vector<Case>& cases() {
        {.symbols = {"b_底"}, .sources = {{"b_底", "本程序规定"}}}},
       {"a typed width checks the crack again",
        {"Command1!", "Text9=150"},
-       {.symbols = {"W_底", "b_选", "A_a"}}},
+       {.symbols = {"W_底", "b_选", "A_a"}, .reviews = {{"b_选 ≤ b", true}}}},
+      {"a typed width wider than the beam",
+       {"Command1!", "Text9=300"},
+       {.reviews = {{"b_选 ≤ b", false}}}},
       {"U hoops",
        {"Command1!", "Check2!", "Text4=100", "Command2!"},
        {.symbols = {"N_r", "N_U", "n_U"},

@@ -228,7 +228,8 @@ void expect_honest_sheet(const Form& form) {
   }
   for (const SheetResult& r : d.results) {
     const std::optional<double> shown = strict(r.text);
-    if (!shown) continue;
+    // A result an earlier calculation left is no line of this one.
+    if (!shown || r.earlier) continue;
     bool found = false;
     for (const SheetLine& l : d.lines) found = found || shows(r.text, l.result);
     EXPECT_TRUE(found) << form.name() << ": result " << r.name << " = " << r.text
@@ -243,6 +244,21 @@ void expect_honest_sheet(const Form& form) {
   for (const SheetCheck& c : d.checks)
     EXPECT_NE(c.source.kind, Origin::Kind::None)
         << form.name() << ": check " << c.what << " says not where it comes from";
+  // Each check and note of 校核 says so in the forms a person reads, and in
+  // the JSON.
+  const auto count = [](const std::string& in, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++n;
+    return n;
+  };
+  const auto reviews = static_cast<std::size_t>(std::count_if(
+      d.checks.begin(), d.checks.end(), [](const SheetCheck& c) { return c.review; }));
+  const auto review_notes = static_cast<std::size_t>(
+      std::count_if(d.notes.begin(), d.notes.end(), [](const SheetNote& n) { return n.review; }));
+  EXPECT_EQ(count(text, "\n  校核　"), reviews) << form.name();
+  EXPECT_EQ(count(html, ">校核　"), reviews) << form.name();
+  EXPECT_EQ(count(text, "\n  校核："), review_notes) << form.name();
+  EXPECT_EQ(count(sheet_json(d), "\"review\": true"), reviews + review_notes) << form.name();
   // A sheet of a calculation that went on names the editions its lines
   // cite, each with its title (one stopped at once may have cited none).
   if (!d.lines.empty() && !d.stopped) {
@@ -313,6 +329,19 @@ void expect_lines(const SheetDocument& d, const SheetExpected& expected) {
     ASSERT_TRUE(check) << "no check " << what;
     EXPECT_EQ(check->ok, ok) << what;
   }
+  for (const auto& [what, ok] : expected.reviews) {
+    const SheetCheck* check = nullptr;
+    for (const SheetCheck& k : d.checks)
+      if (k.what == what) check = &k;
+    ASSERT_TRUE(check) << "no check " << what;
+    EXPECT_TRUE(check->review) << what << " is no 校核";
+    EXPECT_EQ(check->ok, ok) << what;
+  }
+  for (const std::string& words : expected.review_notes)
+    EXPECT_TRUE(std::any_of(
+        d.notes.begin(), d.notes.end(),
+        [&](const SheetNote& n) { return n.review && n.text.find(words) != std::string::npos; }))
+        << "no 校核 note saying " << words;
 }
 
 void expect_stopped_as(const Form& form, const SheetDocument& d, bool stopped) {

@@ -56,13 +56,17 @@ const SheetLine* sheet_line(const SheetDocument& d, std::string_view symbol);
 std::string source_of(const Origin& source);
 
 // What a case's sheet holds: lines by symbol, lines with their values,
-// conditions that chose a branch, checks with their verdicts, where lines
-// and checks (by their comparison) come from, and the 依据 line.
+// conditions that chose a branch, checks with their verdicts, the code's
+// checks the window's rules leave out (校核) with theirs, words of 校核 that
+// some note says (a check left out, what a result means), where lines and
+// checks (by their comparison) come from, and the 依据 line.
 struct SheetExpected {
   std::vector<std::string> symbols = {};
   std::map<std::string, double> values = {};
   std::vector<std::string> conditions = {};
   std::map<std::string, bool> checks = {};
+  std::map<std::string, bool> reviews = {};
+  std::vector<std::string> review_notes = {};
   std::map<std::string, std::string> sources = {};
   std::string basis = {};
 };

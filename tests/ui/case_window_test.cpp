@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -64,6 +65,22 @@ class CaseWindowTest : public QObject {
     QVERIFY(!again->modified());
   }
 
+  // A case keeps the presses refused on the way; it reopens to what the
+  // person saw last: current results and no word of the refusals before.
+  void a_case_with_refusals_on_the_way_reopens_as_it_was_left() {
+    QFile file(folder_->filePath("beam.zhc"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": 1, "window": "Form_zjpl", "steps": )"
+               R"(["Text2=x", "Command1!", "Text2=250", "Command1!"]})");
+    file.close();
+    FormWindow* w = windows_->open_case(file.fileName());
+    QVERIFY(w);
+    QVERIFY(w->status().isEmpty());
+    QVERIFY(w->form().current());
+    QCOMPARE(w->findChild<QLineEdit*>("Text3")->text(), QString("4"));
+    QVERIFY(!w->findChild<QLineEdit*>("Text2")->property("stopped").toBool());
+  }
+
   // A file that is no case is refused with a sentence and the open window
   // keeps everything.
   void a_damaged_case_changes_nothing() {
@@ -102,6 +119,8 @@ class CaseWindowTest : public QObject {
     QVERIFY(!w->close());
     QCOMPARE(dialogs_->questions.size(), std::size_t{1});
     QVERIFY(dialogs_->questions[0].text.contains("还没有保存为算例"));
+    // The same word as the question before the program ends.
+    QCOMPARE(dialogs_->questions[0].buttons, QStringList({"不保存", "保存", "取消"}));
     dialogs_->choose = QMessageBox::Discard;
     QVERIFY(w->close());
     test::settle();
@@ -137,6 +156,22 @@ class CaseWindowTest : public QObject {
       QCOMPARE(w->windowTitle(), QString("stair.zhc * — 板式楼梯-2.1b版(2003.7)"));
       QCOMPARE(windows_->window("form_lt"), w);
     }
+  }
+
+  // A file dialog opens where the last case or report was chosen, also in
+  // the next run of the program.
+  void file_dialogs_open_where_the_last_case_was() {
+    QDir(folder_->path()).mkdir("cases");
+    auto* w = stair();
+    answer_file_dialog(folder_->filePath("cases/stair.zhc"));
+    w->findChild<QAction*>("save_case_as")->trigger();
+    QString opened_in;
+    dialogs_->file = [&](QFileDialog& d) {
+      opened_in = d.directory().absolutePath();
+      return false;
+    };
+    windows_->open("Form_zjpl")->findChild<QAction*>("open_case")->trigger();
+    QCOMPARE(opened_in, QDir(folder_->filePath("cases")).absolutePath());
   }
 
   // Opening a case for another window opens that window.

@@ -164,7 +164,7 @@ void GuiTest::a_pipe_given_as_a_case_is_refused_at_once() {
 // On the offscreen platform as a person sets it (QT_QPA_PLATFORM=offscreen), a
 // window is pictured at the size it takes on a 1024×768 screen less a title
 // bar, as the guide's pictures are: the stair designer whole, not cut to Qt's
-// own 800×600 screen. The screen's description leaves nothing behind.
+// own 800×600 screen, and at twice the density. The screen's description leaves nothing behind.
 void GuiTest::offscreen_pictures_take_a_small_screens_size() {
   QTemporaryDir folder;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -176,7 +176,8 @@ void GuiTest::offscreen_pictures_take_a_small_screens_size() {
   QCOMPARE(run(QStringList(args) << folder.filePath("small.png"), env).status, 0);
   const QImage plain(folder.filePath("plain.png")), small(folder.filePath("small.png"));
   QVERIFY(!small.isNull());
-  QCOMPARE(plain.size(), small.size());
+  // The same window, at twice the density.
+  QCOMPARE(plain.size(), small.size() * 2);
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 

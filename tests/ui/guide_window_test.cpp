@@ -4,11 +4,15 @@
 #include "ui/guide_window.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +40,8 @@ class GuideWindowTest : public QObject {
   void f1_opens_the_section_of_each_calculator();
   void f1_from_another_calculator_moves_the_open_guide();
   void every_picture_and_link_of_the_guide_resolves();
+  void a_reader_finds_its_headings_and_links();
+  void ctrl_f_finds_text();
   void a_missing_guide_says_where_it_was_looked_for();
   void an_installed_program_finds_the_guide_with_the_documentation();
 
@@ -123,10 +129,14 @@ void GuideWindowTest::every_picture_and_link_of_the_guide_resolves() {
         const QTextImageFormat image = format.toImageFormat();
         const QVariant file = b.loadResource(QTextDocument::ImageResource, QUrl(image.name()));
         QVERIFY2(file.isValid(), qPrintable(image.name()));
-        // The widest windows are drawn smaller, to the guide's own width.
-        const int natural = QImage::fromData(file.toByteArray()).width();
-        const double shown = image.width() > 0 ? image.width() : natural;
-        QVERIFY2(shown <= guide()->sizeHint().width(), qPrintable(image.name()));
+        // Taken at twice the size of the window they show, and shown at
+        // that size; the widest drawn smaller, to the guide's own width.
+        const int natural =
+            QImageReader(b.source().resolved(QUrl(image.name())).toLocalFile()).size().width();
+        QVERIFY2(image.width() > 0, qPrintable(image.name()));
+        QVERIFY2(image.width() == natural / 2 || image.width() < natural / 2,
+                 qPrintable(image.name()));
+        QVERIFY2(image.width() <= guide()->sizeHint().width(), qPrintable(image.name()));
         ++pictures;
       }
       const QString href = format.anchorHref();
@@ -139,6 +149,54 @@ void GuideWindowTest::every_picture_and_link_of_the_guide_resolves() {
   // The launcher and every calculator are pictured; the contents link each section.
   QVERIFY(pictures >= int(windows().size()) + 1);
   QVERIFY(links >= int(windows().size()));
+}
+
+// A screen reader lists the guide's headings and links as objects of their
+// own, and pressing a link goes where a click goes.
+void GuideWindowTest::a_reader_finds_its_headings_and_links() {
+  windows_->open(kGuideName);
+  QTextBrowser& b = guide()->browser();
+  QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(&b);
+  QVERIFY(doc);
+  QCOMPARE(doc->role(), QAccessible::Document);
+  QVERIFY(doc->textInterface());
+  QVERIFY(doc->textInterface()->characterCount() > 1000);
+  QStringList headings;
+  QAccessibleInterface* link = nullptr;
+  for (int i = 0; i < doc->childCount(); ++i) {
+    QAccessibleInterface* part = doc->child(i);
+    if (part->role() == QAccessible::Heading) headings << part->text(QAccessible::Name);
+    if (part->role() == QAccessible::Link && !link &&
+        part->text(QAccessible::Description).contains("form_tyl"))
+      link = part;
+    QCOMPARE(doc->indexOfChild(part), i);
+  }
+  QVERIFY(headings.size() > int(windows().size()));
+  QVERIFY(headings.filter("（Form_zjpl）").size() == 1);
+  QVERIFY(link);
+  QVERIFY(link->actionInterface());
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QVERIFY2(top_line().contains("（Form_tyl）"), qPrintable(top_line()));
+}
+
+// Ctrl+F opens a find bar: Enter finds the next place, round past the end.
+void GuideWindowTest::ctrl_f_finds_text() {
+  windows_->open(kGuideName);
+  Form_guide* g = guide();
+  QApplication::setActiveWindow(g);
+  QVERIFY(QTest::qWaitForWindowActive(g));
+  QTest::keyClick(g, Qt::Key_F, Qt::ControlModifier);
+  auto* find = g->findChild<QLineEdit*>("find");
+  QVERIFY(find && find->isVisible());
+  find->setText("主动土压力");  // as an input method gives it
+  QTest::keyClick(find, Qt::Key_Return);
+  QCOMPARE(g->browser().textCursor().selectedText(), QString("主动土压力"));
+  const int first = g->browser().textCursor().position();
+  QTest::keyClick(find, Qt::Key_Return);
+  QVERIFY(g->browser().textCursor().position() > first);
+  find->setText("不在说明里的字");
+  QVERIFY(!g->find());
+  QVERIFY(g->findChild<QLabel*>("found")->text().contains("找不到"));
 }
 
 void GuideWindowTest::a_missing_guide_says_where_it_was_looked_for() {

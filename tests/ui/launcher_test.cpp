@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QUrl>
 #include <memory>
@@ -25,6 +27,12 @@
 #include "ui/window_manager.hpp"
 
 namespace zh {
+
+// A menu's caption without the key that chooses it: "文件(&F)" is "文件".
+QString without_key(const QString& text) {
+  QString s = text;
+  return s.remove(QRegularExpression(R"(\(&[A-Z]\)$)"));
+}
 
 // Receives the web addresses the launcher asks the desktop to open.
 class UrlCatcher : public QObject {
@@ -52,6 +60,7 @@ class LauncherTest : public QObject {
   void button_or_menu_entry_reaches_its_window();
   void button_and_menu_entry_reach_the_same_window();
   void link_label_opens_the_web_address();
+  void everything_is_reached_by_keys();
   void ways_of_leaving_data();
   void ways_of_leaving();
   void calculators_stay_usable_after_the_exit_button();
@@ -204,12 +213,14 @@ void LauncherTest::menus_hold_their_entries_in_order() {
   for (const MenuCase& m : menus) {
     const auto* menu = launcher().findChild<QMenu*>(m.menu);
     QVERIFY2(menu, m.menu);
-    QCOMPARE(menu->title(), QString(m.title));
+    // Each caption as the window's rules give it, with the key that chooses it.
+    QCOMPARE(without_key(menu->title()), QString(m.title));
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), static_cast<qsizetype>(m.entries.size()));
     for (std::size_t i = 0; i < m.entries.size(); ++i) {
       QCOMPARE(actions[static_cast<qsizetype>(i)]->objectName(), QString(m.entries[i].first));
-      QCOMPARE(actions[static_cast<qsizetype>(i)]->text(), QString(m.entries[i].second));
+      QCOMPARE(without_key(actions[static_cast<qsizetype>(i)]->text()),
+               QString(m.entries[i].second));
     }
   }
 }
@@ -284,8 +295,44 @@ void LauncherTest::link_label_opens_the_web_address() {
   const QUrl address(maker::kWebAddress);
   QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
   QTest::mouseClick(link, Qt::LeftButton);
+  // Tab reaches it, and Enter opens it as a click does.
+  QVERIFY(link->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(link, Qt::Key_Return);
   QDesktopServices::unsetUrlHandler(address.scheme());
-  QCOMPARE(catcher.opened, QList<QUrl>({address}));
+  QCOMPARE(catcher.opened, QList<QUrl>({address, address}));
+}
+
+// Every menu and entry has a key of its own within its menu, F10 opens the
+// menu bar, and a button takes Enter as it takes Space.
+void LauncherTest::everything_is_reached_by_keys() {
+  auto* bar = launcher().findChild<QMenuBar*>();
+  QVERIFY(bar);
+  const auto keys_of = [](const QList<QAction*>& actions) {
+    QStringList keys;
+    for (const QAction* a : actions) {
+      if (a->isSeparator()) continue;
+      const QRegularExpressionMatch key = QRegularExpression(R"(\(&([A-Z])\)$)").match(a->text());
+      if (!key.hasMatch()) return QStringList{a->text()};
+      keys << key.captured(1);
+    }
+    return keys;
+  };
+  QList<QList<QAction*>> menus = {bar->actions()};
+  for (const QMenu* m : launcher().findChildren<QMenu*>()) menus << m->actions();
+  for (const QList<QAction*>& actions : menus) {
+    const QStringList keys = keys_of(actions);
+    QVERIFY2(keys.size() == QSet<QString>(keys.begin(), keys.end()).size() &&
+                 keys.join("").size() == keys.size(),
+             qPrintable(keys.join(' ')));
+  }
+  launcher().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&launcher()));
+  QTest::keyClick(&launcher(), Qt::Key_F10);
+  QCOMPARE(bar->activeAction(), bar->actions().front());
+  QTest::keyClick(bar->actions().front()->menu(), Qt::Key_Escape);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  QTest::keyClick(launcher().findChild<QPushButton*>("cmd_zjpl"), Qt::Key_Return);
+  QVERIFY(windows_->window("Form_zjpl"));
 }
 
 void LauncherTest::ways_of_leaving_data() {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -13,10 +15,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
 #include <memory>
 
+#include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -24,20 +28,8 @@
 namespace zh {
 namespace {
 
-// The calculate button: the first button declared to calculate.
-std::string calculate_button(const Form& form) {
-  for (const Control& c : form.controls())
-    if (c.kind == Kind::Button && c.options.calculates) return c.name;
-  return {};
-}
-
-// A window as the launcher shows it.
-std::unique_ptr<FormWindow> opened(const std::string& name) {
-  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
-  w->present();
-  QApplication::processEvents();
-  return w;
-}
+using test::calculate_button;
+using test::opened;
 
 QScrollArea* window_scroll(FormWindow& w) {
   return w.findChild<QScrollArea*>("window_scroll");
@@ -51,6 +43,25 @@ bool scrolls(FormWindow& w) {
 QPoint place(FormWindow& w, const char* control) {
   QWidget* field = test::child<QWidget>(w, control);
   return field->mapTo(&w, QPoint(0, 0));
+}
+
+// Whether the field stands whole in what the window shows of its controls.
+bool whole_in_view(FormWindow& w, QWidget* field) {
+  QScrollArea* s = window_scroll(w);
+  const QRect shown(s->viewport()->mapTo(&w, QPoint(0, 0)), s->viewport()->size());
+  const QRect at(field->mapTo(&w, QPoint(0, 0)), field->size());
+  return shown.contains(at);
+}
+
+// The visible result fields whose text stands cut by the window's edge.
+QStringList cut_results(FormWindow& w) {
+  QStringList cut;
+  for (const Control& c : w.form().controls()) {
+    if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+    if (!whole_in_view(w, test::child<QWidget>(w, c.name.c_str())))
+      cut << QString::fromStdString(c.name);
+  }
+  return cut;
 }
 
 // The first text field a person types into.
@@ -80,11 +91,7 @@ class LayoutTest : public QObject {
 
   // After opening, after a press, with an input changed since (the status
   // line saying so): everything shown, nothing scrolled, results whole.
-  void every_window_fits_data() {
-    QTest::addColumn<QString>("window");
-    for (const WindowEntry& e : windows())
-      QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
-  }
+  void every_window_fits_data() { test::every_window(); }
   void every_window_fits() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
@@ -111,6 +118,26 @@ class LayoutTest : public QObject {
     QVERIFY(room.contains(w->frameGeometry()));
   }
 
+  // Rows a check box or an option shows make the window grow, on the screen
+  // and without a scroll bar; every result stays whole.
+  void windows_that_grow_stay_on_the_screen_data() { every_window_fits_data(); }
+  void windows_that_grow_stay_on_the_screen() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    const QRect room = w->screen()->availableGeometry();
+    QVERIFY(w->click(calculate_button(w->form())));
+    for (const Control& c : w->form().controls()) {
+      if ((c.kind != Kind::Check && c.kind != Kind::Option) || !c.enabled || !c.visible) continue;
+      w->click(c.name);
+      w->click(calculate_button(w->form()));
+      QApplication::processEvents();
+      QVERIFY2(room.contains(w->frameGeometry()), c.name.c_str());
+      QVERIFY2(!scrolls(*w), c.name.c_str());
+      QVERIFY2(cut_results(*w).isEmpty(),
+               qPrintable(QString::fromStdString(c.name) + ": " + cut_results(*w).join(' ')));
+    }
+  }
+
   // At a large scale on a small screen a window may scroll, vertically only:
   // its columns stand one below the other when they cannot stand side by side.
   void windows_scroll_only_vertically_data() { every_window_fits_data(); }
@@ -124,6 +151,15 @@ class LayoutTest : public QObject {
     QVERIFY(!s->horizontalScrollBar()->isVisible());
     QVERIFY2(s->widget()->width() <= s->viewport()->width(), qPrintable(window));
     QVERIFY2(s->widget()->width() >= s->widget()->minimumSizeHint().width(), qPrintable(window));
+    // A window that does not scroll cuts no result; one that does shows the
+    // results of the press, the first of them at least whole.
+    const QStringList cut = cut_results(*w);
+    if (!s->verticalScrollBar()->isVisible()) QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+    for (const Control& c : w->form().controls()) {
+      if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
+      QVERIFY2(whole_in_view(*w, test::child<QWidget>(*w, c.name.c_str())), c.name.c_str());
+      break;
+    }
   }
 
   // The status line stands below the fields: a sentence of several lines
@@ -141,6 +177,14 @@ class LayoutTest : public QObject {
     QVERIFY(w->height() >= height);
     QVERIFY(!scrolls(*w));
     QVERIFY(!test::child<QWidget>(*w, "Txt_gjfw")->visibleRegion().isEmpty());
+    // The sentence gone, the window gives back the lines it took, and no
+    // field has moved.
+    QVERIFY(w->type("txt_hb", "600"));
+    QVERIFY(w->click("Command1"));
+    QApplication::processEvents();
+    QVERIFY(w->status().isEmpty());
+    QCOMPARE(w->height(), height);
+    QCOMPARE(place(*w, "txt_hb"), hb);
   }
 
   // Ticking a box that shows rows makes room for them.
@@ -171,6 +215,26 @@ class LayoutTest : public QObject {
     auto* bars = test::child<QLineEdit>(*w, "txt_as23");
     QCOMPARE(bars->cursorPosition(), 0);
     QCOMPARE(bars->toolTip(), bars->text());
+  }
+
+  // A result's tooltip, its whole text, stands beside it: not over the
+  // result below, which a person may be reading next.
+  void a_result_tip_leaves_the_next_result_free() {
+    auto w = opened("Form_kkl");
+    QVERIFY(w->click("cmd_js"));
+    auto* first = test::child<QLineEdit>(*w, "txt_av");
+    auto* next = test::child<QLineEdit>(*w, "txt_c");
+    const QPoint over = first->rect().center();
+    QHelpEvent tip(QEvent::ToolTip, over, first->mapToGlobal(over));
+    QApplication::sendEvent(first, &tip);
+    QWidget* label = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible()) label = top;
+    QVERIFY(label);
+    QCOMPARE(qobject_cast<QLabel*>(label)->text(), first->text());
+    const QRect below(next->mapToGlobal(QPoint(0, 0)), next->size());
+    QVERIFY2(!label->geometry().intersects(below), "the tip covers the next result");
+    QToolTip::hideText();
   }
 
   // What a screen reader says of each control is its caption, with the unit
@@ -267,6 +331,47 @@ class LayoutTest : public QObject {
     QCOMPARE(thickness->palette().color(QPalette::Text), black);
     QVERIFY(!thickness->property("outOfDate").toBool());
   }
+  // A press that stops greys only what it did not reach, and says which; what
+  // it wrote is black (Form_fjgj's stirrups, Form_zlgj's count), and grey is
+  // never said of results that are empty.
+  void a_stopped_press_greys_only_what_it_left() {
+    auto w = opened("Form_fjgj");
+    QVERIFY(w->click("Command1"));
+    QVERIFY(w->type("cmb_sd", "IV级"));
+    QVERIFY(!w->click("Command1"));
+    for (const char* written : {"Txt_gj", "txt_fgj", "Txt_gjfw"})
+      QVERIFY2(!test::child<QWidget>(*w, written)->property("outOfDate").toBool(), written);
+    for (const char* left : {"txt_dj", "txt_fdj"})
+      QVERIFY2(test::child<QWidget>(*w, left)->property("outOfDate").toBool(), left);
+    QVERIFY2(w->status().contains("“集中力处附加吊筋数”、“吊筋承受集中力”仍是此前一次计算的结果"),
+             qPrintable(w->status()));
+
+    auto zlgj = opened("Form_zlgj");
+    QVERIFY(zlgj->click("Command1"));
+    QVERIFY(zlgj->type("txt_nl", "1"));
+    QVERIFY(zlgj->type("txt_dl", "10"));
+    QVERIFY(!zlgj->click("Command1"));
+    QVERIFY(!test::child<QWidget>(*zlgj, "Txt_gj")->property("outOfDate").toBool());
+    QCOMPARE(test::child<QLineEdit>(*zlgj, "Txt_gjfw")->text(), QString());
+    // Typing after a guard emptied every result: nothing grey to speak of.
+    auto zjpl = opened("Form_zjpl");
+    QVERIFY(zjpl->click("Command1"));
+    QVERIFY(zjpl->type("Text5", "200"));
+    QVERIFY(!zjpl->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*zjpl, "Text3")->text(), QString());
+    QVERIFY(zjpl->type("Text2", "700"));
+    QVERIFY2(!zjpl->status().contains("灰色"), qPrintable(zjpl->status()));
+  }
+  // The placement checks of Form_fjgj may be left empty, as its frame says;
+  // their verdicts then check nothing, and the window says so.
+  void empty_check_sizes_are_said_to_check_nothing() {
+    auto w = opened("Form_fjgj");
+    for (const char* size : {"txt_bcl", "txt_hcl", "txt_hzl"}) QVERIFY(w->type(size, ""));
+    QVERIFY(w->click("Command1"));
+    QCOMPARE(test::child<QLineEdit>(*w, "Txt_gjfw")->text(), QString("超限,请重选箍筋"));
+    QVERIFY2(w->status().contains("未作验算"), qPrintable(w->status()));
+  }
+
   // The rules of a press that needs no bars leave two fields as they were;
   // pressing again would not change them, so the line says where they are from.
   void results_a_press_leaves_are_told_as_earlier_ones() {

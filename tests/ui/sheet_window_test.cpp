@@ -179,7 +179,9 @@ class SheetWindowTest : public QObject {
     }
     QVERIFY(moved > 0);
 
-    const QString beam = exported(sheet_after("Form_zjpl", {"Command1!"}), dir, "zjpl.pdf");
+    // One bar a layer: two counts and the picture, no spacing to check.
+    const QString beam =
+        exported(sheet_after("Form_zjpl", {"Text2=70", "Command1!"}), dir, "zjpl.pdf");
     const QString text = pdf_text(beam, {});
     QCOMPARE(text.count('\f'), 1);
     const QString words = QString(text).remove(QRegularExpression("\\s"));

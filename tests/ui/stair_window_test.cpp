@@ -257,6 +257,15 @@ class StairWindowTest : public QObject {
       landing->selectAll();
       QTest::keyClicks(landing, "0");
     });
+    // The second press writes its report while the first one's look is kept.
+    QTest::newRow("a press of other inputs") << std::function<void(FormWindow&)>([](FormWindow& w) {
+      QLineEdit* steps = child<QLineEdit>(w, "text1");
+      steps->selectAll();
+      QTest::keyClicks(steps, "9");
+      QApplication::processEvents();
+      QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    });
   }
 
   void the_looks_drawn_while_idle_are_what_the_keystroke_would_draw() {

@@ -3,6 +3,7 @@
 // window's notices going to its status line instead of boxes.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtTest>
@@ -47,7 +48,8 @@ class TypingTest : public QObject {
 
     QVERIFY(w->click("Command1"));
     type_over(*width, "abc");
-    QCOMPARE(w->status(), QString("“梁宽度”中的“abc”不是有效的数值，计算未能完成。"));
+    // Nothing was calculated: the sentence does not say a calculation failed.
+    QCOMPARE(w->status(), QString("“梁宽度”中的“abc”不是有效的数值。"));
     QVERIFY(test::child<QLineEdit>(*w, "Text3")->property("outOfDate").toBool());
   }
 
@@ -61,10 +63,13 @@ class TypingTest : public QObject {
     auto* width = test::child<QLineEdit>(*w, "Text2");
     width->setFocus();
     width->selectAll();
-    // On the way, 25 mm cannot hold the covers: the press says so.
+    // On the way, 25 mm cannot hold the covers: the press says so, and the
+    // results stay, grey, for 25 is only the start of 250.
     QTest::keyClicks(width, "25");
     QVERIFY2(w->status().startsWith("梁宽度 b = 25 mm 容不下"), qPrintable(w->status()));
-    QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString());
+    QVERIFY2(w->status().contains("仍是此前一次计算的结果"), qPrintable(w->status()));
+    QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString("4"));
+    QVERIFY(test::child<QLineEdit>(*w, "Text4")->property("outOfDate").toBool());
     QTest::keyClick(width, Qt::Key_0);
     QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString("4"));
     QCOMPARE(test::child<QLineEdit>(*w, "Text4")->text(), QString("5"));
@@ -77,6 +82,47 @@ class TypingTest : public QObject {
     QTest::keyClick(width, Qt::Key_Minus);
     QVERIFY(width->property("stopped").toBool());
     QCOMPARE(test::child<QLineEdit>(*w, "Text3")->text(), QString("4"));
+  }
+
+  // A thickness typed key by key: "1" leaves no effective depth, but it is
+  // only the start of "100"; the results stay, grey and said to be earlier,
+  // until the typing ends, and only then does the guard empty them.
+  void a_prefix_being_typed_leaves_the_results_marked() {
+    auto w = opened("form_lt");
+    QVERIFY(w->click("command1"));
+    auto* thickness = test::child<QLineEdit>(*w, "text11");
+    auto* bars = test::child<QLineEdit>(*w, "text13");
+    thickness->setFocus();
+    thickness->selectAll();
+    QTest::keyClick(thickness, Qt::Key_1);
+    QCOMPARE(bars->text(), QString("D10@180"));
+    QVERIFY(bars->property("outOfDate").toBool());
+    QVERIFY2(w->status().contains("“计算钢筋”") && w->status().contains("仍是此前一次计算的结果"),
+             qPrintable(w->status()));
+    QTest::keyClicks(thickness, "00");
+    QVERIFY(!bars->property("outOfDate").toBool());
+    QVERIFY(w->form().current());
+    QVERIFY(w->status().isEmpty());
+    thickness->selectAll();
+    QTest::keyClick(thickness, Qt::Key_1);
+    QCOMPARE(bars->text(), QString("D10@235"));  // the bars of h = 100
+    QTest::keyClick(thickness, Qt::Key_Return);  // the typing ends at "1"
+    QCOMPARE(bars->text(), QString());
+    QVERIFY2(w->status().contains("已清空"), qPrintable(w->status()));
+  }
+
+  // A cover typed into its list is read as a field's text is: "abc" reads as
+  // 0 mm, and the list gets the yellow frame and its sentence at once.
+  void a_list_typed_into_is_read_as_a_field() {
+    for (const char* window : {"Form_lf", "Form_nd", "Form_jg"}) {
+      auto w = opened(window);
+      QLineEdit* cover = test::child<QComboBox>(*w, "cmb_bhc")->lineEdit();
+      type_over(*cover, "abc");
+      QVERIFY2(w->status().contains("中的“abc”按 0 计算"), qPrintable(w->status()));
+      QVERIFY2(w->findChild<QWidget*>("advice_mark"), window);
+      type_over(*cover, "35");
+      QVERIFY(!w->findChild<QWidget*>("advice_mark"));
+    }
   }
 
   // A press that shows a notice, made again while typing, tells it in the

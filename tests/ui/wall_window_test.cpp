@@ -84,12 +84,17 @@ class WallWindowTest : public QObject {
     QVERIFY2(!w.status().contains("注意"), qPrintable(w.status()));
     run(w, {"cmb_qnx#0", "Text1=70", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{2});
-    QCOMPARE(w.status(), QString("注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入"));
+    // Then what the stop left: the lengths of the press before, out of date.
+    QVERIFY2(w.status().startsWith(
+                 "注意!!!：墙厚bw必须大于2*(箍筋直径+25),请调整后输入。“暗柱第一段长度”"),
+             qPrintable(w.status()));
+    QVERIFY(w.status().endsWith("仍是此前一次计算的结果。"));
     QVERIFY(test::child<QLineEdit>(w, "Text1")->property("stopped").toBool());
     QCOMPARE(test::child<QLineEdit>(w, "Text3")->text(), QString());
     run(w, {"Text1=400", "Text11=0", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{2});
-    QCOMPARE(w.status(), QString("“箍筋间距”应大于 0 mm，现为 0。"));
+    QVERIFY2(w.status().startsWith("“箍筋间距”应大于 0 mm，现为 0。“暗柱第一段长度”"),
+             qPrintable(w.status()));
     QVERIFY(test::child<QLineEdit>(w, "Text11")->property("stopped").toBool());
     QCOMPARE(test::child<QLineEdit>(w, "Text3")->text(), QString());
   }

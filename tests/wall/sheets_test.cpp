@@ -30,6 +30,8 @@ const std::string kProgram = "本程序规定";
 std::string seismic(const std::string& what) {
   return "GB 50011-2001 " + what;
 }
+const std::string kLeastBars =
+    seismic("约束边缘构件阴影部分纵向钢筋的最少根数与直径：一级 6Φ16，二级 6Φ14");
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all = {
@@ -40,7 +42,11 @@ const std::vector<Case>& cases() {
                     "ρ_v(n_L=4)", "n_L",     "ρ_v1,规", "ρ_v1,实", "ρ_v(n_2=1)", "n_2",
                     "n_Lc",       "ρ_v2,规", "ρ_v2,实", "ρ_l,min", "n_纵",       "ρ_l"},
         .conditions = {"b_w ≤ 400", "d_v ≥ 12", "ρ_v(n_L=3) ≤ ρ_v1", "ρ_v(n_L=4) > ρ_v1"},
-        .checks = {{"ρ_v1,实 ≥ ρ_v1,规", true}, {"ρ_v2,实 ≥ ρ_v2,规", true}},
+        .reviews = {{"ρ_v1,实 ≥ ρ_v1,规", true},
+                    {"ρ_v2,实 ≥ ρ_v2,规", true},
+                    {"l_1 ≥ l_c/2", true},
+                    {"n_纵 ≥ n_min", true},
+                    {"d_l ≥ d_l,min", true}},
         .sources =
             {{"k_lc", seismic("抗震墙约束边缘构件的范围 l_c 及纵向钢筋最小量")},
              {"l_c",
@@ -63,11 +69,23 @@ const std::vector<Case>& cases() {
              {"ρ_v1,实 ≥ ρ_v1,规",
               "GB 50010-2002 箍筋的体积配筋率 ρ_v（箍筋体积与核心混凝土体积之比）"},
              {"ρ_l,min", seismic("抗震墙约束边缘构件的范围 l_c 及纵向钢筋最小量")},
-             {"ρ_l", "算术"}},
+             {"ρ_l", "算术"},
+             {"l_1 ≥ l_c/2", seismic("约束边缘构件阴影部分（暗柱）沿墙肢的长度不小于 b_w、l_c/2 和 "
+                                     "400 mm")},
+             {"n_纵 ≥ n_min", kLeastBars},
+             {"d_l ≥ d_l,min", kLeastBars}},
         .basis = "GB 50011-2001《建筑抗震设计规范》，GB 50010-2002《混凝土结构设计规范》"}},
+      // 1 % of 400 × 200 takes 3 bars of 20, not the 6 of 二级.
       {"short thin wall: 450 mm and 400 mm",
        {"Text1=200", "Text4=1000", "Command1!"},
-       {.symbols = {"l_c"}}},
+       {.symbols = {"l_c"}, .values = {{"n_min", 6}}, .reviews = {{"n_纵 ≥ n_min", false}}}},
+      // l_c = 0.2 × 5000 = 1000 mm: the first segment of 400 mm is short of its half.
+      {"a long plain wall",
+       {"Text4=5000", "Command1!"},
+       {.values = {{"l_c/2", 500}}, .reviews = {{"l_1 ≥ l_c/2", false}}}},
+      {"bars thinner than the grade's least",
+       {"Text17=12", "cmb_kzdj#1", "Command1!"},
+       {.values = {{"d_l,min", 16}}, .reviews = {{"d_l ≥ d_l,min", false}}}},
       {"an odd count made even",
        {"Text11=120", "Command1!"},
        {.symbols = {"n_L"}, .conditions = {"n_L,计/2 ≠ Int(n_L,计/2)"}}},
@@ -76,7 +94,7 @@ const std::vector<Case>& cases() {
        {.symbols = {"f_yv", "ρ_v(n_2=2)", "ρ_v(n_2=3)"},
         .values = {{"f_yv", 210}},
         .conditions = {"d_v < 12"},
-        .checks = {{"ρ_v2,实 ≥ ρ_v2,规", false}}}},
+        .reviews = {{"ρ_v2,实 ≥ ρ_v2,规", false}}}},
       {"thick long wall, grade one at 9 degrees",
        {"Text1=500", "Text4=6000", "cmb_kzdj#0", "Cmb_Hnt#8", "Text11=100", "Text2=14", "Text17=25",
         "Command1!"},
@@ -87,7 +105,8 @@ const std::vector<Case>& cases() {
        {"cmb_qnx#1", "Text8=200", "Command1!"},
        {.symbols = {"l_1f", "l_fcor", "b_fcor", "l_cf", "ρ_v(n_f=3)", "n_f", "x_f", "n_fa", "n_wa",
                     "A_col"},
-        .conditions = {"b_f < 300"}}},
+        .conditions = {"b_f < 300"},
+        .reviews = {{"n_纵 ≥ n_min", true}, {"d_l ≥ d_l,min", true}}}},
       {"T end with legs added",
        {"cmb_qnx#1", "Text8=400", "Text4=6000", "cmb_kzdj#0", "Cmb_Hnt#8", "Text11=100",
         "Command1!"},
@@ -156,8 +175,11 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   EXPECT_EQ(test::sheet_line(d, "n_L,计")->condition, "ρ_v(n_L=4) > ρ_v1");
   EXPECT_EQ(at->values, "(4*351 + 2*326)*113.04/(150*114426)");
   // The ratios shown are checked against the required ones.
-  ASSERT_EQ(d.checks.size(), 2u);
-  EXPECT_TRUE(d.checks[0].ok);
+  const auto first = std::find_if(d.checks.begin(), d.checks.end(), [](const SheetCheck& k) {
+    return k.what == "ρ_v1,实 ≥ ρ_v1,规";
+  });
+  ASSERT_NE(first, d.checks.end());
+  EXPECT_TRUE(first->ok);
 
   ASSERT_TRUE(form.pick("cmb_qnx", 3));
   ASSERT_TRUE(form.type("Text9", "800"));
@@ -177,9 +199,11 @@ TEST(WallSheets, TheSecondSegmentsShownLegsAreCheckedAsShown) {
   ASSERT_TRUE(form.type("Text2", "10"));
   ASSERT_TRUE(form.click("Command1"));
   const SheetDocument d = form.sheet_document();
-  ASSERT_EQ(d.checks.size(), 2u);
-  EXPECT_EQ(d.checks[1].what, "ρ_v2,实 ≥ ρ_v2,规");
-  EXPECT_FALSE(d.checks[1].ok);
+  const auto second = std::find_if(d.checks.begin(), d.checks.end(), [](const SheetCheck& k) {
+    return k.what == "ρ_v2,实 ≥ ρ_v2,规";
+  });
+  ASSERT_NE(second, d.checks.end());
+  EXPECT_FALSE(second->ok);
   EXPECT_EQ(form.text_of("Text15"), ".868048910154173");
 }
 

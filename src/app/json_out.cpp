@@ -1,0 +1,195 @@
+#include "app/json_out.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "core/encoding.hpp"
+#include "core/json_number.hpp"
+
+namespace zh {
+namespace {
+
+// What a byte of a string asks for: nothing (0), an escape or a look at
+// the next byte (a C1 control begins with 0xC2), or, past ASCII, that the
+// string be UTF-8.
+enum Byte : unsigned char { kAsIs = 0, kEscape = 1, kBeyondAscii = 2 };
+constexpr std::array<unsigned char, 256> kBytes = [] {
+  std::array<unsigned char, 256> bytes{};
+  for (int b = 0; b < 0x20; ++b) bytes[b] = kEscape;
+  bytes['"'] = bytes['\\'] = bytes[0x7F] = kEscape;
+  for (int b = 0x80; b < 0x100; ++b) bytes[b] = kBeyondAscii;
+  bytes[0xC2] = kEscape | kBeyondAscii;
+  return bytes;
+}();
+
+}  // namespace
+
+void JsonOut::next() {
+  if (after_key_) {
+    after_key_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  Level& level = levels_.back();
+  if (level.members++ > 0) put(',');
+  // A member a line, two blanks a level in.
+  const std::size_t blanks = 2 * levels_.size();
+  char* at = room(1 + blanks);
+  *at = '\n';
+  std::fill_n(at + 1, blanks, ' ');
+}
+
+JsonOut& JsonOut::object() {
+  next();
+  put('{');
+  levels_.push_back({true});
+  return *this;
+}
+
+JsonOut& JsonOut::array() {
+  next();
+  put('[');
+  levels_.push_back({false});
+  return *this;
+}
+
+JsonOut& JsonOut::end() {
+  const Level level = levels_.back();
+  levels_.pop_back();
+  if (level.members > 0) {
+    const std::size_t blanks = 2 * levels_.size();
+    char* at = room(1 + blanks);
+    *at = '\n';
+    std::fill_n(at + 1, blanks, ' ');
+  }
+  put(level.object ? '}' : ']');
+  return *this;
+}
+
+JsonOut& JsonOut::key(std::string_view name) {
+  next();
+  string(name);
+  put(": ");
+  after_key_ = true;
+  return *this;
+}
+
+JsonOut& JsonOut::value(std::string_view text) {
+  next();
+  string(text);
+  return *this;
+}
+
+JsonOut& JsonOut::value(bool b) {
+  next();
+  put(b ? "true" : "false");
+  return *this;
+}
+
+JsonOut& JsonOut::whole(long long n) {
+  next();
+  char buf[24];
+  put(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, n).ptr));
+  return *this;
+}
+
+JsonOut& JsonOut::value(unsigned long n) {
+  next();
+  char buf[24];
+  put(std::string_view(buf, std::to_chars(buf, buf + sizeof buf, n).ptr));
+  return *this;
+}
+
+JsonOut& JsonOut::number(double v) {
+  if (const auto w = json_whole(v)) return whole(*w);
+  // null for a value that is not finite; the digits of the JSON library for
+  // any other, as readers have always been given them.
+  next();
+  put(json_number(v).dump());
+  return *this;
+}
+
+// DEL and the C1 controls, which JSON lets stand, written as escapes.
+bool JsonOut::terminal_control(std::string_view text, std::size_t& i) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto b = static_cast<unsigned char>(text[i]);
+  const auto after = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+  const bool c1 = b == 0xC2 && after >= 0x80 && after <= 0x9F;
+  if (b != 0x7F && !c1) return false;
+  const unsigned code = c1 ? after : b;
+  put("\\u00");
+  put(kHex[code >> 4]);
+  put(kHex[code & 15]);
+  i += c1 ? 1 : 0;
+  return true;
+}
+
+void JsonOut::string(std::string_view text) {
+  unsigned seen = kAsIs;
+  for (const char c : text) seen |= kBytes[static_cast<unsigned char>(c)];
+  // Bytes that are no UTF-8 (none come from the windows) each stand for
+  // U+FFFD, as JSON writers replace them.
+  if ((seen & kBeyondAscii) && invalid_utf8(text)) {
+    const std::string written =
+        nlohmann::ordered_json(std::string(text))
+            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    for (std::size_t i = 0; i < written.size(); ++i)
+      if (!terminal_control(written, i)) put(written[i]);
+    return;
+  }
+  put('"');
+  if (!(seen & kEscape)) {
+    put(text);
+    put('"');
+    return;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // The bytes that stand as they are, at once.
+    std::size_t plain = i;
+    while (plain < text.size() && !(kBytes[static_cast<unsigned char>(text[plain])] & kEscape))
+      ++plain;
+    if (plain > i) {
+      put(text.substr(i, plain - i));
+      i = plain;
+      if (i == text.size()) break;
+    }
+    const auto b = static_cast<unsigned char>(text[i]);
+    switch (b) {
+      case '"':
+        put("\\\"");
+        break;
+      case '\\':
+        put("\\\\");
+        break;
+      case '\b':
+        put("\\b");
+        break;
+      case '\t':
+        put("\\t");
+        break;
+      case '\n':
+        put("\\n");
+        break;
+      case '\f':
+        put("\\f");
+        break;
+      case '\r':
+        put("\\r");
+        break;
+      default:
+        if (b < 0x20) {
+          put("\\u00");
+          put(kHex[b >> 4]);
+          put(kHex[b & 15]);
+        } else if (!terminal_control(text, i)) {
+          put(text[i]);
+        }
+    }
+  }
+  put('"');
+}
+
+}  // namespace zh
