@@ -80,22 +80,31 @@ class DrawingsTest : public QObject {
     return ended;
   }
 
-  // Each window's pictures after its press, at the size they ask for (as a
-  // 1024×768 screen gives them), each with the primitives it paints then.
+  // Each window, by its name, after its calculate button is pressed.
   template <typename Visit>
-  static void each_pressed_picture(Visit visit) {
+  static void each_pressed_window(Visit visit) {
     test::AnsweredDialogs dialogs;
     for (const WindowEntry& entry : windows()) {
       FormWindow w(make_form(entry.name), Today{});
       w.show();
       const std::string press = calculate(w.form());
       if (!press.empty()) run(w, {press + "!"});
+      visit(entry.name, w);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+
+  // Each window's pictures after its press, at the size they ask for (as a
+  // 1024×768 screen gives them), each with the primitives it paints then.
+  template <typename Visit>
+  static void each_pressed_picture(Visit visit) {
+    each_pressed_window([&](const std::string& window, FormWindow& w) {
       for (Drawing* d : drawings(w)) {
         d->resize(d->sizeHint());
-        visit(entry.name, d, d->picture());
+        visit(window, d, d->picture());
         if (QTest::currentTestFailed()) return;
       }
-    }
+    });
   }
 
   // The window's calculate button, whatever it is called.
@@ -247,17 +256,12 @@ class DrawingsTest : public QObject {
   // painter draws: the same steel, dimensions and ink, to within what
   // smoothing and the faces make of it.
   void the_sheet_draws_what_the_window_paints() {
-    test::AnsweredDialogs dialogs;
-    for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
-      w.show();
-      const std::string press = calculate(w.form());
-      if (!press.empty()) run(w, {press + "!"});
+    each_pressed_window([](const std::string& window, FormWindow& w) {
       const SheetDocument sheet = w.sheet_document({});
       const std::vector<Drawing*> shown = drawings(w);
       QCOMPARE(sheet.pictures.size(), shown.size());
       for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string name = entry.name + " " + std::to_string(i);
+        const std::string name = window + " " + std::to_string(i);
         const QByteArray svg = QByteArray::fromStdString(sheet.pictures[i].svg);
         QXmlStreamReader xml(svg);
         while (!xml.atEnd()) xml.readNext();
@@ -296,7 +300,7 @@ class DrawingsTest : public QObject {
                                   .arg(b)));
         }
       }
-    }
+    });
   }
 
   // A picture repaints only where what it draws changed, once the window
