@@ -13,12 +13,13 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev libxkbcommon-dev
   fonts-noto-cjk fonts-arphic-uming fonts-liberation2 fonts-dejavu-core
-  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxlsxwriter-dev libminizip-dev zlib1g-dev nettle-dev
   xdg-utils librsvg2-bin dpkg-dev
 )
 case "${1:-}" in
   --test)
     packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip python3-html5lib chromium
+               pandoc libreoffice-writer-nogui libreoffice-math-nogui
                file lintian desktop-file-utils appstream shared-mime-info man-db) ;;
   --bench) packages+=(libbenchmark-dev python3) ;;
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

@@ -17,6 +17,8 @@
 #include "core/encoding.hpp"
 #include "core/save.hpp"
 #include "core/step.hpp"
+#include "core/today.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -365,12 +367,19 @@ struct Outcome {
 // One output row of a table row that is not empty; with a sheet folder, the
 // row's calculation sheet too. Every row runs in `run`'s window, made a
 // fresh opening of it first.
+// Where the rows' sheets go: a folder of them, one book, or both.
+struct RowSheets {
+  SheetFolder* folder = nullptr;
+  BookWriter* book = nullptr;
+  explicit operator bool() const { return folder || book; }
+};
+
 Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& run, Row cells,
-               std::size_t number, SheetFolder* sheets, Outcome& o) {
+               std::size_t number, RowSheets sheets, Outcome& o) {
   b.window->reopen(*run.form);
   // No case is saved from a row, and its output reads a few of its texts
   // (its sheet all).
-  run.form->keep({.journal = false, .texts = sheets != nullptr});
+  run.form->keep({.journal = false, .texts = bool(sheets)});
   Project project = r.project;
   std::vector<std::string> stops, ignored;
   if (sheets) {
@@ -407,7 +416,14 @@ Row output_row(Batch& b, const BatchRequest& r, BatchHost& host, HeadlessRun& ru
   line.push_back(joined(stops));
   line.push_back(joined(ignored));
   o.stopped = o.stopped || !stops.empty();
-  if (sheets && !refused && o.failure.empty()) o.failure = sheets->save(*run.form, project, number);
+  if (sheets && !refused && o.failure.empty()) {
+    const SheetDocument sheet = sheet_document(*run.form, project);
+    if (sheets.folder) o.failure = sheets.folder->save(sheet, number);
+    const std::string id =
+        project.member.empty() ? "第" + std::to_string(number) + "行" : project.member;
+    if (sheets.book && o.failure.empty() && !sheets.book->add(id, {}, sheet))
+      o.failure = sheets.book->error();
+  }
   return line;
 }
 
@@ -417,8 +433,7 @@ std::string then(std::string first, const std::string& next) {
   return first + next + "。";
 }
 
-Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, SheetFolder* sheets,
-                 std::ostream& err) {
+Outcome run_rows(Batch& b, const BatchRequest& r, Sink& sink, RowSheets sheets, std::ostream& err) {
   Outcome o;
   Row header = b.header;
   for (const std::string& name : b.results) header.push_back(header_of(*b.fresh, name));
@@ -475,14 +490,39 @@ void tell_notes(const Outcome& o, const Sink& sink, std::ostream& err) {
 
 }  // namespace
 
+// Writes the book to its file, or to the stream its name asks for. The
+// sentence of a failure, or empty.
+std::string save_book_to(BookWriter& book, BookForm form, const std::string& path,
+                         std::ostream& out, std::ostream& err) {
+  if (std::ostream* stream = stream_named(path, out, err)) {
+    const bool ok = book.finish([&](std::string_view piece) {
+      stream->write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      return static_cast<bool>(*stream);
+    });
+    if (ok) return {};
+    return book.error().empty()
+               ? "计算书未能写到输出：" + write_failure(output_error(*stream)) + "。"
+               : book.error();
+  }
+  const SaveResult saved = save_book(book, form, path);
+  return saved.ok ? std::string() : saved.error;
+}
+
 int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   // A usage error before anything is read.
   if (r.out && !stream_named(*r.out, out, err)) is_workbook(*r.out);
   Batch batch = prepare(r);
   std::optional<SheetFolder> sheets;
   if (r.sheets) sheets.emplace(*r.sheets, r.sheet_form);
+  std::optional<BookWriter> book;
+  const BookForm form = r.book ? book_form_of(*r.book).value_or(BookForm::Html) : BookForm::Html;
+  if (r.book) book.emplace(form, BookCover{r.project, {}, "未发出", iso_date(r.today), {}});
   const std::unique_ptr<Sink> sink = sink_for(r, out, err);
-  const Outcome o = run_rows(batch, r, *sink, sheets ? &*sheets : nullptr, err);
+  Outcome o =
+      run_rows(batch, r, *sink, {sheets ? &*sheets : nullptr, book ? &*book : nullptr}, err);
+  // The overview and the book, once every row is in.
+  if (o.failure.empty() && sheets) o.failure = sheets->write_index(r.project);
+  if (o.failure.empty() && book) o.failure = save_book_to(*book, form, *r.book, out, err);
   tell_notes(o, *sink, err);
   if (!o.failure.empty()) err << "zhuheng-cli: " << escaped_controls(o.failure, false) << '\n';
   return o.stopped || !o.failure.empty() ? 1 : 0;

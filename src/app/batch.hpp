@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/book.hpp"
 #include "core/form.hpp"
 #include "core/sheet_forms.hpp"
 
@@ -28,11 +29,18 @@ struct BatchRequest {
   std::optional<std::string> sheets;
   SheetForm sheet_form = SheetForm::Html;
   Project project;  // the title block of every sheet; the member is the row's
+  // The whole batch as one book (.html .md .json .docx), a member a row.
+  std::optional<std::string> book;
 };
 
 // 0 every row ran to its end, 1 a row stopped or the results could not be
 // written; UsageError (exit 2) for an unknown window, header, control, step
 // or kind of output file, or an unreadable table, before any row runs.
 int run_batch(const BatchRequest& request, std::ostream& out, std::ostream& err);
+
+// Writes a book to its file, or to the stream its name asks for ("-",
+// /dev/stdout, /dev/stderr). The sentence of a failure, or empty.
+std::string save_book_to(BookWriter& book, BookForm form, const std::string& path,
+                         std::ostream& out, std::ostream& err);
 
 }  // namespace zh

@@ -14,7 +14,10 @@
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
+#include "core/book.hpp"
 #include "core/case_file.hpp"
+#include "core/docx.hpp"
+#include "core/edition_compare.hpp"
 #include "core/encoding.hpp"
 #include "core/json_number.hpp"
 #include "core/product.hpp"
@@ -81,8 +84,10 @@ struct Options {
   std::optional<std::string> case_file;
   std::optional<std::string> cases;
   std::optional<std::string> out;
-  std::optional<std::string> sheet;   // one window's calculation sheet
-  std::optional<std::string> sheets;  // a batch's folder of sheets, one a row
+  std::optional<std::string> sheet;    // one window's calculation sheet
+  std::optional<std::string> sheets;   // a batch's folder of sheets, one a row
+  std::optional<std::string> book;     // a project's book, or a batch's
+  std::optional<std::string> compare;  // the member under both code editions
   std::string sheet_form = "html";
   Project project;
 };
@@ -105,7 +110,7 @@ void check_list(const Options& o) {
   for (const std::string& s : o.steps) extra += (extra.empty() ? "" : " ") + s;
   if (!extra.empty()) throw UsageError("--list 后面不能再有别的参数（多了“" + extra + "”）");
   if (!o.get.empty() || o.today || o.save_report || o.case_file || o.cases || o.out || o.sheet ||
-      o.sheets)
+      o.sheets || o.book || o.compare)
     throw UsageError("--list 不能和其他选项一起用");
 }
 
@@ -215,6 +220,36 @@ std::vector<Step> case_steps(Options& o) {
   return c.steps;
 }
 
+// The form of the difference sheet: by the file's extension, or --sheet-form
+// for a stream; a window with one code edition has none.
+SheetForm comparison_form(const Options& o, const Form& form, std::ostream& out,
+                          std::ostream& err) {
+  if (!form.has(kEditionList))
+    throw UsageError("窗口 " + form.name() + " 只按一种规范计算，不能 --compare-editions");
+  const bool stream = stream_named(*o.compare, out, err) != nullptr;
+  const std::optional<SheetForm> f =
+      stream ? sheet_form_of("." + o.sheet_form) : sheet_form_of(*o.compare);
+  if (!f && stream)
+    throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
+  if (!f)
+    throw UsageError("--compare-editions 的文件名应以 .json、.txt、.md 或 .html 结尾，“" +
+                     *o.compare + "”不是");
+  return *f;
+}
+
+// The same steps under each code edition of the window, side by side; a
+// file not written is an error of the run.
+void write_comparison_file(const Options& o, const std::vector<Step>& steps, const Today& today,
+                           SheetForm form, HeadlessRun& run, std::ostream& out, std::ostream& err) {
+  const std::string name = o.window;
+  const EditionComparison c =
+      compare_editions([&name] { return make_form(name); }, steps, today, o.project);
+  const std::string bytes = write_comparison(c, form);
+  const std::optional<SaveResult> streamed = to_stream(*o.compare, bytes, "两版对比", out, err);
+  const SaveResult saved = streamed ? *streamed : save_file(*o.compare, bytes, "两版对比");
+  if (!saved.ok) run.errors.push_back({run.steps + 1, "--compare-editions", saved.error});
+}
+
 int run_window(Options& o, std::ostream& out, std::ostream& err) {
   std::vector<Step> steps;
   if (o.case_file) steps = case_steps(o);
@@ -243,6 +278,9 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
     form->record_sheet(true);
   }
 
+  std::optional<SheetForm> compare_form;
+  if (o.compare) compare_form = comparison_form(o, *form, out, err);
+
   HeadlessRun run = open_headless(std::move(form), today);
   run.apply(steps);
   // A case keeps every step the person made, presses refused on the way
@@ -252,6 +290,7 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   const Stop* case_ends_stopped = case_length > 0 && steps.size() == case_length
                                       ? (run.form->last_stop() ? &*run.form->last_stop() : nullptr)
                                       : nullptr;
+  if (o.compare) write_comparison_file(o, steps, today, *compare_form, run, out, err);
   if (o.save_report) save_if_current(run, *o.save_report, out, err);
   // A sheet is written also after a stop: it says so at its top.
   if (o.sheet) {
@@ -280,6 +319,46 @@ int run_window(Options& o, std::ostream& out, std::ostream& err) {
   for (const std::string& name : o.get)
     out << escaped_controls(control_text(run.form->control(name)), true) << '\n';
   return status;
+}
+
+// The form a book's file asks for; the paged forms are the window's.
+BookForm book_form(const std::string& path, std::ostream& out, std::ostream& err) {
+  if (stream_named(path, out, err)) return BookForm::Html;
+  const std::optional<BookForm> form = book_form_of(path);
+  if (form && *form != BookForm::Odt) return *form;
+  throw UsageError("--book 的文件名应以 .html、.md、.json 或 .docx 结尾，“" + path +
+                   "”不是；PDF 和 ODT 由窗口导出（zhuheng --project … --book）");
+}
+
+// --project P.zhp --book FILE: the project's book, each member computed
+// from its case as a fresh window computes it.
+int run_project_book(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.project.name.empty())
+    throw UsageError("--book 需要工程文件：zhuheng-cli --project 工程.zhp --book 计算书.html");
+  if (!o.window.empty() || !o.steps.empty() || o.case_file || o.sheet || o.save_report ||
+      !o.get.empty() || o.out || o.sheets)
+    throw UsageError("工程的计算书（--project … --book）不再接受窗口、步骤或其他输出选项");
+  const BookForm form = book_form(*o.book, out, err);
+  ProjectFile p;
+  try {
+    p = read_project(read_named_file(o.project.name, "工程", kLargestProject), make_form);
+  } catch (const ProjectError& e) {
+    throw UsageError("工程“" + o.project.name + "”无法打开：" + e.what());
+  }
+  const Today today = today_of(o);
+  BookWriter book(form, book_cover(p, today));
+  const SheetOfCase sheet_of = [&](const Case& c, const Project& title) {
+    const std::unique_ptr<Form> window = replay_case(c, today, make_form);
+    return window ? sheet_document(*window, title) : SheetDocument{};
+  };
+  std::string failure = write_project_book(p, book, sheet_of);
+  if (failure.empty()) failure = save_book_to(book, form, *o.book, out, err);
+  if (!failure.empty()) {
+    err << "zhuheng-cli: " << one_line(failure) << '\n';
+    return 1;
+  }
+  if (!stream_named(*o.book, out, err)) out << book.summary() << '\n';
+  return 0;
 }
 
 // The title block of a sheet holds one line per value: a line break in one
@@ -392,7 +471,14 @@ void describe(CLI::App& app, Options& o, const Named& named) {
   option("--sheets", o.sheets,
          "批量计算时每行写一份计算书到该文件夹（按 member 列命名，没有时按行号）", "DIR");
   option("--sheet-form", o.sheet_form, "--sheets 所写计算书的格式：json、txt、md 或 html", "FORM");
-  option("--project", o.project.name, "计算书的工程名称", "NAME");
+  option("--compare-editions", o.compare,
+         "同一构件按两版规范计算，逐项对比写入该文件（.json .txt .md .html）", "FILE");
+  option("--project", o.project.name, "计算书的工程名称；与 --book 同用时为工程文件（.zhp）",
+         "NAME");
+  option("--book", o.book,
+         "把工程（--project P.zhp）或批量计算（--cases）写成一本计算书（按扩展名：.html .md .json "
+         ".docx）",
+         "FILE");
   option("--member", o.project.member, "计算书的构件编号", "NAME");
   for (const Role& r : kRoles) {
     const std::string role = std::string("计算书的") + r.caption;
@@ -455,6 +541,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
       check_list(o);
       return written(list_windows(out), out, err);
     }
+    if (o.book && o.book->empty()) throw UsageError("--book 需要一个文件名");
+    if (o.book && !o.cases) return written(run_project_book(o, out, err), out, err);
     if (o.window.empty() && !o.case_file)
       throw UsageError("请给出窗口名称（zhuheng-cli --list 列出全部窗口）");
     for (const auto& [file, option] : {std::pair{&o.save_report, "--save-report"},
@@ -462,7 +550,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                                        {&o.cases, "--cases"},
                                        {&o.out, "--out"},
                                        {&o.sheet, "--sheet"},
-                                       {&o.sheets, "--sheets"}})
+                                       {&o.sheets, "--sheets"},
+                                       {&o.compare, "--compare-editions"}})
       if (*file && (*file)->empty()) throw UsageError(std::string(option) + " 需要一个文件名");
     check_title_block(o.project);
     check_signature_dates(o.project);
@@ -470,8 +559,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (o.sheets && !o.cases)
       throw UsageError("--sheets 只用于批量计算（--cases）；一个窗口的计算书用 --sheet FILE");
     if (o.cases) {
-      if (o.case_file || o.save_report || o.sheet)
-        throw UsageError("批量计算（--cases）不能同时用 --case、--save-report 或 --sheet");
+      if (o.case_file || o.save_report || o.sheet || o.compare)
+        throw UsageError(
+            "批量计算（--cases）不能同时用 --case、--save-report、--sheet 或 --compare-editions");
       std::optional<SheetForm> form;
       if (o.sheets) {
         form = sheet_form_of("." + o.sheet_form);
@@ -479,8 +569,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
           throw UsageError("--sheet-form 应为 json、txt、md 或 html，不是“" + o.sheet_form + "”");
       }
       // The batch checks its own writes, row by row.
+      if (o.book) book_form(*o.book, out, err);
       return run_batch({o.window, *o.cases, o.steps, o.get, today_of(o), o.out, o.sheets,
-                        form.value_or(SheetForm::Html), o.project},
+                        form.value_or(SheetForm::Html), o.project, o.book},
                        out, err);
     }
     return written(run_window(o, out, err), out, err);

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "codes/section_terms.hpp"
 #include "core/numeric.hpp"
 
 namespace zh::gbj10_89 {
@@ -77,16 +78,11 @@ const Origin kDeflection = by_subject(kEdition, "受弯构件挠度 f = S M_s l_
 const Origin kDeflectionLimit = by_subject(kEdition, "受弯构件挠度限值");
 
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h, const Q& bf, const Q& hf) {
-  return s.let("A_te", 0.5 * b * h + (bf - b) * hf,
-               {.unit = "mm²",
-                .note = "有效受拉混凝土截面面积：腹板的一半加受拉翼缘",
-                .source = &kTensionArea});
+  return section_terms::effective_tension_area(s, b, h, bf, hf, &kTensionArea);
 }
 
 Q effective_tension_area(Sheet& s, const Q& b, const Q& h) {
-  return s.let(
-      "A_te", 0.5 * b * h,
-      {.unit = "mm²", .note = "有效受拉混凝土截面面积：矩形截面的一半", .source = &kTensionArea});
+  return section_terms::effective_tension_area(s, b, h, &kTensionArea);
 }
 
 Q lever_area(const Q& h0, const Q& As) {
@@ -148,17 +144,16 @@ void check_crack_width_indoors(Sheet& s, const Q& w) {
 }
 
 Q modular_ratio(Sheet& s, const Q& Es, const Q& Ec) {
-  return s.let("α_E", Es / Ec, {.note = "钢筋与混凝土弹性模量之比", .source = &kModularRatio});
+  return section_terms::modular_ratio(s, Es, Ec, &kModularRatio);
 }
 
 Q bar_ratio(Sheet& s, std::string_view symbol, const Q& As, const Q& b, const Q& h0,
             std::string_view note) {
-  return s.let(symbol, As / (b * h0), {.note = note, .source = &kBarRatio});
+  return section_terms::bar_ratio(s, symbol, As, b, h0, note, &kBarRatio);
 }
 
 Q flange_ratio(Sheet& s, const Q& bf_c, const Q& b, const Q& hf_c, const Q& h0) {
-  return s.let("γ_f'", (bf_c - b) * hf_c / (b * h0),
-               {.note = "受压翼缘面积与腹板有效面积之比", .source = &kFlangeRatio});
+  return section_terms::flange_ratio(s, bf_c, b, hf_c, h0, &kFlangeRatio);
 }
 
 Q flange_factor(const Q& gamma_f) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "core/case_json.hpp"
 #include "core/step.hpp"
 
 namespace zh {
@@ -28,11 +29,14 @@ std::string as_written(const Json& f) {
   return text.size() > 40 ? text.substr(0, 40) + "…" : text;
 }
 
-int format_of(const Json& j) {
+}  // namespace
+
+int file_format(const Json& j, int newest, std::string_view what) {
+  const std::string w(what);
   const auto f = j.find("format");
-  if (f == j.end()) refuse("文件里没有算例的格式编号（format）");
-  if (f->is_string()) refuse("算例的格式编号 " + as_written(*f) + " 加了引号，应是不加引号的整数");
-  if (!f->is_number()) refuse("算例的格式编号 " + as_written(*f) + " 不是数字");
+  if (f == j.end()) refuse("文件里没有" + w + "的格式编号（format）");
+  if (f->is_string()) refuse(w + "的格式编号 " + as_written(*f) + " 加了引号，应是不加引号的整数");
+  if (!f->is_number()) refuse(w + "的格式编号 " + as_written(*f) + " 不是数字");
   // A whole number past the integers' range is read as a floating one; read
   // as a signed number, one just past it would wrap round to a small one.
   const bool too_large =
@@ -40,23 +44,21 @@ int format_of(const Json& j) {
           ? std::floor(f->get<double>()) == f->get<double>() &&
                 std::fabs(f->get<double>()) > static_cast<double>(kCaseFormatLimit)
           : f->is_number_unsigned() && f->get<unsigned long long>() > kCaseFormatLimit;
-  if (too_large) refuse("算例的格式编号 " + as_written(*f) + " 超出了范围");
-  if (f->is_number_float()) refuse("算例的格式编号 " + as_written(*f) + " 带有小数，应是整数");
+  if (too_large) refuse(w + "的格式编号 " + as_written(*f) + " 超出了范围");
+  if (f->is_number_float()) refuse(w + "的格式编号 " + as_written(*f) + " 带有小数，应是整数");
   const auto format = f->get<long long>();
-  if (format > kCaseFormat)
-    refuse("这个算例由更新版本的程序保存（格式 " + std::to_string(format) +
-           "），本程序只能打开格式 " + std::to_string(kCaseFormat) + " 及以前的算例");
-  if (format < 1) refuse("算例的格式编号 " + std::to_string(format) + " 无效");
+  if (format > newest)
+    refuse("这个" + w + "由更新版本的程序保存（格式 " + std::to_string(format) +
+           "），本程序只能打开格式 " + std::to_string(newest) + " 及以前的" + w);
+  if (format < 1) refuse(w + "的格式编号 " + std::to_string(format) + " 无效");
   return static_cast<int>(format);
 }
 
-std::vector<Step> steps_of(const Json& j, const Form& fresh) {
-  const auto s = j.find("steps");
-  if (s == j.end() || !s->is_array()) refuse("文件里没有算例的步骤列表（steps）");
+std::vector<Step> case_steps(const Json& s, const Form& fresh, const std::string& whose) {
   std::vector<Step> steps;
-  for (std::size_t i = 0; i < s->size(); ++i) {
-    const Json& item = (*s)[i];
-    const std::string where = "算例的第 " + std::to_string(i + 1) + " 步";
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const Json& item = s[i];
+    const std::string where = whose + "第 " + std::to_string(i + 1) + " 步";
     if (!item.is_string()) refuse(where + "不是文字");
     const std::string text = item.get<std::string>();
     // JSON can hold one ("\u0000"); no person types it, and it would cut
@@ -71,6 +73,8 @@ std::vector<Step> steps_of(const Json& j, const Form& fresh) {
   }
   return steps;
 }
+
+namespace {
 
 // A case is one object whose "steps" is a list of texts: two levels, each
 // key once. The reader refuses anything deeper at its first bracket (a file
@@ -122,13 +126,15 @@ Case read_case(std::string_view bytes,
     refuse("文件不是有效的算例（其中的数字超出了范围）");
   }
   if (!j.is_object()) refuse("文件不是有效的算例（不是一个 JSON 对象）");
-  format_of(j);
+  file_format(j, kCaseFormat, "算例");
   const auto w = j.find("window");
   if (w == j.end() || !w->is_string()) refuse("文件里没有算例所属的窗口（window）");
   Case c{w->get<std::string>(), {}};
   const std::unique_ptr<Form> fresh = make(c.window);
   if (!fresh) refuse("算例所属的窗口“" + c.window + "”在本程序中不存在");
-  c.steps = steps_of(j, *fresh);
+  const auto s = j.find("steps");
+  if (s == j.end() || !s->is_array()) refuse("文件里没有算例的步骤列表（steps）");
+  c.steps = case_steps(*s, *fresh, "算例的");
   return c;
 }
 

@@ -51,11 +51,14 @@ struct ControlOptions {
   bool disabled = false;  // starts disabled
   bool hidden = false;    // starts hidden (and stays so unless the window shows it)
   bool same_row = false;  // stands on the row of the control declared before it
-  bool bold = false;      // labels: a heading
-  bool warning = false;   // labels: a note in red
-  bool link = false;      // labels: dark blue, underlined
-  bool report = false;    // text areas: the window's calculation report view
-  int lines = 0;          // text areas: rows of text the view makes room for
+  // Stands where that control of its row stands: the two belong to different
+  // code editions of the window, and one of them is shown at a time.
+  std::string in_place_of = {};
+  bool bold = false;     // labels: a heading
+  bool warning = false;  // labels: a note in red
+  bool link = false;     // labels: dark blue, underlined
+  bool report = false;   // text areas: the window's calculation report view
+  int lines = 0;         // text areas: rows of text the view makes room for
   // A result: it belongs to the inputs of the last calculation that ran to its
   // end, is drawn out of date when the inputs have changed since, and a
   // calculation that a guard stops empties it when it had not reached it.
@@ -78,6 +81,11 @@ struct ControlOptions {
   Domain domain = {};
   // The symbol the calculation sheet writes for the input ("b", "fc").
   std::string symbol = {};
+  // The caption and symbol the control takes instead while its window
+  // computes to the code edition in force (Form::relabel): "荷载准永久组合
+  // 弯矩值(kN.m)" and "M_q" for a moment field captioned by the older rules.
+  std::string other_caption = {};
+  std::string other_symbol = {};
 };
 
 class Form;
@@ -157,6 +165,14 @@ struct Control {
   const ControlOptions& options;
   Handler& on_change;
   Handler& on_click;
+  // Whether it shows its other caption and symbol (Form::relabel).
+  bool relabelled = false;
+
+  // The caption and the sheet's symbol as the window shows them now.
+  const std::string& shown_caption() const { return relabelled ? options.other_caption : caption; }
+  const std::string& shown_symbol() const {
+    return relabelled ? options.other_symbol : options.symbol;
+  }
 };
 
 namespace detail {
@@ -180,6 +196,11 @@ struct Message {
   std::string title;
   std::string text;
 };
+
+// The list of a window that computes to more than its own rules: item 0 the
+// window's rules (also its opening text, or a text that is no item), item 1
+// the code edition in force.
+inline constexpr const char* kEditionList = "cmb_edition";
 
 // One step of a person at a window, written as scripts write it (core/step):
 // NAME=TEXT types TEXT, NAME#K picks item K (from 0) of a list, NAME! clicks.
@@ -290,6 +311,9 @@ class Form {
     std::string name, caption, text;
   };
   virtual std::vector<ReportValue> report_values() const { return {}; }
+  // The symbols the window's two code editions (kEditionList) name
+  // differently, so their lines can be set side by side.
+  virtual std::vector<Renamed> renamed_symbols() const { return {}; }
 
   // The sentence a read of the numeric input would stop on with the text it
   // holds now (a text that is no number where it is read strictly, a number
@@ -311,6 +335,8 @@ class Form {
   const std::vector<Notice>& notices() const { return notices_; }
 
   void set_host(FormHost* host) { host_.to = host ? host : &OwnHost::nobody(); }
+  // The day the window counts as today, as it was opened.
+  const Today& today() const { return today_; }
   // Runs the window's opening events; call once after the host is set.
   bool open(const Today& today);
 
@@ -413,6 +439,22 @@ class Form {
 
   // The window's opening events (the default does nothing).
   virtual void on_open(const Today&) {}
+
+  // ---- code editions (kEditionList) --------------------------------------------
+  // 1 while the edition in force is chosen, else 0 (the window's own rules).
+  int edition() const;
+  // The controls only the window's own rules use shown and those only the
+  // edition in force uses hidden, or the other way round, as edition() says.
+  void show_edition(std::initializer_list<std::string_view> own,
+                    std::initializer_list<std::string_view> current);
+  // A control shows its other caption and symbol, or its own again.
+  void relabel(std::string_view name, bool other);
+  // The grade list of the edition now chosen takes the grade its counterpart
+  // in the other edition names, where it has it (`same` pairs an old grade's
+  // name with the current one's, "II级" with "HRB335"): the member stays the
+  // same member when the edition changes.
+  void carry_grade(std::string_view own, std::string_view current,
+                   std::span<const SameGrade> same = {});
 
   // Runs once at the end of every action a person makes, also one that
   // stopped, after the form has judged it (its results current or out of

@@ -59,7 +59,7 @@ bool blank(std::string_view s) {
 std::string Form::label_of(std::string_view name) const {
   const Control& c = control(name);
   if (!c.options.called.empty()) return c.options.called;
-  return c.caption.empty() ? c.name : sentence_label(c.caption);
+  return c.shown_caption().empty() ? c.name : sentence_label(c.shown_caption());
 }
 
 std::string Form::quoted_text(std::string_view name) const {

@@ -38,7 +38,7 @@ Q typed_input(const Sheet& sheet, const Control& c, double v) {
   const std::optional<double> read = zh::strict(typed);
   const bool plain =
       read && *read == v && typed.find(',') == std::string::npos && ascii_forms(typed) == typed;
-  return sheet.input(c.options.symbol.empty() ? c.name : c.options.symbol, v,
+  return sheet.input(c.shown_symbol().empty() ? c.name : c.shown_symbol(), v,
                      plain ? typed : text(v));
 }
 
@@ -148,7 +148,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
     const bool typed = &c == actor && c.options.result && c.kind == Kind::Text;
     if (listed_input(c) || typed) {
       const bool ticked = c.kind == Kind::Check || c.kind == Kind::Option;
-      d.inputs.push_back({c.name, label_of(c.name), c.options.symbol, ticked ? "是" : c.text,
+      d.inputs.push_back({c.name, label_of(c.name), c.shown_symbol(), ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
                           c.options.domain});
     } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zh {
 
@@ -55,6 +56,16 @@ constexpr Origin by_equation(const Edition& edition, std::string_view clause,
                              std::string_view equation) {
   return {.kind = Origin::Kind::Code, .edition = &edition, .clause = clause, .equation = equation};
 }
+
+// A quantity one edition names otherwise than another: GBJ 10-89's σ_ss is
+// GB/T 50010-2010's σ_sq.
+struct Renamed {
+  std::string_view old_symbol, new_symbol;
+};
+
+// A grade of one edition's table and the grade of another's a window takes
+// for it: "II级" and "HRB335".
+using SameGrade = std::pair<std::string_view, std::string_view>;
 
 // A plain sum, product, unit conversion or area that needs no source.
 inline constexpr Origin kArithmetic = {.kind = Origin::Kind::Arithmetic};

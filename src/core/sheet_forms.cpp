@@ -59,8 +59,25 @@ bool subscript_char(std::string_view ch) {
   return std::find(kStops.begin(), kStops.end(), ch) == kStops.end();
 }
 
+std::string tex_text(std::string_view s);
+
+// Words as TeX's \text{} holds them: its own characters escaped.
+std::string tex_words(std::string_view s) {
+  std::string out;
+  for (const char c : s) {
+    if (std::string_view("{}%$#&_").find(c) != std::string_view::npos) out += '\\';
+    if (c == '\\' || c == '^' || c == '~') {
+      out += ' ';
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 // Text as a form holds it: escaped in the forms of markup.
 std::string in_markup(std::string_view s, Markup markup) {
+  if (markup == Markup::Tex) return tex_text(s);
   return markup == Markup::Unicode ? std::string(s) : escaped(s);
 }
 
@@ -110,12 +127,25 @@ std::string script_markup(const std::string& inner, bool up, Markup markup) {
 std::string raised(std::string_view group, Markup markup) {
   const bool bracketed = group.size() >= 2 && group.front() == '(' && group.back() == ')';
   const std::string_view inner = bracketed ? group.substr(1, group.size() - 2) : group;
+  if (markup == Markup::Tex) return "^{" + styled(inner, markup) + "}";
   if (const auto up = unicode_script(inner, true)) return *up;
   if (markup != Markup::Unicode) return script_markup(styled(inner, markup), true, markup);
   return "^" + styled(group, markup);
 }
 
+bool ascii_only(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string lowered(std::string_view run, Markup markup) {
+  if (markup == Markup::Tex) {
+    const bool digits = std::all_of(
+        run.begin(), run.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (digits) return "_{" + std::string(run) + "}";
+    if (ascii_only(run)) return "_{\\mathrm{" + tex_text(run) + "}}";
+    return "_{\\text{" + tex_words(run) + "}}";
+  }
   if (const auto down = unicode_script(run, false)) return *down;
   if (markup != Markup::Unicode) return script_markup(escaped(run), false, markup);
   return std::string(run);
@@ -140,6 +170,7 @@ std::string unit_text(std::string_view unit) {
 
 std::string with_unit(std::string value, std::string_view unit, Markup markup) {
   if (unit.empty()) return value;
+  if (markup == Markup::Tex) return value + "\\ \\text{" + tex_words(unit_text(unit)) + "}";
   return value + " " + in_markup(unit_text(unit), markup);
 }
 
@@ -216,8 +247,8 @@ std::vector<std::string> check_items(const SheetDocument& d, Markup markup) {
   std::vector<std::string> items;
   for (const SheetCheck& c : d.checks) {
     // The code's checks the window's rules leave out say so.
-    std::string s = std::string(c.review ? "校核　" : "") + styled(c.what, markup) + "：" +
-                    check_numbers(c, markup) + "，" + verdict(c);
+    std::string s =
+        std::string(c.review ? "校核　" : "") + check_text(c, markup) + "，" + verdict(c);
     if (!c.note.empty()) s += "（" + styled(c.note, markup) + "）";
     items.push_back(s + beside(c.source, markup));
   }
@@ -311,9 +342,95 @@ std::optional<SheetForm> sheet_form_of(std::string_view path) {
   return std::nullopt;
 }
 
+namespace {
+
+// A character of a formula in TeX: the operators and relations as TeX's
+// commands, digits raised or lowered as powers and subscripts, TeX's own
+// characters escaped; what is none of these, as it is.
+std::string tex_char(std::string_view ch) {
+  static constexpr std::pair<std::string_view, std::string_view> kTex[] = {
+      {"×", "\\times "}, {"−", "-"},      {"·", "\\cdot "},       {"≤", "\\le "},
+      {"≥", "\\ge "},    {"≠", "\\ne "},  {"…", "\\ldots "},      {"%", "\\%"},
+      {"#", "\\#"},      {"&", "\\&"},    {"$", "\\$"},           {"{", "\\{"},
+      {"}", "\\}"},      {"~", "\\sim "}, {"\\", "\\backslash "}, {"²", "^{2}"},
+      {"³", "^{3}"},     {"₀", "_{0}"},   {"₁", "_{1}"},          {"₂", "_{2}"}};
+  for (const auto& [from, to] : kTex)
+    if (ch == from) return std::string(to);
+  return std::string(ch);
+}
+
+// Whether a character is a word's (Chinese, or punctuation of Chinese text),
+// which TeX writes in \text{}.
+bool word_char(std::string_view ch) {
+  return !ch.empty() && static_cast<unsigned char>(ch[0]) >= 0xE3;
+}
+
+// Plain text in TeX: runs of words in \text{}, the rest character by character.
+std::string tex_text(std::string_view s) {
+  std::string out, words;
+  const auto end_words = [&] {
+    if (!words.empty()) out += "\\text{" + tex_words(words) + "}";
+    words.clear();
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = char_length(s, i);
+    const std::string_view ch = s.substr(i, n);
+    i += n;
+    if (word_char(ch) && tex_char(ch) == ch) {
+      words += ch;
+      continue;
+    }
+    end_words();
+    out += tex_char(ch);
+  }
+  end_words();
+  return out;
+}
+
+// The end of the group "(…)" that starts at `from`.
+std::size_t group_end(std::string_view s, std::size_t from) {
+  int depth = 0;
+  for (std::size_t i = from; i < s.size(); ++i) {
+    if (s[i] == '(') ++depth;
+    if (s[i] == ')' && --depth == 0) return i + 1;
+  }
+  return s.size();
+}
+
+// What TeX needs besides the subscripts and powers: a root over its group,
+// a name of several letters (Int, min, max) upright.
+std::optional<std::pair<std::string, std::size_t>> tex_step(std::string_view s, std::size_t i) {
+  if (s.substr(i).starts_with("√")) {
+    const std::size_t from = i + std::string_view("√").size();
+    if (from < s.size() && s[from] == '(') {
+      const std::size_t end = group_end(s, from);
+      const std::size_t inner_end = end > from + 1 && s[end - 1] == ')' ? end - 1 : end;
+      return std::pair{
+          "\\sqrt{" + styled(s.substr(from + 1, inner_end - from - 1), Markup::Tex) + "}", end};
+    }
+    return std::pair{std::string("\\sqrt "), from};
+  }
+  std::size_t end = i;
+  while (end < s.size() && std::isalpha(static_cast<unsigned char>(s[end]))) ++end;
+  const bool glued =
+      i > 0 && (std::isalpha(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_');
+  if (end - i >= 2 && !glued && (end == s.size() || s[end] != '_'))
+    return std::pair{"\\mathrm{" + std::string(s.substr(i, end - i)) + "}", end};
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string styled(std::string_view s, Markup markup) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
+    if (markup == Markup::Tex) {
+      if (const auto step = tex_step(s, i)) {
+        out += step->first;
+        i = step->second;
+        continue;
+      }
+    }
     if (s[i] == '_' && i + 1 < s.size()) {
       std::size_t end = i + 1;
       // "A_s,底" keeps its comma inside; "min(a_1, b)" ends the subscript there.
@@ -335,6 +452,17 @@ std::string styled(std::string_view s, Markup markup) {
       }
     }
     const std::size_t n = char_length(s, i);
+    if (markup == Markup::Tex && word_char(s.substr(i, n)) &&
+        tex_char(s.substr(i, n)) == s.substr(i, n)) {
+      // A run of words at once, in one \text{}.
+      std::size_t end = i;
+      while (end < s.size() && word_char(s.substr(end, char_length(s, end))) &&
+             tex_char(s.substr(end, char_length(s, end))) == s.substr(end, char_length(s, end)))
+        end += char_length(s, end);
+      out += tex_text(s.substr(i, end - i));
+      i = end;
+      continue;
+    }
     out += in_markup(s.substr(i, n), markup);
     i += n;
   }
@@ -413,6 +541,11 @@ std::string basis_text(const SheetDocument& d) {
   for (const Edition* e : cited_editions(d))
     out += (out.empty() ? "" : "，") + std::string(e->code) + std::string(e->title);
   return out;
+}
+
+std::string check_text(const SheetCheck& c, Markup markup) {
+  if (markup == Markup::Tex) return styled(c.what, markup) + "\\quad " + check_numbers(c, markup);
+  return styled(c.what, markup) + "：" + check_numbers(c, markup);
 }
 
 std::string line_text(const SheetLine& line, Markup markup) {
@@ -563,8 +696,20 @@ std::string sheet_json(const SheetDocument& d) {
 
 namespace sheet_parts {
 
-Sections sections_of(const SheetDocument& d, Markup markup) {
+Sections sections_of(const SheetDocument& d, Markup markup, const SheetMarks* marks) {
   Sections s;
+  if (marks) {
+    const auto flags = [](const std::set<std::size_t>& marked, std::size_t n) {
+      std::vector<bool> out(n);
+      for (const std::size_t i : marked)
+        if (i < n) out[i] = true;
+      return out;
+    };
+    s.changed[kInputs] = flags(marks->inputs, d.inputs.size());
+    s.changed[kLines] = flags(marks->lines, d.lines.size());
+    s.changed[kChecks] = flags(marks->checks, d.checks.size());
+    s.changed[kResults] = flags(marks->results, d.results.size());
+  }
   for (const SheetInput& in : d.inputs) s.inputs.push_back(input_text(in, markup));
   s.lines = line_items(d, markup);
   s.checks = check_items(d, markup);
@@ -604,6 +749,10 @@ const std::vector<std::string>& items_of(const Sections& s, int which) {
 
 bool failed_check(const Sections& s, int which, std::size_t i) {
   return which == kChecks && i < s.failed.size() && s.failed[i];
+}
+
+bool changed_item(const Sections& s, int which, std::size_t i) {
+  return i < s.changed[which].size() && s.changed[which][i];
 }
 
 }  // namespace sheet_parts
@@ -682,11 +831,21 @@ std::string markdown_pictures(const SheetDocument& d, const std::vector<std::str
   return out;
 }
 
+// A line a book marks as changed carries a bar before it, as a change bar
+// stands in the margin of a printed page.
+constexpr const char* kChangeBar = "▌";
+
 }  // namespace
 
 std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string>& picture_files) {
-  const Sections s = sections_of(d, Markup::Unicode);
-  std::string out = "# " + md(title_of(d)) + "\n\n";
+  return sheet_markdown_body(d, {}, picture_files);
+}
+
+std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
+                                const std::vector<std::string>& picture_files) {
+  const Sections s = sections_of(d, Markup::Unicode, place.marks);
+  const std::string title(static_cast<std::size_t>(place.heading), '#');
+  std::string out = title + " " + md(title_of(d)) + "\n\n";
   if (const std::string b = basis_text(d); !b.empty()) out += "依据：" + md(b) + "\n\n";
   std::vector<std::vector<TitleCell>> rows = title_rows(d);
   for (const Role& r : kRoles)
@@ -700,10 +859,14 @@ std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string
   }
   if (const std::string w = sheet_warning(d); !w.empty()) out += "\n> **注意：" + md(w) + "**\n";
   each_section(s, [&](const std::string& heading, int which) {
-    out += "\n## " + heading + "\n\n";
+    out += "\n" + title + "# " + heading + "\n\n";
+    const auto bar = [&](std::size_t i) {
+      return changed_item(s, which, i) ? std::string(kChangeBar) : std::string();
+    };
     if (which == 1) {
-      for (const LineItem& l : s.lines) {
-        out += "- ";
+      for (std::size_t i = 0; i < s.lines.size(); ++i) {
+        const LineItem& l = s.lines[i];
+        out += "- " + bar(i);
         if (!l.condition.empty()) out += "*" + md(l.condition) + "*  \n  ";
         out += md(l.line);
         if (!l.note.empty()) out += "  \n  " + md(l.note);
@@ -711,7 +874,8 @@ std::string sheet_markdown(const SheetDocument& d, const std::vector<std::string
       }
       return;
     }
-    for (const std::string& item : items_of(s, which)) out += "- " + md(item) + "\n";
+    const std::vector<std::string>& items = items_of(s, which);
+    for (std::size_t i = 0; i < items.size(); ++i) out += "- " + bar(i) + md(items[i]) + "\n";
     // The pictures go with the results they show.
     if (which == 3) out += markdown_pictures(d, picture_files);
   });
@@ -780,25 +944,40 @@ std::string print_style(const SheetDocument& d) {
 // window's text documents by the name their first paragraph carries.
 class Keeping {
  public:
-  std::string open() { return "<div class=\"keep\" id=\"keep-" + std::to_string(++count_) + "\">"; }
+  explicit Keeping(std::string prefix = {}) : prefix_(std::move(prefix)) {}
+  std::string open() {
+    return "<div class=\"keep\" id=\"keep-" + prefix_ + std::to_string(++count_) + "\">";
+  }
   static constexpr const char* close = "</div>\n";
+  // The name of a changed paragraph, which the window's pages draw a bar by.
+  std::string changed() { return "chg-" + prefix_ + std::to_string(++changes_); }
 
  private:
+  std::string prefix_;
+  int changes_ = 0;
   int count_ = 0;
 };
 
-std::string html_line(const LineItem& l) {
+// A paragraph's attributes: a changed one is also of the class "changed",
+// which draws its bar in a browser, and named for the window's pages.
+std::string classes(const char* kind, bool changed, Keeping& keep) {
+  if (!changed) return std::string(" class=\"") + kind + "\"";
+  return std::string(" class=\"") + kind + " changed\" id=\"" + keep.changed() + "\"";
+}
+
+std::string html_line(const LineItem& l, bool changed, Keeping& keep) {
   std::string out;
-  if (!l.condition.empty()) out += "<p class=\"condition\">" + l.condition + "</p>\n";
-  out += "<p class=\"line\">" + l.line + "</p>\n";
-  if (!l.note.empty()) out += "<p class=\"note\">" + l.note + "</p>\n";
+  if (!l.condition.empty())
+    out += "<p" + classes("condition", changed, keep) + ">" + l.condition + "</p>\n";
+  out += "<p" + classes("line", changed, keep) + ">" + l.line + "</p>\n";
+  if (!l.note.empty()) out += "<p" + classes("note", changed, keep) + ">" + l.note + "</p>\n";
   return out;
 }
 
-std::string html_item(const std::string& item, bool failed) {
+std::string html_item(const std::string& item, bool failed, bool changed, Keeping& keep) {
   // A failed check stands out on paper as on the screen.
-  return "<p class=\"item\">" + (failed ? "<span class=\"fail\">" + item + "</span>" : item) +
-         "</p>\n";
+  return "<p" + classes("item", changed, keep) + ">" +
+         (failed ? "<span class=\"fail\">" + item + "</span>" : item) + "</p>\n";
 }
 
 // A section's heading with its items: a line never apart from its condition
@@ -808,20 +987,22 @@ std::string html_section(const Sections& s, const std::string& heading, int whic
   std::string out = keep.open() + "<h2>" + heading + "</h2>\n";
   if (which == kLines) {
     for (std::size_t i = 0; i < s.lines.size(); ++i)
-      out += (i == 0 ? "" : keep.open()) + html_line(s.lines[i]) + Keeping::close;
+      out += (i == 0 ? "" : keep.open()) + html_line(s.lines[i], changed_item(s, which, i), keep) +
+             Keeping::close;
     return out;
   }
   const std::vector<std::string>& items = items_of(s, which);
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], failed_check(s, which, i));
+    out += html_item(items[i], failed_check(s, which, i), changed_item(s, which, i), keep);
     if (!whole) out += Keeping::close;
   }
   return whole ? out + Keeping::close : out;
 }
 
-std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, Keeping& keep) {
+std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, std::size_t first,
+                          Keeping& keep) {
   std::string out;
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
@@ -831,8 +1012,8 @@ std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, Keeping
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
-      out += "<img src=\"zh-picture:" + std::to_string(i) + "\" width=\"" + text(whole(p.width)) +
-             "\" height=\"" + text(whole(p.height)) + "\">";
+      out += "<img src=\"zh-picture:" + std::to_string(first + i) + "\" width=\"" +
+             text(whole(p.width)) + "\" height=\"" + text(whole(p.height)) + "\">";
     out +=
         "</p>\n<p class=\"caption\">" + escaped(picture_caption(d, i)) + "</p>\n" + Keeping::close;
   }
@@ -863,26 +1044,43 @@ std::string html_title_block(const SheetDocument& d) {
 
 }  // namespace
 
-std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
-  const Sections s = sections_of(d, Markup::Html);
-  std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
-  out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle;
-  // A page of its own prints from a browser; the window's documents are
-  // paged and set in their faces by the window.
-  if (pictures == HtmlPictures::Inline) out += print_style(d);
-  out += "</style>\n</head>\n<body>\n<h1>" + escaped(title_of(d)) + "</h1>\n";
+std::string html_escaped(std::string_view text) {
+  return escaped(text);
+}
+
+std::string sheet_html_style() {
+  return kStyle;
+}
+
+std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
+                            const SheetPlace& place) {
+  const Sections s = sections_of(d, Markup::Html, place.marks);
+  std::string out = "<h1";
+  if (!place.prefix.empty()) out += " id=\"" + place.prefix + "title\"";
+  if (place.new_page) out += " style=\"page-break-before: always\"";
+  out += ">" + escaped(title_of(d)) + "</h1>\n";
   if (const std::string b = basis_text(d); !b.empty())
     out += "<p class=\"codes\">依据：" + escaped(b) + "</p>\n";
   out += html_title_block(d);
   if (const std::string w = sheet_warning(d); !w.empty())
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
-  Keeping keep;
+  Keeping keep(place.prefix);
   each_section(s, [&](const std::string& heading, int which) {
     out += html_section(s, heading, which, keep);
     // The pictures go with the results they show.
-    if (which == kResults) out += html_pictures(d, pictures, keep);
+    if (which == kResults) out += html_pictures(d, pictures, place.first_picture, keep);
   });
-  if (s.results.empty()) out += html_pictures(d, pictures, keep);
+  if (s.results.empty()) out += html_pictures(d, pictures, place.first_picture, keep);
+  return out;
+}
+
+std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
+  std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle;
+  // A page of its own prints from a browser; the window's documents are
+  // paged and set in their faces by the window.
+  if (pictures == HtmlPictures::Inline) out += print_style(d);
+  out += "</style>\n</head>\n<body>\n" + sheet_html_body(d, pictures, {});
   return out + "</body>\n</html>\n";
 }
 

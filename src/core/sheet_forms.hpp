@@ -4,6 +4,7 @@
 // The window's PDF and ODT are made from the HTML by the view.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,26 @@ std::optional<SheetForm> sheet_form_of(std::string_view path);
 // How an HTML sheet holds its pictures: inline SVG (a page on its own), or
 // <img src="zh-picture:N"> for a document that supplies picture N itself.
 enum class HtmlPictures { Inline, Referenced };
+
+// What a project's book marks in a member's sheet: the items changed since
+// the revision before, by their place in the sheet's lists.
+struct SheetMarks {
+  std::set<std::size_t> inputs, lines, checks, results;
+  bool empty() const {
+    return inputs.empty() && lines.empty() && checks.empty() && results.empty();
+  }
+};
+
+// Where a sheet stands in a larger document (a project's book): what it
+// marks, how many pictures come before its own, what names its groups and
+// its title carry, and the level of its title in Markdown.
+struct SheetPlace {
+  const SheetMarks* marks = nullptr;
+  std::size_t first_picture = 0;
+  std::string prefix;  // of its ids: "m3-"
+  int heading = 1;
+  bool new_page = false;  // its title starts a page
+};
 
 std::string sheet_json(const SheetDocument& d);
 std::string sheet_text(const SheetDocument& d);
@@ -46,6 +67,18 @@ std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form, const
 // fails is told, and the sheet is not written after a picture that failed.
 SaveResult save_sheet(const SheetDocument& d, SheetForm form, const std::string& path);
 
+// The sheet inside a larger document: the HTML of its body (its title an
+// <h1 id="PREFIXtitle">), and its Markdown with the title at `place.heading`.
+std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures, const SheetPlace& place);
+std::string sheet_markdown_body(const SheetDocument& d, const SheetPlace& place,
+                                const std::vector<std::string>& picture_files = {});
+
+// Text as HTML and XML hold it: & < > " escaped.
+std::string html_escaped(std::string_view text);
+
+// The style of a sheet's HTML, for a document that holds sheets.
+std::string sheet_html_style();
+
 // The sentence at the top of a sheet that is not the sheet of a good, current
 // calculation (never calculated, stopped, ended early, inputs changed since);
 // empty for one that is.
@@ -60,7 +93,10 @@ std::string gbk_safe(std::string_view text);
 // HTML or as the text of an OpenDocument (escaped, the letters of "A_sv"
 // lowered by markup). Digits raised or lowered are the characters ² and ₀ in
 // every form, so a reader, a search or a copy gets back what the text says.
-enum class Markup { Unicode, Html, Odf };
+// In TeX (a book's Word document is made from it), the expression is the
+// content of a formula: subscripts and powers as TeX writes them, words in
+// \text{}, × − · ≤ ≥ √ as TeX's commands.
+enum class Markup { Unicode, Html, Odf, Tex };
 std::string styled(std::string_view expression, Markup markup);
 
 // Where a line or check comes from, as the person's forms write it beside
@@ -104,6 +140,9 @@ std::string page_numbers(int page, int pages);
 inline constexpr const char* kPageBefore = "第 ";
 inline constexpr const char* kPageAmong = " 页 共 ";
 inline constexpr const char* kPageAfter = " 页";
+
+// A check's comparison with its numbers: "w_max ≤ w_lim：.275 ≤ .3".
+std::string check_text(const SheetCheck& c, Markup markup);
 
 // The whole line as a person reads it: "n_底 = Int((b − 2c + d)/2/d) =
 // Int((200 − 2×25 + 20)/2/20) = 4 根", the symbols styled.

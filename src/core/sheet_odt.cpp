@@ -7,12 +7,13 @@
 #include <cstring>
 
 #include "core/numeric.hpp"
+#include "core/odt_parts.hpp"
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
 #include "core/sheet_parts.hpp"
 
 namespace zh {
-namespace {
+namespace odt_parts {
 
 using namespace sheet_parts;
 
@@ -60,11 +61,6 @@ int ZCALLBACK close_bytes(voidpf, voidpf) {
 int ZCALLBACK no_error(voidpf, voidpf) {
   return 0;
 }
-
-struct Entry {
-  std::string name, data;
-  bool stored = false;  // the package's mimetype goes first and uncompressed
-};
 
 // An empty string when the library fails (it does not, in memory).
 std::string zipped(const std::vector<Entry>& entries) {
@@ -164,13 +160,13 @@ std::string title_block(const SheetDocument& d) {
   return out + "</table:table>\n";
 }
 
-std::string pictures(const SheetDocument& d) {
+std::string pictures(const SheetDocument& d, std::size_t first) {
   std::string out;
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
     const double scale =
         std::min({1.0, px(kPaperTextWidthMm) / p.width, px(kPaperPictureMm) / p.height});
-    const std::string n = std::to_string(i + 1);
+    const std::string n = std::to_string(first + i + 1);
     out += "<text:p text:style-name=\"Picture\"><draw:frame draw:name=\"picture" + n +
            "\" text:anchor-type=\"as-char\" draw:z-index=\"0\" svg:width=\"" + cm(p.width * scale) +
            "\" svg:height=\"" + cm(p.height * scale) +
@@ -185,15 +181,20 @@ std::string pictures(const SheetDocument& d) {
 // Each section's paragraphs, each kept on a page with what belongs to it: a
 // heading with the first item, a condition and a line with the line's note,
 // the inputs and the results as a whole.
-std::string body(const SheetDocument& d, const Sections& s) {
+std::string body(const SheetDocument& d, const Sections& s, std::size_t first_picture) {
   std::string out;
   each_section(s, [&](const std::string& heading, int which) {
     out += paragraph("Heading", escaped(heading));
+    // A changed paragraph takes its style's variant with a bar in the margin.
+    const auto style = [&](const char* name, std::size_t i) {
+      return changed_item(s, which, i) ? std::string(name) + "Changed" : std::string(name);
+    };
     if (which == kLines) {
-      for (const LineItem& l : s.lines) {
-        if (!l.condition.empty()) out += paragraph("Condition", l.condition);
-        out += paragraph(l.note.empty() ? "Line" : "LineNoted", l.line);
-        if (!l.note.empty()) out += paragraph("Note", l.note);
+      for (std::size_t i = 0; i < s.lines.size(); ++i) {
+        const LineItem& l = s.lines[i];
+        if (!l.condition.empty()) out += paragraph(style("Condition", i).c_str(), l.condition);
+        out += paragraph(style(l.note.empty() ? "Line" : "LineNoted", i).c_str(), l.line);
+        if (!l.note.empty()) out += paragraph(style("Note", i).c_str(), l.note);
       }
     } else {
       const std::vector<std::string>& items = items_of(s, which);
@@ -202,17 +203,18 @@ std::string body(const SheetDocument& d, const Sections& s) {
         const bool failed = failed_check(s, which, i);
         const std::string item =
             failed ? "<text:span text:style-name=\"Fail\">" + items[i] + "</text:span>" : items[i];
-        out += paragraph(whole && i + 1 < items.size() ? "ItemKept" : "Item", item);
+        out +=
+            paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(), item);
       }
     }
     // The pictures go with the results they show.
-    if (which == kResults) out += pictures(d);
+    if (which == kResults) out += pictures(d, first_picture);
   });
-  if (s.results.empty()) out += pictures(d);
+  if (s.results.empty()) out += pictures(d, first_picture);
   return out;
 }
 
-constexpr const char* kNamespaces =
+const char* const kNamespaces =
     " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
     " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
     " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
@@ -237,7 +239,7 @@ std::string font_faces(const SheetFaces& faces) {
 
 // A text's size and weight for both scripts: an office suite sets Chinese
 // by the Asian properties alone.
-std::string text_look(const char* size, bool bold = false) {
+std::string text_look(const char* size, bool bold) {
   std::string out = std::string("fo:font-size=\"") + size + "\" style:font-size-asian=\"" + size +
                     "\" style:font-size-complex=\"" + size + "\"";
   if (bold)
@@ -248,7 +250,7 @@ std::string text_look(const char* size, bool bold = false) {
 }
 
 std::string paragraph_style(const char* name, const std::string& paragraph_properties,
-                            const std::string& text_properties = {}) {
+                            const std::string& text_properties) {
   std::string out = std::string("<style:style style:name=\"") + name +
                     "\" style:family=\"paragraph\" style:parent-style-name=\"Standard\">"
                     "<style:paragraph-properties " +
@@ -257,14 +259,11 @@ std::string paragraph_style(const char* name, const std::string& paragraph_prope
   return out + "</style:style>\n";
 }
 
-std::string styles_xml(const SheetDocument& d, const SheetFaces& faces) {
+std::string common_styles() {
   // Lines and notes stay whole on a page; what leads to another stays with it.
   const std::string kept = "fo:keep-together=\"always\" fo:orphans=\"2\" fo:widows=\"2\"";
   const std::string with_next = kept + " fo:keep-with-next=\"always\"";
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles";
-  out += kNamespaces;
-  out += ">\n" + font_faces(faces) + "<office:styles>\n";
-  out +=
+  std::string out =
       "<style:default-style style:family=\"paragraph\"><style:paragraph-properties "
       "fo:line-height=\"145%\" style:line-break=\"strict\"/><style:text-properties "
       "style:font-name=\"Latin\" style:font-name-asian=\"CJK\" style:font-name-complex=\"Latin\" " +
@@ -312,45 +311,64 @@ std::string styles_xml(const SheetDocument& d, const SheetFaces& faces) {
   out += text_style("Latin", "style:font-name-asian=\"Latin\"");
   out += text_style(
       "Fail", "fo:color=\"#b00000\" fo:font-weight=\"bold\" style:font-weight-asian=\"bold\"");
-  out += "</office:styles>\n<office:automatic-styles>\n";
-  out +=
-      "<style:page-layout style:name=\"A4\"><style:page-layout-properties fo:page-width=\"21cm\" "
-      "fo:page-height=\"29.7cm\" style:print-orientation=\"portrait\" fo:margin-top=\"1.2cm\" "
-      "fo:margin-bottom=\"1.2cm\" fo:margin-left=\"2.2cm\" fo:margin-right=\"1.8cm\"/>"
-      "<style:header-style><style:header-footer-properties fo:min-height=\"0.6cm\" "
-      "fo:margin-bottom=\"0.4cm\"/></style:header-style><style:footer-style>"
-      "<style:header-footer-properties fo:min-height=\"0.6cm\" fo:margin-top=\"0.4cm\"/>"
-      "</style:footer-style></style:page-layout>\n";
-  out += "</office:automatic-styles>\n<office:master-styles>\n";
-  out += "<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"><style:header>" +
-         paragraph("Header", escaped(running_header(d))) + "</style:header><style:footer>";
-  out += std::string("<text:p text:style-name=\"Footer\">") + kPageBefore +
-         "<text:page-number text:select-page=\"current\">1</text:page-number>" + kPageAmong +
-         "<text:page-count>1</text:page-count>" + kPageAfter + "</text:p>";
-  return out + "</style:footer></style:master-page>\n</office:master-styles>\n" +
-         "</office:document-styles>\n";
+  return out;
 }
 
-std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
-  const Sections s = sections_of(d, Markup::Odf);
-  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content";
+std::string styles_head(const SheetFaces& faces) {
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles";
   out += kNamespaces;
-  out += ">\n" + font_faces(faces) + "<office:automatic-styles>\n";
+  return out + ">\n" + font_faces(faces) + "<office:styles>\n" + common_styles();
+}
+
+std::string page_layout() {
+  return "<style:page-layout style:name=\"A4\"><style:page-layout-properties "
+         "fo:page-width=\"21cm\" "
+         "fo:page-height=\"29.7cm\" style:print-orientation=\"portrait\" fo:margin-top=\"1.2cm\" "
+         "fo:margin-bottom=\"1.2cm\" fo:margin-left=\"2.2cm\" fo:margin-right=\"1.8cm\"/>"
+         "<style:header-style><style:header-footer-properties fo:min-height=\"0.6cm\" "
+         "fo:margin-bottom=\"0.4cm\"/></style:header-style><style:footer-style>"
+         "<style:header-footer-properties fo:min-height=\"0.6cm\" fo:margin-top=\"0.4cm\"/>"
+         "</style:footer-style></style:page-layout>\n";
+}
+
+std::string page_footer() {
+  return std::string("<style:footer><text:p text:style-name=\"Footer\">") + kPageBefore +
+         "<text:page-number text:select-page=\"current\">1</text:page-number>" + kPageAmong +
+         "<text:page-count>1</text:page-count>" + kPageAfter + "</text:p></style:footer>";
+}
+
+std::string styles_xml(const SheetDocument& d, const SheetFaces& faces) {
+  std::string out = styles_head(faces);
+  out += "</office:styles>\n<office:automatic-styles>\n" + page_layout();
+  out += "</office:automatic-styles>\n<office:master-styles>\n";
+  out += "<style:master-page style:name=\"Standard\" style:page-layout-name=\"A4\"><style:header>" +
+         paragraph("Header", escaped(running_header(d))) + "</style:header>" + page_footer();
+  return out + "</style:master-page>\n</office:master-styles>\n</office:document-styles>\n";
+}
+
+std::string title_block_styles() {
   const auto column = [](const char* name, int percent) {
     return std::string("<style:style style:name=\"") + name +
            "\" style:family=\"table-column\"><style:table-column-properties "
            "style:column-width=\"" +
            text(kPaperTextWidthMm * percent / 1000) + "cm\"/></style:style>\n";
   };
-  out +=
-      "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties "
-      "table:border-model=\"collapsing\" style:width=\"" +
-      text(kPaperTextWidthMm / 10) +
-      "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
-      "fo:margin-bottom=\"0.3cm\"/></style:style>\n" +
-      column("Key", kTitleKeyPercent) + column("Value", kTitleValuePercent) +
-      "<style:style style:name=\"Cell\" style:family=\"table-cell\"><style:table-cell-properties "
-      "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.05cm\"/></style:style>\n";
+  return "<style:style style:name=\"TitleBlock\" style:family=\"table\"><style:table-properties "
+         "table:border-model=\"collapsing\" style:width=\"" +
+         text(kPaperTextWidthMm / 10) +
+         "cm\" table:align=\"margins\" fo:margin-top=\"0.15cm\" "
+         "fo:margin-bottom=\"0.3cm\"/></style:style>\n" +
+         column("Key", kTitleKeyPercent) + column("Value", kTitleValuePercent) +
+         "<style:style style:name=\"Cell\" "
+         "style:family=\"table-cell\"><style:table-cell-properties "
+         "fo:border=\"0.5pt solid #000000\" fo:padding=\"0.05cm\"/></style:style>\n";
+}
+
+std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
+  const Sections s = sections_of(d, Markup::Odf);
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content";
+  out += kNamespaces;
+  out += ">\n" + font_faces(faces) + "<office:automatic-styles>\n" + title_block_styles();
   out += "</office:automatic-styles>\n<office:body>\n<office:text>\n";
   out += paragraph("Title", escaped(title_of(d)));
   if (const std::string b = basis_text(d); !b.empty())
@@ -358,18 +376,18 @@ std::string content_xml(const SheetDocument& d, const SheetFaces& faces) {
   out += title_block(d);
   if (const std::string w = sheet_warning(d); !w.empty())
     out += paragraph("Warning", "注意：" + escaped(w));
-  out += body(d, s);
+  out += body(d, s, 0);
   return out + "</office:text>\n</office:body>\n</office:document-content>\n";
 }
 
-std::string meta_xml(const SheetDocument& d) {
+std::string meta_xml(const std::string& title) {
   return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-meta") +
          kNamespaces + "><office:meta><meta:generator>" + escaped(product::kName) + " " +
-         product::kVersion + "</meta:generator><dc:title>" + escaped(title_of(d)) +
+         product::kVersion + "</meta:generator><dc:title>" + escaped(title) +
          "</dc:title><dc:language>zh-CN</dc:language></office:meta></office:document-meta>\n";
 }
 
-std::string manifest_xml(const SheetDocument& d) {
+std::string manifest_xml(std::size_t pictures) {
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest "
       "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
@@ -379,21 +397,22 @@ std::string manifest_xml(const SheetDocument& d) {
   for (const char* part : {"content.xml", "styles.xml", "meta.xml"})
     out += std::string("<manifest:file-entry manifest:full-path=\"") + part +
            "\" manifest:media-type=\"text/xml\"/>\n";
-  for (std::size_t i = 0; i < d.pictures.size(); ++i)
+  for (std::size_t i = 0; i < pictures; ++i)
     out += "<manifest:file-entry manifest:full-path=\"Pictures/picture" + std::to_string(i + 1) +
            ".svg\" manifest:media-type=\"image/svg+xml\"/>\n";
   return out + "</manifest:manifest>\n";
 }
 
-}  // namespace
+}  // namespace odt_parts
 
 std::string sheet_odt(const SheetDocument& d, const SheetFaces& faces) {
+  using namespace odt_parts;
   std::vector<Entry> entries = {
       {"mimetype", "application/vnd.oasis.opendocument.text", true},
       {"content.xml", content_xml(d, faces)},
       {"styles.xml", styles_xml(d, faces)},
-      {"meta.xml", meta_xml(d)},
-      {"META-INF/manifest.xml", manifest_xml(d)},
+      {"meta.xml", meta_xml(title_of(d))},
+      {"META-INF/manifest.xml", manifest_xml(d.pictures.size())},
   };
   for (std::size_t i = 0; i < d.pictures.size(); ++i)
     entries.push_back({"Pictures/picture" + std::to_string(i + 1) + ".svg", d.pictures[i].svg});

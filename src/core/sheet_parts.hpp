@@ -29,12 +29,14 @@ struct Sections {
   std::vector<std::string> inputs, checks, results, notes;
   std::vector<LineItem> lines;
   std::vector<bool> failed;  // by check
+  // The items a book marks as changed since its revision before, by section.
+  std::vector<bool> changed[5];
 };
 
 // Which section a heading opens.
 enum Section { kInputs = 0, kLines = 1, kChecks = 2, kResults = 3, kNotes = 4 };
 
-Sections sections_of(const SheetDocument& d, Markup markup);
+Sections sections_of(const SheetDocument& d, Markup markup, const SheetMarks* marks = nullptr);
 
 // Walks the sections present, numbered 一、二、… as they come.
 void each_section(const Sections& s,
@@ -46,6 +48,10 @@ const std::vector<std::string>& items_of(const Sections& s, int which);
 // Whether item i of the section `which` is a failed check, which stands out
 // on paper.
 bool failed_check(const Sections& s, int which, std::size_t i);
+
+// Whether item i of the section `which` changed since the revision before,
+// which a book marks with a bar in the margin.
+bool changed_item(const Sections& s, int which, std::size_t i);
 
 std::string title_of(const SheetDocument& d);
 

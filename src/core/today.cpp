@@ -4,6 +4,7 @@
 #include <locale.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -119,6 +120,12 @@ Today day_given(std::string_view option, std::string_view iso, std::string separ
 
 std::string date_option(const Role& r) {
   return std::string("--") + r.option + "-date";
+}
+
+std::string iso_date(const Today& t) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", t.year, t.month, t.day);
+  return buf;
 }
 
 void check_signature_dates(const Project& p) {

@@ -27,6 +27,9 @@ std::string why_not_a_day(std::string_view iso);
 // date is a UsageError that says why: "--today 的日期“2003-02-29”有误：…".
 Today day_given(std::string_view option, std::string_view iso, std::string separator);
 
+// The day as a sheet writes it: "2003-07-15".
+std::string iso_date(const Today& t);
+
 // The option that gives a role's date of signing: "--designer-date".
 std::string date_option(const Role& r);
 void check_signature_dates(const Project& p);

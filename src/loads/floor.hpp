@@ -4,6 +4,7 @@
 // design value over 1.25 that the TBSA analysis program takes, and the
 // window's 17-line report of them.
 
+#include <optional>
 #include <string>
 
 #include "core/sheet.hpp"
@@ -27,7 +28,12 @@ struct FloorLoads {
   Q D;          // total dead load, cut to 0.01
   Q L;          // live load of the use
   Q Lt;         // total live load
-  Q P;          // (1.2 D + 1.4 Lt) / 1.25
+  Q P;          // (1.2 D + 1.4 Lt) / 1.25; by the code in force (1.3 D + 1.5 Lt) / 1.25
+  // By the code in force: the quasi-permanent coefficient of the use (none
+  // for a use its table does not list), the design value of the basic
+  // combination and the quasi-permanent value.
+  std::optional<Q> psi_q;
+  Q Pd, Pq;
 };
 
 // A layer t mm thick of a material weighing gamma kN/m3, in kN/m2.
@@ -53,5 +59,9 @@ struct FloorReportTexts {
 // The 17 report lines joined by CR LF, no line end after the last. A number
 // that is not finite stops the action (the view keeps its last report).
 std::string floor_report(const FloorLoads& loads, const FloorReportTexts& texts);
+// The report by the codes in force: the same loads, the editions it follows
+// named under its title, ψ_q, the design value 1.3D + 1.5L, the
+// quasi-permanent value and the design value over 1.25 for TBSA.
+std::string floor_report_current(const FloorLoads& loads, const FloorReportTexts& texts);
 
 }  // namespace zh

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "codes/gb50009_2001.hpp"
+#include "codes/gb50009_2012.hpp"
 #include "codes/program.hpp"
+#include "codes/program_editions.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 #include "loads/review.hpp"
@@ -98,6 +100,9 @@ form_lmhz::form_lmhz() : Form(kName, "楼面荷载（新规范）") {
 
 void form_lmhz::declare_dead_loads() {
   frame("Frame1", "恒荷载");
+  list(kEditionList, "规范版本", "原规范(GB50009-2001)",
+       {"原规范(GB50009-2001)", "现行规范(GB 55001-2021)"})
+      .on_change = on(&form_lmhz::edition_changed);
   // A layer may be absent (0 mm); the slab must be there.
   const auto layer = [](const char* symbol, bool hidden = false) {
     return ControlOptions{.centred = true,
@@ -130,6 +135,8 @@ void form_lmhz::declare_dead_loads() {
 void form_lmhz::declare_live_load() {
   frame("Frame2", "活荷载（标准值，包括荷载规范及部分补充活荷载）");
   list("cmb_hhz", "活载类型", kLive[0].item, items_of(kLive));
+  list("cmb_use", "活载类型", current_uses().front(), current_uses(),
+       {.hidden = true, .same_row = true, .in_place_of = "cmb_hhz"});
 }
 
 void form_lmhz::declare_report() {
@@ -173,24 +180,31 @@ void form_lmhz::calculate() {
   }
   sum_dead_loads();
   FloorLoads& F = loads_;
+  const bool now = edition() == 1;
   if (control("Check3").checked)
     write("Text3", "板面覆土（其中覆土厚度" + shown("Text3", F.hs) + "mm 覆陶粒厚度" +
                        shown("Text3", F.hc) + "mm）荷载=" + shown("Text3", F.cover) + "kN/m2");
   else
     write("Text3", "");
-  static const std::vector<std::string_view> live_rows = rows_of(kLive);
-  F.L = table_value("L", program::floor_live_load(), "cmb_hhz", live_rows, 0, {.unit = "kN/m²"});
-  F.Lt = sheet().let("L_t", F.L, {.unit = "kN/m²", .note = "活载总标准值", .source = &kArithmetic});
-  F.P = sheet().let("P", program::tbsa_design_load(F.D, F.Lt),
-                    {.unit = "kN/m²",
-                     .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）",
-                     .source = &program::kTbsaDesignLoad});
-  review_combination(sheet(), F.D, F.Lt);
-  write("RichTextBox1", floor_report(F, {.finish_name = text_of("Text4"),
-                                         .equipment_note = text_of("Text1"),
-                                         .cover_note = text_of("Text3"),
-                                         .live_use = text_of("cmb_hhz"),
-                                         .live_note = text_of("Text2")}));
+  if (now) {
+    live_load_current();
+  } else {
+    static const std::vector<std::string_view> live_rows = rows_of(kLive);
+    F.L = table_value("L", program::floor_live_load(), "cmb_hhz", live_rows, 0, {.unit = "kN/m²"});
+    F.Lt =
+        sheet().let("L_t", F.L, {.unit = "kN/m²", .note = "活载总标准值", .source = &kArithmetic});
+    F.P = sheet().let("P", program::tbsa_design_load(F.D, F.Lt),
+                      {.unit = "kN/m²",
+                       .note = "恒载与活载总设计值 1.2D + 1.4L_t 除以 1.25（适用于 TBSA）",
+                       .source = &program::kTbsaDesignLoad});
+    review_combination(sheet(), F.D, F.Lt);
+  }
+  const FloorReportTexts texts = {.finish_name = text_of("Text4"),
+                                  .equipment_note = text_of("Text1"),
+                                  .cover_note = text_of("Text3"),
+                                  .live_use = text_of(now ? "cmb_use" : "cmb_hhz"),
+                                  .live_note = text_of("Text2")};
+  write("RichTextBox1", now ? floor_report_current(F, texts) : floor_report(F, texts));
   sketch_ = {true,     F.t.v(),          static_cast<float>(F.tm.v()), F.tp.v(), F.hs.v(),
              F.hc.v(), text_of("Text4"), control("Check1").checked};
 }
@@ -213,11 +227,13 @@ void form_lmhz::dead_loads() {
   F.tm = single(strict_q("txt_mc"));
   in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
   F.tp = strict_q("txt_dc");
-  const GradeColumn& weight = gb50009_2001::kUnitWeight;
-  F.slab = sh.let("g_板", layer_load(F.t, weight.at("钢筋混凝土")),
-                  {.unit = "kN/m²",
-                   .note = "楼板自重：钢筋混凝土 25 kN/m³",
-                   .source = &gb50009_2001::kSelfWeight});
+  // The self-weights of the load code the edition chosen works with.
+  const bool now = edition() == 1;
+  const GradeColumn& weight = now ? gb50009_2012::kUnitWeight : gb50009_2001::kUnitWeight;
+  const Origin* self_weight = now ? &gb50009_2012::kSelfWeight : &gb50009_2001::kSelfWeight;
+  F.slab =
+      sh.let("g_板", layer_load(F.t, weight.at("钢筋混凝土")),
+             {.unit = "kN/m²", .note = "楼板自重：钢筋混凝土 25 kN/m³", .source = self_weight});
   in_range(F.slab, {"txt_h"}, "楼板自重 ");
   // A supplementary finish replaces the list's, whatever the list shows.
   const bool supplement = control("Check5").checked;
@@ -227,15 +243,13 @@ void form_lmhz::dead_loads() {
                                  {.unit = "kN/m²",
                                   .note = "补充输入面层：输入的容重直接作为面层荷载计入",
                                   .source = &program::kTypedFinish})
-                        : table_value("g_面", program::kFinish, "cmb_mc", finish_rows, 0,
-                                      {.unit = "kN/m²"});
+                        : table_value("g_面", now ? program::now::finish() : program::kFinish,
+                                      "cmb_mc", finish_rows, 0, {.unit = "kN/m²"});
   write("Text4", text_of(supplement ? "txt_cl" : "cmb_mc"));
-  F.mortar = sh.let(
-      "g_浆", single(layer_load(F.tm, weight.at("水泥砂浆"))),
-      {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³", .source = &gb50009_2001::kSelfWeight});
-  F.plaster = sh.let(
-      "g_底", layer_load(F.tp, weight.at("石灰砂浆")),
-      {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³", .source = &gb50009_2001::kSelfWeight});
+  F.mortar = sh.let("g_浆", single(layer_load(F.tm, weight.at("水泥砂浆"))),
+                    {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³", .source = self_weight});
+  F.plaster = sh.let("g_底", layer_load(F.tp, weight.at("石灰砂浆")),
+                     {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³", .source = self_weight});
   in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
   F.equipment = 0;
 }
@@ -252,7 +266,7 @@ void form_lmhz::cover_loads() {
   F.cover = sheet().let("g_覆", cover_load(F.hs, F.hc),
                         {.unit = "kN/m²",
                          .note = "板面覆土：陶粒 5 kN/m³，覆土 20 kN/m³",
-                         .source = &program::kCover});
+                         .source = edition() == 1 ? &program::now::kCover : &program::kCover});
   in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
 }
 

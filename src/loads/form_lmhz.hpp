@@ -40,6 +40,11 @@ class form_lmhz : public Form {
   void show_with(const char* box, const char* const (&fields)[2]);
 
   void calculate();  // Command1
+  // The codes in force (cmb_edition): the uses of their live load table, and
+  // the live load, ψ_q and the combinations of the press.
+  void edition_changed();
+  static const std::vector<std::string>& current_uses();
+  void live_load_current();
   void dead_loads();
   void cover_loads();
   void sum_dead_loads();

@@ -32,7 +32,10 @@ void Form_lf::declare_inputs() {
   // they stand disabled, with their labels, for good.
   const ControlOptions unused = {.centred = true, .disabled = true};
   list("cmb_gj", "构件受力类型：", "受弯构件", {"轴心受拉", "偏心受拉", "受弯构件", "偏心受压"});
+  list("cmb_env", "环境类别", "一", {"一", "二a", "二b", "三a", "三b"},
+       {.hidden = true, .same_row = true});
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
+  current_concrete();
   list("cmb_bhc", "砼保护层厚度", "25", {"25"},
        field(not_negative("mm").usually(usual::kCover), true, "c"));
   web_row("截面参数：", "200", "500");
@@ -43,15 +46,22 @@ void Form_lf::declare_inputs() {
   bars_row(Bars::Compression, "20", "0", true);
   text("txt_l", "计算跨度：", "3600", unused);
   label("heading_forces", "内力输入：");
-  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150",
-       field(any_number("kN·m").usually(usual::kMoment), false, "M_s"));
+  ControlOptions moment = field(any_number("kN·m").usually(usual::kMoment), false, "M_s");
+  moment.other_caption = "荷载准永久组合弯矩值(kN.m)";
+  moment.other_symbol = "M_q";
+  text("txt_ms", "荷载短期效应组合弯矩值(kN.m)", "150", moment);
   text("txt_ns", "荷载短期效应组合轴力值", "150", unused);
 }
 
 void Form_lf::declare_results() {
   frame("Frame2", "输出结果");
   button("Command1", "计算", on(&Form_lf::calculate), {.calculates = true});
+  edition_list(on(&Form_lf::edition_changed));
   text("Text1", "计算裂缝宽度(mm)", "", {.centred = true, .same_row = true, .result = true});
+  // The current edition checks the width against the one limit of its environment.
+  text("txt_wlim", "限值(mm)", "", {.centred = true, .hidden = true, .result = true, .chars = 6});
+  text("txt_check", "验算结论", "",
+       {.centred = true, .hidden = true, .same_row = true, .result = true, .chars = 6});
   frame("Frame3", " 计算书 ", {.column = 1});
   area("txt_jss", welcome_banner(), {.lines = 14, .chars = 16});
   frame("Frame4", "图示", {.column = 1});
@@ -59,6 +69,7 @@ void Form_lf::declare_results() {
 }
 
 void Form_lf::calculate() {
+  if (edition() == 1) return calculate_current();
   // A press the window ends early leaves the picture of the one before, as
   // it leaves the result.
   const Sketch before = sketch_;
@@ -95,14 +106,8 @@ void Form_lf::calculate() {
   const Q a = bar_centroid(two_rows, d);
 
   depth_left(h.v(), a.v(), "受拉钢筋合力点到受拉边的距离", "txt_dl");
-  // The bars lie within the section: their cover and their diameter leave
-  // some of the height (the centroid above takes a fixed 25 mm, not c).
-  if (c + d >= h)
-    stop(blamed({"cmb_bhc", "txt_h", "txt_dl"}).front().name,
-         "砼保护层厚度 c = " + zh::text(c.v()) + " mm 加钢筋直径 d = " + zh::text(d.v()) +
-             " mm 不小于截面高 h = " + zh::text(h.v()) + " mm，钢筋不在截面内，请减小“" +
-             label_of("cmb_bhc") + "”或“" + label_of("txt_dl") + "”，或加大“" + label_of("txt_h") +
-             "”。");
+  // The centroid above takes a fixed 25 mm, not c.
+  bars_within(c, d, h);
   const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
   const CrackedSection s = cracked_section(
       {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = Ms, .ftk = ftk}, "txt_ms");
@@ -114,6 +119,18 @@ void Form_lf::calculate() {
   write("Text1", w_shown);
   write("txt_jss", permissible_widths());
   gbj10_89::check_crack_width(sh, w);
+  keep_sketch(b, h, bf, hf, c, a, d, n, two_rows, w_shown);
+  const auto limits = gbj10_89::crack_limits();
+  for (std::size_t k = 0; k < std::size(sketch_.limits) && k < limits.size(); ++k) {
+    sketch_.limits[k] = limits[k].w;
+    sketch_.within[k] = w.v() <= limits[k].w;
+  }
+  sketch_.limits_shown = std::size(sketch_.limits);
+  sketch_.limit_symbol = "[w]";
+}
+
+void Form_lf::keep_sketch(const Q& b, const Q& h, const Q& bf, const Q& hf, const Q& c, const Q& a,
+                          const Q& d, const Q& n, bool two_rows, double w_shown) {
   Sketch& v = sketch_;
   v.b = b.v();
   v.h = h.v();
@@ -126,12 +143,18 @@ void Form_lf::calculate() {
   v.two_rows = two_rows;
   v.w = w_shown;
   v.w_text = shown("Text1", w_shown);
-  const auto limits = gbj10_89::crack_limits();
-  for (std::size_t k = 0; k < std::size(v.limits) && k < limits.size(); ++k) {
-    v.limits[k] = limits[k].w;
-    v.within[k] = w.v() <= limits[k].w;
-  }
   v.drawn = true;
+}
+
+// The bars lie within the section: their cover and their diameter leave
+// some of the height.
+void Form_lf::bars_within(const Q& c, const Q& d, const Q& h) const {
+  if (c + d >= h)
+    stop(blamed({"cmb_bhc", "txt_h", "txt_dl"}).front().name,
+         "砼保护层厚度 c = " + zh::text(c.v()) + " mm 加钢筋直径 d = " + zh::text(d.v()) +
+             " mm 不小于截面高 h = " + zh::text(h.v()) + " mm，钢筋不在截面内，请减小“" +
+             label_of("cmb_bhc") + "”或“" + label_of("txt_dl") + "”，或加大“" + label_of("txt_h") +
+             "”。");
 }
 
 // Distance from the tension face to the bars' centroid for bars of diameter d

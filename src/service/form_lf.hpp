@@ -5,6 +5,7 @@
 // permissible widths by environment. Only flexural members are computed.
 
 #include <string>
+#include <vector>
 
 #include "service/tension_side.hpp"
 
@@ -34,14 +35,31 @@ class Form_lf : public ServiceForm {
     std::string w_text;     // as the result shows it: ".275"
     double limits[3] = {};  // the permissible widths of the note, least first
     bool within[3] = {};    // the width within each, as the sheet judges it
+    // How many of them the edition computed to has: the current one checks
+    // the width against the one limit of the environment chosen, "w_lim".
+    std::size_t limits_shown = 3;
+    std::string limit_symbol = "[w]";
   };
   const Sketch& sketch() const { return sketch_; }
+  std::vector<Renamed> renamed_symbols() const override;
+
+  // The note of the crack width limits of the code in force, written after
+  // every computation to it.
+  static std::string current_limits();
 
  private:
   void declare_inputs();
   void declare_results();
   void calculate();  // Command1
   Q bar_centroid(bool two_rows, const Q& d);
+  void bars_within(const Q& c, const Q& d, const Q& h) const;
+  // The code edition in force (cmb_edition): its controls, and the press.
+  void edition_changed();
+  void calculate_current();
+  Q bar_centroid_current(bool two_rows, const Q& c, const Q& d);
+  // The sketch of a press that ran to its end.
+  void keep_sketch(const Q& b, const Q& h, const Q& bf, const Q& hf, const Q& c, const Q& a,
+                   const Q& d, const Q& n, bool two_rows, double w_shown);
 
   Sketch sketch_;
 };

@@ -7,14 +7,15 @@
 #include "service/review.hpp"
 
 namespace zh {
-namespace {
 
 // The row of a two-item list: its opening text stands for the first item.
-int two_way(int index) {
+int Form_nd::two_way(int index) {
   return index == 1 ? 1 : 0;
 }
 
-const char* const kLoadFields[] = {"txt_g", "txt_q", "txt_vv"};
+namespace {
+
+const char* const kLoadFields[] = {"txt_g", "txt_q", "txt_vv", "cmb_use"};
 const char* const kMomentFields[] = {"txt_ms", "txt_ml"};
 
 }  // namespace
@@ -28,6 +29,7 @@ void Form_nd::declare_inputs() {
   text("txt_l", "计算跨度：", "3600", field(positive("mm").usually(usual::kSpan), false, "l_0"));
   list("Cmb_Hnt", "砼强度：", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"},
        {.same_row = true});
+  current_concrete();
   list("cmb_bhc", "保护层计算厚度", "35", {"35", "60"},
        field(not_negative("mm").usually(usual::kCover), false, "a"));
   list("cmb_lzz", "梁支座", "简支", {"简支", "悬臂"}, {.same_row = true});
@@ -54,8 +56,10 @@ void Form_nd::declare_inputs() {
   label("Label20", "直接输入荷载由程序自动计算弯矩(kN/m)", {.same_row = true}).on_click =
       on([](Form_nd& w) { w.click("Option1"); });
   // Moments and loads are signed: they stay unbounded.
-  text("txt_ms", "荷载短期效应组合弯矩值", "150",
-       field(any_number("kN·m").usually(usual::kMoment), false, "M_s"));
+  ControlOptions moment = field(any_number("kN·m").usually(usual::kMoment), false, "M_s");
+  moment.other_caption = "荷载准永久组合弯矩值";
+  moment.other_symbol = "M_q";
+  text("txt_ms", "荷载短期效应组合弯矩值", "150", moment);
   text("txt_ml", "荷载长期效应组合弯矩值", "100",
        field(any_number("kN·m").usually(usual::kMoment), true, "M_l"));
   ControlOptions dead = field(any_number("kN/m").usually(usual::kLineLoad), false, "g_k");
@@ -66,11 +70,16 @@ void Form_nd::declare_inputs() {
   text("txt_q", "活载标准值：", "1.5", live);
   text("txt_vv", "活载准永久系数：", "0.5", share);
   list("cmb_yq", "构件对挠度要求：", "正常", {"正常", "高"});
+  // The code in force gives ψ_q by use: a use picked writes its ψ_q.
+  list("cmb_use", "楼面使用功能：", use_items()[1], use_items(),
+       {.disabled = true, .hidden = true, .same_row = true, .chars = 10})
+      .on_change = on([](Form_nd& w) { w.quasi_permanent_of_use(); });
 }
 
 void Form_nd::declare_results() {
   frame("Frame2", "输出结果");
   button("Command1", "计算", on(&Form_nd::calculate), {.calculates = true});
+  edition_list(on(&Form_nd::edition_changed));
   const ControlOptions result = {.centred = true, .result = true};
   text("Text1", "计算挠度值(mm)", "", result);
   text("Text2", "挠度/梁跨度", "", result);
@@ -98,79 +107,108 @@ bool Form_nd::in_load_mode() const {
 }
 
 void Form_nd::calculate() {
+  if (edition() == 1) return calculate_current();
   sketch_.drawn = false;
   Sheet& sh = sheet();
-  const Q n = lenient_q("txt_nl"), d = lenient_q("txt_dl");
-  const Q n_c = lenient_q("txt_ny"), d_c = lenient_q("txt_dy");
-  const Q b = lenient_q("txt_b"), bf_c = lenient_q("txt_bf"), bf = lenient_q("txt_bfl");
-  const Q h = lenient_q("txt_h"), hf_c = lenient_q("txt_hf"), hf = lenient_q("txt_hfl");
-  const Q l0 = lenient_q("txt_l");
-  const Q a = single(lenient_q("cmb_bhc"));
-  const Q As = sh.let("A_s", 0.785 * n * square(d),
-                      {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
-  const Q As_c = sh.let("A_s'", 0.785 * n_c * square(d_c),
-                        {.unit = "mm²", .note = "受压钢筋面积", .source = &kArithmetic});
-  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
-  in_range(As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
+  const Section x = read_section(true);
   const Moments m = moments();
   const Q ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²", .single = true});
   const Q Ec = table_value("E_c", gbj10_89::kEc, "Cmb_Hnt", {.unit = "N/mm²"});
   const Q Es = table_value("E_s", gbj10_89::kEs, "cmb_sl", {.unit = "N/mm²"});
 
-  depth_left(h.v(), a.v(), "保护层计算厚度", "cmb_bhc");
-  const Q h0 = sh.let("h_0", h - a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
+  depth_left(x.h.v(), x.a.v(), "保护层计算厚度", "cmb_bhc");
+  const Q h0 =
+      sh.let("h_0", x.h - x.a, {.unit = "mm", .note = "截面有效高度", .source = &kArithmetic});
   const Q alpha_E = gbj10_89::modular_ratio(sh, Es, Ec);
-  in_range(b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
-  nonzero(b * h0, b.v() == 0 ? "txt_b" : "txt_h", b.v() == 0 ? "截面宽度 b " : "有效高度 h0 ");
-  const Q rho = gbj10_89::bar_ratio(sh, "ρ", As, b, h0, "纵向受拉钢筋配筋率");
+  section_in_range(x, h0);
+  const Q rho = gbj10_89::bar_ratio(sh, "ρ", x.As, x.b, h0, "纵向受拉钢筋配筋率");
   const CrackedSection s = cracked_section(
-      {.b = b, .h = h, .bf = bf, .hf = hf, .h0 = h0, .As = As, .Ms = m.Ms, .ftk = ftk},
+      {.b = x.b, .h = x.h, .bf = x.bf, .hf = x.hf, .h0 = h0, .As = x.As, .Ms = m.Ms, .ftk = ftk},
       moment_cause());
   review_steel_stress(sh, s.sigma_s, grade_of("cmb_sl"));
 
-  const Beam beam = {.b = b,
-                     .h0 = h0,
-                     .bf_c = bf_c,
-                     .hf_c = hf_c,
-                     .As = As,
-                     .As_c = As_c,
-                     .Es = Es,
-                     .alpha_E = alpha_E,
-                     .rho = rho};
-  const Q B = long_term_stiffness(beam, s.psi, m);
+  const Q B = long_term_stiffness(beam_of(x, h0, Es, alpha_E, rho), s.psi, m);
   // The uniform-load factor 5/48 serves the cantilever too; it stands in the
   // formula as the fraction it is. The support is looked at, not read: the
   // limit reads it after the deflection is written.
   const bool cantilever = two_way(control("cmb_lzz").index) == 1;
   const Q f =
-      sh.let("f", single(gbj10_89::uniform_load_factor(sh) * m.Ms * square(l0) / B),
+      sh.let("f", single(gbj10_89::uniform_load_factor(sh) * m.Ms * square(x.l0) / B),
              {.unit = "mm",
               .note = "跨中挠度：均布荷载，悬臂同此系数",
               .source = cantilever ? &program::kCantileverDeflection : &gbj10_89::kDeflection});
   moment_in_range(f.v(), "挠度 f ");
   const float f_shown = zh::single(zh::whole(f.v() * 10) / 10);
   write("Text1", f_shown);
-  nonzero(f, "txt_l", "挠度 f ");
-  const std::string ratio =
-      "1/" + shown("Text2", sh.let("l_0/f", whole(l0 / f),
-                                   {.note = "挠跨比的倒数", .source = &kArithmetic}));
-  write("Text2", ratio);
+  const std::string ratio = span_ratio(f, x.l0);
   deflection_limit(f);
   // The limit's part of the sketch is filled where the limit is written.
+  keep_sketch(x, f_shown, shown("Text1", f_shown), ratio);
+}
+
+Form_nd::Beam Form_nd::beam_of(const Section& x, const Q& h0, const Q& Es, const Q& alpha_E,
+                               const Q& rho) {
+  return {.b = x.b,
+          .h0 = h0,
+          .bf_c = x.bf_c,
+          .hf_c = x.hf_c,
+          .As = x.As,
+          .As_c = x.As_c,
+          .Es = Es,
+          .alpha_E = alpha_E,
+          .rho = rho};
+}
+
+Form_nd::Section Form_nd::read_section(bool single_cover) {
+  Sheet& sh = sheet();
+  Section x;
+  x.n = lenient_q("txt_nl"), x.d = lenient_q("txt_dl");
+  x.n_c = lenient_q("txt_ny"), x.d_c = lenient_q("txt_dy");
+  x.b = lenient_q("txt_b"), x.bf_c = lenient_q("txt_bf"), x.bf = lenient_q("txt_bfl");
+  x.h = lenient_q("txt_h"), x.hf_c = lenient_q("txt_hf"), x.hf = lenient_q("txt_hfl");
+  x.l0 = lenient_q("txt_l");
+  x.a = single_cover ? single(lenient_q("cmb_bhc")) : lenient_q("cmb_bhc");
+  x.As = sh.let("A_s", 0.785 * x.n * square(x.d),
+                {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
+  x.As_c = sh.let("A_s'", 0.785 * x.n_c * square(x.d_c),
+                  {.unit = "mm²", .note = "受压钢筋面积", .source = &kArithmetic});
+  in_range(x.As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
+  in_range(x.As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
+  return x;
+}
+
+void Form_nd::section_in_range(const Section& x, const Q& h0) const {
+  in_range(x.b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
+  nonzero(x.b * h0, x.b.v() == 0 ? "txt_b" : "txt_h",
+          x.b.v() == 0 ? "截面宽度 b " : "有效高度 h0 ");
+}
+
+// "1/n" of the span over the deflection, as Text2 shows it.
+std::string Form_nd::span_ratio(const Q& f, const Q& l0) {
+  nonzero(f, "txt_l", "挠度 f ");
+  const std::string ratio =
+      "1/" + shown("Text2", sheet().let("l_0/f", whole(l0 / f),
+                                        {.note = "挠跨比的倒数", .source = &kArithmetic}));
+  write("Text2", ratio);
+  return ratio;
+}
+
+void Form_nd::keep_sketch(const Section& x, double f_shown, std::string f_text,
+                          const std::string& ratio) {
   Sketch& v = sketch_;
-  v.b = b.v();
-  v.h = h.v();
-  v.bf_c = bf_c.v();
-  v.hf_c = hf_c.v();
-  v.bf = bf.v();
-  v.hf = hf.v();
-  v.a = a.v();
-  v.d = d.v();
-  v.n = n.v();
-  v.d_c = d_c.v();
-  v.n_c = n_c.v();
+  v.b = x.b.v();
+  v.h = x.h.v();
+  v.bf_c = x.bf_c.v();
+  v.hf_c = x.hf_c.v();
+  v.bf = x.bf.v();
+  v.hf = x.hf.v();
+  v.a = x.a.v();
+  v.d = x.d.v();
+  v.n = x.n.v();
+  v.d_c = x.d_c.v();
+  v.n_c = x.n_c.v();
   v.f = f_shown;
-  v.f_text = shown("Text1", f_shown);
+  v.f_text = std::move(f_text);
   v.ratio = ratio;
   v.drawn = true;
 }

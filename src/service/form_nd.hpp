@@ -5,6 +5,7 @@
 // and the permissible ratio by span band, support and requirement.
 
 #include <string>
+#include <vector>
 
 #include "service/tension_side.hpp"
 
@@ -31,6 +32,7 @@ class Form_nd : public ServiceForm {
     bool exceeded = false;             // f > l0/n, as the sheet judges it
   };
   const Sketch& sketch() const { return sketch_; }
+  std::vector<Renamed> renamed_symbols() const override;
 
  private:
   void declare_inputs();
@@ -39,6 +41,29 @@ class Form_nd : public ServiceForm {
   void load_mode();    // Option1, or its label Label20
   void moment_mode();  // Option2, or its label Label21
   void calculate();    // Command1
+  static int two_way(int index);
+
+  // The code edition in force (cmb_edition): its controls, the uses whose
+  // ψ_q a pick writes, and the press.
+  void edition_changed();
+  static const std::vector<std::string>& use_items();
+  void quasi_permanent_of_use();
+  void calculate_current();
+  Q quasi_permanent_moment();
+
+  // What a press reads of the section and its bars, in the order it reads
+  // them, and the bars' areas. Lengths in mm, areas in mm2.
+  struct Section {
+    Q n, d, n_c, d_c;  // tension and compression bars
+    Q b, bf_c, bf;     // web, compression and tension flange widths
+    Q h, hf_c, hf;     // height, flange thicknesses
+    Q l0, a;           // span, the tension bars' centroid from the tension face
+    Q As, As_c;
+  };
+  Section read_section(bool single_cover);
+  void section_in_range(const Section& x, const Q& h0) const;
+  std::string span_ratio(const Q& f, const Q& l0);
+  void keep_sketch(const Section& x, double f_shown, std::string f_text, const std::string& ratio);
 
   struct Moments {
     Q Ms, Ml;  // N mm
@@ -52,8 +77,12 @@ class Form_nd : public ServiceForm {
     Q As, As_c;    // tension and compression bars
     Q Es, alpha_E, rho;
   };
+  static Beam beam_of(const Section& x, const Q& h0, const Q& Es, const Q& alpha_E, const Q& rho);
   // N mm2.
   Q long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m);
+  // B = B_s/θ by the code in force; the flanges (tension: bf, hf) decide θ's increase.
+  Q long_term_stiffness_current(const Beam& beam, const Q& psi, const Q& bf, const Q& hf);
+  void deflection_limit_current(const Q& f, const Q& l0, bool cantilever);
   // f against l0/n, the permissible deflection of the span band, support
   // and requirement.
   void deflection_limit(const Q& f);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "codes/gb_t50010_2010.hpp"
 #include "codes/gbj10_89.hpp"
+#include "codes/program_editions.hpp"
 #include "core/numeric.hpp"
 
 namespace zh {
@@ -13,6 +15,15 @@ namespace {
 const char* tension_area_cause(const TensionSide& s) {
   if ((s.bf.v() - s.b.v()) * s.hf.v() != 0) return s.bf < s.b ? "txt_bfl" : "txt_hfl";
   return s.b.v() == 0 ? "txt_b" : "txt_h";
+}
+
+// The lists of code editions of these windows.
+const char* const kEditions[] = {"原规范(GBJ10-89)", "现行规范(GB/T 50010-2010)"};
+
+std::vector<std::string> grades_of(const GradeColumn& column) {
+  std::vector<std::string> grades;
+  for (std::size_t i = 0; i < column.size; ++i) grades.emplace_back(column.rows[i].name);
+  return grades;
 }
 
 }  // namespace
@@ -38,6 +49,33 @@ void ServiceForm::tension_flange_row(std::string heading) {
        field(not_negative("mm").usually(usual::kSection), true, "b_f"));
 }
 
+void ServiceForm::edition_list(Handler on_change) {
+  list(kEditionList, "规范版本", kEditions[0], {kEditions[0], kEditions[1]},
+       {.same_row = true, .chars = 24})
+      .on_change = std::move(on_change);
+}
+
+void ServiceForm::current_concrete() {
+  list("cmb_concrete", "砼强度：", "C20", grades_of(gb_t50010_2010::kFtk),
+       {.hidden = true, .same_row = true, .in_place_of = "Cmb_Hnt"});
+}
+
+void ServiceForm::show_edition_of_section(std::initializer_list<std::string_view> own,
+                                          std::initializer_list<std::string_view> current) {
+  show_edition(own, current);
+  relabel("txt_ms", edition() == 1);
+  carry_grade("Cmb_Hnt", "cmb_concrete");
+  carry_grade("cmb_sl", "cmb_bar", program::now::kBarsNow);
+}
+
+Q ServiceForm::current_ftk() {
+  return table_value("f_tk", gb_t50010_2010::kFtk, "cmb_concrete", {.unit = "N/mm²"});
+}
+
+Q ServiceForm::current_Es() {
+  return table_value("E_s", gb_t50010_2010::kEs, "cmb_bar", {.unit = "N/mm²"});
+}
+
 void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused) {
   const bool tension = bars == Bars::Tension;
   // The rows' captions are alike; sentences and readers say which bars.
@@ -55,6 +93,9 @@ void ServiceForm::bars_row(Bars bars, std::string d, std::string n, bool unused)
         {.disabled = unused});
   list(tension ? "cmb_sl" : "cmb_sy", "级别", "II级", {"I级", "II级"},
        {.called = which + "级别", .disabled = unused, .same_row = true});
+  if (tension)
+    list("cmb_bar", "级别", "HRB400", grades_of(gb_t50010_2010::kEs),
+         {.called = which + "级别", .hidden = true, .same_row = true, .in_place_of = "cmb_sl"});
   text(tension ? "txt_dl" : "txt_dy", "直径", std::move(d), diameter);
   text(tension ? "txt_nl" : "txt_ny", "条数", std::move(n), bars_count);
 }
@@ -82,18 +123,23 @@ CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_vi
     stop("txt_hfl", "受拉区翼缘厚 hf = " + zh::text(s.hf.v()) +
                         " mm 大于截面高 h = " + zh::text(s.h.v()) + " mm，请减小“" +
                         label_of("txt_hfl") + "”或加大“" + label_of("txt_h") + "”。");
+  const bool now = edition() == 1;
   CrackedSection c;
-  c.Ate = gbj10_89::effective_tension_area(sh, s.b, s.h, s.bf, s.hf);
+  c.Ate = now ? gb_t50010_2010::effective_tension_area(sh, s.b, s.h, s.bf, s.hf)
+              : gbj10_89::effective_tension_area(sh, s.b, s.h, s.bf, s.hf);
   const Q lever = gbj10_89::lever_area(s.h0, s.As);
   in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As ");
   if (s.As.v() == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
   nonzero(lever, "txt_h", "有效高度 h0 ");
-  c.sigma_s = gbj10_89::steel_stress(sh, s.Ms, lever);
+  c.sigma_s =
+      now ? gb_t50010_2010::steel_stress(sh, s.Ms, lever) : gbj10_89::steel_stress(sh, s.Ms, lever);
   in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate ");
   nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate ");
-  c.rho_te = gbj10_89::tension_ratio(sh, s.As, c.Ate);
+  c.rho_te = now ? gb_t50010_2010::tension_ratio(sh, s.As, c.Ate)
+                 : gbj10_89::tension_ratio(sh, s.As, c.Ate);
   nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs ");
-  c.psi = gbj10_89::psi(sh, s.ftk, c.rho_te, c.sigma_s);
+  c.psi = now ? gb_t50010_2010::psi(sh, s.ftk, c.rho_te, c.sigma_s)
+              : gbj10_89::psi(sh, s.ftk, c.rho_te, c.sigma_s);
   return c;
 }
 

@@ -49,15 +49,30 @@ class ServiceForm : public Form {
   // 宽(b) and 高(h) after the heading; the tension flange (hf, bf) after its own.
   void web_row(std::string heading, std::string b, std::string h);
   void tension_flange_row(std::string heading);
+  // The list of code editions (kEditionList), beside the calculate button.
+  void edition_list(Handler on_change);
+  // The concrete grades of the code in force (cmb_concrete), where Cmb_Hnt stands.
+  void current_concrete();
+  // The controls of the code in force shown and the older ones hidden, or
+  // the other way round, with the grades carried over to the lists shown.
+  void show_edition_of_section(std::initializer_list<std::string_view> own,
+                               std::initializer_list<std::string_view> current);
+
   // 级别, 直径 and 条数 of the tension bars (cmb_sl, txt_dl, txt_nl) or the
   // compression bars (cmb_sy, txt_dy, txt_ny); unused rows stand disabled
-  // with their heading.
+  // with their heading. The tension bars' grade of the code in force
+  // (cmb_bar) stands where cmb_sl does.
   enum class Bars { Tension, Compression };
   void bars_row(Bars bars, std::string d, std::string n, bool unused = false);
 
   // A_te, σ_ss, ρ_te and ψ in that order, each divisor guarded where it is
   // first met; `moment_cause` is the input to change when Ms comes out zero.
+  // By the code in force (edition 1) the moment is M_q, the stress σ_sq and
+  // ρ_te not below 0.01.
   CrackedSection cracked_section(const TensionSide& s, std::string_view moment_cause);
+  // The code in force's values of the grades its lists name.
+  Q current_ftk();
+  Q current_Es();
 
   // The bar field that makes As zero: the count, or else the diameter.
   const char* bars_cause() const;

@@ -9,23 +9,14 @@
 namespace zh {
 
 void form_lt::ndjs() {
+  if (edition() == 1) return ndjs_current();
   const StairGeometry& G = geo_;
   const StairLoads& L = load_;
   const StairSection& S = sec_;
   StairChecks& C = chk_;
   Sheet& sh = sheet();
   const Q l0 = G.l0;
-  // The hidden fields are written as their values come, so a stop further
-  // down leaves the ones before it.
-  nonzero(S.Ec, "Cmb_Hnt", "砼弹性模量 Ec ");
-  C.alpha_E = gbj10_89::modular_ratio(sh, S.Es, S.Ec);
-  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
-  // A strip 1000 mm wide, and half its section in tension.
-  const Q b = 1000;
-  C.rho = gbj10_89::bar_ratio(sh, "ρ", S.As_used, b, S.h0, "纵向受拉钢筋配筋率（每米宽）");
-  const Q Ate = gbj10_89::effective_tension_area(sh, b, G.h);
-  write("txt_p", 100 * C.rho);
-  write("txt_lh", l0 / S.h0);
+  const Q Ate = strip_ratios();
   nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
   nonzero(l0, span_cause(), "梯段跨度 l0 ");
   const Q g_dead = sh.let(
@@ -77,6 +68,7 @@ void form_lt::ndjs() {
 }
 
 void form_lt::lfys() {
+  if (edition() == 1) return lfys_current();
   const StairSection& S = sec_;
   const StairChecks& C = chk_;
   chk_.w = program::stair_crack_width(sheet(), S.nu, S.d, C.rho_te, C.sigma_s, C.psi, S.Es);
@@ -87,6 +79,7 @@ void form_lt::lfys() {
 void form_lt::limits() {
   Sheet& sh = sheet();
   if (!sh.recording()) return;
+  if (edition() == 1) return limits_current();
   const gbj10_89::DeflectionLimit f = gbj10_89::deflection_limit(sh, geo_.l0, false);
   sh.check(chk_.f <= f.f_lim, {.note = "跨中挠度", .source = f.source, .review = true});
   gbj10_89::check_crack_width_indoors(sh, chk_.w);

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "codes/gb50009_2001.hpp"
+#include "codes/gb50009_2012.hpp"
 #include "codes/gb50010_2002.hpp"
+#include "codes/gb_t50010_2010.hpp"
 #include "codes/gbj10_89.hpp"
 #include "codes/program.hpp"
+#include "codes/program_editions.hpp"
 #include "core/maker.hpp"
 #include "core/numeric.hpp"
 #include "stair/report.hpp"
@@ -21,6 +24,8 @@ Comparison plain_bar(const Q& d) {
   return d < 12;
 }
 
+const char* const kEditions[] = {"原规范(GB50010-2002等)", "现行规范(GB/T 50010-2010等)"};
+
 }  // namespace
 
 form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
@@ -31,6 +36,11 @@ form_lt::form_lt() : Form(kName, "板式楼梯-2.1b版(2003.7)") {
 
 void form_lt::declare_inputs() {
   frame("Frame1", "");
+  list(kEditionList, "规范版本", kEditions[0], {kEditions[0], kEditions[1]}).on_change =
+      on(&form_lt::edition_changed);
+  // The codes in force: the environment of the crack width limit.
+  list("cmb_env", "环境类别", "一", {"一", "二a", "二b", "三a", "三b"},
+       {.hidden = true, .same_row = true, .chars = 4});
   label("heading_geometry", "梯板几何输入条件(单位:mm)", {.bold = true});
   text("text1", "水平步级数:", "8", {.domain = count(1, "级", usual::kSteps), .symbol = "n_1"});
   text("text2", "踏步宽:", "250",
@@ -54,10 +64,16 @@ void form_lt::declare_inputs() {
   list("cmb_hhz", "活载类型(kN/m2)", "住宅.幼儿园.宿舍.旅馆.医院病房(2.0)",
        {"住宅.幼儿园.宿舍.旅馆.医院病房(2.0)", "教室.餐厅.办公楼。医院门诊(2.5)",
         "消防疏散梯.礼堂.剧场.电影院.看台.展览馆(3.5)"});
+  list("cmb_building", "建筑类别(kN/m2)", current_buildings().front(), current_buildings(),
+       {.hidden = true, .same_row = true, .in_place_of = "cmb_hhz"});
 
   label("heading_bars", "梯板配筋输入条件", {.bold = true});
   label("note_grade", "(当输入钢筋面积大于或等于12时,程序自动按II级钢计算)", {.same_row = true});
+  label("note_grade_now", "(钢筋直径小于12时按HPB300,否则按HRB400计算)",
+        {.hidden = true, .same_row = true});
   list("Cmb_Hnt", "梯砼等级(C20~C40):", "C20", {"C10", "C15", "C20", "C25", "C30", "C35", "C40"});
+  list("cmb_concrete", "梯砼等级(C25~C50):", current_concretes().front(), current_concretes(),
+       {.hidden = true, .same_row = true, .in_place_of = "Cmb_Hnt"});
   text("text10", "选取的板筋直径:", "10",
        {.domain = positive("mm").usually(usual::kBarDiameter), .symbol = "d"});
   list("cmb_kkm", "弯矩计算系数", "1/10", {"1/8", "1/10"});
@@ -245,7 +261,8 @@ void form_lt::chosen_bar_step() {
   ndjs();
   lfys();
   limits();
-  review(s_shown);
+  // The 校核 of the window's own rules; the codes in force check their own.
+  if (edition() == 0) review(s_shown);
   write("Text15", grade_text() + shown("Text15", sec_.As_act));
   write("Text17", "1/" + shown("Text17", chk_.nf));
   jss();
@@ -317,45 +334,37 @@ void form_lt::compute_loads() {
       sh.let("L_面", (g.a1 + g.b1) * g.n1 + g.L2 + g.L3,
              {.unit = "mm", .note = "面层展开长度：踏面、踢面与平台", .source = &kArithmetic});
   // The unit weights: reinforced concrete, and the layers 20 mm thick of
-  // mortar and plaster, as loads per mm of their area.
-  const GradeColumn& weight = gb50009_2001::kUnitWeight;
+  // mortar and plaster, as loads per mm of their area, by the load code the
+  // edition chosen works with.
+  const bool now = edition() == 1;
+  const GradeColumn& weight = now ? gb50009_2012::kUnitWeight : gb50009_2001::kUnitWeight;
+  const Origin* self_weight = now ? &gb50009_2012::kSelfWeight : &gb50009_2001::kSelfWeight;
+  const Origin* layers = now ? &program::now::kAssumedLayers : &program::kAssumedLayers;
   const Q concrete = weight.at("钢筋混凝土"), steps = weight.at("钢筋混凝土") / 2;
   const Q mortar = weight.at("水泥砂浆") * program::kStairLayer;
   const Q plaster = weight.at("石灰砂浆") * program::kStairLayer;
   L.Gs = sh.let("G_s", concrete * g.h * slab / 1000000,
-                {.unit = "kN",
-                 .note = "每米宽斜板重：钢筋混凝土 25 kN/m³",
-                 .source = &gb50009_2001::kSelfWeight});
-  L.Gt = sh.let("G_t", steps * g.a1 * g.b1 * g.n1 / 1000000,
-                {.unit = "kN",
-                 .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2",
-                 .source = &gb50009_2001::kSelfWeight});
+                {.unit = "kN", .note = "每米宽斜板重：钢筋混凝土 25 kN/m³", .source = self_weight});
+  L.Gt = sh.let(
+      "G_t", steps * g.a1 * g.b1 * g.n1 / 1000000,
+      {.unit = "kN", .note = "每米宽步级重：三角形踏步，25 kN/m³ × 1/2", .source = self_weight});
   L.Gm = sh.let("G_m", mortar * surface / 1000000,
-                {.unit = "kN",
-                 .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm",
-                 .source = &program::kAssumedLayers});
+                {.unit = "kN", .note = "20 厚水泥砂浆面层：20 kN/m³ × 20 mm", .source = layers});
   L.Gp = sh.let("G_p", plaster * slab / 1000000,
-                {.unit = "kN",
-                 .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm",
-                 .source = &program::kAssumedLayers});
-  L.gf = table_value("g_f", program::kFinish, "cmb_mc", {.unit = "kN/m²"});
+                {.unit = "kN", .note = "20 厚纸筋灰底层：17 kN/m³ × 20 mm", .source = layers});
+  L.gf = table_value("g_f", now ? program::now::finish() : program::kFinish, "cmb_mc",
+                     {.unit = "kN/m²"});
   L.Gf = sh.let("G_f", L.gf * surface / 1000,
                 {.unit = "kN", .note = "梯级面层自重", .source = &kArithmetic});
   L.G =
       sh.let("G", whole(10 * ((((L.Gs + L.Gt) + L.Gm) + L.Gp) + L.Gf)) / 10,
              {.unit = "kN", .note = "梯段每米宽恒载标准值，截取到 0.1 kN", .source = &kArithmetic});
+  if (now) return live_and_design_loads_current();
   L.q = table_value("q", gb50009_2001::kLiveLoad, "cmb_hhz", kStairUses, 0, {.unit = "kN/m²"});
   L.psi_q = table_value("ψ_q", gb50009_2001::kQuasiPermanent, "cmb_hhz", kStairUses, 0);
   L.bt = strict_q("Txt_bt");
   L.gr = table_value("g_r", program::kRailing, "cmb_lg", {.unit = "kN/m"});
-  nonzero(g.l0, span_cause(), "梯段跨度 l0 ");
-  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
-  // The railing's share is gr x 120 / bt (120, not 1000), as this window has
-  // always taken it.
-  L.g = sh.let("g", L.G * 1e3 / g.l0 + L.gr * 120 / L.bt,
-               {.unit = "kN/m",
-                .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
-                .source = &program::kRailingShare});
+  dead_load_per_metre();
   const Q dead = L.G / g.l0 * 1000 + L.gr * 120 / L.bt;
   const Q p1 = sh.let("p_1", whole(100 * gb50009_2001::permanent_governed(dead, L.q)) / 100,
                       {.unit = "kN/m",
@@ -376,6 +385,42 @@ void form_lt::compute_loads() {
   write("Text9", dead_governs ? "1.35*g+1.4*0.7*q" : "1.2*g+1.4*q");
 }
 
+// The dead load per metre of span: the flight's weight over the span, and
+// the railing's share g_r × 120 / b_t (120, not 1000), as this window has
+// always taken it.
+void form_lt::dead_load_per_metre() {
+  StairLoads& L = load_;
+  nonzero(geo_.l0, span_cause(), "梯段跨度 l0 ");
+  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
+  L.g = sheet().let("g", L.G * 1e3 / geo_.l0 + L.gr * 120 / L.bt,
+                    {.unit = "kN/m",
+                     .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
+                     .source = &program::kRailingShare});
+}
+
+// α_E, ρ and A_te of the strip 1000 mm wide with half its section in tension,
+// by the concrete code of the edition chosen; the hidden fields written as
+// their values come, so a stop further down leaves the ones before it.
+Q form_lt::strip_ratios() {
+  const StairSection& S = sec_;
+  StairChecks& C = chk_;
+  Sheet& sh = sheet();
+  const bool now = edition() == 1;
+  nonzero(S.Ec, now ? "cmb_concrete" : "Cmb_Hnt", "砼弹性模量 Ec ");
+  C.alpha_E =
+      now ? gb_t50010_2010::modular_ratio(sh, S.Es, S.Ec) : gbj10_89::modular_ratio(sh, S.Es, S.Ec);
+  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  const Q b = 1000;
+  const char* note = "纵向受拉钢筋配筋率（每米宽）";
+  C.rho = now ? gb_t50010_2010::bar_ratio(sh, "ρ", S.As_used, b, S.h0, note)
+              : gbj10_89::bar_ratio(sh, "ρ", S.As_used, b, S.h0, note);
+  const Q Ate = now ? gb_t50010_2010::effective_tension_area(sh, b, geo_.h)
+                    : gbj10_89::effective_tension_area(sh, b, geo_.h);
+  write("txt_p", 100 * C.rho);
+  write("txt_lh", geo_.l0 / S.h0);
+  return Ate;
+}
+
 void form_lt::compute_section() {
   StairSection& S = sec_;
   Sheet& sh = sheet();
@@ -385,35 +430,41 @@ void form_lt::compute_section() {
   S.M = sh.let("M", S.km * load_.pd * l0 * l0,
                {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）", .source = &kArithmetic});
   in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M ");
-  S.fc = table_value("f_c", program::fc_with_old_c10(), "Cmb_Hnt", {.unit = "N/mm²"});
-  S.ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²"});
-  S.Ec = table_value("E_c", gbj10_89::kEc, "Cmb_Hnt", {.unit = "N/mm²"});
-  S.d = strict_q("text10");
-  sh.note("钢筋直径小于 12 mm 按 I 级钢筋，否则按 II 级钢筋", &program::kGradeByDiameter);
-  const bool plain = sh.branch(plain_bar(S.d));
-  const std::string_view grade = plain ? "I级" : "II级";
-  const char* bars = plain ? "I 级钢筋（光圆）" : "II 级钢筋（带肋）";
-  S.fy = sh.given("f_y", gbj10_89::kFy, grade, {.unit = "N/mm²", .note = bars});
-  S.Es = sh.given("E_s", gbj10_89::kEs, grade, {.unit = "N/mm²", .note = bars});
-  S.nu = sh.given("ν", gbj10_89::kNu, grade, {.note = bars});
+  const bool now = edition() == 1;
+  if (now) {
+    materials_current();
+  } else {
+    S.fc = table_value("f_c", program::fc_with_old_c10(), "Cmb_Hnt", {.unit = "N/mm²"});
+    S.ftk = table_value("f_tk", gbj10_89::kFtk, "Cmb_Hnt", {.unit = "N/mm²"});
+    S.Ec = table_value("E_c", gbj10_89::kEc, "Cmb_Hnt", {.unit = "N/mm²"});
+    S.d = strict_q("text10");
+    sh.note("钢筋直径小于 12 mm 按 I 级钢筋，否则按 II 级钢筋", &program::kGradeByDiameter);
+    const bool plain = sh.branch(plain_bar(S.d));
+    const std::string_view grade = plain ? "I级" : "II级";
+    const char* bars = plain ? "I 级钢筋（光圆）" : "II 级钢筋（带肋）";
+    S.fy = sh.given("f_y", gbj10_89::kFy, grade, {.unit = "N/mm²", .note = bars});
+    S.Es = sh.given("E_s", gbj10_89::kEs, grade, {.unit = "N/mm²", .note = bars});
+    S.nu = sh.given("ν", gbj10_89::kNu, grade, {.note = bars});
+    S.grade.clear();
+  }
   // 15 mm cover to the bar surface.
   S.h0 = sh.let("h_0", geo_.h + 0.00001 - 15 - S.d / 2,
                 {.unit = "mm",
                  .note = "有效高度：保护层 15 mm 至钢筋表面，减半个直径",
-                 .source = &program::kStairDepth});
+                 .source = now ? &program::now::kStairDepth : &program::kStairDepth});
   nonzero(S.h0, depth_cause(), "有效高度 h0 ");
   // A singly reinforced section 1000 mm wide. A section too thin for its
   // moment has no such area: the root's argument is negative (an absolute
   // value there would give less steel than a thicker slab needs), and so is
   // the effective depth of a slab thinner than its cover and half a bar.
-  const Q root = sh.let("ω", 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0,
-                        {.note = "1 − 2α_s，α_s = M/(f_c·b·h_0²)，b = 1000 mm，α_1 = 1.0",
-                         .source = &gb50010_2002::kRectangularFlexure});
+  const Origin* flexure =
+      now ? &gb_t50010_2010::kRectangularFlexure : &gb50010_2002::kRectangularFlexure;
+  const Q root =
+      sh.let("ω", 1 - 2 * S.M / S.fc / 1000 / S.h0 / S.h0,
+             {.note = "1 − 2α_s，α_s = M/(f_c·b·h_0²)，b = 1000 mm，α_1 = 1.0", .source = flexure});
   if (S.h0 < 0 || root < 0) too_thin();
   S.As = sh.let("A_s", whole((S.fc / S.fy * 1000 * S.h0) * (1 - sqrt(abs(root)))),
-                {.unit = "mm²",
-                 .note = "每米宽所需受拉钢筋面积，取整",
-                 .source = &gb50010_2002::kRectangularFlexure});
+                {.unit = "mm²", .note = "每米宽所需受拉钢筋面积，取整", .source = flexure});
   nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
   S.s = sh.let("s", single(whole(0.785 * S.d * S.d * 1000 / S.As)),
                {.unit = "mm", .note = "按所需面积的钢筋间距，取整", .source = &kArithmetic});
@@ -424,7 +475,7 @@ void form_lt::jss() {
   // Composing the report is most of an action's work: a host that never
   // reads it is spared it.
   if (!host().shows("RichTextBox1")) return;
-  const StairReportTexts texts = {
+  StairReportTexts texts = {
       .date = text_of("Text6"),
       .steps = text_of("text1"),
       .tread = text_of("text2"),
@@ -438,6 +489,12 @@ void form_lt::jss() {
       .chosen_spacing = text_of("Text14"),
       .chosen_area = text_of("Text15"),
   };
+  if (edition() == 1) {
+    texts.live_load = text_of("cmb_building");
+    texts.concrete = text_of("cmb_concrete");
+    texts.basis = "GB/T 50010-2010(2024年版)、GB 55001-2021、GB 55008-2021";
+    texts.environment = text_of("cmb_env");
+  }
   report_due_ = ReportInputs{geo_, load_, sec_, chk_, texts};
 }
 
@@ -482,6 +539,7 @@ void form_lt::too_thin() const {
 }
 
 std::string form_lt::grade_text() const {
+  if (!sec_.grade.empty()) return sec_.grade + " ";
   return plain_bar(sec_.d) ? "I级 " : "II级 ";
 }
 

@@ -7,6 +7,8 @@
 // calculation report.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/form.hpp"
 #include "stair/report.hpp"
@@ -52,12 +54,24 @@ class form_lt : public Form {
   void ltjs();  // loads, moment, required bars, with the thickness in use
   void compute_loads();
   void compute_section();
+  void dead_load_per_metre();
+  Q strip_ratios();
   void ndjs();    // deflection
   void lfys();    // crack width
   void limits();  // the deflection and crack width against their limits, in the sheet
   // The code's checks of the slab the window's rules leave out (校核), for
   // the bars at the spacing shown: least ratio, balanced depth, shear, spacing.
   void review(const Q& spacing);
+  // The codes in force (cmb_edition): the lists of their live loads by
+  // building, concretes and bars, and the same steps by their rules.
+  void edition_changed();
+  static const std::vector<std::string>& current_buildings();
+  static const std::vector<std::string>& current_concretes();
+  void live_and_design_loads_current();
+  void materials_current();
+  void ndjs_current();
+  void lfys_current();
+  void limits_current();
   Q chosen_spacing(bool typed);
   void show_results();  // the fields, the chosen bars, the stiffness and the report
   void empty_spacing();

@@ -42,6 +42,7 @@ void load_lines(ReportText& r, const StairGeometry& geo, const StairLoads& load,
   r.line() << "    恒载总标准值 = " << cut(load.g.v(), 2) << " kN/m";
   r.line() << "    活载(" << t.live_load << ")标准值 = " << load.q.v() << " kN/m2";
   r.line() << "    活载准永久值系数 = 0" << load.psi_q.v();
+  if (!t.basis.empty()) r.line() << "    栏杆竖向活荷载 = " << load.qr.v() << " kN/m";
   r.line() << "    总荷载(设计值) = " << load.pd.v() << " kN/m"
            << "(控制组合方式:" << t.combination << ")";
 }
@@ -62,6 +63,9 @@ void result_lines(ReportText& r, const StairGeometry& geo, const StairSection& s
   r.line() << "    计算挠度:" << chk.f.v() << " mm"
            << " 计算裂缝:0" << chk.w.v() << " mm";
   r.line() << "    挠度/L = 1/" << chk.nf.v();
+  if (!t.basis.empty())
+    r.line() << "    (挠度、裂缝按荷载准永久组合计算，裂缝宽度限值按环境类别" << t.environment
+             << ")";
 }
 
 }  // namespace
@@ -73,6 +77,7 @@ std::string stair_report(const StairGeometry& geo, const StairLoads& load, const
   r.line() << "                  楼梯计算书";
   r.line();
   r.line() << "                DATE:" << texts.date;
+  if (!texts.basis.empty()) r.line() << "    依据:" << texts.basis;
   r.line();
   geometry_lines(r, geo, texts);
   r.line();

@@ -24,6 +24,10 @@ struct StairReportTexts {
   std::string computed_area;   // text12
   std::string chosen_spacing;  // Text14
   std::string chosen_area;     // Text15
+  // By the codes in force, the editions the report names under its title and
+  // the environment of its crack width limit; empty by the window's own rules.
+  std::string basis = {};
+  std::string environment = {};
 };
 
 std::string stair_report(const StairGeometry& geo, const StairLoads& load, const StairSection& sec,

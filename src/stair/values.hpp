@@ -5,6 +5,8 @@
 // stair width. Each is a quantity of the calculation sheet; one the rules
 // hold in single precision is rounded so (`single`).
 
+#include <string>
+
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -34,6 +36,9 @@ struct StairLoads {
   Q g;               // dead load per metre of span (kN/m)
   Q q, psi_q;        // live load (kN/m2) and its quasi-permanent share
   Q pd;              // design load per metre of span (kN/m)
+  // By the codes in force: the railing's vertical live load (kN/m) and the
+  // live load per metre of span with its share (kN/m).
+  Q qr, ql;
 };
 
 struct StairSection {
@@ -49,6 +54,8 @@ struct StairSection {
   Q s;        // bar spacing for As, whole mm, kept in single precision
   Q As_act;   // area of the bars at the spacing shown
   Q As_used;  // the area the checks work with
+  // The bars' grade by the codes in force, as the last stair calculation took it.
+  std::string grade;
 };
 
 struct StairChecks {

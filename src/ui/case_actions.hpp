@@ -6,9 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "core/case_file.hpp"
+#include "core/project.hpp"
 
 class QWidget;
 
@@ -28,10 +30,24 @@ std::optional<Case> load_case(QWidget* parent, const QString& path);
 // Saves the form's journal as a case; a failure is told in a message.
 bool save_case(QWidget* parent, const QString& path, const Form& form);
 
+// The same for projects (.zhp): the files a person picks, reading one with
+// its refusals told, saving one safely.
+std::optional<QString> ask_project_to_open(QWidget* parent);
+std::optional<QString> ask_project_to_save(QWidget* parent, const QString& suggested);
+std::optional<ProjectFile> load_project(QWidget* parent, const QString& path);
+bool save_project(QWidget* parent, const QString& path, const ProjectFile& p);
+
 enum class CloseChoice { Save, Discard, Cancel };
 
-// Asks what to do with unsaved changes before `caption`'s window closes.
-CloseChoice ask_before_closing(QWidget* parent, const QString& caption);
+// Asks what to do with unsaved changes before `caption`'s window closes:
+// changes to be kept as a case (算例), or as a project (工程).
+CloseChoice ask_before_closing(QWidget* parent, const QString& caption,
+                               const QString& kept_as = QStringLiteral("算例"));
+
+// Whether a window with unsaved changes may close: asked as above, `save`
+// run for 保存 (false when it failed or was cancelled).
+bool may_close(QWidget* parent, const QString& caption, const QString& kept_as,
+               const std::function<bool()>& save);
 
 enum class EndChoice { SaveAll, Discard, Cancel };
 

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QTreeView>
 
 #include "ui/settings.hpp"
@@ -54,6 +55,26 @@ void speak_chinese(QFileDialog& dialog) {
       details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+QString ask_file_to_save(QWidget* parent, const QStringList& filters, const QString& suffix,
+                         const QString& name) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  speak_chinese(dialog);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(name);
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        if (star >= 0)
+          dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
+      });
+  if (!dialog_hooks().file(dialog)) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.front();
+}
+
 void remember_folder(const QString& file) {
   Settings::instance().set_files_folder(QFileInfo(file).absolutePath());
 }
@@ -65,6 +86,7 @@ DialogHooks& dialog_hooks() {
       .message = [](QMessageBox& b) { b.exec(); },
       .question = [](QMessageBox& b) { return b.exec() == QMessageBox::Yes; },
       .choice = [](QMessageBox& b) { return b.exec(); },
+      .form = [](QDialog& d) { return d.exec() == QDialog::Accepted; },
   };
   return hooks;
 }

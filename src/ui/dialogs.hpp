@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QPrintDialog;
@@ -22,6 +23,9 @@ struct DialogHooks {
   std::function<bool(QMessageBox&)> question;
   // A question with several answers: the button the person pressed.
   std::function<int(QMessageBox&)> choice;
+  // A dialog of the program's own, filled in (a member's id, a revision):
+  // true when the person accepted it.
+  std::function<bool(QDialog&)> form;
 };
 
 // The hooks in use; they start as the dialogs' own exec().
@@ -32,6 +36,11 @@ DialogHooks& dialog_hooks();
 // takes them from the system's, which is often C); it opens in the folder of
 // the last case or report a person chose (remember_folder).
 void speak_chinese(QFileDialog& dialog);
+// Asks for a file to write, of one of the kinds `filters` names ("网页
+// (*.html)"), the name `name` proposed: a name of another kind chosen takes
+// that kind's extension. The path chosen, or empty where the person cancelled.
+QString ask_file_to_save(QWidget* parent, const QStringList& filters, const QString& suffix,
+                         const QString& name);
 // The folder of `file`, a case or report just chosen, kept for the next dialog.
 void remember_folder(const QString& file);
 

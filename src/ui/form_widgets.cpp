@@ -449,8 +449,12 @@ void show_list(QComboBox& box, const Control& c) {
   const int cursor = edit->cursorPosition();
   if (box.currentIndex() != c.index) box.setCurrentIndex(c.index);
   if (edit->text() != text) box.setEditText(text);
-  // Typing made the index -1; the person's cursor stays where they type.
-  if (same_text) edit->setCursorPosition(cursor);
+  // Typing made the index -1; the person's cursor stays where they type. A
+  // text the window wrote shows from its start, as a result does.
+  if (same_text)
+    edit->setCursorPosition(cursor);
+  else if (!edit->hasFocus())
+    edit->setCursorPosition(0);
 }
 
 // A result shows its text from the start, and stands whole in the tooltip
@@ -547,11 +551,11 @@ void show_current(const ControlWidgets& w, const Control& c, bool current) {
 // line rather than widen its whole column.
 constexpr int kCaptionChars = 10;
 
-void wrap_if_long(QLabel& caption) {
+void wrap_if_long(QLabel& caption, bool always) {
   const QFontMetrics& fm = caption.fontMetrics();
   const QString text = caption.text();
   const int wide = fm.horizontalAdvance(text);
-  if (wide <= kCaptionChars * fm.horizontalAdvance(QChar(0x4E2D))) return;
+  if (!always && wide <= kCaptionChars * fm.horizontalAdvance(QChar(0x4E2D))) return;
   // Broken where the first line reaches half the width, or before a bracket
   // that holds a unit just past it; a line break, not word wrap, so the
   // caption's height does not depend on its width.
@@ -599,7 +603,7 @@ void set_accessible_name(const ControlWidgets& w, const QString& name) {
 // What a screen reader says of a control: its caption (or the name its
 // sentences give it), and its unit as the description.
 void name_for_readers(const ControlWidgets& w, const Control& c) {
-  const QString name = spoken(c.options.called.empty() ? c.caption : c.options.called);
+  const QString name = spoken(c.options.called.empty() ? c.shown_caption() : c.options.called);
   if (!name.isEmpty()) set_accessible_name(w, name);
   if (const QString description = reader_description(c); !description.isEmpty())
     describe(w, description);
@@ -627,7 +631,7 @@ ControlWidgets make_widgets(const Control& c, QWidget* parent, QWidget* field) {
   w.field = field ? field : make_field(c, parent);
   w.field->setObjectName(qstr(c.name));
   if (is_field(c) && !c.caption.empty()) {
-    w.label = caption_label(qstr(c.caption), parent);
+    w.label = caption_label(qstr(c.shown_caption()), parent);
     w.label->setObjectName(label_name(c.name));
     w.label->setBuddy(w.field);
   }
@@ -652,7 +656,20 @@ bool keeps_all(const QWidget& w, const Control& c) {
   return static_cast<const QComboBox&>(w).lineEdit()->text() != qstr(c.text);
 }
 
+// A field that takes its other caption (its window's other code edition)
+// says so beside it and to a screen reader, broken where its own was.
+void show_caption(const ControlWidgets& w, const Control& c) {
+  if (!w.label) return;
+  QString now = w.label->text();
+  const bool broken = now.contains('\n');
+  if (now.remove('\n') == qstr(c.shown_caption())) return;
+  w.label->setText(qstr(c.shown_caption()));
+  if (broken) wrap_if_long(*w.label, true);
+  name_for_readers(w, c);
+}
+
 void show_state(const ControlWidgets& w, const Control& c, bool keep_text) {
+  show_caption(w, c);
   // A hidden control takes its text when it is shown: the window's hidden
   // intermediate values change at every keystroke and nobody sees them.
   if (c.visible && (!keep_text || !keeps_all(*w.field, c))) {

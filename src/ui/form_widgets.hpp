@@ -118,7 +118,8 @@ QString spoken(std::string_view caption);
 
 // A long caption in a grid of several fields a row wraps onto two lines, so
 // it does not widen its column for every row.
-void wrap_if_long(QLabel& caption);
+// (`always`: whatever its length, as the caption it takes the place of was).
+void wrap_if_long(QLabel& caption, bool always = false);
 
 // Draws a result as belonging to the inputs on screen, or (greyed) as left
 // from inputs that have changed since.

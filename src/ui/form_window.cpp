@@ -25,6 +25,7 @@
 #include "core/step.hpp"
 #include "ui/case_actions.hpp"
 #include "ui/click_label.hpp"
+#include "ui/comparison_window.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
 #include "ui/keys.hpp"
@@ -225,6 +226,7 @@ void FormWindow::focus_first_input() {
 FormWindow::~FormWindow() {
   // The preview of this window's sheet goes with it.
   delete sheet_window_.data();
+  delete comparison_window_.data();
   form_->set_host(nullptr);
   for (const auto& [name, w] : widgets_) {
     w.field->disconnect(this);
@@ -354,8 +356,14 @@ QWidget* FormWindow::make_menu_bar() {
   add("save_case_as", with_key("另存为…", 'A'), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
       &FormWindow::save_case_as);
   file->addSeparator();
+  add("add_to_project", with_key("加入工程", 'J'), {}, [this] {
+    if (add_to_project_) add_to_project_();
+  });
   // The sheet is what a person prints of a calculation: Ctrl+P opens it.
   add("sheet", with_key("计算书…", 'P'), {QKeySequence::Print}, &FormWindow::open_sheet);
+  // A calculator of two code editions sets the member under both side by side.
+  if (form_->has(kEditionList))
+    add("compare_editions", with_key("两版对比…", 'D'), {}, &FormWindow::open_comparison);
   file->addSeparator();
   add("close_window", with_key("关闭", 'C'), {QKeySequence::Close}, &QWidget::close);
   // Results follow the typing when the person asks for it, in every window.
@@ -445,16 +453,22 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     grid.addLayout(line, row, 0, 1, -1);
     return;
   }
-  int base = 0;
+  int next = 0;
+  std::map<std::string_view, int> at;  // the first grid column of each control
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlWidgets& w = made[i];
+    // A control of the other code edition takes the columns of its counterpart.
+    const auto counterpart = at.find(controls[i]->options.in_place_of);
+    const bool in_place = counterpart != at.end();
+    const int base = in_place ? counterpart->second : next;
+    at[controls[i]->name] = base;
     if (captions_next(controls, i)) {
       grid.addWidget(w.field, row, base, Qt::AlignLeft);
       continue;
     }
+    if (!in_place) next += kColumnsPerControl;
     if (!is_field(*controls[i])) {
       grid.addWidget(w.field, row, base, 1, kColumnsPerControl, Qt::AlignLeft);
-      base += kColumnsPerControl;
       continue;
     }
     if (w.label) {
@@ -464,7 +478,6 @@ void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
     grid.addWidget(w.field, row, base + 1);
     if (w.unit) grid.addWidget(w.unit, row, base + 2);
     grid.setColumnStretch(base + 1, 1);
-    base += kColumnsPerControl;
   }
 }
 
@@ -662,6 +675,11 @@ void FormWindow::reveal_results() {
 void FormWindow::open_sheet() {
   if (!sheet_window_) sheet_window_ = new SheetWindow(*this);
   static_cast<Window*>(sheet_window_.data())->present();
+}
+
+void FormWindow::open_comparison() {
+  if (!comparison_window_) comparison_window_ = new ComparisonWindow(*this);
+  static_cast<Window*>(comparison_window_.data())->present();
 }
 
 // With the same pictures as the command line's sheet: each drawn at its

@@ -63,6 +63,12 @@ class FormWindow : public Window, private FormHost {
   }
   // How F1 opens the guide at this window's section.
   void set_guide_opener(std::function<void()> opener) { open_guide_ = std::move(opener); }
+  // How 文件 → 加入工程 adds the window's case to the open project.
+  void set_project_adder(std::function<void()> adder) { add_to_project_ = std::move(adder); }
+  // The project's member the window's case is, once it was opened from a
+  // project or added to one; empty for none.
+  const std::string& member() const { return member_; }
+  void set_member(std::string id) { member_ = std::move(id); }
 
   // The calculation sheet of the last calculation, with the window's
   // sketches as they now stand and the title block `project`.
@@ -75,6 +81,8 @@ class FormWindow : public Window, private FormHost {
  public slots:
   // 文件 → 计算书…: the preview of the sheet, opened once and then brought forward.
   void open_sheet();
+  // 文件 → 两版对比…: the member under both code editions, where the window has them.
+  void open_comparison();
   bool save_case();
   bool save_case_as();
   void open_case();
@@ -157,7 +165,10 @@ class FormWindow : public Window, private FormHost {
   std::string frame_caption_;   // the caption of the frame being built
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
+  std::function<void()> add_to_project_;
+  std::string member_;
   QPointer<QWidget> sheet_window_;
+  QPointer<QWidget> comparison_window_;
   std::map<std::string, QButtonGroup*, std::less<>> option_groups_;
   std::string last_press_;  // the calculate button pressed last
 };

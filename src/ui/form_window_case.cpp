@@ -89,17 +89,10 @@ void FormWindow::open_case() {
 // Closing with unsaved changes asks first; ending the program closes the
 // window quietly, once it has asked about every window at once.
 void FormWindow::closeEvent(QCloseEvent* event) {
-  if (!closing_quietly() && unsaved()) {
-    switch (ask_before_closing(this, qstr(form_->caption()))) {
-      case CloseChoice::Save:
-        if (!save_case()) return event->ignore();
-        break;
-      case CloseChoice::Discard:
-        break;
-      case CloseChoice::Cancel:
-        return event->ignore();
-    }
-  }
+  if (!closing_quietly() && unsaved() &&
+      !may_close(this, qstr(form_->caption()), QStringLiteral("算例"),
+                 [this] { return save_case(); }))
+    return event->ignore();
   Window::closeEvent(event);
 }
 

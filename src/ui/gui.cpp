@@ -27,10 +27,13 @@
 #include "core/save.hpp"
 #include "core/step.hpp"
 #include "core/today.hpp"
+#include "ui/book_export.hpp"
+#include "ui/case_actions.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/form_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/look.hpp"
+#include "ui/project_window.hpp"
 #include "ui/sheet_export.hpp"
 #include "ui/window_manager.hpp"
 #include "windows/registry.hpp"
@@ -67,6 +70,7 @@ struct Request {
   std::vector<Step> steps;
   QString screenshot;
   QString sheet;  // the last window's calculation sheet, written headless
+  QString book;   // the project's book (--project P.zhp), written headless
   Project project;
   std::optional<Today> today;
 };
@@ -84,6 +88,12 @@ Request read_request(const QCommandLineParser& parser) {
   if (parser.isSet("sheet") && !is_sheet_file(r.sheet))
     throw UsageError("--sheet 的文件名应以 .pdf、.odt、.html、.txt、.json 或 .md 结尾，“" +
                      r.sheet.toStdString() + "”不是");
+  r.book = parser.value("book");
+  if (parser.isSet("book") && !is_book_file(r.book))
+    throw UsageError("--book 的文件名应以 .pdf、.odt、.docx、.html、.md 或 .json 结尾，“" +
+                     r.book.toStdString() + "”不是");
+  if (parser.isSet("book") && parser.value("project").isEmpty())
+    throw UsageError("--book 需要工程文件：zhuheng --project 工程.zhp --book 计算书.pdf");
   r.project.name = parser.value("project").toStdString();
   r.project.member = parser.value("member").toStdString();
   for (const Role& role : kRoles) {
@@ -102,8 +112,16 @@ Request read_request(const QCommandLineParser& parser) {
 std::vector<QPointer<Window>> open_windows(WindowManager& windows, Request& r) {
   std::vector<QPointer<Window>> opened;
   for (const std::string& name : r.windows) opened.push_back(windows.open(name));
-  // Each case in a window of its own, on top; one that cannot be opened is told.
+  // Each case in a window of its own, on top, and a project in its window;
+  // one that cannot be opened is told.
   for (const QString& path : r.cases) {
+    if (path.endsWith(QString::fromUtf8(kProjectExtension), Qt::CaseInsensitive)) {
+      if (ProjectWindow* p = windows.open_project(path)) {
+        opened.push_back(p);
+        r.windows.push_back(kProjectWindowName);
+      }
+      continue;
+    }
     if (FormWindow* w = windows.open_case(path)) {
       opened.push_back(w);
       r.windows.push_back(w->form().name());
@@ -129,6 +147,7 @@ void answer_dialogs_alone() {
   hooks.choice = [](QMessageBox&) { return int(QMessageBox::Discard); };
   hooks.file = [](QFileDialog&) { return false; };
   hooks.print = [](QPrintDialog&) { return false; };
+  hooks.form = [](QDialog&) { return false; };
 }
 
 // The window's picture as a PNG file, saved as every file is; empty, or the
@@ -187,6 +206,21 @@ int write_sheet_file(const std::vector<QPointer<Window>>& opened, const Request&
   return calculator->form().last_stop() ? 1 : 0;
 }
 
+// The project's book, written without a person: the project file is read as
+// the window reads it, its refusal told on stderr.
+int write_book_file(const Request& r) {
+  const std::optional<ProjectFile> p =
+      load_project(nullptr, QString::fromStdString(r.project.name));
+  if (!p) return 2;
+  const SaveResult saved =
+      export_book(*p, r.today ? *r.today : system_today(), QFile::encodeName(r.book).toStdString());
+  if (!saved.ok) {
+    std::cerr << "zhuheng: " << saved.error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 // -1 to go on; otherwise the exit status (a mistyped option is a usage error).
 int read_options(QCommandLineParser& parser) {
   parser.setApplicationDescription(QString::fromUtf8(product::kName));
@@ -201,7 +235,11 @@ int read_options(QCommandLineParser& parser) {
   parser.addOption(
       {"sheet", "把最后打开的计算窗口的计算书写入 FILE 后退出（.pdf .odt .html .txt .json .md）。",
        "FILE"});
-  parser.addOption({"project", "计算书的工程名称。", "NAME"});
+  parser.addOption({"project", "计算书的工程名称；与 --book 同用时为工程文件（.zhp）。", "NAME"});
+  parser.addOption(
+      {"book",
+       "把工程（--project P.zhp）的计算书写入 FILE 后退出（.pdf .odt .docx .html .md .json）。",
+       "FILE"});
   parser.addOption({"member", "计算书的构件编号。", "NAME"});
   for (const Role& r : kRoles) {
     parser.addOption(
@@ -211,8 +249,9 @@ int read_options(QCommandLineParser& parser) {
                       "YYYY-MM-DD"});
   }
   parser.addOption({"today", "计算窗口所用的今天日期。", "YYYY-MM-DD"});
-  parser.addPositionalArgument("FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中。",
-                               "[FILE.zhc...]");
+  parser.addPositionalArgument(
+      "FILE.zhc", "打开算例文件，每个算例在它自己的计算窗口中；工程文件（.zhp）在工程窗口中。",
+      "[FILE.zhc|FILE.zhp...]");
   if (!parser.parse(QApplication::arguments())) {
     std::cerr << "zhuheng: " << parser.errorText().toStdString() << '\n';
     return 2;
@@ -316,8 +355,10 @@ int run_gui(int argc, char** argv) {
   if (const int status = read_options(parser); status >= 0) return status;
   try {
     Request request = read_request(parser);
-    const bool headless = !request.screenshot.isEmpty() || !request.sheet.isEmpty();
+    const bool headless =
+        !request.screenshot.isEmpty() || !request.sheet.isEmpty() || !request.book.isEmpty();
     if (headless) answer_dialogs_alone();
+    if (!request.book.isEmpty()) return write_book_file(request);
     WindowManager windows(request.today ? std::function<Today()>([d = *request.today] { return d; })
                                         : std::function<Today()>());
     const std::vector<QPointer<Window>> opened = open_windows(windows, request);

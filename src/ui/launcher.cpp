@@ -41,12 +41,16 @@ struct LaunchFrame {
   std::vector<LaunchButton> buttons;
 };
 
+// What a menu entry does with a project: makes a new one, or opens one.
+enum class ProjectAction { None, New, Open };
+
 struct MenuEntry {
   const char* name;
   const char* caption;
   char key;  // the letter that chooses it (Alt+F for 文件, then H for 帮助)
   const char* opens = nullptr;
-  bool ends = false;               // ends the program (asking about unsaved cases first)
+  bool ends = false;  // ends the program (asking about unsaved cases first)
+  ProjectAction project = ProjectAction::None;
   std::vector<MenuEntry> entries;  // a submenu
 };
 
@@ -105,7 +109,15 @@ const std::vector<MenuEntry>& menus() {
       {.name = "file",
        .caption = "文件",
        .key = 'F',
-       .entries = {{.name = "help", .caption = "帮助", .key = 'H', .opens = kHelpName},
+       .entries = {{.name = "new_project",
+                    .caption = "新建工程",
+                    .key = 'N',
+                    .project = ProjectAction::New},
+                   {.name = "open_project",
+                    .caption = "打开工程…",
+                    .key = 'O',
+                    .project = ProjectAction::Open},
+                   {.name = "help", .caption = "帮助", .key = 'H', .opens = kHelpName},
                    {.name = "exit", .caption = "退出", .key = 'X', .ends = true}}},
       {.name = "type",
        .caption = "程序",
@@ -149,6 +161,11 @@ void add_entries(QMenu& menu, const std::vector<MenuEntry>& entries, WindowManag
     if (e.ends) {
       QObject::connect(action, &QAction::triggered, &menu,
                        [&windows, launcher] { windows.end_program(launcher); });
+    } else if (e.project == ProjectAction::New) {
+      QObject::connect(action, &QAction::triggered, &menu, [&windows] { windows.new_project(); });
+    } else if (e.project == ProjectAction::Open) {
+      QObject::connect(action, &QAction::triggered, &menu,
+                       [&windows, launcher] { windows.ask_and_open_project(launcher); });
     } else if (e.opens) {
       const std::string target = e.opens;
       QObject::connect(action, &QAction::triggered, &menu,

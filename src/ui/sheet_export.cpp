@@ -15,8 +15,11 @@
 #include <QUrl>
 #include <cstring>
 
+#include "core/book.hpp"
+#include "core/docx.hpp"
 #include "core/product.hpp"
 #include "core/sheet_forms.hpp"
+#include "ui/dialogs.hpp"
 #include "ui/look.hpp"
 #include "ui/sheet_pages.hpp"
 #include "ui/text_images.hpp"
@@ -126,27 +129,56 @@ QByteArray odt_bytes(const SheetDocument& d) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
+std::unique_ptr<QTextDocument> html_text_document(const std::string& html,
+                                                  const std::vector<SheetPicture>& pictures) {
   auto doc = std::make_unique<QTextDocument>();
-  for (std::size_t i = 0; i < d.pictures.size(); ++i)
+  for (std::size_t i = 0; i < pictures.size(); ++i)
     doc->addResource(QTextDocument::ImageResource,
                      QUrl(QString(kPictureScheme) + QString::number(i)),
-                     QByteArray::fromStdString(d.pictures[i].svg));
-  doc->setHtml(qstr(sheet_html(d, HtmlPictures::Referenced)));
+                     QByteArray::fromStdString(pictures[i].svg));
+  doc->setHtml(qstr(html));
   set_title_columns(*doc);
-  draw_pictures(*doc, d.pictures);
+  draw_pictures(*doc, pictures);
   return doc;
+}
+
+std::unique_ptr<QTextDocument> sheet_text_document(const SheetDocument& d) {
+  return html_text_document(sheet_html(d, HtmlPictures::Referenced), d.pictures);
 }
 
 bool is_sheet_file(const QString& path) {
   const std::string ext = lower_suffix(path);
-  return ext == "pdf" || ext == "odt" || sheet_form_of(path.toStdString()).has_value();
+  return ext == "pdf" || ext == "odt" || ext == "docx" ||
+         sheet_form_of(path.toStdString()).has_value();
 }
 
 QStringList sheet_file_filters() {
   return {QStringLiteral("PDF 文件 (*.pdf)"),    QStringLiteral("ODT 文档 (*.odt)"),
-          QStringLiteral("网页 (*.html *.htm)"), QStringLiteral("文本文件 (*.txt)"),
-          QStringLiteral("JSON 数据 (*.json)"),  QStringLiteral("Markdown 文本 (*.md)")};
+          QStringLiteral("Word 文档 (*.docx)"),  QStringLiteral("网页 (*.html *.htm)"),
+          QStringLiteral("文本文件 (*.txt)"),    QStringLiteral("JSON 数据 (*.json)"),
+          QStringLiteral("Markdown 文本 (*.md)")};
+}
+
+std::optional<QString> ask_export_file(QWidget* parent, const QStringList& filters,
+                                       const QString& suggested, bool (*is_file)(const QString&)) {
+  QString path = ask_file_to_save(parent, filters, QStringLiteral("pdf"), suggested);
+  if (path.isEmpty()) return std::nullopt;
+  if (!is_file(path)) path += QStringLiteral(".pdf");
+  // Without pandoc a Word document cannot be made; an ODT, which Word opens, can.
+  if (QFileInfo(path).suffix().toLower() == "docx" && !pandoc_found()) {
+    if (!ask(parent, QStringLiteral("计算书未导出"),
+             QString::fromUtf8(kNoPandoc) + QStringLiteral("。\n要改为导出 ODT 吗？")))
+      return std::nullopt;
+    path = path.left(path.size() - 4) + QStringLiteral("odt");
+  }
+  return path;
+}
+
+SaveResult save_docx(const std::string& markdown, const std::string& path) {
+  std::string why;
+  const std::optional<std::string> docx = docx_of_markdown(markdown, why, false);
+  if (!docx) return {false, "计算书“" + path + "”没有写出：" + why + "。"};
+  return save_file(path, *docx, "计算书");
 }
 
 SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
@@ -160,9 +192,11 @@ SaveResult export_sheet(const SheetDocument& d, const std::string& path) {
     return save_file(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
                      "计算书");
   }
+  if (ext == "docx") return save_docx(sheet_docx_markdown(d), path);
   const std::optional<SheetForm> form = sheet_form_of(path);
   if (!form)
-    return {false, "计算书“" + path + "”的扩展名不是 .pdf、.odt、.html、.txt、.json 或 .md。"};
+    return {false,
+            "计算书“" + path + "”的扩展名不是 .pdf、.odt、.docx、.html、.txt、.json 或 .md。"};
   return save_sheet(d, *form, path);
 }
 

@@ -68,6 +68,13 @@ void keep_numbers_whole(QTextDocument& doc) {
   }
 }
 
+// The document laid out to its end: the layout goes only as far as it is
+// asked about, and a long document (a project's book) is asked about its
+// last paragraph.
+void lay_out_all(QTextDocument& doc) {
+  doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+}
+
 struct Picture {
   int position;
   QTextCharFormat format;
@@ -171,7 +178,7 @@ QTextBlock last_of_group(const std::vector<QTextBlock>& starts, std::size_t g,
 void keep_groups_together(QTextDocument& doc, double page) {
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
   const std::vector<QTextBlock> starts = kept_groups(doc);
-  layout->documentSize();  // laid out to its end
+  lay_out_all(doc);
   for (std::size_t g = 0; g < starts.size(); ++g) {
     const double top = layout->blockBoundingRect(starts[g]).top();
     const double bottom = layout->blockBoundingRect(last_of_group(starts, g, doc)).bottom();
@@ -183,13 +190,13 @@ void keep_groups_together(QTextDocument& doc, double page) {
     const double over =
         top + natural_height(starts[g], last_of_group(starts, g, doc)) - (first + 1) * page;
     if (shrink_picture(doc, starts[g], std::max(over, 1.0))) {
-      layout->documentSize();
+      lay_out_all(doc);
       continue;
     }
     QTextBlockFormat f;
     f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(starts[g]).mergeBlockFormat(f);
-    layout->documentSize();
+    lay_out_all(doc);
   }
 }
 
@@ -223,16 +230,18 @@ std::vector<QTextBlock> kept_groups(const QTextDocument& doc) {
       for (const QString& name : format.anchorNames())
         starts_group = starts_group || name.startsWith(QLatin1String("keep-"));
     }
+    // A part that starts a page (a member's sheet in a book) starts a group:
+    // the group before it ends on the page before.
+    starts_group =
+        starts_group || b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     if (starts_group) starts.push_back(b);
   }
   return starts;
 }
 
-bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& device) {
+PageSetting lay_out_pages(QTextDocument& doc, QPagedPaintDevice& device, bool one_page) {
   device.setPageSize(QPageSize(QPageSize::A4));
   device.setPageMargins(kMargins, QPageLayout::Millimeter);
-  QPainter p;
-  if (!p.begin(&device)) return false;
   QAbstractTextDocumentLayout* layout = doc.documentLayout();
   layout->setPaintDevice(&css_pixels());
   doc.setUseDesignMetrics(true);
@@ -241,24 +250,78 @@ bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& 
   doc.rootFrame()->setFrameFormat(root);
   keep_numbers_whole(doc);
 
-  const QRectF paper = device.pageLayout().paintRectPixels(device.logicalDpiY());
-  const double header = mm_of(device, kHeaderBand), footer = mm_of(device, kFooterBand);
+  PageSetting s;
+  s.paper = device.pageLayout().paintRectPixels(device.logicalDpiY());
+  s.header = mm_of(device, kHeaderBand);
+  s.footer = mm_of(device, kFooterBand);
   // The text's band on the printer, and the same in CSS pixels.
-  const QRectF band(0, header, paper.width(), paper.height() - header - footer);
-  const double dots = device.logicalDpiY() / double(css_pixels().logicalDpiY());
-  const QRectF body(0, 0, band.width() / dots, band.height() / dots);
-  doc.setPageSize(body.size());
+  s.band = QRectF(0, s.header, s.paper.width(), s.paper.height() - s.header - s.footer);
+  s.dots = device.logicalDpiY() / double(css_pixels().logicalDpiY());
+  s.body = QRectF(0, 0, s.band.width() / s.dots, s.band.height() / s.dots);
+  doc.setPageSize(s.body.size());
+  // Each change of a picture's size lays the document out again from that
+  // picture on: what stands before it must have been laid out by then.
+  lay_out_all(doc);
   fit_paper(doc);
-  fit_one_page(doc, body.size());
-  keep_groups_together(doc, body.height());
+  lay_out_all(doc);
+  if (one_page) fit_one_page(doc, s.body.size());
+  lay_out_all(doc);
+  keep_groups_together(doc, s.body.height());
+  lay_out_all(doc);
+  s.pages = pages_used(doc, s.body.height());
+  return s;
+}
 
-  const int pages = pages_used(doc, body.height());
-  const QString running = QString::fromStdString(running_header(d));
-  for (int i = 0; i < pages; ++i) {
+std::vector<std::pair<QString, QTextBlock>> named_blocks(const QTextDocument& doc,
+                                                         const QString& prefix) {
+  std::vector<std::pair<QString, QTextBlock>> out;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f)
+      for (const QString& name : f.fragment().charFormat().anchorNames())
+        if (name.startsWith(prefix)) out.emplace_back(name, b);
+  return out;
+}
+
+int page_of(const QTextDocument& doc, const PageSetting& s, const QTextBlock& block) {
+  const double top = doc.documentLayout()->blockBoundingRect(block).top();
+  // A block the layout moved to a page's top stands a hair above it.
+  return int(std::floor((top + 1) / s.body.height()));
+}
+
+namespace {
+
+// A bar in the left margin beside each paragraph that changed since the
+// revision before, on the page it stands on.
+void paint_change_bars(QPainter& p, const QTextDocument& doc, const PageSetting& s, int page,
+                       double gap) {
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  QPen pen(Qt::black);
+  pen.setWidthF(gap / 3);
+  p.setPen(pen);
+  for (const auto& [name, block] : named_blocks(doc, QStringLiteral("chg-"))) {
+    const QRectF r = layout->blockBoundingRect(block);
+    const double top = std::max(r.top(), page * s.body.height());
+    const double bottom = std::min(r.bottom(), (page + 1) * s.body.height());
+    if (bottom <= top) continue;
+    const double x = s.band.left() - gap;
+    p.drawLine(QPointF(x, s.band.top() + (top - page * s.body.height()) * s.dots),
+               QPointF(x, s.band.top() + (bottom - page * s.body.height()) * s.dots));
+  }
+}
+
+}  // namespace
+
+bool paint_laid_out(QTextDocument& doc, QPagedPaintDevice& device, const PageSetting& s,
+                    const std::function<QString(int)>& header) {
+  QPainter p;
+  if (!p.begin(&device)) return false;
+  QAbstractTextDocumentLayout* layout = doc.documentLayout();
+  const QRectF& body = s.body;
+  for (int i = 0; i < s.pages; ++i) {
     if (i > 0) device.newPage();
     p.save();
-    p.translate(band.topLeft());
-    p.scale(dots, dots);
+    p.translate(s.band.topLeft());
+    p.scale(s.dots, s.dots);
     p.translate(0, -i * body.height());
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(0, i * body.height(), body.width(), body.height());
@@ -267,13 +330,20 @@ bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& 
     layout->draw(&p, context);
     p.restore();
     const double gap = mm_of(device, 3);
-    paint_band(p, QRectF(0, 0, paper.width(), header - gap), running,
+    paint_change_bars(p, doc, s, i, gap);
+    paint_band(p, QRectF(0, 0, s.paper.width(), s.header - gap), header(i),
                Qt::AlignLeft | Qt::AlignBottom, true);
-    paint_band(p, QRectF(0, paper.height() - footer + gap, paper.width(), footer - gap),
-               QString::fromStdString(page_numbers(i + 1, pages)), Qt::AlignHCenter | Qt::AlignTop,
-               false);
+    paint_band(p, QRectF(0, s.paper.height() - s.footer + gap, s.paper.width(), s.footer - gap),
+               QString::fromStdString(page_numbers(i + 1, s.pages)),
+               Qt::AlignHCenter | Qt::AlignTop, false);
   }
   return p.end();
+}
+
+bool paint_pages(const SheetDocument& d, QTextDocument& doc, QPagedPaintDevice& device) {
+  const PageSetting s = lay_out_pages(doc, device, true);
+  const QString running = QString::fromStdString(running_header(d));
+  return paint_laid_out(doc, device, s, [&](int) { return running; });
 }
 
 }  // namespace zh

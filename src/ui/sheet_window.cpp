@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -24,6 +25,7 @@
 #include "ui/settings.hpp"
 #include "ui/sheet_export.hpp"
 #include "ui/sheet_view.hpp"
+#include "ui/title_fields.hpp"
 
 namespace zh {
 namespace {
@@ -71,54 +73,26 @@ SheetWindow::~SheetWindow() {
 // The title block's fields: the project and the member, then two roles a
 // row, each with who holds it and the day they sign.
 QWidget* SheetWindow::make_title_block() {
-  auto* box = new QWidget(this);
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(0, 0, 0, 0);
   const Project kept = Settings::instance().sheet_project();
-  const auto field = [&](const QString& name, const QString& caption, const QString& shown,
-                         const std::string& text, int row, int column, int span) {
-    auto* f = new QLineEdit(qstr(text), box);
-    f->setObjectName(name);
-    f->setAccessibleName(caption);
-    auto* label = new QLabel(shown, box);
-    label->setBuddy(f);
-    grid->addWidget(label, row, column);
-    grid->addWidget(f, row, column + 1, 1, span);
-    // What is typed shows on the sheet at once.
+  fields_ = make_title_fields(this, kept, "project_member", QStringLiteral("构件编号"), "");
+  // What is typed shows on the sheet at once.
+  for (QLineEdit* f : fields_.box->findChildren<QLineEdit*>())
     connect(f, &QLineEdit::textChanged, this, &SheetWindow::refresh);
-    return f;
-  };
-  name_ = field("project_name", "工程名称", "工程名称", kept.name, 0, 0, 3);
-  member_ = field("project_member", "构件编号", "构件编号", "", 0, 4, 3);
   // A project named again brings back who signs its sheets.
-  connect(name_, &QLineEdit::editingFinished, this, &SheetWindow::take_kept_people);
+  connect(fields_.name, &QLineEdit::editingFinished, this, &SheetWindow::take_kept_people);
   shown_project_ = kept.name;
-  const auto* day = new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("\\d{0,4}(-\\d{0,2}(-\\d{0,2})?)?")), box);
-  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
-    const Role& r = kRoles[i];
-    const QString caption = QString::fromUtf8(r.caption);
-    const int row = 1 + int(i) / 2, column = 4 * (int(i) % 2);
-    people_[i] = field(QStringLiteral("project_") + r.option, caption, caption, kept.*r.name, row,
-                       column, 1);
-    dates_[i] = field(QStringLiteral("project_%1_date").arg(r.option), caption + "日期",
-                      QStringLiteral("日期"), kept.*r.date, row, column + 2, 1);
-    dates_[i]->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    dates_[i]->setValidator(day);
-  }
-  for (const int column : {1, 5}) grid->setColumnStretch(column, 1);
-  return box;
+  return fields_.box;
 }
 
 void SheetWindow::take_kept_people() {
-  const std::string name = str(name_);
+  const std::string name = str(fields_.name);
   if (name == shown_project_) return;
   shown_project_ = name;
   const std::optional<Project> kept = Settings::instance().sheet_project(name);
   if (!kept) return;
   for (std::size_t i = 0; i < std::size(kRoles); ++i) {
-    people_[i]->setText(qstr((*kept).*kRoles[i].name));
-    dates_[i]->setText(qstr((*kept).*kRoles[i].date));
+    fields_.people[i]->setText(qstr((*kept).*kRoles[i].name));
+    fields_.dates[i]->setText(qstr((*kept).*kRoles[i].date));
   }
 }
 
@@ -140,11 +114,8 @@ QWidget* SheetWindow::make_buttons() {
 }
 
 Project SheetWindow::project() const {
-  Project p{.name = str(name_), .member = str(member_)};
-  for (std::size_t i = 0; i < std::size(kRoles); ++i) {
-    p.*kRoles[i].name = str(people_[i]);
-    p.*kRoles[i].date = str(dates_[i]);
-  }
+  Project p{.name = str(fields_.name), .member = str(fields_.second)};
+  take_people(fields_, p);
   return p;
 }
 
@@ -164,27 +135,12 @@ void SheetWindow::refresh() {
 
 bool SheetWindow::ask_and_export() {
   const SheetDocument d = document();
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  speak_chinese(dialog);
-  dialog.setNameFilters(sheet_file_filters());
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
   const std::string member = d.project.member.empty() ? "" : d.project.member + " ";
-  dialog.selectFile(qstr(member + d.caption + " 计算书.pdf"));
-  // A name of another kind takes the extension of the kind chosen.
-  connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-    const qsizetype star = filter.indexOf(QLatin1String("*."));
-    if (star >= 0)
-      dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-  });
-  if (!dialog_hooks().file(dialog)) return false;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
-  QString path = chosen.front();
-  if (!is_sheet_file(path)) path += QStringLiteral(".pdf");
+  const std::optional<QString> path = ask_export_file(
+      this, sheet_file_filters(), qstr(member + d.caption + " 计算书.pdf"), is_sheet_file);
+  if (!path) return false;
   Settings::instance().set_sheet_project(d.project);
-  const SaveResult saved = export_sheet(d, QFile::encodeName(path).toStdString());
+  const SaveResult saved = export_sheet(d, QFile::encodeName(*path).toStdString());
   if (!saved.ok) tell(this, QStringLiteral("计算书未导出"), qstr(saved.error));
   return saved.ok;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/sheet.hpp"
+#include "ui/title_fields.hpp"
 #include "ui/window.hpp"
 
 class QLineEdit;
@@ -46,9 +47,7 @@ class SheetWindow : public Window {
   void take_kept_people();
 
   QPointer<FormWindow> source_;
-  QLineEdit* name_ = nullptr;
-  QLineEdit* member_ = nullptr;
-  std::array<QLineEdit*, std::size(kRoles)> people_{}, dates_{};
+  TitleFields fields_;
   std::string shown_project_;  // the project whose people the fields hold
   QTextBrowser* view_ = nullptr;
   std::unique_ptr<QTextDocument> shown_;

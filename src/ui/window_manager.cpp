@@ -2,15 +2,18 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QSessionManager>
 
 #include "core/today.hpp"
 #include "ui/case_actions.hpp"
+#include "ui/dialogs.hpp"
 #include "ui/form_window.hpp"
 #include "ui/guide_window.hpp"
 #include "ui/help_window.hpp"
 #include "ui/launcher.hpp"
 #include "ui/pass_window.hpp"
+#include "ui/project_window.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -70,6 +73,7 @@ Window* WindowManager::create(std::string_view name) {
     auto* w = new FormWindow(std::move(form), today_());
     w->set_case_opener([this, w](const QString& path) { open_case(path, w); });
     w->set_guide_opener([this, w] { open_guide(w->form().name()); });
+    w->set_project_adder([this, w] { add_to_project(*w); });
     return w;
   }
   return nullptr;
@@ -93,6 +97,74 @@ void WindowManager::open_guide(std::string_view name) {
   if (auto* guide = qobject_cast<Form_guide*>(open(kGuideName))) guide->show_section(name);
 }
 
+ProjectWindow* WindowManager::project() const {
+  return project_.data();
+}
+
+ProjectWindow* WindowManager::show_project(ProjectWindow* w) {
+  if (project_ && !project_->close()) {
+    delete w;
+    return nullptr;
+  }
+  project_ = w;
+  made_.push_back(w);
+  w->set_member_opener([this](const ProjectMember& m) { open_member(m); });
+  w->present();
+  return w;
+}
+
+ProjectWindow* WindowManager::new_project() {
+  return show_project(new ProjectWindow({}, {}, today_()));
+}
+
+ProjectWindow* WindowManager::ask_and_open_project(QWidget* parent) {
+  const std::optional<QString> path = ask_project_to_open(parent);
+  return path ? open_project(*path, parent) : nullptr;
+}
+
+ProjectWindow* WindowManager::open_project(const QString& path, QWidget* parent) {
+  std::optional<ProjectFile> p = load_project(parent, path);
+  if (!p) return nullptr;
+  return show_project(new ProjectWindow(std::move(*p), path, today_()));
+}
+
+bool WindowManager::add_to_project(FormWindow& w) {
+  ProjectWindow* p = project();
+  if (!p) {
+    tell(&w, QStringLiteral("加入工程"),
+         QStringLiteral("没有打开的工程：请先在启动窗口的“文件”菜单中新建工程或打开工程。"));
+    return false;
+  }
+  // The member the window is, or else the next one of the project.
+  QString id = QString::fromStdString(w.member());
+  if (id.isEmpty()) id = QStringLiteral("构件%1").arg(p->project().members.size() + 1);
+  QInputDialog dialog(&w);
+  dialog.setWindowTitle(QStringLiteral("加入工程"));
+  dialog.setLabelText(QStringLiteral("构件编号（已有的构件编号更新该构件）："));
+  dialog.setTextValue(id);
+  if (!dialog_hooks().form(dialog)) return false;
+  const std::string chosen = dialog.textValue().trimmed().toStdString();
+  const std::string no = member_id_refusal(p->project(), chosen, p->project().member(chosen));
+  if (!no.empty()) {
+    tell(&w, QStringLiteral("未加入工程"), QString::fromStdString(no + "。"));
+    return false;
+  }
+  p->put_member(chosen, {w.form().name(), w.form().journal()});
+  w.set_member(chosen);
+  return true;
+}
+
+FormWindow* WindowManager::open_member(const ProjectMember& m) {
+  if (Window* open = window(m.kase.window)) {
+    if (!open->close()) return nullptr;
+  }
+  auto* w = qobject_cast<FormWindow*>(this->open(m.kase.window));
+  if (!w) return nullptr;
+  w->replay(m.kase.steps, QString());
+  w->set_member(m.id);
+  return w;
+}
+
 std::vector<QPointer<FormWindow>> WindowManager::unsaved_windows() const {
   std::vector<QPointer<FormWindow>> unsaved;
   for (const QPointer<Window>& w : made_) {
@@ -106,9 +178,11 @@ std::vector<QPointer<FormWindow>> WindowManager::unsaved_windows() const {
 
 bool WindowManager::settle_unsaved(QWidget* parent, std::vector<QPointer<FormWindow>>& let_go) {
   const std::vector<QPointer<FormWindow>> unsaved = unsaved_windows();
-  if (unsaved.empty()) return true;
+  const QPointer<ProjectWindow> project = project_ && project_->unsaved() ? project_ : nullptr;
+  if (unsaved.empty() && !project) return true;
   QStringList titles;
   for (const QPointer<FormWindow>& w : unsaved) titles << w->windowTitle();
+  if (project) titles << project->windowTitle();
   switch (ask_before_ending(parent, titles)) {
     case EndChoice::Cancel:
       return false;
@@ -125,7 +199,9 @@ bool WindowManager::settle_unsaved(QWidget* parent, std::vector<QPointer<FormWin
     if (w->case_file().isEmpty()) w->present();  // whose case the save dialog names
     if (!w->save_case()) return false;
   }
-  return true;
+  // The project last: the cases it was made from are saved by then.
+  if (project && project->file().isEmpty()) project->present();
+  return !project || project->save();
 }
 
 QWidget* WindowManager::asking_window() const {
@@ -137,6 +213,7 @@ QWidget* WindowManager::asking_window() const {
 void WindowManager::close_all_quietly() {
   std::vector<QPointer<Window>> all;
   for (const auto& [name, w] : open_) all.push_back(w);
+  if (project_) all.push_back(project_.data());
   for (const QPointer<Window>& w : all)
     if (w) w->close_quietly();
 }
@@ -155,7 +232,7 @@ bool WindowManager::end_program(QWidget* parent) {
 bool WindowManager::session_may_end(const std::function<bool()>& may_ask) {
   let_go_.clear();
   QCoreApplication::instance()->removeEventFilter(this);
-  if (unsaved_windows().empty()) return true;
+  if (unsaved_windows().empty() && !(project_ && project_->unsaved())) return true;
   if (ending_) return false;  // the person is answering the question about ending already
   if (!may_ask()) return true;
   ending_ = true;

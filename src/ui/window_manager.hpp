@@ -18,6 +18,8 @@
 namespace zh {
 
 class FormWindow;
+class ProjectWindow;
+struct ProjectMember;
 
 class WindowManager : public QObject {
   Q_OBJECT
@@ -41,6 +43,21 @@ class WindowManager : public QObject {
 
   // Shows the guide at the section of the window `name`.
   void open_guide(std::string_view name);
+
+  // The open project's window, or nullptr. One project is open at a time:
+  // a new or opened one closes the one before (asking about its changes).
+  ProjectWindow* project() const;
+  // 新建工程: an empty project.
+  ProjectWindow* new_project();
+  // 打开工程…: asks for a file over `parent`, then opens it.
+  ProjectWindow* ask_and_open_project(QWidget* parent = nullptr);
+  // Opens the project in `path`; one that cannot be read is told.
+  ProjectWindow* open_project(const QString& path, QWidget* parent = nullptr);
+  // 加入工程 in a calculator: asks the member's id (the one the window is, or
+  // a new one) and adds or updates that member with the window's case.
+  bool add_to_project(FormWindow& w);
+  // Opens a member in a fresh window of its calculator, on its case.
+  FormWindow* open_member(const ProjectMember& m);
 
   // Ends the program. When calculators hold unsaved case changes it first asks
   // once, over `parent`, listing them: 全部保存 saves each case where it lives
@@ -73,6 +90,9 @@ class WindowManager : public QObject {
   std::function<Today()> today_;
   std::map<std::string, QPointer<Window>, std::less<>> open_;
   std::vector<QPointer<Window>> made_;  // also those closed but not yet deleted
+  QPointer<ProjectWindow> project_;
+  // Shows a project window made for `p`, once the one before has closed.
+  ProjectWindow* show_project(ProjectWindow* w);
   bool ending_ = false;
   // The windows let go for the session's end, at the changes they then had.
   std::vector<std::pair<QPointer<FormWindow>, std::size_t>> let_go_;

@@ -788,10 +788,11 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
   for (const auto& e : std::filesystem::directory_iterator(out))
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
-  // Each sheet with its picture beside it, named after it.
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg", "KL-1_第5行.md",
-                                      "KL_2-1.svg", "KL_2.md", "第3行-1.svg", "第3行.md"}));
+  // Each sheet with its picture beside it, named after it; the folder's
+  // index and summary.
+  EXPECT_EQ(names, (std::vector<std::string>{"KL-1-1.svg", "KL-1.md", "KL-1_第5行-1.svg",
+                                             "KL-1_第5行.md", "KL_2-1.svg", "KL_2.md", "index.html",
+                                             "summary.csv", "第3行-1.svg", "第3行.md"}));
   const std::string sheet = file_bytes(std::filesystem::path(out) / "KL_2.md");
   EXPECT_NE(sheet.find("| 工程名称 | 一号楼 |"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("| 构件编号 | KL/2 |"), std::string::npos) << sheet;

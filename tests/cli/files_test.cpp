@@ -117,8 +117,8 @@ TEST(CliFiles, EveryRowGetsASheetOfItsOwn) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(names_in(sheets),
             (std::vector<std::string>{"CON_.txt", "KL__.txt", "Y_第7行.txt", "a_b_.txt",
-                                      "nul_.x.txt", "y.txt", "y_第6行.txt", "y_第6行_2.txt",
-                                      "第3行.txt", "第3行_2.txt"}));
+                                      "index.html", "nul_.x.txt", "summary.csv", "y.txt",
+                                      "y_第6行.txt", "y_第6行_2.txt", "第3行.txt", "第3行_2.txt"}));
   // Each holds its own row.
   EXPECT_NE(file_bytes(sheets / "第3行_2.txt").find("梁宽度 b：202 mm"), std::string::npos);
   EXPECT_NE(file_bytes(sheets / "y_第6行_2.txt").find("梁宽度 b：205 mm"), std::string::npos);
@@ -283,7 +283,8 @@ TEST(CliFiles, ControlCharactersNeverReachATitleBlockOrATerminalRaw) {
             "标题栏，这一行未计算,\r\n"
             "KL-2,\\x1B[31m200,,,“梁宽度”中的“\\x1B[31m200”不是有效的数值，计算未能完成。,\r\n"
             "KL-3,250,5,,,\r\n");
-  EXPECT_EQ(names_in(sheets), (std::vector<std::string>{"KL-2.html", "KL-3.html"}));
+  EXPECT_EQ(names_in(sheets),
+            (std::vector<std::string>{"KL-2.html", "KL-3.html", "index.html", "summary.csv"}));
   // One window's texts and sentences on a terminal.
   const CliRun one = cli({"Form_zjpl", "Text2=\x1b[31m", "Command1!", "--get", "Text2"});
   EXPECT_EQ(one.status, 1);
@@ -399,6 +400,52 @@ TEST(CliFiles, AFailedWriteBeforeAnyRowExitsOneInChinese) {
   EXPECT_EQ(full.err, "zhuheng-cli: 无法暂存表格“" + piped + "”：临时文件夹“" + temp_folder() +
                           "”写不下，磁盘已满，请腾出空间或换一个位置保存；没有计算任何行，也可用 "
                           "TMPDIR 指定另一个临时文件夹\n");
+}
+
+}  // namespace
+}  // namespace zh
+
+namespace zh {
+namespace {
+
+// The edition is a batch column like any list: each row computes the member
+// by the edition its cell picks, an empty cell by the window's own rules.
+TEST(CliFiles, ABatchPicksTheEditionOfEachRow) {
+  const TempDir dir;
+  const std::string table =
+      dir.file("t.csv", "txt_ms,cmb_edition#\r\n120,\r\n120,1\r\n64.29,1\r\n");
+  const CliRun r = cli({"Form_lf", "--cases", table, "Command1!", "--get", "Text1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "txt_ms,cmb_edition#,计算裂缝宽度(mm)(Text1),messages,stopped,ignored\r\n"
+            "120,,.212,,,\r\n120,1,.207,,,\r\n64.29,1,.093,,,\r\n");
+}
+
+// The member under both editions, in the form the file's name asks for; a
+// window of one edition, or a name of no such form, is a usage error before
+// anything runs.
+TEST(CliFiles, TheDifferenceSheetIsWrittenInTheFormItsNameAsks) {
+  const TempDir dir;
+  const std::string json = (dir.path / "lf.json").string();
+  const CliRun r = cli({"Form_lf", "txt_ms=120", "Command1!", "--today", "2003-07-15",
+                        "--compare-editions", json, "--get", "Text1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, ".212\n");
+  const std::string bytes = file_bytes(json);
+  EXPECT_NE(bytes.find("\"edition\": \"现行规范(GB/T 50010-2010)\""), std::string::npos);
+  EXPECT_NE(bytes.find("\"source\": \"GB/T 50010-2010 表 7.1.2-1\""), std::string::npos);
+  const std::string md = (dir.path / "lf.md").string();
+  EXPECT_EQ(cli({"Form_lf", "Command1!", "--compare-editions", md}).status, 0);
+  EXPECT_NE(file_bytes(md).find("| αcr | 2.1 | 1.9 | -.2（-9.524 %） |"), std::string::npos);
+  for (const auto& [args, says] :
+       {std::pair{std::vector<std::string>{"Form_zjpl", "--compare-editions", md},
+                  "只按一种规范计算"},
+        {{"Form_lf", "--compare-editions", (dir.path / "lf.pdf").string()}, "应以 .json"},
+        {{"Form_lf", "--cases", json, "--compare-editions", md}, "批量计算"}}) {
+    const CliRun bad = cli(args);
+    EXPECT_EQ(bad.status, 2) << args.back();
+    EXPECT_NE(bad.err.find(says), std::string::npos) << bad.err;
+  }
 }
 
 }  // namespace

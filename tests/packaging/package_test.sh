@@ -49,6 +49,14 @@ expected=$work/expected
   # The launcher and every calculator have their picture.
   echo usr/share/doc/zhuheng/guide/images/Form1.png
   "$root/usr/bin/zhuheng-cli" --list | cut -f1 | sed 's|.*|usr/share/doc/zhuheng/guide/images/&.png|'
+  # A calculator of two code editions has a picture of the edition in force too.
+  for window in form_lt Form_nd Form_lf form_lmhz; do
+    echo "usr/share/doc/zhuheng/guide/images/$window-current.png"
+  done
+  # The project's window and three pages of its book.
+  for picture in project book-cover book-summary book-revision; do
+    echo "usr/share/doc/zhuheng/guide/images/$picture.png"
+  done
 } | sort > "$expected"
 (cd "$root" && find . -type f | sed 's|^\./||' | sort) > "$work/installed"
 diff -u "$expected" "$work/installed" || fail "the installed files differ from the list (- missing, + extra)"

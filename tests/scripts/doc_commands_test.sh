@@ -40,6 +40,8 @@ scripts/monkey.sh [STEPS]	ci	scripts/monkey.sh 1000
 QT_QPA_PLATFORM=offscreen ZH_MONKEY_SEED=N ZH_MONKEY_EVENTS=10000 build/asan/tests/ui/ui_monkey_window_test	ci	QT_QPA_PLATFORM=offscreen ZH_MONKEY_SEED=7 ZH_MONKEY_EVENTS=10000 build/asan/tests/ui/ui_monkey_window_test
 QT_QPA_PLATFORM=offscreen zhuheng --open Form_kkl --step cmd_js! --member KL-3 --sheet KL-3.pdf	run
 QT_QPA_PLATFORM=offscreen zhuheng --open form_lt --step command1! --screenshot stair.png	run
+printf '{"format": 1, "project": {"name": "一号楼", "number": "2003-015", "designer": "张三"}, "members": [{"id": "KL-1", "window": "Form_zjpl", "steps": ["Text2=250", "Command1!"]}, {"id": "LT-1", "window": "form_lt", "steps": ["command1!", "text11=100", "Text14=200"]}, {"id": "L-1", "window": "Form_nd", "steps": ["txt_l=6000", "txt_h=500", "Command1!"]}], "revisions": []}' > 一号楼.zhp	run
+QT_QPA_PLATFORM=offscreen zhuheng --project 一号楼.zhp --book 一号楼.pdf	run
 TABLE
 )
 

@@ -37,21 +37,32 @@ while read -r picture; do
   fi
 done < "$work/shown"
 
-# Each shot's steps, and the steps of the guide's command line for that window.
+# Each shot's steps, and the steps of the guide's command lines for that
+# window: the first one for its picture, and some one for a second picture
+# of the same window (WINDOW-NAME.png, another code edition).
 steps_of_shot() {
   grep "^shot $1\\( \\|\$\\)" "$script" | head -1 | tr -d "'" | cut -d' ' -f3-
 }
 steps_of_guide() {
-  grep "^\\\$ zhuheng-cli $1 " "$guide" | head -1 | cut -d' ' -f4- |
+  grep "^\\\$ zhuheng-cli $1 " "$guide" | cut -d' ' -f4- |
     awk '{ out = ""; for (i = 1; i <= NF && $i !~ /^--/; i++) out = out (out ? " " : "") $i; print out }'
 }
 for picture in $(cat "$work/shown"); do
-  window=${picture%.png}
-  [ "$window" = Form1 ] && continue  # the launcher has no steps
-  shot=$(steps_of_shot "$window")
+  name=${picture%.png}
+  [ "$name" = Form1 ] && continue  # the launcher has no steps
+  # The project's window and its book's pages come from the project file
+  # the script writes, as the guide's section on projects shows it.
+  case $name in project | book-*) continue ;; esac
+  window=${name%%-*}
+  shot=$(steps_of_shot "$name")
   told=$(steps_of_guide "$window")
   [ -n "$told" ] || fail "the guide has no zhuheng-cli line for $window"
-  [ "$shot" = "$told" ] || fail "$window: the picture shows \"$shot\", the guide's command line \"$told\""
+  if [ "$name" = "$window" ]; then
+    first=$(head -1 <<<"$told")
+    [ "$shot" = "$first" ] || fail "$window: the picture shows \"$shot\", the guide's command line \"$first\""
+  else
+    grep -qxF -- "$shot" <<<"$told" || fail "$name: the picture shows \"$shot\", which no command line of $window in the guide shows"
+  fi
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -198,7 +198,12 @@ void LauncherTest::menus_hold_their_entries_in_order() {
   for (const QAction* a : bar->actions()) top << a->objectName();
   QCOMPARE(top, QStringList({"file", "type"}));
   const MenuCase menus[] = {
-      {"file", "文件", {{"help", "帮助"}, {"exit", "退出"}}},
+      {"file",
+       "文件",
+       {{"new_project", "新建工程"},
+        {"open_project", "打开工程…"},
+        {"help", "帮助"},
+        {"exit", "退出"}}},
       {"type",
        "程序",
        {{"lt", "板式楼梯计算"},

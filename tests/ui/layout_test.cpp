@@ -138,6 +138,34 @@ class LayoutTest : public QObject {
     }
   }
 
+  // A window of two code editions fits as well by the edition in force:
+  // after a person picks it, after a press, with a result to check whole.
+  void the_current_edition_fits_data() {
+    QTest::addColumn<QString>("window");
+    for (const WindowEntry& e : windows())
+      if (e.make()->has(kEditionList))
+        QTest::newRow(e.name.c_str()) << QString::fromStdString(e.name);
+  }
+  void the_current_edition_fits() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    const QRect room = w->screen()->availableGeometry();
+    QVERIFY(w->pick(kEditionList, 1));
+    QApplication::processEvents();
+    QVERIFY2(!scrolls(*w), "picked");
+    QVERIFY(w->click(calculate_button(w->form())));
+    QApplication::processEvents();
+    QVERIFY2(!scrolls(*w), "after the press");
+    QVERIFY(room.contains(w->frameGeometry()));
+    QVERIFY2(cut_results(*w).isEmpty(), qPrintable(cut_results(*w).join(' ')));
+    // The field the edition names anew says so beside it.
+    if (w->form().has("txt_ms") && w->form().control("txt_ms").visible) {
+      QString caption = test::child<QLabel>(*w, "txt_ms.label")->text();
+      QCOMPARE(caption.remove('\n'),
+               QString::fromStdString(w->form().control("txt_ms").shown_caption()));
+    }
+  }
+
   // At a large scale on a small screen a window may scroll, vertically only:
   // its columns stand one below the other when they cannot stand side by side.
   void windows_scroll_only_vertically_data() { every_window_fits_data(); }

@@ -4,15 +4,19 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
 #include "support.hpp"
+#include "ui/comparison_window.hpp"
 #include "ui/form_window.hpp"
 #include "ui/window_manager.hpp"
 
@@ -30,6 +34,7 @@ class ServiceWindowTest : public QObject {
   void menu_entries_open_both_windows();
   void option_labels_switch_the_deflection_mode();
   void a_type_not_computed_keeps_every_window_running();
+  void the_comparison_follows_its_window_and_exports();
 
  private:
   static QString text(QWidget* w, const char* field) { return child<QLineEdit>(*w, field)->text(); }
@@ -149,6 +154,42 @@ void ServiceWindowTest::a_type_not_computed_keeps_every_window_running() {
   press(lf, "Command1");
   QCOMPARE(text(lf, "Text1"), QString(".17"));
   QCOMPARE(dialogs_->messages.size(), 1u);
+}
+
+// 文件 → 两版对比… of a window of two editions: the member under both, anew
+// after each press there, and exported in the form the file name asks for.
+// A window of one edition has no such entry.
+void ServiceWindowTest::the_comparison_follows_its_window_and_exports() {
+  QWidget* lf = from_menu("lf", "Form_lf");
+  press(lf, "Command1");
+  child<QAction>(*lf, "compare_editions")->trigger();
+  ComparisonWindow* comparison = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* c = qobject_cast<ComparisonWindow*>(top)) comparison = c;
+  QVERIFY(comparison);
+  auto* view = child<QTextBrowser>(*comparison, "comparison_view");
+  QVERIFY(view->toPlainText().contains(".275"));
+  auto* moment = child<QLineEdit>(*lf, "txt_ms");
+  moment->selectAll();
+  QTest::keyClicks(moment, "120");
+  press(lf, "Command1");
+  QVERIFY(view->toPlainText().contains(".212"));
+  QVERIFY(view->toPlainText().contains("GB/T 50010-2010 表 7.1.2-1"));
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("对比.md");
+  dialogs_->file = [&](QFileDialog& d) {
+    d.selectFile(path);
+    return true;
+  };
+  QVERIFY(comparison->ask_and_export());
+  QFile written(path);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(QString::fromUtf8(written.readAll()).startsWith("# 构件裂缝计算 两版对比"));
+
+  QWidget* beams = windows_->open("Form_zjpl") ? windows_->window("Form_zjpl") : nullptr;
+  QVERIFY(beams);
+  QVERIFY(!beams->findChild<QAction*>("compare_editions"));
 }
 
 }  // namespace zh

@@ -1,7 +1,6 @@
 #include "service/drawings/form_lf.hpp"
 
 #include <cmath>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,25 +12,27 @@ namespace {
 
 using namespace drawing;
 
-// The press puts the first row's centres 25 + d/2 from the tension face and
-// a second one a clear 40 mm above it; the bottom row holds the odd bar.
+// The press puts the bars' centroid a from the tension face: one row there,
+// or two rows a clear 40 mm apart about it; the bottom row holds the odd bar.
 std::vector<BarRow> rows_of(const Form_lf::Sketch& v) {
   const std::string bars = number(v.n) + "D" + number(v.d);
-  const double first = v.h - (25 + v.d / 2);
+  const double first = v.h - (v.two_rows ? v.a - (v.d + 40) / 2 : v.a);
   if (!v.two_rows) return {{first, v.n, v.d, bars}};
   const double lower = std::ceil(v.n / 2);
   return {{first, lower, v.d, bars + "(双排)"}, {first - v.d - 40, v.n - lower, v.d, {}}};
 }
 
-// The permissible widths the width passes, as the verdict names them.
+// The permissible widths the width passes, as the verdict names them; the
+// one limit of the current code's environment, as its check does.
 std::string verdict(const Form_lf::Sketch& v) {
   std::string passed;
   std::size_t count = 0;
-  for (std::size_t k = 0; k < std::size(v.limits); ++k)
+  for (std::size_t k = 0; k < v.limits_shown; ++k)
     if (!v.within[k]) passed += (count++ ? "、" : "") + number(v.limits[k]);
+  if (v.limits_shown == 1) return count == 0 ? "满足限值" : "超过限值";
   if (count == 0) return "满足各允许值";
-  if (count == std::size(v.limits)) return "超过各允许值";
-  return "超过[w]=" + passed;
+  if (count == v.limits_shown) return "超过各允许值";
+  return "超过" + v.limit_symbol + "=" + passed;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ Picture picture_of(const Form_lf::Sketch& v, Size size) {
   const Rect room = whole.adjusted(0, 0, -(kLimitBarWidth + 8), 0);
   if (!flanged_section(p, room, section, rows_of(v), v.c + v.d / 2)) note(p, room, kNotToScale);
   std::vector<Limit> limits;
-  for (const double w : v.limits) limits.push_back({w, "[w]=" + number(w)});
+  for (std::size_t k = 0; k < v.limits_shown; ++k)
+    limits.push_back({v.limits[k], v.limit_symbol + "=" + number(v.limits[k])});
   const Rect bar{room.right() + 8, whole.top, kLimitBarWidth, whole.height};
   limit_bar(p, bar, v.w, {"w=" + v.w_text + "mm"}, limits, verdict(v), !v.within[0]);
   return p;
