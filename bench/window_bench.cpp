@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include "core/step.hpp"
 #include "ui/form_window.hpp"
+#include "ui/kept_look.hpp"
 #include "ui/settings.hpp"
 #include "windows/registry.hpp"
 
@@ -34,16 +38,50 @@ void keystroke(QWidget* field, bool odd) {
 // What the window does before a person's next keystroke can reach it: the
 // events the last one left, then what it draws while idle.
 void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  zh::wait_until_idle();
 }
 
-// The stair window on screen, its results computed and painted once.
+// The stair window on screen, its results computed and painted once. It
+// stands at the size it asks for, all of it in view as on an engineer's
+// screen: the test platform's screen is smaller, and a window fitted to it
+// would scroll the results, the picture and most of the report out of view.
 std::unique_ptr<zh::FormWindow> pressed_stair() {
   auto w = std::make_unique<zh::FormWindow>(zh::make_form("form_lt"), kDay);
+  w->resize(w->sizeHint());
   w->show();
   w->click("command1");
   QApplication::processEvents();
   return w;
+}
+
+// The timed step of a benchmark, a function of its own that is never
+// inlined: `bench/instructions.py` counts its instructions alone under
+// callgrind, whatever the benchmark does around it.
+[[gnu::noinline]] void timed(const std::function<void()>& step) {
+  step();
+}
+
+// The first steps in a new window load faces and fill caches that every
+// later keystroke finds filled: they are made first, neither timed nor
+// counted.
+constexpr int kWarmUp = 3;
+
+// Each step timed; with `between`, that comes first, untimed: what happens
+// before a person's next keystroke reaches the window.
+void run(benchmark::State& state, const std::function<void()>& step,
+         const std::function<void()>& between = {}) {
+  for (int i = 0; i < kWarmUp; ++i) {
+    if (between) between();
+    step();
+  }
+  for (auto _ : state) {
+    if (between) {
+      state.PauseTiming();
+      between();
+      state.ResumeTiming();
+    }
+    timed(step);
+  }
 }
 
 QWidget* steps_field(zh::FormWindow& w) {
@@ -57,18 +95,21 @@ void typed_spacing_form(benchmark::State& state) {
   form->open(kDay);
   form->click("command1");
   bool odd = false;
-  for (auto _ : state) benchmark::DoNotOptimize(form->type("Text14", (odd = !odd) ? "150" : "160"));
+  run(state, [&] { benchmark::DoNotOptimize(form->type("Text14", (odd = !odd) ? "150" : "160")); });
 }
 BENCHMARK(typed_spacing_form);
 
+// Spacings typed into the pressed stair window back to back, the widgets
+// brought up to date and what changed repainted: what the window draws once
+// idle has no moment to run, and is not part of a keystroke.
 void typed_spacing_window(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   bool odd = false;
-  for (auto _ : state) {
+  run(state, [&] {
     benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
     QApplication::processEvents();  // the repaint of what changed
-  }
+  });
 }
 BENCHMARK(typed_spacing_window);
 
@@ -94,18 +135,19 @@ void keystrokes(benchmark::State& state, Keystroke k) {
   zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
   bool odd = false;
-  keystroke(field, odd = !odd);
-  settle();
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto between = [&] {
     settle();  // the last keystroke painted, where that was not timed
     if (k.after_press) w.click("command1");
     settle();
     if (k.paced) std::this_thread::sleep_for(kPause);
-    state.ResumeTiming();
-    keystroke(field, odd = !odd);
-    if (k.painted) QApplication::processEvents();
-  }
+  };
+  run(
+      state,
+      [&] {
+        keystroke(field, odd = !odd);
+        if (k.painted) QApplication::processEvents();
+      },
+      between);
 }
 BENCHMARK_CAPTURE(keystrokes, first_after_press, Keystroke{.after_press = true})
     ->Unit(benchmark::kMicrosecond);
@@ -127,32 +169,38 @@ void next_keystroke(benchmark::State& state) {
   zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
   bool odd = false;
-  keystroke(field, odd = !odd);
-  QApplication::processEvents();
-  for (auto _ : state) {
+  run(state, [&] {
     keystroke(field, odd = !odd);
     QApplication::processEvents();
-  }
+  });
 }
 BENCHMARK(next_keystroke)->Unit(benchmark::kMicrosecond);
 
-// A press with its repaint and what the window then draws while idle (the
-// looks it keeps for when the results go out of date).
-void press_until_idle(benchmark::State& state) {
+// A press after a keystroke, with its repaint; and the same with what the
+// window then draws while idle (the looks it keeps for when the results go
+// out of date), against the press alone.
+void press(benchmark::State& state, bool until_idle) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   QWidget* field = steps_field(w);
   bool odd = false;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto between = [&] {
     keystroke(field, odd = !odd);
     settle();
-    state.ResumeTiming();
-    w.click("command1");
-    settle();
-  }
+  };
+  run(
+      state,
+      [&] {
+        w.click("command1");
+        if (until_idle)
+          settle();
+        else
+          QApplication::processEvents();
+      },
+      between);
 }
-BENCHMARK(press_until_idle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, until_idle, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, with_its_repaint, false)->Unit(benchmark::kMicrosecond);
 
 // A typed spacing in the window, widgets brought up to date but nothing
 // painted yet.
@@ -160,47 +208,49 @@ void typed_spacing_widgets(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   bool odd = false;
-  for (auto _ : state) benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160"));
+  run(state, [&] { benchmark::DoNotOptimize(w.type("Text14", (odd = !odd) ? "150" : "160")); });
 }
 BENCHMARK(typed_spacing_widgets);
 
 // The floor: repainting what a typed spacing changes (the two result fields
-// and the report view), with nothing computed.
+// and the report's text), with nothing computed. The report's text is its
+// viewport's: the view's own update() repaints only its frame.
 void repaint_of_what_changed(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   const QList<QWidget*> changed = {w.findChild<QWidget*>("Text15"), w.findChild<QWidget*>("Text17"),
-                                   w.findChild<QWidget*>("RichTextBox1")};
-  for (auto _ : state) {
+                                   w.findChild<QPlainTextEdit*>("RichTextBox1")->viewport()};
+  run(state, [&] {
     for (QWidget* c : changed) c->update();
     QApplication::processEvents();
-  }
+  });
 }
 BENCHMARK(repaint_of_what_changed);
 
 // A keystroke with 输入时自动计算 on: the typed number, the stair's press made
-// again, and the repaint, against a bare repaint of the whole window. One
-// frame is 16 ms.
+// again, and the repaint, against a bare repaint of the whole window; back
+// to back, as typed_spacing_window. One frame is 16 ms.
 void live_keystroke_window(benchmark::State& state) {
   zh::Settings::instance().set_live_calculation(true);
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
   bool odd = false;
-  for (auto _ : state) {
+  run(state, [&] {
     benchmark::DoNotOptimize(w.type("text2", (odd = !odd) ? "250" : "260"));
     QApplication::processEvents();
-  }
+  });
   zh::Settings::instance().set_live_calculation(false);
 }
 BENCHMARK(live_keystroke_window)->Unit(benchmark::kMillisecond);
 
+// The floor: every widget of the window painted once, into an image of the
+// window's size, nothing computed. (The window's own repaint() paints its
+// menu bar, scroll bar and status line but nothing its scroll area holds.)
 void repaint_of_the_window(benchmark::State& state) {
   const auto window = pressed_stair();
   zh::FormWindow& w = *window;
-  for (auto _ : state) {
-    w.repaint();
-    QApplication::processEvents();
-  }
+  QPixmap image = zh::image_for(w);
+  run(state, [&] { w.render(&image); });
 }
 BENCHMARK(repaint_of_the_window)->Unit(benchmark::kMillisecond);
 
@@ -263,6 +313,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quiet_runtime_note);
   QApplication app(argc, argv);
+  // A blinking text cursor repaints its field from a timer, whenever that
+  // falls: no figure of a keystroke.
+  QApplication::setCursorFlashTime(0);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -281,6 +281,69 @@ Points text_area(const Text& t, double margin) {
           c[2] + (across + down) * margin, c[3] - (across - down) * margin};
 }
 
+namespace {
+
+Rect around(const Points& ps, double margin) {
+  if (ps.empty()) return {};
+  double left = ps[0].x, right = left, top = ps[0].y, bottom = top;
+  for (const Point p : ps) {
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+  return Rect::spanning({left, top}, {right, bottom}).adjusted(-margin, -margin, margin, margin);
+}
+
+Rect around(Point centre, double r) {
+  return {centre.x - r, centre.y - r, 2 * r, 2 * r};
+}
+
+// A square cap reaches half the width past a line's end, diagonally a little
+// more; a bevelled or round join stays within half the width.
+double reach_of(const std::optional<Stroke>& s) {
+  return s ? s->width : 0;
+}
+
+Rect united(const Rect& a, const Rect& b) {
+  return Rect::spanning({std::min(a.left, b.left), std::min(a.top, b.top)},
+                        {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
+}
+
+}  // namespace
+
+Rect ink_bounds(const Item& item) {
+  struct Bounds {
+    Rect operator()(const Line& l) const { return around(Points{l.a, l.b}, reach_of(l.stroke)); }
+    Rect operator()(const Path& p) const {
+      return around(p.points, std::max(reach_of(p.stroke), p.hatch > 0 ? kHatchLines.width : 0));
+    }
+    Rect operator()(const Circle& c) const { return around(c.centre, c.r + reach_of(c.stroke)); }
+    Rect operator()(const Box& b) const {
+      const double m = reach_of(b.stroke);
+      return b.rect.adjusted(-m, -m, m, m);
+    }
+    Rect operator()(const Arc& a) const { return around(a.centre, a.r + reach_of(a.stroke)); }
+    // The patch stands 2 units beside the text and 1.5 above and below; a
+    // glyph may stand a little outside the room its estimate gives it.
+    Rect operator()(const Text& t) const { return around(text_area(t), 2 + t.size / 4); }
+  };
+  return std::visit(Bounds{}, item);
+}
+
+std::optional<Rect> changed_area(const Picture& before, const Picture& after) {
+  const Rect whole{0, 0, std::max(before.size.width, after.size.width),
+                   std::max(before.size.height, after.size.height)};
+  if (!(before.size == after.size) || before.background != after.background ||
+      before.items.size() != after.items.size())
+    return whole;
+  std::optional<Rect> changed;
+  for (std::size_t i = 0; i < before.items.size(); ++i) {
+    if (before.items[i] == after.items[i]) continue;
+    const Rect both = united(ink_bounds(before.items[i]), ink_bounds(after.items[i]));
+    changed = changed ? united(*changed, both) : both;
+  }
+  return changed;
+}
+
 bool finite(const Picture& picture) {
   const auto ok = [](std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });

@@ -39,6 +39,16 @@ bool finite(const Picture& picture);
 // A text's box grown by `margin` on every side, turned with it.
 Points text_area(const Text& t, double margin = 0);
 
+// The box an item's ink can reach, in the picture's units: its stroke's
+// width, a text's patch and the glyphs of its face included (a painter's
+// smoothing adds a pixel of the screen around it).
+Rect ink_bounds(const Item& item);
+
+// Where `after` draws otherwise than `before`: the boxes of the items that
+// differ, old and new, as one box; nothing when the two are alike; all of
+// the picture when their size, ground or number of items differ.
+std::optional<Rect> changed_area(const Picture& before, const Picture& after);
+
 // What is wrong with a picture's layout, one sentence a fault (empty when
 // nothing is): a text outside the picture, two texts on one another, a line
 // or a bar across a text (hatching and stipples under a patched text are

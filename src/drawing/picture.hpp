@@ -59,6 +59,7 @@ using Points = std::vector<Point>;
 
 struct Size {
   double width = 0, height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
 };
 
 struct Rect {
@@ -81,11 +82,13 @@ struct Rect {
   }
   // The corners, clockwise from the top left.
   Points corners() const { return {top_left(), top_right(), bottom_right(), bottom_left()}; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0;
   double alpha = 1;  // 0 transparent to 1 opaque
+  friend bool operator==(const Colour&, const Colour&) = default;
 };
 
 inline constexpr Colour kInk{20, 20, 20};
@@ -103,6 +106,7 @@ struct Stroke {
   double width = 1.2;
   Dash dash = Dash::Solid;
   bool round = false;  // round caps and joins, as a bar's line has them
+  friend bool operator==(const Stroke&, const Stroke&) = default;
 };
 
 // The lines of a section's hatching.
@@ -129,6 +133,7 @@ struct Line {
   Point a, b;
   Stroke stroke;
   Part part = Part::Member;
+  friend bool operator==(const Line&, const Line&) = default;
 };
 
 // A polyline, or (closed) a polygon: filled, hatched at 45 degrees every
@@ -140,6 +145,7 @@ struct Path {
   std::optional<Colour> fill;
   double hatch = 0;
   Part part = Part::Member;
+  friend bool operator==(const Path&, const Path&) = default;
 };
 
 struct Circle {
@@ -148,6 +154,7 @@ struct Circle {
   std::optional<Stroke> stroke = Stroke{};
   std::optional<Colour> fill;
   Part part = Part::Member;
+  friend bool operator==(const Circle&, const Circle&) = default;
 };
 
 // A rectangle, its corners rounded by `radius`.
@@ -157,6 +164,7 @@ struct Box {
   std::optional<Stroke> stroke = Stroke{};
   std::optional<Colour> fill;
   Part part = Part::Member;
+  friend bool operator==(const Box&, const Box&) = default;
 };
 
 // An arc of a circle from `from` turning `span` degrees, counter-clockwise
@@ -166,6 +174,7 @@ struct Arc {
   double r = 0, from = 0, span = 0;
   Stroke stroke;
   Part part = Part::Dimension;
+  friend bool operator==(const Arc&, const Arc&) = default;
 };
 
 enum class Align { Start, Middle, End };
@@ -185,6 +194,7 @@ struct Text {
   Colour colour = kInk;
   bool patch = false;
   Part part = Part::Label;
+  friend bool operator==(const Text&, const Text&) = default;
 };
 
 using Item = std::variant<Line, Path, Circle, Box, Arc, Text>;
@@ -199,6 +209,8 @@ struct Picture {
   void add(T item) {
     items.emplace_back(std::move(item));
   }
+  // The same primitives in the same order: drawn alike, pixel for pixel.
+  friend bool operator==(const Picture&, const Picture&) = default;
 };
 
 }  // namespace zh::drawing

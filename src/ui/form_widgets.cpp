@@ -1,6 +1,7 @@
 #include "ui/form_widgets.hpp"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
@@ -26,6 +27,8 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ui/click_label.hpp"
 #include "ui/kept_look.hpp"
@@ -78,6 +81,12 @@ class AreaView : public QPlainTextEdit {
     out_of_date_ = out_of_date;
     viewport()->update();
   }
+
+  // The lines that differ replaced, when there are as many as it holds (else
+  // false), so only they are laid out again. When they are few, each is an
+  // edit of its own and only they are repainted (the document's layout
+  // repaints the whole view after an edit of more than a few characters).
+  bool show_lines(const QStringList& lines);
 
   // Measured once, for the text it opens with: a later text (a report, a long
   // line typed) never makes the window ask for more room. A view that wraps
@@ -165,35 +174,58 @@ class AreaView : public QPlainTextEdit {
   bool drawing_look_ = false;
 };
 
+bool AreaView::show_lines(const QStringList& lines) {
+  QTextDocument* doc = document();
+  if (doc->blockCount() != lines.size()) return false;
+  std::vector<std::pair<QTextBlock, const QString*>> changed;
+  QTextBlock block = doc->firstBlock();
+  for (const QString& line : lines) {
+    if (block.text() != line) changed.emplace_back(block, &line);
+    block = block.next();
+  }
+  if (changed.empty()) return true;
+  // A few lines of one line each are repainted alone; else the view is.
+  const bool alone = lineWrapMode() == NoWrap && std::ssize(changed) * 4 <= lines.size();
+  QAbstractTextDocumentLayout* layout = doc->documentLayout();
+  const QSizeF size = layout->documentSize();
+  QTextCursor cursor(doc);
+  {
+    const QSignalBlocker quiet(alone ? layout : nullptr);
+    if (!alone) cursor.beginEditBlock();
+    for (const auto& [at, line] : changed) {
+      if (alone) cursor.beginEditBlock();
+      cursor.setPosition(at.position());
+      cursor.setPosition(at.position() + at.length() - 1, QTextCursor::KeepAnchor);
+      cursor.insertText(*line);
+      if (alone) cursor.endEditBlock();
+    }
+    if (!alone) cursor.endEditBlock();
+  }
+  // What the window wrote is no edit of the person's to undo.
+  doc->clearUndoRedoStacks();
+  if (!alone) return true;
+  // A longer line widens the text: the scroll bar follows, and all is repainted.
+  if (layout->documentSize() != size) {
+    emit layout->documentSizeChanged(layout->documentSize());
+    viewport()->update();
+    return true;
+  }
+  for (const auto& [at, line] : changed) {
+    const QRectF r = blockBoundingGeometry(at).translated(contentOffset());
+    viewport()->update(
+        QRect(0, int(std::floor(r.top())), viewport()->width(), int(std::ceil(r.height())) + 1));
+  }
+  return true;
+}
+
 // A new text for a text area: when it has as many lines as the old one, only
-// the lines that differ are replaced, so only they are laid out again (a
-// typed spacing changes three lines of a 40-line report).
+// the lines that differ are replaced, so only they are laid out again and
+// repainted (a typed spacing changes three lines of a 40-line report).
 void show_area(QPlainTextEdit& view, const Control& c) {
   const QString text = view_text(c.text);
   const QStringList lines = text.split(QChar('\n'));
-  QTextDocument* doc = view.document();
-  if (doc->blockCount() != lines.size()) {
-    view.setPlainText(text);
-    return;
-  }
-  QTextCursor cursor(doc);
-  bool edited = false;
-  QTextBlock block = doc->firstBlock();
-  for (const QString& line : lines) {
-    const QTextBlock next = block.next();
-    if (block.text() != line) {
-      if (!edited) cursor.beginEditBlock();
-      edited = true;
-      cursor.setPosition(block.position());
-      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-      cursor.insertText(line);
-    }
-    block = next;
-  }
-  if (!edited) return;
-  cursor.endEditBlock();
-  // What the window wrote is no edit of the person's to undo.
-  doc->clearUndoRedoStacks();
+  auto* area = dynamic_cast<AreaView*>(&view);
+  if (!area || !area->show_lines(lines)) view.setPlainText(text);
 }
 
 QLabel* caption_label(const QString& text, QWidget* parent) {

@@ -783,7 +783,7 @@ void FormWindow::describe_refusals() {
 void FormWindow::show_currency() {
   if (form_->current() != drawn_current_) {
     drawn_current_ = form_->current();
-    for (Drawing* d : drawings_) d->update();
+    for (Drawing* d : drawings_) d->redraw();
   }
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;

@@ -5,12 +5,24 @@
 // the status line's next sentence.
 
 #include <QPixmap>
-#include <QTimer>
+#include <functional>
 
 class QEvent;
+class QObject;
 class QWidget;
 
 namespace zh {
+
+// Runs `work`, with `context` alive, once the window is idle: in a pass of
+// the event loop waiting for the person, after every event pending then (the
+// repaint a keystroke asked for included), never in the pass that handles a
+// keystroke. Pieces of work run in turn, one in each pass, so that a
+// keystroke that comes meanwhile waits for one piece at most.
+void when_idle(QObject* context, std::function<void()> work);
+
+// Runs the event loop until the work asked for the idle moments so far is
+// done: a window at rest, as a person's next keystroke finds it.
+void wait_until_idle();
 
 class KeptLook {
  public:
@@ -20,13 +32,13 @@ class KeptLook {
   void keep(QPixmap image) { image_ = std::move(image); }
   void drop() { image_ = QPixmap(); }
 
-  // Runs `draw` once the event loop is idle (once, however often it is asked
+  // Runs `draw` once the window is idle (once, however often it is asked
   // before then), with `context` alive.
   template <typename Draw>
   void draw_when_idle(QObject* context, Draw draw) {
     if (asked_) return;
     asked_ = true;
-    QTimer::singleShot(0, context, [this, draw] {
+    when_idle(context, [this, draw] {
       asked_ = false;
       draw();
     });

@@ -133,14 +133,18 @@ const PictureEntry* find_picture(const Form& form, const Control& picture) {
 
 Picture draw_picture(const PictureEntry& entry, const Form& form, Size size, bool out_of_date) {
   Picture p = entry.make(form, size);
-  if (!out_of_date || entry.look == OutOfDateLook::Unchanged) return p;
+  if (out_of_date) mark_out_of_date(entry, p);
+  return p;
+}
+
+void mark_out_of_date(const PictureEntry& entry, Picture& p) {
+  if (entry.look == OutOfDateLook::Unchanged) return;
   if (entry.look == OutOfDateLook::Veiled)
     p.add(drawing::Box{.rect = {0, 0, p.size.width, p.size.height},
                        .stroke = std::nullopt,
                        .fill = drawing::Colour{255, 255, 255, 150.0 / 255},
                        .part = drawing::Part::Veil});
   tell_out_of_date(p);
-  return p;
 }
 
 drawing::Size sheet_size(const PictureEntry& entry) {

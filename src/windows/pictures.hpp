@@ -42,6 +42,9 @@ const PictureEntry* find_picture(const Form& form, const Control& picture);
 drawing::Picture draw_picture(const PictureEntry& entry, const Form& form, drawing::Size size,
                               bool out_of_date);
 
+// The out-of-date look laid over a picture the entry made.
+void mark_out_of_date(const PictureEntry& entry, drawing::Picture& p);
+
 // The text a picture of results out of date says.
 inline constexpr const char* kOutOfDateNote = "图示为上次计算结果";
 

@@ -5,10 +5,12 @@
 // painted within the room its estimate gives it, and the sheet's SVG draws
 // what the window paints.
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -21,6 +23,7 @@
 #include "ui/drawings/drawing.hpp"
 #include "ui/drawings/painter.hpp"
 #include "ui/form_window.hpp"
+#include "ui/kept_look.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -75,6 +78,33 @@ class DrawingsTest : public QObject {
     bool ended = true;
     for (const std::string& s : steps) ended = apply_step(w, parse_step(s)) && ended;
     return ended;
+  }
+
+  // Each window, by its name, after its calculate button is pressed.
+  template <typename Visit>
+  static void each_pressed_window(Visit visit) {
+    test::AnsweredDialogs dialogs;
+    for (const WindowEntry& entry : windows()) {
+      FormWindow w(make_form(entry.name), Today{});
+      w.show();
+      const std::string press = calculate(w.form());
+      if (!press.empty()) run(w, {press + "!"});
+      visit(entry.name, w);
+      if (QTest::currentTestFailed()) return;
+    }
+  }
+
+  // Each window's pictures after its press, at the size they ask for (as a
+  // 1024×768 screen gives them), each with the primitives it paints then.
+  template <typename Visit>
+  static void each_pressed_picture(Visit visit) {
+    each_pressed_window([&](const std::string& window, FormWindow& w) {
+      for (Drawing* d : drawings(w)) {
+        d->resize(d->sizeHint());
+        visit(window, d, d->picture());
+        if (QTest::currentTestFailed()) return;
+      }
+    });
   }
 
   // The window's calculate button, whatever it is called.
@@ -152,64 +182,86 @@ class DrawingsTest : public QObject {
   // window's face: no ink outside the box its estimate gives it (turned with
   // it), a pixel of smoothing aside.
   void texts_are_painted_within_their_estimated_room() {
-    test::AnsweredDialogs dialogs;
     int texts = 0;
-    for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
-      w.show();
-      const std::string press = calculate(w.form());
-      if (!press.empty()) run(w, {press + "!"});
-      for (Drawing* d : drawings(w)) {
-        d->resize(d->sizeHint());
-        const drawing::Picture whole = d->picture();
-        for (const drawing::Item& item : whole.items) {
-          const auto* t = std::get_if<drawing::Text>(&item);
-          if (!t || t->text.empty()) continue;
-          drawing::Text alone = *t;
-          alone.patch = false;
-          alone.colour = drawing::kInk;
-          drawing::Picture one{.size = whole.size};
-          one.add(alone);
-          QImage image(d->size(), QImage::Format_ARGB32);
-          image.fill(Qt::white);
-          {
-            QPainter p(&image);
-            p.setFont(d->font());
-            paint(p, one, QRectF(image.rect()));
-          }
-          // The box grown by the pixel a smoothed edge reaches into.
-          QPolygonF room;
-          for (const drawing::Point c : drawing::text_area(alone, 1)) room << QPointF(c.x, c.y);
-          int outside = 0;
-          for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-              if (image.pixelColor(x, y).lightness() < 200 &&
-                  !room.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
-                ++outside;
-          QVERIFY2(outside == 0, qPrintable(QString::fromStdString(entry.name + ": “" + t->text +
-                                                                   "” has ink outside its room")));
-          ++texts;
+    each_pressed_picture([&](const std::string& window, Drawing* d, const drawing::Picture& whole) {
+      for (const drawing::Item& item : whole.items) {
+        const auto* t = std::get_if<drawing::Text>(&item);
+        if (!t || t->text.empty()) continue;
+        drawing::Text alone = *t;
+        alone.patch = false;
+        alone.colour = drawing::kInk;
+        drawing::Picture one{.size = whole.size};
+        one.add(alone);
+        QImage image(d->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+          QPainter p(&image);
+          p.setFont(d->font());
+          paint(p, one, QRectF(image.rect()));
         }
+        // The box grown by the pixel a smoothed edge reaches into.
+        QPolygonF room;
+        for (const drawing::Point c : drawing::text_area(alone, 1)) room << QPointF(c.x, c.y);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 200 &&
+                !room.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
+              ++outside;
+        QVERIFY2(outside == 0, qPrintable(QString::fromStdString(window + ": “" + t->text +
+                                                                 "” has ink outside its room")));
+        ++texts;
       }
-    }
+    });
     QVERIFY(texts > 100);
+  }
+
+  // Every primitive of every picture after its press, painted alone on grey:
+  // no pixel changes outside the box that a repaint of it covers, so that
+  // repainting where a picture changed leaves nothing of it behind.
+  void each_item_paints_within_its_repainted_box() {
+    int items = 0;
+    each_pressed_picture([&](const std::string& window, Drawing* d, const drawing::Picture& whole) {
+      const QRectF into(QPointF(), QSizeF(d->size()));
+      for (const drawing::Item& item : whole.items) {
+        drawing::Picture one{.size = whole.size, .background = std::nullopt};
+        one.items = {item};
+        const QRgb grey = qRgb(128, 128, 128);
+        QImage image(d->size(), QImage::Format_RGB32);
+        image.fill(grey);
+        {
+          QPainter p(&image);
+          p.setFont(d->font());
+          paint(p, one, into);
+        }
+        const QRect box = device_rect(one, into, drawing::ink_bounds(item));
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+          for (int x = 0; x < image.width(); ++x)
+            if (line[x] != grey && !box.contains(x, y)) ++outside;
+        }
+        QVERIFY2(outside == 0, qPrintable(QString("%1: item %2 of kind %3, %4 pixels outside")
+                                              .arg(QString::fromStdString(window))
+                                              .arg(items)
+                                              .arg(item.index())
+                                              .arg(outside)));
+        ++items;
+      }
+    });
+    QVERIFY(items > 300);
   }
 
   // The sheet's SVG, read back by Qt's renderer, draws what the window's
   // painter draws: the same steel, dimensions and ink, to within what
   // smoothing and the faces make of it.
   void the_sheet_draws_what_the_window_paints() {
-    test::AnsweredDialogs dialogs;
-    for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
-      w.show();
-      const std::string press = calculate(w.form());
-      if (!press.empty()) run(w, {press + "!"});
+    each_pressed_window([](const std::string& window, FormWindow& w) {
       const SheetDocument sheet = w.sheet_document({});
       const std::vector<Drawing*> shown = drawings(w);
       QCOMPARE(sheet.pictures.size(), shown.size());
       for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string name = entry.name + " " + std::to_string(i);
+        const std::string name = window + " " + std::to_string(i);
         const QByteArray svg = QByteArray::fromStdString(sheet.pictures[i].svg);
         QXmlStreamReader xml(svg);
         while (!xml.atEnd()) xml.readNext();
@@ -248,7 +300,48 @@ class DrawingsTest : public QObject {
                                   .arg(b)));
         }
       }
+    });
+  }
+
+  // A picture repaints only where what it draws changed, once the window
+  // is at rest after a press: nothing for a press that draws the same flight
+  // again, the bars' label alone for a typed spacing, more for another
+  // flight; and the screen then shows the picture as drawn whole.
+  void a_picture_repaints_only_where_it_changed_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("repainted");  // "nothing", "part" or "more"
+    QTest::newRow("the same press") << QStringList{"command1!"} << "nothing";
+    QTest::newRow("a spacing typed") << QStringList{"Text14=150"} << "part";
+    QTest::newRow("another flight") << QStringList{"text1=12", "command1!"} << "more";
+  }
+  void a_picture_repaints_only_where_it_changed() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, repainted);
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.resize(1000, 800);  // the whole picture on screen
+    w.show();
+    QVERIFY(run(w, {"command1!"}));
+    wait_until_idle();
+    Drawing* sketch = drawings(w).at(0);
+    QCOMPARE(sketch->visibleRegion(), QRegion(sketch->rect()));
+    QRegion painted;
+    test::PaintWatch watch(*sketch, painted);
+    for (const QString& s : steps) QVERIFY(run(w, {s.toStdString()}));
+    QApplication::processEvents();
+    const QRect whole = sketch->rect();
+    if (repainted == "nothing") QVERIFY(painted.isEmpty());
+    if (repainted == "part") {
+      QVERIFY(!painted.isEmpty());
+      QVERIFY2(painted.boundingRect().width() * 4 < whole.width(),
+               qPrintable(QString::number(painted.boundingRect().width())));
     }
+    if (repainted == "more") QVERIFY(painted.boundingRect().width() * 4 > whole.width());
+    // What the window's screen holds where the picture stands.
+    const QPoint at = sketch->mapTo(&w, QPoint());
+    const QImage screen =
+        w.screen()->grabWindow(w.winId(), at.x(), at.y(), whole.width(), whole.height()).toImage();
+    QCOMPARE(screen.convertToFormat(QImage::Format_RGB32),
+             sketch->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // Sizes far from a member's, and actions that stop, paint inside the picture.

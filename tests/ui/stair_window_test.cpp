@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
 
 #include "support.hpp"
+#include "ui/drawings/drawing.hpp"
 #include "ui/form_window.hpp"
+#include "ui/kept_look.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -32,6 +35,7 @@ class StairWindowTest : public QObject {
   struct Seen {
     QImage window;
     std::string sheet_picture;  // the sketch as the calculation sheet draws it
+    bool kept = false;          // whether the picture's grey look was ready after the press
   };
   static Seen typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
@@ -39,12 +43,16 @@ class StairWindowTest : public QObject {
     w.show();
     QApplication::processEvents();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
-    for (int i = 0; idle && i < 3; ++i) QApplication::processEvents();
+    QApplication::processEvents();
+    if (idle) wait_until_idle();
+    const auto* sketch = dynamic_cast<const Drawing*>(child<QWidget>(w, "Picture1"));
+    const bool kept = sketch && sketch->keeps_out_of_date_look();
     between(w);
     QTest::keyClicks(child<QLineEdit>(w, "text2"), "0");
     QApplication::processEvents();
     const SheetDocument sheet = w.sheet_document(Project{});
-    return {w.grab().toImage(), sheet.pictures.empty() ? std::string() : sheet.pictures[0].svg};
+    return {w.grab().toImage(), sheet.pictures.empty() ? std::string() : sheet.pictures[0].svg,
+            kept};
   }
 
  private slots:
@@ -172,6 +180,47 @@ class StairWindowTest : public QObject {
     QCOMPARE(child<QLineEdit>(w, "Text15")->text(), QString("I级 436"));
   }
 
+  // A typed spacing rewrites three lines of the report: only they are
+  // repainted, and the screen then shows the report as drawn whole; a new
+  // flight rewrites most of it, all repainted.
+  void the_report_repaints_the_lines_that_changed() {
+    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    w.resize(1000, 800);
+    w.show();
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    // The bars' lines, near the end, in view.
+    QScrollBar* bar = child<QPlainTextEdit>(w, "RichTextBox1")->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    wait_until_idle();
+    QWidget* text = child<QPlainTextEdit>(w, "RichTextBox1")->viewport();
+    QRegion painted;
+    test::PaintWatch watch(*text, painted);
+    const auto on_screen = [&] {
+      const QPoint at = text->mapTo(&w, QPoint());
+      return w.screen()
+          ->grabWindow(w.winId(), at.x(), at.y(), text->width(), text->height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    QLineEdit* spacing = child<QLineEdit>(w, "Text14");
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "150");
+    QApplication::processEvents();
+    QCOMPARE(report_line(w, 36), QString("    实际选用钢筋 : D10@150(I级 523)"));
+    QVERIFY(!painted.isEmpty());
+    QVERIFY2(painted.boundingRect().height() * 3 < text->height(),
+             qPrintable(QString::number(painted.boundingRect().height())));
+    QCOMPARE(on_screen(), text->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    painted = QRegion();
+    QLineEdit* steps = child<QLineEdit>(w, "text1");
+    steps->selectAll();
+    QTest::keyClicks(steps, "12");
+    QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(painted, QRegion(text->rect()));
+    QCOMPARE(on_screen(), text->grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+
   void a_long_entry_leaves_the_window_width_alone() {
     FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
     w.show();
@@ -223,6 +272,9 @@ class StairWindowTest : public QObject {
     QFETCH(std::function<void(FormWindow&)>, between);
     const Seen prepared = typed_after_press(true, between);
     const Seen drawn = typed_after_press(false, between);
+    // Painted and idle the window keeps the look; painted only, not yet.
+    QVERIFY(prepared.kept);
+    QVERIFY(!drawn.kept);
     QCOMPARE(prepared.window.size(), drawn.window.size());
     QVERIFY(prepared.window == drawn.window);
     QVERIFY(!drawn.sheet_picture.empty());

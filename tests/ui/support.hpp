@@ -8,8 +8,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -66,6 +68,21 @@ class AnsweredDialogs {
 
  private:
   DialogHooks saved_;
+};
+
+// Gathers the region of every paint the widget is given while it lives.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget& w, QRegion& painted) : painted_(painted) { w.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+
+ private:
+  QRegion& painted_;
 };
 
 // The widget of a control, by its name; the test program stops when there is none.

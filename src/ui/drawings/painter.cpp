@@ -137,18 +137,37 @@ void draw(QPainter& p, const Text& t) {
   p.restore();
 }
 
+// The picture's units onto the device: scaled to fit, centred.
+QTransform placement(const Picture& picture, const QRectF& into) {
+  const double w = std::max(picture.size.width, 1e-9), h = std::max(picture.size.height, 1e-9);
+  const double k = std::min(into.width() / w, into.height() / h);
+  QTransform t;
+  t.translate(into.left() + (into.width() - w * k) / 2, into.top() + (into.height() - h * k) / 2);
+  t.scale(k, k);
+  return t;
+}
+
+QRect on_device(const QTransform& placed, const Rect& box) {
+  const QRectF r(box.left, box.top, box.width, box.height);
+  return placed.mapRect(r).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 }  // namespace
 
-void paint(QPainter& p, const Picture& picture, const QRectF& into) {
+QRect device_rect(const Picture& picture, const QRectF& into, const Rect& box) {
+  return on_device(placement(picture, into), box);
+}
+
+void paint(QPainter& p, const Picture& picture, const QRectF& into,
+           const std::optional<QRect>& exposed) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   if (picture.background) p.fillRect(into, q(*picture.background));
-  const double w = std::max(picture.size.width, 1e-9), h = std::max(picture.size.height, 1e-9);
-  const double k = std::min(into.width() / w, into.height() / h);
-  p.translate(into.left() + (into.width() - w * k) / 2, into.top() + (into.height() - h * k) / 2);
-  p.scale(k, k);
+  const QTransform placed = placement(picture, into);
+  p.setTransform(placed, true);
   for (const Item& item : picture.items) {
+    if (exposed && !on_device(placed, ink_bounds(item)).intersects(*exposed)) continue;
     p.setBrush(Qt::NoBrush);
     std::visit([&](const auto& i) { draw(p, i); }, item);
   }
