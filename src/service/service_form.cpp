@@ -1,4 +1,4 @@
-#include "service/tension_side.hpp"
+#include "service/service_form.hpp"
 
 #include <cmath>
 
