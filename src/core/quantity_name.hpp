@@ -12,7 +12,7 @@ namespace zh {
 class QuantityName {
  public:
   // From a literal only: the check runs when the program is compiled.
-  consteval QuantityName(const char* text) : text_(text) {  // NOLINT(google-explicit-constructor)
+  consteval QuantityName(const char* text) : text_(text) {
     if (!well_formed(text_)) quantity_name_with_a_blank_at_an_end();
   }
 
