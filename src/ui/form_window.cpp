@@ -87,11 +87,9 @@ class StopMark : public QWidget {
 // again would not change them, so the line says where they come from.
 // What the line says once an input has changed since the last calculation.
 QString changed_inputs_sentence(const Form& form) {
-  for (const Control& c : form.controls()) {
-    if (c.kind == Kind::Button && c.options.calculates)
-      return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
-             QStringLiteral("”重新计算。");
-  }
+  if (const Control* button = calculate_button(form))
+    return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(button->caption) +
+           QStringLiteral("”重新计算。");
   return QStringLiteral("灰色的结果不是按当前输入算出的。");
 }
 
@@ -323,19 +321,17 @@ void FormWindow::press_on_enter(QLineEdit& edit, const std::string& name) {
   if (form_->control(name).options.calculates) return;
   connect(&edit, &QLineEdit::returnPressed, this, [this, name] {
     finish_editing(name);
-    if (const std::string button = calculate_button(); !button.empty()) click(button);
+    if (const std::string button = button_for_enter(); !button.empty()) click(button);
   });
 }
 
-std::string FormWindow::calculate_button() const {
-  const auto usable = [&](std::string_view name) {
-    const Control& c = form_->control(name);
-    return c.enabled && c.visible;
-  };
-  if (!last_press_.empty() && usable(last_press_)) return last_press_;
-  for (const Control& c : form_->controls())
-    if (c.kind == Kind::Button && c.options.calculates && usable(c.name)) return c.name;
-  return {};
+std::string FormWindow::button_for_enter() const {
+  if (!last_press_.empty()) {
+    const Control& last = form_->control(last_press_);
+    if (last.enabled && last.visible) return last_press_;
+  }
+  const Control* first = calculate_button(*form_, true);
+  return first ? first->name : std::string();
 }
 
 // An arrow key in an option group chooses the next (or the previous) option

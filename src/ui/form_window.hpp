@@ -119,7 +119,7 @@ class FormWindow : public Window, private FormHost {
   void focus_first_input();
   void step_option(const std::string& from, int delta);
   void press_on_enter(QLineEdit& edit, const std::string& name);
-  std::string calculate_button() const;
+  std::string button_for_enter() const;
   void describe_refusals();
   void reveal_results();
   void bind(const Control& c, const ControlWidgets& w);

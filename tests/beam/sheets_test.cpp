@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "beam/form_fjgj.hpp"
 #include "beam/form_gjpl.hpp"
 #include "beam/form_kkl.hpp"
@@ -343,7 +344,7 @@ TEST(BeamSheets, EveryLineRecomputesAndEveryResultIsALine) {
 TEST(BeamSheets, AnEditAfterThePressMarksTheSheetAndANewPressRenewsIt) {
   Form_zjpl form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   const std::size_t lines = form.sheet_document().lines.size();
   ASSERT_TRUE(form.type("Text2", "300"));
@@ -363,7 +364,7 @@ TEST(BeamSheets, AnEditAfterThePressMarksTheSheetAndANewPressRenewsIt) {
 // computes with plain numbers.
 TEST(BeamSheets, NothingIsRecordedUnlessAsked) {
   Form_gjpl form;
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   EXPECT_EQ(form.text_of("Text4"), "6D20(2/4)");
   const SheetDocument d = form.sheet_document();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/maker.hpp"
 #include "core/sheet_forms.hpp"
 #include "strengthen/form_jg.hpp"
@@ -162,7 +163,7 @@ TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
 // in the report view as the calculation ended.
 TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
   Form_jg form;
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   // The view holds the sheet as its GBK report is saved: mm^2, "-".
   const auto report = [&] { return form.text_of("RichTextBox1"); };
   ASSERT_TRUE(form.click("Command1"));
@@ -205,7 +206,7 @@ TEST(StrengthenSheets, AHostThatDoesNotReadTheReportViewRecordsNothing) {
     Unread host;
     Form_jg form;
     form.set_host(&host);
-    form.open(Today{2003, 7, 15, "/"});
+    form.open(test::kDay);
     ASSERT_TRUE(form.click("Command1"));
     EXPECT_EQ(form.text_of("Text7"), ".038");
     EXPECT_TRUE(form.sheet_document().lines.empty());
@@ -218,7 +219,7 @@ TEST(StrengthenSheets, AHostThatDoesNotReadTheReportViewRecordsNothing) {
     Form_jg form;
     form.set_host(&host);
     form.record_sheet(true);
-    form.open(Today{2003, 7, 15, "/"});
+    form.open(test::kDay);
     ASSERT_TRUE(form.click("Command1"));
     EXPECT_FALSE(form.sheet_document().lines.empty());
     EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计算"));

@@ -19,6 +19,7 @@
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
+#include "day.hpp"
 
 namespace zh::test {
 namespace {
@@ -549,7 +550,7 @@ std::string source_of(const Origin& source) {
 }
 
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const bool ran = apply_step(form, parse_step(steps[i]));
     const bool last = i + 1 == steps.size();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
 #include "wall/form_ysgj.hpp"
@@ -165,7 +166,7 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
 TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   Form_ysgj form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   SheetDocument d = form.sheet_document();
   EXPECT_FALSE(test::sheet_line(d, "ρ_v(n_L=2)"));
@@ -195,7 +196,7 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
 TEST(WallSheets, TheSecondSegmentsShownLegsAreCheckedAsShown) {
   Form_ysgj form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.type("Text2", "10"));
   ASSERT_TRUE(form.click("Command1"));
   const SheetDocument d = form.sheet_document();
