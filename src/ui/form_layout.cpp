@@ -1,5 +1,6 @@
 #include "ui/form_layout.hpp"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

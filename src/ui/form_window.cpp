@@ -1,11 +1,10 @@
 #include "ui/form_window.hpp"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 #include <algorithm>
 
 #include "core/case_file.hpp"
@@ -28,7 +26,6 @@
 #include "ui/comparison_window.hpp"
 #include "ui/dialogs.hpp"
 #include "ui/drawings/drawing.hpp"
-#include "ui/form_layout.hpp"
 #include "ui/keys.hpp"
 #include "ui/report_actions.hpp"
 #include "ui/settings.hpp"
