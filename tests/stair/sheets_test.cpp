@@ -167,15 +167,15 @@ const std::vector<test::SheetCase>& cases() {
   return all;
 }
 
+// A recalculation replaces what it computes again: no quantity or check twice.
+void expect_each_once(const Form&, const SheetDocument& d) {
+  std::set<std::string> symbols, checks;
+  for (const SheetLine& l : d.lines) EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
+  for (const SheetCheck& k : d.checks) EXPECT_TRUE(checks.insert(k.what).second) << k.what;
+}
+
 TEST(StairSheet, EveryLineRecomputesAndEveryResultIsALine) {
-  // A recalculation replaces what it computes again: no quantity or check twice.
-  test::expect_sheets(cases(), {.sheet = [](const Form&, const SheetDocument& d) {
-                        std::set<std::string> symbols, checks;
-                        for (const SheetLine& l : d.lines)
-                          EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
-                        for (const SheetCheck& k : d.checks)
-                          EXPECT_TRUE(checks.insert(k.what).second) << k.what;
-                      }});
+  test::expect_sheets(cases(), {.sheet = expect_each_once});
 }
 
 // The sheet is a second document: every field, the 40-line report among

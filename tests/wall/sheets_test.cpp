@@ -138,15 +138,17 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
   test::expect_sheets(cases());
 }
 
+// What the sketch draws, in a window that records and one that does not.
+void expect_same_sketch(const Form& recorded, const Form& plain) {
+  const auto& form = dynamic_cast<const Form_ysgj&>(recorded);
+  const auto& other = dynamic_cast<const Form_ysgj&>(plain);
+  EXPECT_EQ(form.sketch().nw, other.sketch().nw);
+  EXPECT_EQ(form.sketch().lc, other.sketch().lc);
+}
+
 // Recording changes no text the window shows, nor what its sketch draws.
 TEST(WallSheets, RecordingChangesNoField) {
-  test::expect_recording_changes_nothing(
-      cases(), {.beside_plain = [](const Form& recorded, const Form& plain) {
-        const auto& form = dynamic_cast<const Form_ysgj&>(recorded);
-        const auto& other = dynamic_cast<const Form_ysgj&>(plain);
-        EXPECT_EQ(form.sketch().nw, other.sketch().nw);
-        EXPECT_EQ(form.sketch().lc, other.sketch().lc);
-      }});
+  test::expect_recording_changes_nothing(cases(), {.beside_plain = expect_same_sketch});
 }
 
 // A leg search is told by its last count short of the required ratio and the
