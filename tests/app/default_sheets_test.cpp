@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "../support/day.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
 #include "windows/registry.hpp"
@@ -19,7 +20,7 @@ namespace {
 SheetDocument default_sheet(const WindowEntry& entry) {
   const std::unique_ptr<Form> form = entry.make();
   form->record_sheet(true);
-  form->open(Today{2003, 7, 15, "/"});
+  form->open(test::kDay);
   for (const Control& c : form->controls())
     if (c.kind == Kind::Button && c.options.calculates && c.enabled && c.visible)
       form->click(c.name);
