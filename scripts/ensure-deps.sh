@@ -18,7 +18,7 @@ packages=(
 )
 case "${1:-}" in
   --test)
-    packages+=(libgtest-dev libgmock-dev clang-format-14 poppler-utils locales unzip python3-html5lib chromium
+    packages+=(libgtest-dev libgmock-dev clang-format-14 clang-tidy-14 poppler-utils locales unzip python3-html5lib chromium
                pandoc libreoffice-writer-nogui libreoffice-math-nogui
                file lintian desktop-file-utils appstream shared-mime-info man-db) ;;
   --bench) packages+=(libbenchmark-dev python3) ;;

@@ -94,10 +94,10 @@ void Form_fjgj::calculate() {
 // the placement check alone, and a read that stops there keeps the stirrups.
 Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   const Q fyv = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0, {.unit = "N/mm²"});
-  nonzero(d, "cmb_dgj", "箍筋直径 d ");
-  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
+  nonzero(d, "cmb_dgj", "箍筋直径 d");
+  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n");
   const AddedStirrups s = added_stirrups(sheet(), F_s, d, n_leg, fyv);
-  in_range(s.F_gj, {"txt_F", "cmb_dgj", "cmb_ngj"}, "箍筋承受的集中力 ");
+  in_range(s.F_gj, {"txt_F", "cmb_dgj", "cmb_ngj"}, "箍筋承受的集中力");
   sketch_.per_side = s.n_side.v();
   sketch_.stirrups = stirrup_group(shown("Txt_gj", s.n_side), text_of("cmb_dgj"), text_of("cmb_sg"),
                                    text_of("cmb_ngj"));
@@ -119,12 +119,12 @@ Q Form_fjgj::stirrup_design(const Q& F_s, const Q& d, const Q& n_leg) {
   sketch_.h_m = h_m_.v();
   h1_ = sheet().let("h_1", single(h_m_ - h_c),
                     {.unit = "mm", .note = "主次梁高差", .source = &kArithmetic});
-  in_range(h1_, {"txt_hzl", "txt_hcl"}, "主次梁高差 ");
+  in_range(h1_, {"txt_hzl", "txt_hcl"}, "主次梁高差");
   // One side's stirrups stand at 50 mm clear plus a diameter within the
   // secondary beam's width and the height difference, less 25 mm.
-  nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50 ");
+  nonzero(d + 50, "cmb_dgj", "箍筋直径加净距 d+50");
   const Q n_fit = stirrups_that_fit(sheet(), b_c_, h1_, d);
-  in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数 ");
+  in_range(n_fit, {"txt_bcl", "txt_hzl", "txt_hcl"}, "每侧可布箍筋条数");
   const bool fits = sheet().check(
       s.n_side <= n_fit, {.note = "每侧箍筋布置范围", .source = &program::kStirrupsThatFit});
   write("Txt_gjfw", fits ? "合理(<=" + shown("Txt_gjfw", n_fit) + "条)" : "超限,请重选箍筋");
@@ -152,9 +152,9 @@ std::optional<Q> Form_fjgj::hanger_design(const Q& R, const Q& n_leg, const Q& a
   const Q sin_alpha = sheet().let("sinα", sin(radians), {.source = &kArithmetic});
   // With pi as 3.1415926 only 0 degrees has a sine of exactly 0; 180 degrees
   // has a tiny one and gives a huge but finite diameter, shown as it is.
-  nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα ");
+  nonzero(sin_alpha, "cmb_djj", "吊筋弯起角度的正弦 sinα");
   const HangerBars h = hanger_bars(sheet(), R, n_leg, fy, sin_alpha);
-  in_range(h.F_dj, {"txt_F", "cmb_djj"}, "吊筋承受的集中力 ");
+  in_range(h.F_dj, {"txt_F", "cmb_djj"}, "吊筋承受的集中力");
   sketch_.hangers = true;
   sketch_.d_h = h.d_h.v();
   sketch_.hanger_bars =

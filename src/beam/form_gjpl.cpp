@@ -61,14 +61,14 @@ void Form_gjpl::calculate() {
   const Q& c = c_;
   // d squared is the divisor of every count; a diameter whose square is zero
   // or past the range has no bars.
-  nonzero(d_.v() * d_.v(), "Combo1", "钢筋直径 d ");
+  nonzero(d_.v() * d_.v(), "Combo1", "钢筋直径 d");
   if (b_.v() - 2 * c.v() <= 0)
     stop("Text2", no_room_for_covers(b_.v(), c.v()) + "，请加大“" + label_of("Text2") + "”或减小“" +
                       label_of("Text5") + "”。");
   const BarsPerLayer per_layer = bars_per_layer(sheet(), d_, b_, c);
   As_ = sheet().let("A_s", 100 * strict_q("Txt_asl"),
                     {.unit = "mm²", .note = "所需钢筋面积换算为 mm²", .source = &kArithmetic});
-  in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As ");
+  in_range(As_.v(), {"Txt_asl"}, "钢筋面积 As");
   n_ = sheet().let(
       "n", bar_count(As_, d_),
       {.unit = "根", .note = "按面积所需根数：整数部分加一", .source = &program::kBarCount});
@@ -123,13 +123,13 @@ void Form_gjpl::select(const Face& face, const Q& per_layer, Sketch::Face& drawn
   const Q As_act =
       sheet().let("A_s," + side, bars_area(n_, d_),
                   {.unit = "mm²", .note = side + "筋实配面积，截取到整数", .source = &kArithmetic});
-  in_range(As_act.v(), {"Txt_asl"}, "实配钢筋面积 As ");
+  in_range(As_act.v(), {"Txt_asl"}, "实配钢筋面积 As");
   write(face.area, As_act);
   drawn.As = As_act.v();
   // The ratio is taken from the area as its field shows it.
   const Q shown_area = strict_q(face.area);
-  nonzero(b_.v(), "Text2", "梁宽度 b ");
-  nonzero(h_.v(), "txt_h", "梁高度 h ");
+  nonzero(b_.v(), "Text2", "梁宽度 b");
+  nonzero(h_.v(), "txt_h", "梁高度 h");
   const Q rho = sheet().let(
       "ρ_" + side, gross_ratio(shown_area, b_, h_),
       {.unit = "%", .note = side + "筋对全截面 b·h 的配筋率，截取到 0.1%", .source = &kArithmetic});

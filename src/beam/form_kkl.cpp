@@ -147,11 +147,11 @@ bool Form_kkl::jmys() {
                        " mm 不大于保护层厚度 " + zh::text(o.c.v()) +
                        " mm，孔洞伸出梁底或切断受拉钢筋，请减小“" + label_of("txt_d0") + "”或“" +
                        label_of("Txt_hc") + "”，或加大“" + label_of("txt_h") + "”。");
-  nonzero(o.b, "txt_b", "梁宽 b ");
-  nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0 ");
+  nonzero(o.b, "txt_b", "梁宽 b");
+  nonzero(o.h0 - o.d0, "txt_d0", "有效高度减孔径 h0-d0");
   review_section_shear(sh, o.V, o.fc, o.b, o.h0);
   const Q ratio = opening_shear_ratio(sh, o);
-  in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比 ");
+  in_range(ratio, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "截面剪压比");
   if (!sh.check(ratio <= 0.25, {.note = "开孔截面尺寸", .source = &program::kOpening})) {
     message("注意!!!：d0太大,请调整截面", maker::kTitle);
     return false;
@@ -188,10 +188,10 @@ void Form_kkl::jsgj() {
   fyv_ = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0, {.unit = "N/mm²"});
   fy_d_ = table_value("f_y,d", gb50010_2002::kFy, "cmb_sx", kBarGrades, 1,
                       {.unit = "N/mm²", .single = true});
-  nonzero(o.h, "txt_h", "梁高 h ");
+  nonzero(o.h, "txt_h", "梁高 h");
   if (o.lambda + 1.5 == 0) stop_by("txt_jkb", "剪跨比加1.5为零，无法计算。");
   const OpeningBars bars = opening_bars(sh, o, fyv_, fy_d_);
-  in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋 ");
+  in_range(bars.Ad, {"txt_v", "txt_b", "txt_h", "txt_d0"}, "孔洞侧边附加钢筋");
   if (sh.only_if({bars.Av < 157})) sh.note("垂直箍筋按构造 D10@50", &program::kOpening);
   write("txt_av", bars.Av < 157
                       ? std::string(kDetailStirrups)
@@ -201,9 +201,9 @@ void Form_kkl::jsgj() {
   write("txt_ad", bars.Ad < 226.08 ? std::string(kDetailBars)
                                    : shown("txt_ad", shown_cut("A_d", bars.Ad)) + "mm2");
 
-  nonzero(o.hc0, "Txt_hc", "弦杆有效高度 hc0 ");
+  nonzero(o.hc0, "Txt_hc", "弦杆有效高度 hc0");
   const Q Asv = chord_stirrups(sh, o, bars, s_c_, fyv_, fy_d_);
-  in_range(Asv, {"txt_gja", "txt_v", "Txt_hc", "txt_b"}, "弦杆附加箍筋 Asv ");
+  in_range(Asv, {"txt_gja", "txt_v", "Txt_hc", "txt_b"}, "弦杆附加箍筋 Asv");
   if (sh.only_if({Asv < 56.52})) sh.note("弦杆箍筋按构造 D6", &program::kOpening);
   write("txt_asv", Asv < 56.52 ? "构造D6@" + shown("txt_asv", static_cast<float>(s_c_.v()))
                                : shown("txt_asv", shown_cut("A_sv", Asv)) + "mm2");

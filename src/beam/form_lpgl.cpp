@@ -119,7 +119,7 @@ void Form_lpgl::calculate() {
   if (b <= 50)
     stop("txt_lb", "梁宽度 b = " + zh::text(b.v()) + " mm 容不下两侧共 50 mm 的保护层，请加大“" +
                        label_of("txt_lb") + "”。");
-  nonzero(n_leg - 1, "cmb_ngj", "箍筋肢数减一 n-1 ");
+  nonzero(n_leg - 1, "cmb_ngj", "箍筋肢数减一 n-1");
   const Q s_leg_max = grade_lines();
   const Q s_leg = sh.let("s_肢", (b - 50) / (n_leg - 1),
                          {.unit = "mm",
@@ -143,7 +143,7 @@ void Form_lpgl::calculate() {
   Q q_d, q_n;
   if (pkpm) {
     const Q dense_area = strict_q("txt_mg");
-    nonzero(s.v() / 2, "Txt_sg", "加密区间距 s/2 ");
+    nonzero(s.v() / 2, "Txt_sg", "加密区间距 s/2");
     q_d = sh.let("q_d", (dense_area * 100 * 1000) / (s / 2), dense);
     const Q other = strict_q("txt_g");
     q_n = sh.let("q_n", (other * 100 * 1000) / s, ordinary);
@@ -151,15 +151,15 @@ void Form_lpgl::calculate() {
     q_d = sh.let("q_d", strict_q("txt_mg") * 100, dense);
     q_n = sh.let("q_n", strict_q("txt_g") * 100, ordinary);
   }
-  per_metre_in_range(q_d.v(), pkpm, s.v(), "txt_mg", "加密区配箍值 q_d ");
-  per_metre_in_range(q_n.v(), pkpm, s.v(), "txt_g", "非加密区配箍值 q_n ");
+  per_metre_in_range(q_d.v(), pkpm, s.v(), "txt_mg", "加密区配箍值 q_d");
+  per_metre_in_range(q_n.v(), pkpm, s.v(), "txt_g", "非加密区配箍值 q_n");
 
   const Q rho_min = least_stirrup_ratio(sh, grade_, ft, fyv);  // percent
-  nonzero(s, "Txt_sg", "非加密区间距 s ");
+  nonzero(s, "Txt_sg", "非加密区间距 s");
   const Q q_min =
       sh.let("q_min", (rho_min * b * 1000) / s,
              {.note = "最低配箍值（ρsv,min 以 % 计）", .source = &program::kLeastStirrupArea});
-  per_metre_in_range(q_min.v(), true, s.v(), "txt_lb", "最低配箍值 q_min ");
+  per_metre_in_range(q_min.v(), true, s.v(), "txt_lb", "最低配箍值 q_min");
   const char* ordinary_cause = "txt_g";
   if (sh.only_if({q_n < q_min})) {
     q_n = sh.let(
@@ -168,7 +168,7 @@ void Form_lpgl::calculate() {
     ordinary_cause = "txt_lb";
   }
 
-  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
+  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n");
   const Q d_n = diameter("d_n", "非加密区", q_n / (1000 / s), n_leg, q_n, ordinary_cause);
   const Q d_d = diameter("d_d", "加密区", q_d / (1000 / (s / 2)), n_leg, q_d, "txt_mg");
   const Q d_calc =
@@ -190,7 +190,7 @@ void Form_lpgl::calculate() {
   const Q v = sh.let(
       "v", (1000 * (n_leg * (0.785 * square(d)))) / s,
       {.unit = "mm²/m", .note = "非加密区实配每米箍筋面积，加密区为 2v", .source = &kArithmetic});
-  in_range(2 * v.v(), {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v ");
+  in_range(2 * v.v(), {"txt_mg", "txt_g", "Txt_sg", "txt_lb"}, "实际配箍值 v");
   write("Text5", shown("Text5", whole(2 * v.v())) + "/" + shown("Text5", whole(v.v())));
   write("Text7", whole(q_min));
   write("Text6", shown("Text6", zh::whole(1000 * rho_min.v()) / 1000) + "%");
@@ -218,7 +218,7 @@ Q Form_lpgl::grade_lines() {
 // A value per metre past the range: its area's input is huge, or, when it
 // was divided by the spacing s, that spacing is next to nothing.
 void Form_lpgl::per_metre_in_range(double value, bool over_s, double s, const char* area_input,
-                                   const char* quantity) const {
+                                   QuantityName quantity) const {
   if (std::isfinite(value)) return;
   if (over_s && std::fabs(s) < 1) too_small("Txt_sg", quantity);
   in_range(value, {area_input}, quantity);

@@ -35,7 +35,7 @@ class Form_lpgl : public Form {
 
   void calculate();
   void per_metre_in_range(double value, bool over_s, double s, const char* area_input,
-                          const char* quantity) const;
+                          QuantityName quantity) const;
   Q grade_lines();
   Q diameter(const char* symbol, const char* zone, const Q& a, const Q& n_leg, const Q& q,
              const char* area_cause);

@@ -64,7 +64,7 @@ Q Form_yj::torsion_area() {
   const Q Ast =
       sheet().let("A_stl", strict_q("Text1") * 100,
                   {.unit = "mm²", .note = "抗扭纵筋面积换算为 mm²", .source = &kArithmetic});
-  in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast ");
+  in_range(Ast, {"Text1"}, "抗扭纵筋面积 Ast");
   return Ast;
 }
 
@@ -85,7 +85,7 @@ void Form_yj::calculate() {
              "”。");
   in.hw = sh.let("h_w", (h - as) - hb,
                  {.unit = "mm", .note = "腹板高度：有效高度减板厚", .source = &kArithmetic});
-  in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw ");
+  in_range(in.hw, {"txt_h", "txt_as", "txt_hb"}, "腹板高度 hw");
   const bool needed = gb50010_2002::side_bars_needed(sh, in.hw);
   sketch_.b = in.b.v();
   sketch_.h = h.v();
@@ -103,7 +103,7 @@ void Form_yj::calculate() {
   in.torsion = control("Chk_200").checked;
   if (in.torsion) in.Ast = torsion_area();
   const SideBars bars = side_bars(sh, in);
-  in_range(bars.A_code, {"Txt_b", "txt_h", "txt_as", "txt_hb"}, "单侧腰筋面积 A ");
+  in_range(bars.A_code, {"Txt_b", "txt_h", "txt_as", "txt_hb"}, "单侧腰筋面积 A");
   if (bars.A_side < 0)
     stop("Txt_b", "梁宽度 b = " + zh::text(in.b.v()) +
                       " mm 为负，单侧腰筋面积为负，无法求腰筋直径，请修改“" + label_of("Txt_b") +
@@ -111,7 +111,7 @@ void Form_yj::calculate() {
   const Q provided =
       sh.let("A_s,腰", bars_area(bars.n, bars.d),
              {.unit = "mm²", .note = "单侧实配腰筋面积，截取到整数", .source = &kArithmetic});
-  in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As ");
+  in_range(provided, {"Txt_b", "txt_h", "Text1"}, "单侧实配腰筋面积 As");
   review_side_bar_spacing(sh, in.hw, bars.n);
   sketch_.n = bars.n.v();
   sketch_.d = bars.d.v();

@@ -26,7 +26,7 @@ void Form_zjpl::calculate() {
   const Q d = strict_q("Combo1");
   const Q b = strict_q("Text2");
   const Q c = strict_q("Text5");
-  nonzero(d.v(), "Combo1", "钢筋直径 d ");
+  nonzero(d.v(), "Combo1", "钢筋直径 d");
   if (b.v() - 2 * c.v() <= 0)
     stop("Text2", no_room_for_covers(b.v(), c.v()) + "，请加大“" + label_of("Text2") + "”或减小“" +
                       label_of("Text5") + "”。");

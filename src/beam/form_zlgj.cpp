@@ -64,10 +64,10 @@ void Form_zlgj::calculate() {
                            {.unit = "N/mm²", .single = true});
   const Q theta = sh.let("θ", alpha / 2 / 180 * kPi,
                          {.note = "折梁夹角之半，弧度，π 取 3.1415926", .source = &kArithmetic});
-  nonzero(std::sin(theta.v()), "txt_jj", "折梁半角的正弦 sinθ ");
+  nonzero(std::sin(theta.v()), "txt_jj", "折梁半角的正弦 sinθ");
   const Q L =
       sh.let("L", hb / sin(theta), {.unit = "mm", .note = "折梁斜长", .source = &kArithmetic});
-  in_range(L, {"txt_hb", "txt_jj"}, "折梁斜长 ");
+  in_range(L, {"txt_hb", "txt_jj"}, "折梁斜长");
   const Q A_anch =
       sh.let("A_s1", n_ly * square(d_l) * 0.785,
              {.unit = "mm²", .note = "伸入受压区的受拉纵筋面积", .source = &kArithmetic});
@@ -75,22 +75,22 @@ void Form_zlgj::calculate() {
       sh.let("A_s", (n_l - n_ly) * square(d_l) * 0.785,
              {.unit = "mm²", .note = "未伸入受压区的受拉纵筋面积", .source = &kArithmetic});
   const Q N = corner_pull(sh, fy, A_free, A_anch, theta);
-  in_range(N, {"txt_nl", "txt_dl", "txt_nly"}, "纵筋合力 N ");
+  in_range(N, {"txt_nl", "txt_dl", "txt_nly"}, "纵筋合力 N");
   const Q fyv = table_value("f_yv", gb50010_2002::kFy, "cmb_sg", kBarGrades, 0,
                             {.unit = "N/mm²", .single = true});
   const Q Asv = sh.let(
       "A_sv", N / fyv,
       {.unit = "mm²", .note = "附加箍筋所需总面积", .source = &gb50010_2002::kFoldedBeamStirrups});
-  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n ");
-  nonzero(d, "cmb_dgj", "箍筋直径 d ");
+  nonzero(n_leg, "cmb_ngj", "箍筋肢数 n");
+  nonzero(d, "cmb_dgj", "箍筋直径 d");
   const Q n = corner_stirrups(sh, Asv, n_leg, d);
-  in_range(n, {"txt_nl", "txt_dl", "cmb_ngj", "cmb_dgj"}, "附加箍筋条数 ");
+  in_range(n, {"txt_nl", "txt_dl", "cmb_ngj", "cmb_dgj"}, "附加箍筋条数");
   // The count stays visible also when there is no spacing to go with it.
   std::string stirrups = stirrup_group(shown("Txt_gj", n.v() / 2), text_of("cmb_dgj"),
                                        text_of("cmb_sg"), text_of("cmb_ngj"));
   write("Txt_gj", stirrups);
   const Q r = spread_length(sh, L, theta);
-  in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度 ");
+  in_range(r, {"txt_hb", "txt_jj"}, "箍筋分布长度");
   review_folded_spread(sh, r, hb, theta);
   // The count comes from the bars' pull over what one stirrup carries:
   // every input of either shares in it.

@@ -18,6 +18,7 @@
 
 #include "core/domain.hpp"
 #include "core/names.hpp"
+#include "core/quantity_name.hpp"
 #include "core/sheet.hpp"
 
 namespace zh {
@@ -562,22 +563,22 @@ class Form {
   void remark(std::string_view control, std::string sentence) const;
 
   // Stops the action when a divisor is zero or not finite, naming the input
-  // that caused it and the quantity that came out zero ("钢筋直径 d"); an
-  // input the action read far outside the ordinary instead, when `cause`
-  // holds an ordinary number or the divisor overflowed.
-  void nonzero(double divisor, std::string_view cause, std::string_view quantity = "除数") const;
+  // that caused it and the quantity that came out zero ("…，钢筋直径 d 为零或
+  // 超出范围，无法计算。"); an input the action read far outside the ordinary
+  // instead, when `cause` holds an ordinary number or the divisor overflowed.
+  void nonzero(double divisor, std::string_view cause, QuantityName quantity) const;
   // Stops the action when a quantity has overflowed, naming the inputs among
   // `inputs` it came from: those farthest outside the ordinary, too large or
   // too small (1e308 treads make the span overflow, not the landing beside
   // them; a width of 5e-324 the shear ratio, not the height). When none of
-  // them is, an input the action read that is.
+  // them is, an input the action read that is: "…，面积 超出数值范围，无法计算。".
   void in_range(double value, std::initializer_list<std::string_view> inputs,
-                std::string_view quantity) const;
-  void nonzero(const Q& divisor, std::string_view cause, std::string_view quantity = "除数") const {
+                QuantityName quantity) const;
+  void nonzero(const Q& divisor, std::string_view cause, QuantityName quantity) const {
     nonzero(divisor.v(), cause, quantity);
   }
   void in_range(const Q& value, std::initializer_list<std::string_view> inputs,
-                std::string_view quantity) const {
+                QuantityName quantity) const {
     in_range(value.v(), inputs, quantity);
   }
   // Stops the action with a guard's sentence, naming the input to change.
@@ -588,9 +589,9 @@ class Form {
   // "按“α”的输入“30”、“δ”的输入“15”，" and `why`.
   [[noreturn]] void stop_by(std::string_view cause, std::initializer_list<std::string_view> shared,
                             std::string_view why) const;
-  // Stops on an input so small that `quantity` ("配筋率") divided by it left
-  // the range of numbers.
-  [[noreturn]] void too_small(std::string_view cause, std::string_view quantity) const;
+  // Stops on an input so small that `quantity` divided by it left the range
+  // of numbers: "…过小，配筋率超出数值范围", a symbol set off ("q_min 超出…").
+  [[noreturn]] void too_small(std::string_view cause, QuantityName quantity) const;
   // An input as sentences quote it, with what it holds: "“梁宽度”的输入“-5”".
   std::string said(std::string_view name) const;
   // How far an input's value lies outside the ordinary for it: past its

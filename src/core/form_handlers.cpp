@@ -299,9 +299,9 @@ void Form::message(std::string text, std::string title) {
 // far outside the ordinary while the cause holds an ordinary one (a tread of
 // 0.001 mm gives a slab no steel), or the divisor overflowed, which no 0 can
 // bring about (a flange 10³⁰⁸ mm thick): that one is.
-void Form::nonzero(double divisor, std::string_view cause, std::string_view quantity) const {
+void Form::nonzero(double divisor, std::string_view cause, QuantityName quantity) const {
   if (divisor != 0 && std::isfinite(divisor)) return;
-  const std::string why = std::string(quantity) + "为零或超出范围，无法计算。";
+  const std::string why = std::string(quantity.text()) + " 为零或超出范围，无法计算。";
   const bool ordinary = zh::lenient(control(cause).text) != 0 && extreme(cause).score < 1;
   if (ordinary || !std::isfinite(divisor)) {
     const std::vector<Extreme> others = blamed(read_inputs());
@@ -348,7 +348,7 @@ std::string Form::said_extreme(const std::vector<Extreme>& inputs) const {
 }
 
 void Form::in_range(double value, std::initializer_list<std::string_view> inputs,
-                    std::string_view quantity) const {
+                    QuantityName quantity) const {
   if (std::isfinite(value) || inputs.size() == 0) return;
   std::vector<Extreme> named = blamed({inputs.begin(), inputs.end()});
   // None of them out of the ordinary: one the action read before may be.
@@ -357,7 +357,7 @@ void Form::in_range(double value, std::initializer_list<std::string_view> inputs
     if (!other.empty() && other.front().score >= 1) named = other;
   }
   stop(named.front().name,
-       said_extreme(named) + "，" + std::string(quantity) + "超出数值范围，无法计算。");
+       said_extreme(named) + "，" + std::string(quantity.text()) + " 超出数值范围，无法计算。");
 }
 
 void Form::stop(std::string_view cause, std::string sentence) const {
@@ -383,8 +383,10 @@ void Form::stop_by(std::string_view cause, std::initializer_list<std::string_vie
   stop(cause, "按" + inputs + "，" + std::string(why));
 }
 
-void Form::too_small(std::string_view cause, std::string_view quantity) const {
-  const std::string tail = std::string(quantity) + "超出数值范围，无法计算。";
+// A Chinese name runs on into the words after it, a symbol stands apart.
+void Form::too_small(std::string_view cause, QuantityName quantity) const {
+  const std::string tail = std::string(quantity.text()) + (quantity.ends_in_chinese() ? "" : " ") +
+                           "超出数值范围，无法计算。";
   if (blank(control(cause).text)) stop(cause, "“" + label_of(cause) + "”未填写，" + tail);
   stop(cause, said(cause) + "过小，" + tail);
 }

@@ -225,7 +225,7 @@ void form_lmhz::dead_loads() {
   Sheet& sh = sheet();
   F.t = strict_q("txt_h");
   F.tm = single(strict_q("txt_mc"));
-  in_range(F.tm, {"txt_mc"}, "面层厚度 tm ");
+  in_range(F.tm, {"txt_mc"}, "面层厚度 tm");
   F.tp = strict_q("txt_dc");
   // The self-weights of the load code the edition chosen works with.
   const bool now = edition() == 1;
@@ -234,7 +234,7 @@ void form_lmhz::dead_loads() {
   F.slab =
       sh.let("g_板", layer_load(F.t, weight.at("钢筋混凝土")),
              {.unit = "kN/m²", .note = "楼板自重：钢筋混凝土 25 kN/m³", .source = self_weight});
-  in_range(F.slab, {"txt_h"}, "楼板自重 ");
+  in_range(F.slab, {"txt_h"}, "楼板自重");
   // A supplementary finish replaces the list's, whatever the list shows.
   const bool supplement = control("Check5").checked;
   if (supplement) ticked("Check5");
@@ -250,7 +250,7 @@ void form_lmhz::dead_loads() {
                     {.unit = "kN/m²", .note = "水泥砂浆面层：20 kN/m³", .source = self_weight});
   F.plaster = sh.let("g_底", layer_load(F.tp, weight.at("石灰砂浆")),
                      {.unit = "kN/m²", .note = "纸筋灰底层：17 kN/m³", .source = self_weight});
-  in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载 ");
+  in_range(F.plaster, {"txt_dc"}, "纸筋灰底层荷载");
   F.equipment = 0;
 }
 
@@ -267,7 +267,7 @@ void form_lmhz::cover_loads() {
                         {.unit = "kN/m²",
                          .note = "板面覆土：陶粒 5 kN/m³，覆土 20 kN/m³",
                          .source = edition() == 1 ? &program::now::kCover : &program::kCover});
-  in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载 ");
+  in_range(F.cover, {"txt_ft", "txt_ftl"}, "覆土荷载");
 }
 
 void form_lmhz::sum_dead_loads() {
@@ -278,7 +278,7 @@ void form_lmhz::sum_dead_loads() {
   // Each load computed from a thickness stayed finite times its unit weight,
   // so it is below 2e305 and a hundred of them fit; only a typed finish load
   // can carry the sum past the range.
-  in_range(F.D, {"txt_rz"}, "恒载总标准值 D ");
+  in_range(F.D, {"txt_rz"}, "恒载总标准值 D");
 }
 
 }  // namespace zh

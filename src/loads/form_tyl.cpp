@@ -90,12 +90,12 @@ void Form_tyl::calculate() {
   if ((!std::isfinite(r.Kq.v()) || !std::isfinite(r.eta.v())) &&
       std::fabs(in.gamma.v() * in.h.v()) < 1)
     stop_by(gh_cause(in), "重度与墙高之积 γh 过小，系数超出数值范围，无法计算。");
-  in_range(r.Kq, {"txt_q", "txt_r", "txt_h"}, "超载系数 Kq ");
-  in_range(r.eta, {"txt_c", "txt_r", "txt_h"}, "粘聚力系数 η ");
+  in_range(r.Kq, {"txt_q", "txt_r", "txt_h"}, "超载系数 Kq");
+  in_range(r.eta, {"txt_c", "txt_r", "txt_h"}, "粘聚力系数 η");
   refuse(in, r);
   in_range(r.Ka, {"txt_q", "txt_c", "txt_r", "txt_h", "txt_v", "txt_a", "txt_B", "txt_d"},
-           "主动土压力系数 Ka ");
-  in_range(r.Ea, {"txt_h", "txt_r"}, "主动土压力 Ea ");
+           "主动土压力系数 Ka");
+  in_range(r.Ea, {"txt_h", "txt_r"}, "主动土压力 Ea");
   // The literal 0 stands for the leading zero the number text leaves out
   // below 1; above 1 and below 0 it still stands: 01.421, 0-.177.
   const Q Ka =
@@ -114,13 +114,13 @@ void Form_tyl::refuse(const EarthPressureInput& in, const EarthPressure& r) cons
     case Fault::None:
       return;
     case Fault::ZeroGammaH:
-      nonzero(0, gh_cause(in), "重度与墙高之积 γh ");
+      nonzero(0, gh_cause(in), "重度与墙高之积 γh");
       break;
     case Fault::ZeroSinAlphaBeta:
       stop_by(in.alpha == 0 ? "txt_a" : "txt_B", {"txt_a", "txt_B"},
               "sin(α+β) 为零或超出范围，无法计算。");
     case Fault::ZeroSinAlpha:
-      nonzero(0, "txt_a", "sinα ");
+      nonzero(0, "txt_a", "sinα");
       break;
     case Fault::ZeroSinSum:
       stop_by("txt_d", {"txt_a", "txt_B", "txt_v", "txt_d"},

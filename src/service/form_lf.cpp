@@ -83,10 +83,10 @@ void Form_lf::calculate() {
   const Q c = lenient_q("cmb_bhc");
   // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
   const Q Ms = lenient_q("txt_ms") * 1000000;
-  in_range(Ms, {"txt_ms"}, "短期弯矩 Ms ");
+  in_range(Ms, {"txt_ms"}, "短期弯矩 Ms");
   const Q As = sh.let("A_s", 0.785 * n * square(d),
                       {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
-  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
+  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As");
 
   if (grade_of("cmb_gj") != kFlexural) {
     // The press ends here; the window and the program stay open and the
@@ -115,7 +115,7 @@ void Form_lf::calculate() {
   review_steel_stress(sh, s.sigma_s, grade_of("cmb_sl"));
   const Q w = gbj10_89::crack_width(sh, alpha_cr, s.psi, s.sigma_s, Es, c, d, s.rho_te, nu);
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
-           "裂缝宽度 w ");
+           "裂缝宽度 w");
   const double w_shown = zh::whole(1000 * w.v()) / 1000;
   write("Text1", w_shown);
   write("txt_jss", permissible_widths());

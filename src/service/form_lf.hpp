@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "service/tension_side.hpp"
+#include "service/service_form.hpp"
 
 namespace zh {
 

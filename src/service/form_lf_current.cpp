@@ -35,10 +35,10 @@ void Form_lf::calculate_current() {
   const Q c = lenient_q("cmb_bhc");
   // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
   const Q Mq = lenient_q("txt_ms") * 1000000;
-  in_range(Mq, {"txt_ms"}, "准永久组合弯矩 Mq ");
+  in_range(Mq, {"txt_ms"}, "准永久组合弯矩 Mq");
   const Q As = sh.let("A_s", 0.785 * n * square(d),
                       {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
-  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
+  in_range(As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As");
 
   if (grade_of("cmb_gj") != "受弯构件") {
     picked("cmb_gj");
@@ -65,7 +65,7 @@ void Form_lf::calculate_current() {
   const Q deq = gb_t50010_2010::equivalent_diameter(sh, n, d, nu);
   const Q w = gb_t50010_2010::crack_width(sh, alpha_cr, s.psi, s.sigma_s, Es, cs, deq, s.rho_te);
   in_range(w, {"txt_ms", "cmb_bhc", "txt_dl", "txt_b", "txt_h", "txt_bfl", "txt_hfl"},
-           "裂缝宽度 w ");
+           "裂缝宽度 w");
   const Q w_lim = table_value("w_lim", gb_t50010_2010::kCrackLimit, "cmb_env", {.unit = "mm"});
   const double w_shown = zh::whole(1000 * w.v()) / 1000;
   write("Text1", w_shown);

@@ -137,7 +137,7 @@ void Form_nd::calculate() {
              {.unit = "mm",
               .note = "跨中挠度：均布荷载，悬臂同此系数",
               .source = cantilever ? &program::kCantileverDeflection : &gbj10_89::kDeflection});
-  moment_in_range(f.v(), "挠度 f ");
+  moment_in_range(f.v(), "挠度 f");
   const float f_shown = zh::single(zh::whole(f.v() * 10) / 10);
   write("Text1", f_shown);
   const std::string ratio = span_ratio(f, x.l0);
@@ -172,20 +172,20 @@ Form_nd::Section Form_nd::read_section(bool single_cover) {
                 {.unit = "mm²", .note = "受拉钢筋面积", .source = &kArithmetic});
   x.As_c = sh.let("A_s'", 0.785 * x.n_c * square(x.d_c),
                   {.unit = "mm²", .note = "受压钢筋面积", .source = &kArithmetic});
-  in_range(x.As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As ");
-  in_range(x.As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As' ");
+  in_range(x.As, {"txt_nl", "txt_dl"}, "受拉钢筋面积 As");
+  in_range(x.As_c, {"txt_ny", "txt_dy"}, "受压钢筋面积 As'");
   return x;
 }
 
 void Form_nd::section_in_range(const Section& x, const Q& h0) const {
-  in_range(x.b * h0, {"txt_b", "txt_h"}, "截面 b·h0 ");
+  in_range(x.b * h0, {"txt_b", "txt_h"}, "截面 b·h0");
   nonzero(x.b * h0, x.b.v() == 0 ? "txt_b" : "txt_h",
-          x.b.v() == 0 ? "截面宽度 b " : "有效高度 h0 ");
+          x.b.v() == 0 ? QuantityName("截面宽度 b") : QuantityName("有效高度 h0"));
 }
 
 // "1/n" of the span over the deflection, as Text2 shows it.
 std::string Form_nd::span_ratio(const Q& f, const Q& l0) {
-  nonzero(f, "txt_l", "挠度 f ");
+  nonzero(f, "txt_l", "挠度 f");
   const std::string ratio =
       "1/" + shown("Text2", sheet().let("l_0/f", whole(l0 / f),
                                         {.note = "挠跨比的倒数", .source = &kArithmetic}));
@@ -235,21 +235,21 @@ Q Form_nd::long_term_stiffness(const Beam& beam, const Q& psi, const Moments& m)
   Sheet& sh = sheet();
   const Q gamma_f = gbj10_89::flange_ratio(sh, beam.bf_c, beam.b, beam.hf_c, beam.h0);
   const Q flange = gbj10_89::flange_factor(gamma_f);
-  nonzero(flange, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf' ");
+  nonzero(flange, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf'");
   const Q denominator = gbj10_89::stiffness_denominator(psi, beam.alpha_E, beam.rho, flange);
   nonzero(denominator, stiffness_cause(gamma_f.v(), beam.bf_c.v(), beam.b.v(), beam.h0.v()),
-          "短期刚度 Bs 的分母 ");
+          "短期刚度 Bs 的分母");
   const Q Bs = gbj10_89::short_term_stiffness(sh, beam.Es, beam.As, beam.h0, denominator);
-  moment_in_range(Bs.v(), "短期刚度 Bs ");
+  moment_in_range(Bs.v(), "短期刚度 Bs");
 
   const Q rho_c = gbj10_89::bar_ratio(sh, "ρ'", beam.As_c, beam.b, beam.h0, "纵向受压钢筋配筋率");
-  if (rho_c < beam.rho) nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
+  if (rho_c < beam.rho) nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ");
   const Q theta = gbj10_89::creep_factor(sh, rho_c, beam.rho);
   const Q creep = gbj10_89::creep_divisor(m.Ms, m.Ml, theta);
-  nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms ");
+  nonzero(creep, in_load_mode() ? "txt_vv" : "txt_ml", "Ml(θ-1)+Ms");
   const Q B = gbj10_89::long_term_stiffness(sh, Bs, m.Ms, creep);
-  moment_in_range(B.v(), "长期刚度 B ");
-  nonzero(B, "txt_h", "长期刚度 B ");
+  moment_in_range(B.v(), "长期刚度 B");
+  nonzero(B, "txt_h", "长期刚度 B");
   return B;
 }
 
@@ -260,8 +260,8 @@ Form_nd::Moments Form_nd::moments() {
   if (!in_load_mode()) {
     // Typed in kN m: the moments in N mm stand in the formulas as 10^6 times them.
     const Moments m = {lenient_q("txt_ms") * 1000000, lenient_q("txt_ml") * 1000000};
-    in_range(m.Ms, {"txt_ms"}, "短期弯矩 Ms ");
-    in_range(m.Ml, {"txt_ml"}, "长期弯矩 Ml ");
+    in_range(m.Ms, {"txt_ms"}, "短期弯矩 Ms");
+    in_range(m.Ml, {"txt_ml"}, "长期弯矩 Ml");
     return m;
   }
   Sheet& sh = sheet();
@@ -271,8 +271,8 @@ Form_nd::Moments Form_nd::moments() {
   const Q k = two_way(picked("cmb_lzz")) == 1 ? 2 : 8;
   const Q Ms = gbj9_87::short_term_moment(sh, g, q, l0, k);
   const Q Ml = gbj9_87::long_term_moment(sh, g, q, psi_q, l0, k);
-  in_range(Ms, {"txt_g", "txt_q", "txt_l"}, "短期弯矩 Ms ");
-  in_range(Ml, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "长期弯矩 Ml ");
+  in_range(Ms, {"txt_g", "txt_q", "txt_l"}, "短期弯矩 Ms");
+  in_range(Ml, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "长期弯矩 Ml");
   write("Text4", Ms);
   write("Text5", Ml);
   return {lenient_q("Text4"), lenient_q("Text5")};
@@ -300,7 +300,7 @@ const char* Form_nd::stiffness_cause(double gamma_f, double bf_c, double b, doub
 }
 
 // An overflow is blamed on the largest of the inputs the present mode uses.
-void Form_nd::moment_in_range(double value, std::string_view quantity) const {
+void Form_nd::moment_in_range(double value, QuantityName quantity) const {
   if (in_load_mode())
     in_range(value, {"txt_l", "txt_g", "txt_q", "txt_vv", "txt_h", "txt_nl", "txt_dl"}, quantity);
   else

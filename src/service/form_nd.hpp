@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "service/tension_side.hpp"
+#include "service/service_form.hpp"
 
 namespace zh {
 
@@ -93,7 +93,7 @@ class Form_nd : public ServiceForm {
   const char* moment_cause() const;
   const char* compression_flange_cause(double bf_c, double b) const;
   const char* stiffness_cause(double gamma_f, double bf_c, double b, double h0) const;
-  void moment_in_range(double value, std::string_view quantity) const;
+  void moment_in_range(double value, QuantityName quantity) const;
 
   Sketch sketch_;
 };

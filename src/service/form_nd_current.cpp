@@ -96,7 +96,7 @@ void Form_nd::calculate_current() {
              {.unit = "mm",
               .note = cantilever ? "悬臂端挠度 f = S·M_q·l²/B" : "跨中挠度 f = S·M_q·l_0²/B",
               .source = &gb_t50010_2010::kDeflection});
-  moment_in_range(f.v(), "挠度 f ");
+  moment_in_range(f.v(), "挠度 f");
   const double f_shown = zh::whole(f.v() * 10) / 10;
   write("Text1", f_shown);
   const std::string ratio = span_ratio(f, x.l0);
@@ -113,7 +113,7 @@ Q Form_nd::quasi_permanent_moment() {
   if (!in_load_mode()) {
     // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
     const Q Mq = lenient_q("txt_ms") * 1000000;
-    in_range(Mq, {"txt_ms"}, "准永久组合弯矩 Mq ");
+    in_range(Mq, {"txt_ms"}, "准永久组合弯矩 Mq");
     return Mq;
   }
   Sheet& sh = sheet();
@@ -125,22 +125,22 @@ Q Form_nd::quasi_permanent_moment() {
              {.unit = "N·mm",
               .note = "作用的准永久组合弯矩（荷载以 kN/m 即 N/mm 计）",
               .source = &gb55001_2021::kQuasiPermanentCombination});
-  in_range(Mq, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "准永久组合弯矩 Mq ");
+  in_range(Mq, {"txt_g", "txt_q", "txt_vv", "txt_l"}, "准永久组合弯矩 Mq");
   return Mq;
 }
 
 Q Form_nd::long_term_stiffness_current(const Beam& beam, const Q& psi, const Q& bf, const Q& hf) {
   Sheet& sh = sheet();
   const Q gamma_f = gb_t50010_2010::flange_ratio(sh, beam.bf_c, beam.b, beam.hf_c, beam.h0);
-  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf' ");
+  nonzero(1 + 3.5 * gamma_f, compression_flange_cause(beam.bf_c.v(), beam.b.v()), "1+3.5γf'");
   const Q denominator = gb_t50010_2010::stiffness_denominator(psi, beam.alpha_E, beam.rho, gamma_f);
   nonzero(denominator, stiffness_cause(gamma_f.v(), beam.bf_c.v(), beam.b.v(), beam.h0.v()),
-          "短期刚度 Bs 的分母 ");
+          "短期刚度 Bs 的分母");
   const Q Bs = gb_t50010_2010::short_term_stiffness(sh, beam.Es, beam.As, beam.h0, denominator);
-  moment_in_range(Bs.v(), "短期刚度 Bs ");
+  moment_in_range(Bs.v(), "短期刚度 Bs");
   const Q rho_c =
       gb_t50010_2010::bar_ratio(sh, "ρ'", beam.As_c, beam.b, beam.h0, "纵向受压钢筋配筋率");
-  if (rho_c < beam.rho) nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ ");
+  if (rho_c < beam.rho) nonzero(beam.rho, bars_cause(), "受拉配筋率 ρ");
   Q theta = gb_t50010_2010::creep_factor(sh, rho_c, beam.rho);
   // The clause names the inverted T; an I section's flange in tension is
   // taken the same way.
@@ -150,8 +150,8 @@ Q Form_nd::long_term_stiffness_current(const Beam& beam, const Q& psi, const Q& 
         sh, theta, both ? &program::now::kFlangesBothSides : &gb_t50010_2010::kCreep);
   }
   const Q B = gb_t50010_2010::long_term_stiffness(sh, Bs, theta);
-  moment_in_range(B.v(), "长期刚度 B ");
-  nonzero(B, "txt_h", "长期刚度 B ");
+  moment_in_range(B.v(), "长期刚度 B");
+  nonzero(B, "txt_h", "长期刚度 B");
   return B;
 }
 

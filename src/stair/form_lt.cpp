@@ -233,7 +233,7 @@ void form_lt::show_results() {
   write("text13", "D" + shown("text13", sec_.d) + "@" + shown("text13", s));
   // A bar too thin for any spacing gives none; that is the diameter's doing,
   // and no spacing is written for the person to have typed.
-  nonzero(sec_.s, "text10", "钢筋间距 s ");
+  nonzero(sec_.s, "text10", "钢筋间距 s");
   write("Text14", s);
   chosen_bar_step();
   write("Text7", static_cast<float>(chk_.B.v()));
@@ -253,7 +253,7 @@ void form_lt::chosen_bar_step() {
   // A spacing the person chose is to blame for its own zero; the computed one
   // comes from the diameter.
   area_cause_ = s_shown == sec_.s ? "text10" : "Text14";
-  nonzero(s_shown, area_cause_, "钢筋间距 s ");
+  nonzero(s_shown, area_cause_, "钢筋间距 s");
   sec_.As_act = sheet().let(
       "A_s,实", whole(1000 / s_shown * 0.785 * sec_.d * sec_.d),
       {.unit = "mm²", .note = "实际选取钢筋每米宽的面积，取整", .source = &kArithmetic});
@@ -300,21 +300,21 @@ void form_lt::read_geometry() {
   g.Ln = sh.let("L_n", g.n1 * g.b1, length("梯段净跨（水平投影）"));
   g.L2 = strict_q("text4");
   g.L3 = strict_q("text5");
-  nonzero(g.n2, "text1", "垂直步级数 n2 ");
+  nonzero(g.n2, "text1", "垂直步级数 n2");
   // A number so large that a length overflows is blamed on the input it came from.
-  in_range(g.Ln, {"text1", "text2"}, "梯段净跨 Ln ");
+  in_range(g.Ln, {"text1", "text2"}, "梯段净跨 Ln");
   g.a1 =
       sh.let("a_1", whole(g.H * 10 / g.n2) / 10, length("步级高度：梯段净高均分，截取到 0.1 mm"));
-  in_range(g.a1, {"text3", "text1"}, "步级高度 a1 ");
+  in_range(g.a1, {"text3", "text1"}, "步级高度 a1");
   g.Ls = sh.let("L_s", whole(sqrt(square(g.H) + square(g.Ln))), length("斜板斜长，取整"));
-  in_range(g.Ls, {"text3", "text1", "text2"}, "斜板斜长 Ls ");
+  in_range(g.Ls, {"text3", "text1", "text2"}, "斜板斜长 Ls");
   g.l0 = sh.let("l_0", g.Ln + g.L2 + g.L3, length("梯段跨度：净跨加上、下折平台（水平投影）"));
-  in_range(g.l0, {"text1", "text2", "text4", "text5"}, "梯段跨度 l0 ");
+  in_range(g.l0, {"text1", "text2", "text4", "text5"}, "梯段跨度 l0");
   g.h_calc = sh.let("h_计", 10 * whole((g.Ls + g.L2 + g.L3) / 300),
                     {.unit = "mm",
                      .note = "计算斜板厚度：斜长与平台跨之和的 1/30，取 10 mm 的倍数",
                      .source = &program::kStairThickness});
-  in_range(g.h_calc, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h ");
+  in_range(g.h_calc, {"text3", "text1", "text2", "text4", "text5"}, "斜板厚度 h");
   g.h = sh.let("h", g.h_calc, length("斜板厚度取计算厚度"));
 }
 
@@ -390,8 +390,8 @@ void form_lt::compute_loads() {
 // always taken it.
 void form_lt::dead_load_per_metre() {
   StairLoads& L = load_;
-  nonzero(geo_.l0, span_cause(), "梯段跨度 l0 ");
-  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt ");
+  nonzero(geo_.l0, span_cause(), "梯段跨度 l0");
+  nonzero(L.bt, "Txt_bt", "梯跑宽度 bt");
   L.g = sheet().let("g", L.G * 1e3 / geo_.l0 + L.gr * 120 / L.bt,
                     {.unit = "kN/m",
                      .note = "恒载总标准值：梯段恒载沿跨度分布，加栏板 g_r·120/b_t",
@@ -406,10 +406,10 @@ Q form_lt::strip_ratios() {
   StairChecks& C = chk_;
   Sheet& sh = sheet();
   const bool now = edition() == 1;
-  nonzero(S.Ec, now ? "cmb_concrete" : "Cmb_Hnt", "砼弹性模量 Ec ");
+  nonzero(S.Ec, now ? "cmb_concrete" : "Cmb_Hnt", "砼弹性模量 Ec");
   C.alpha_E =
       now ? gb_t50010_2010::modular_ratio(sh, S.Es, S.Ec) : gbj10_89::modular_ratio(sh, S.Es, S.Ec);
-  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  nonzero(S.h0, depth_cause(), "有效高度 h0");
   const Q b = 1000;
   const char* note = "纵向受拉钢筋配筋率（每米宽）";
   C.rho = now ? gb_t50010_2010::bar_ratio(sh, "ρ", S.As_used, b, S.h0, note)
@@ -429,7 +429,7 @@ void form_lt::compute_section() {
   S.simply_supported = grade_of("cmb_kkm") == "1/8";
   S.M = sh.let("M", S.km * load_.pd * l0 * l0,
                {.unit = "N·mm", .note = "跨中弯矩设计值（kN/m 即 N/mm）", .source = &kArithmetic});
-  in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M ");
+  in_range(S.M, {"Txt_bt", "text1", "text2", "text3", "text4", "text5"}, "跨中弯矩 M");
   const bool now = edition() == 1;
   if (now) {
     materials_current();
@@ -452,7 +452,7 @@ void form_lt::compute_section() {
                 {.unit = "mm",
                  .note = "有效高度：保护层 15 mm 至钢筋表面，减半个直径",
                  .source = now ? &program::now::kStairDepth : &program::kStairDepth});
-  nonzero(S.h0, depth_cause(), "有效高度 h0 ");
+  nonzero(S.h0, depth_cause(), "有效高度 h0");
   // A singly reinforced section 1000 mm wide. A section too thin for its
   // moment has no such area: the root's argument is negative (an absolute
   // value there would give less steel than a thicker slab needs), and so is
@@ -465,7 +465,7 @@ void form_lt::compute_section() {
   if (S.h0 < 0 || root < 0) too_thin();
   S.As = sh.let("A_s", whole((S.fc / S.fy * 1000 * S.h0) * (1 - sqrt(abs(root)))),
                 {.unit = "mm²", .note = "每米宽所需受拉钢筋面积，取整", .source = flexure});
-  nonzero(S.As, depth_cause(), "计算钢筋面积 As ");
+  nonzero(S.As, depth_cause(), "计算钢筋面积 As");
   S.s = sh.let("s", single(whole(0.785 * S.d * S.d * 1000 / S.As)),
                {.unit = "mm", .note = "按所需面积的钢筋间距，取整", .source = &kArithmetic});
   designed_ = true;

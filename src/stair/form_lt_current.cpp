@@ -147,7 +147,7 @@ void form_lt::ndjs_current() {
                  .note = "作用的标准组合的跨中弯矩",
                  .source = &gb55001_2021::kCharacteristic});
   write("txt_ms", C.Ms / 1e6);
-  nonzero(C.Ms, "Txt_bt", "标准组合弯矩 Mk ");
+  nonzero(C.Ms, "Txt_bt", "标准组合弯矩 Mk");
   C.kx = sh.let("k_x", whole(1000 * (1 - C.Mgk / C.Ms)) / 1000,
                 {.note = "活载弯矩占 M_k 的比例，截取到 0.001", .source = &kArithmetic});
   write("txt_kx", C.kx);
@@ -156,18 +156,18 @@ void form_lt::ndjs_current() {
                 {.unit = "N·mm",
                  .note = "作用的准永久组合的跨中弯矩",
                  .source = &gb55001_2021::kQuasiPermanentCombination});
-  nonzero(S.As_used, area_cause_, "实配钢筋面积 As ");
+  nonzero(S.As_used, area_cause_, "实配钢筋面积 As");
   C.sigma_s = gb_t50010_2010::steel_stress(sh, C.Ml, 0.87 * S.h0 * S.As_used);
-  nonzero(Ate, thickness_cause(), "受拉有效面积 Ate ");
+  nonzero(Ate, thickness_cause(), "受拉有效面积 Ate");
   C.rho_te = gb_t50010_2010::tension_ratio(sh, S.As_used, Ate);
-  nonzero(C.sigma_s, "Txt_bt", "钢筋应力 σsq ");
+  nonzero(C.sigma_s, "Txt_bt", "钢筋应力 σsq");
   C.psi = gb_t50010_2010::psi(sh, S.ftk, C.rho_te, C.sigma_s);
   const Q denominator =
       gb_t50010_2010::stiffness_denominator(C.psi, C.alpha_E, C.rho, sh.input("γ_f'", 0, "0"));
   C.Bs = gb_t50010_2010::short_term_stiffness(sh, S.Es, S.As_used, S.h0, denominator);
   const Q theta = gb_t50010_2010::creep_factor(sh, sh.input("ρ'", 0, "0"), C.rho);
   C.B = gb_t50010_2010::long_term_stiffness(sh, C.Bs, theta);
-  nonzero(C.B, depth_cause(), "长期刚度 B ");
+  nonzero(C.B, depth_cause(), "长期刚度 B");
   // A simply supported strip whatever the moment coefficient, over the
   // horizontal projection l0 of the span, under the quasi-permanent load.
   const Q five_384 = sh.input("5", 5, "5") / 384;
@@ -176,7 +176,7 @@ void form_lt::ndjs_current() {
                 .note = "跨中挠度，按简支板 5(g + ψ_q q_k)l_0⁴/(384B)，截取到 0.01 mm",
                 .source = S.simply_supported ? &gb_t50010_2010::kDeflection
                                              : &program::now::kStairDeflectionUnderOneTenth});
-  nonzero(C.f, thickness_cause(), "跨中挠度 f ");
+  nonzero(C.f, thickness_cause(), "跨中挠度 f");
   C.nf =
       sh.let("n_f", whole(l0 / C.f), {.note = "挠度为跨度的 1/n_f，取整", .source = &kArithmetic});
 }

@@ -213,7 +213,7 @@ void Form_jg::width_changed() {
     const double typed = lenient("Text9");
     const Q W = sheet().given("b_选", typed,
                               {.unit = "mm", .note = "“实选宽度”中的宽度", .source = &kArithmetic});
-    Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa "),
+    Aa_ = sheet().let("A_a", checked(beam_->ta * W, {"Text9"}, "钢板面积 Aa"),
                       {.unit = "mm²", .note = "梁底钢板面积，按实选宽度", .source = &kArithmetic});
     review_plate_width(sheet(), W, beam_->b);
     crack_check("Text9");
@@ -247,7 +247,7 @@ void Form_jg::keep(std::string_view result) {
 }
 
 Q Form_jg::checked(const Q& value, std::initializer_list<std::string_view> inputs,
-                   std::string_view quantity) const {
+                   QuantityName quantity) const {
   in_range(value, inputs, quantity);
   return value;
 }

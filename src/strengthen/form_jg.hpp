@@ -92,7 +92,7 @@ class Form_jg : public Form {
   void keep(std::string_view result);
   void set_shown(std::initializer_list<std::string_view> names, bool shown);
   Q checked(const Q& value, std::initializer_list<std::string_view> inputs,
-            std::string_view quantity) const;
+            QuantityName quantity) const;
 
   // Each holds the value of the last press that computed it, and is unset
   // before that press: the beam from any press that read it, W_b and la from

@@ -163,7 +163,7 @@ void Form_ysgj::rectangular(const WallInputs& in, const WallZone& z, const Stirr
   check_core(z.bcor, "Text1", kThinWall);
   check_core(z.l1cor, "Text1", kNoCore);
   check_core(z.l2cor, "Text2", kShortSecond);
-  in_range(z.Acor, {"Text1", "Text2"}, "暗柱箍筋核心面积 Acor ");
+  in_range(z.Acor, {"Text1", "Text2"}, "暗柱箍筋核心面积 Acor");
   // Two legs across the wall; the legs along it count up and end even.
   const double nb = 2;
   const Q first = in.sv * z.Acor;
@@ -268,7 +268,7 @@ bool Form_ysgj::corner(const WallInputs& in, const WallZone& z, const Stirrups& 
   Sheet& sh = sheet();
   // The web's arm over the flange's: the flange legs follow the web legs.
   const Q flange_arm = z.l1f - in.bw;
-  nonzero(flange_arm, "Text1", "翼缘伸出长度 l1f-bw ");
+  nonzero(flange_arm, "Text1", "翼缘伸出长度 l1f-bw");
   const Q r_arm = sh.let("r", (z.l1 - in.bf) / flange_arm,
                          {.note = "墙肢与翼缘的第一段伸出长度之比，翼缘肢数随墙肢肢数",
                           .source = &program::kLegCount});
@@ -336,7 +336,7 @@ void Form_ysgj::show_flanged_bars(const WallInputs& in, const Q& area) {
   Sheet& sh = sheet();
   const Q Acol =
       sh.let("A_col", area, {.unit = "mm²", .note = "暗柱第一段面积", .source = &kArithmetic});
-  in_range(Acol, {"Text1", "Text8"}, "暗柱面积 ");
+  in_range(Acol, {"Text1", "Text8"}, "暗柱面积");
   const Q rho_l = least_bars_ratio(in);
   const Q nbar = bar_count(rho_l * Acol, in.dl);
   show_bars(nbar.v(), shown("Text18", nbar));
@@ -441,7 +441,7 @@ void Form_ysgj::check_flanged(const WallInputs& in, const WallZone& z) {
   check_core(z.bfcor, "Text8", kThinFlange);
   if (in.type == WallEnd::Corner) check_core(z.l1cor, "Text1", kNoCore);
   check_core(z.lfcor, "Text1", kNoCore);
-  in_range(z.Acor, {"Text1", "Text8", "Text2"}, "暗柱箍筋核心面积 Acor ");
+  in_range(z.Acor, {"Text1", "Text8", "Text2"}, "暗柱箍筋核心面积 Acor");
   check_core(z.Acor, "Text1", kNoCore);
 }
 
@@ -451,10 +451,10 @@ void Form_ysgj::check_core(const Q& value, std::string_view cause, const char* n
 
 // The lengths a huge thickness or wall length can carry past the double range.
 void Form_ysgj::check_sizes(const WallZone& z, WallEnd type) {
-  in_range(z.lc, {"Text1", "Text4", "Text8", "Text9"}, "暗柱长度 lc ");
+  in_range(z.lc, {"Text1", "Text4", "Text8", "Text9"}, "暗柱长度 lc");
   if (type == WallEnd::Tee || type == WallEnd::Corner) {
-    in_range(z.l1f, {"Text1", "Text8"}, "翼缘第一段暗柱长度 ");
-    in_range(z.lcf, {"Text1", "Text8", "Text4"}, "翼缘暗柱长度 ");
+    in_range(z.l1f, {"Text1", "Text8"}, "翼缘第一段暗柱长度");
+    in_range(z.lcf, {"Text1", "Text8", "Text4"}, "翼缘暗柱长度");
   }
 }
 
@@ -490,7 +490,7 @@ void Form_ysgj::tried(const Search& search, double from, double n, const Q& rati
 
 Q Form_ysgj::provided(const Q& legs, const Q& Asv1, const Q& denominator) const {
   const Q volume = legs * Asv1;
-  in_range(volume, {"Text1", "Text8", "Text4", "Text2"}, "箍筋体积 ");
+  in_range(volume, {"Text1", "Text8", "Text4", "Text2"}, "箍筋体积");
   const Q ratio = volume / denominator;
   // Shown in percent and cut to hundredths, so 10^4 times it must stay in range;
   // with a finite volume only a spacing near zero gets there.
@@ -505,9 +505,9 @@ Q Form_ysgj::added(const WallInputs& in, const Stirrups& s, const Q& core, const
   const LineDetails details = {
       .unit = "肢", .note = "第一段以外另加的箍筋肢数", .source = &program::kLegCount};
   if (sh.branch(x <= 0)) return sh.let(count, Q(0), details);
-  nonzero(s.Asv1 * x, "Text2", "箍筋面积与另加长度之积 ");
+  nonzero(s.Asv1 * x, "Text2", "箍筋面积与另加长度之积");
   const Q n = added_legs(in.sv, core, x, s.rho_v2, s.Asv1);
-  in_range(n, {"Text11", cause}, "另加箍筋肢数 ");
+  in_range(n, {"Text11", cause}, "另加箍筋肢数");
   if (zero_is_none ? n <= 0 : n < 0) {
     if (!told) return Q(0);
     const Q computed = sh.let(std::string(count) + ",计", n, details);
@@ -518,9 +518,9 @@ Q Form_ysgj::added(const WallInputs& in, const Stirrups& s, const Q& core, const
 }
 
 Q Form_ysgj::bar_count(const Q& area_times_rho, const Q& dl) {
-  in_range(area_times_rho, {"Text1", "Text8"}, "暗柱面积 ");
+  in_range(area_times_rho, {"Text1", "Text8"}, "暗柱面积");
   const Q bar = 0.785 * square(dl);
-  nonzero(bar, "Text17", "纵筋面积 0.785*dl^2 ");
+  nonzero(bar, "Text17", "纵筋面积 0.785*dl^2");
   const Q n = sheet().let("n_纵", whole(1 + area_times_rho / bar),
                           {.unit = "根",
                            .note = "第一段最少纵向钢筋根数：整数部分加一",

@@ -45,7 +45,7 @@ class Echo : public Form {
              const double a = w.strict("a");
              w.write("partial_done", "");
              const double b = w.strict("b");
-             w.nonzero(b, "b", "乙值 ");
+             w.nonzero(b, "b", "乙值");
              w.write("sum", a / b);
            }));
     text("partial_done", "中间", "no");
@@ -161,6 +161,40 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
   EXPECT_TRUE(f.type("b", "1.79769313486231E+308") && f.click("go"));
 }
 
+// The guards put the blank between the quantity they name and their words:
+// nonzero and in_range always, too_small after a symbol only.
+class Guarded : public Form {
+ public:
+  Guarded() : Form("Guarded", "守卫") {
+    frame("F", "框");
+    text("s", "间距", "0.001");
+    button("ratio", "配筋率", on([](Guarded& w) { w.too_small("s", "配筋率"); }));
+    button("q_min", "配箍值", on([](Guarded& w) { w.too_small("s", "最低配箍值 q_min"); }));
+    button("rho", "ρ", on([](Guarded& w) { w.too_small("s", "配筋率 ρ"); }));
+    button("zero", "零", on([](Guarded& w) { w.nonzero(0.0, "s", "暗柱面积"); }));
+  }
+};
+
+TEST(Guards, SetTheirQuantityOffAsTheSentenceReads) {
+  const struct Case {
+    const char* button;
+    const char* sentence;
+  } cases[] = {
+      {"ratio", "“间距”的输入“0.001”过小，配筋率超出数值范围，无法计算。"},
+      {"q_min", "“间距”的输入“0.001”过小，最低配箍值 q_min 超出数值范围，无法计算。"},
+      {"rho", "“间距”的输入“0.001”过小，配筋率 ρ 超出数值范围，无法计算。"},
+      {"zero", "按“间距”的输入“0.001”，暗柱面积 为零或超出范围，无法计算。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Guarded f;
+    f.open(Today{});
+    EXPECT_FALSE(f.click(c.button));
+    ASSERT_TRUE(f.last_stop());
+    EXPECT_EQ(f.last_stop()->sentence, c.sentence);
+  }
+}
+
 TEST_F(FormTest, MessagesReachTheHostBeforeTheActionGoesOn) {
   host.events.clear();
   form.click("warn");
@@ -257,13 +291,13 @@ class Results : public Form {
   void calculate() {
     picked = index("grade");
     const double b = strict("b");
-    in_range(b * b, {"s", "b"}, "面积 ");
+    in_range(b * b, {"s", "b"}, "面积");
     write("area", b * (picked + 2));
     lenient("lenient");
     count(strict("s"));
   }
   void count(double s) {
-    nonzero(s, "s", "间距 ");
+    nonzero(s, "s", "间距");
     write("count", text_of("b") + "/" + shown("count", s));
   }
 };

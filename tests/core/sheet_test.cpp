@@ -550,7 +550,7 @@ class Composing : public Form {
     due_ = true;
     const Q s = strict_q("s");
     write("area", sheet().let("A", 2 * s, {}));
-    nonzero(s, "s", "间距 ");
+    nonzero(s, "s", "间距");
     write("count", sheet().let("n", 1000 / s, {}));
   }
   void end_of_action() override {

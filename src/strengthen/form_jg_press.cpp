@@ -88,24 +88,24 @@ PlateDemand Form_jg::read_inputs() {
   s.d_b = lenient_q("txt_dd");
   s.n_b = lenient_q("txt_nd");
   s.As_b =
-      sh.let("A_s", checked(area_of_bars(s.d_b, s.n_b), {"txt_dd", "txt_nd"}, "梁底钢筋面积 As "),
+      sh.let("A_s", checked(area_of_bars(s.d_b, s.n_b), {"txt_dd", "txt_nd"}, "梁底钢筋面积 As"),
              {.unit = "mm²", .note = "原有梁底钢筋面积", .source = &kArithmetic});
   const Q d_t = lenient_q("Txt_dm");
   const Q n_t = lenient_q("txt_nm");
-  p.As_t = sh.let("A_s'", checked(area_of_bars(d_t, n_t), {"Txt_dm", "txt_nm"}, "梁面钢筋面积 "),
+  p.As_t = sh.let("A_s'", checked(area_of_bars(d_t, n_t), {"Txt_dm", "txt_nm"}, "梁面钢筋面积"),
                   {.unit = "mm²", .note = "原有梁面钢筋面积", .source = &kArithmetic});
   // Stirrup areas per metre of beam; the required one is typed per spacing sv.
   const Q legs = lenient_q("cmb_ngj");
   const Q sv = lenient_q("txt_gja");
-  const Q Asv = checked(area_of_bars(dv, legs) * 1000, {"Txt_gj(1)", "cmb_ngj"}, "箍筋面积 ");
+  const Q Asv = checked(area_of_bars(dv, legs) * 1000, {"Txt_gj(1)", "cmb_ngj"}, "箍筋面积");
   p.Asv_m = per_metre(Asv, sv, "A_sv", "原有箍筋每米面积");
   p.As_t_req =
-      sh.let("A_面,需", checked(lenient_q("txt_mj(0)") * 100, {"txt_mj(0)"}, "加固后梁面筋面积 "),
+      sh.let("A_面,需", checked(lenient_q("txt_mj(0)") * 100, {"txt_mj(0)"}, "加固后梁面筋面积"),
              {.unit = "mm²", .note = "加固后所需梁面钢筋面积", .source = &kArithmetic});
   p.As_b_req =
-      sh.let("A_底,需", checked(lenient_q("Txt_dj(1)") * 100, {"Txt_dj(1)"}, "加固后梁底筋面积 "),
+      sh.let("A_底,需", checked(lenient_q("Txt_dj(1)") * 100, {"Txt_dj(1)"}, "加固后梁底筋面积"),
              {.unit = "mm²", .note = "加固后所需梁底钢筋面积", .source = &kArithmetic});
-  const Q Asv_req = checked(lenient_q("Txt_gj(0)") * 100 * 1000, {"Txt_gj(0)"}, "加固后箍筋面积 ");
+  const Q Asv_req = checked(lenient_q("Txt_gj(0)") * 100 * 1000, {"Txt_gj(0)"}, "加固后箍筋面积");
   p.Asv_m_req =
       per_metre(Asv_req, sv, "A_sv,需", "加固后所需箍筋每米面积（输入为每个间距内的面积）");
   beam_ = s;
@@ -145,10 +145,10 @@ void Form_jg::redistribute(PlateDemand& p) {
     stop("Text8",
          "调幅幅度“" + quoted_text("Text8") + "”过大，调幅的面筋面积超出数值范围，无法计算。");
   p.As_t_req = sh.let(
-      "A_面,调", checked(p.As_t_req - part, {"txt_mj(0)"}, "调幅后梁面筋面积 "),
+      "A_面,调", checked(p.As_t_req - part, {"txt_mj(0)"}, "调幅后梁面筋面积"),
       {.unit = "mm²", .note = "调幅后所需梁面钢筋面积", .source = &program::kRedistribution});
   p.As_b_req = sh.let(
-      "A_底,调", checked(p.As_b_req + part, {"Txt_dj(1)", "txt_mj(0)"}, "调幅后梁底筋面积 "),
+      "A_底,调", checked(p.As_b_req + part, {"Txt_dj(1)", "txt_mj(0)"}, "调幅后梁底筋面积"),
       {.unit = "mm²", .note = "调幅后所需梁底钢筋面积", .source = &program::kRedistribution});
 }
 
@@ -197,10 +197,10 @@ void Form_jg::top_plate(const PlateDemand& p) {
 // The plate that carries what the missing bars would: 0.9 fa ta W = fy dAs.
 Q Form_jg::plate_width(const Q& fy, const Q& missing,
                        std::initializer_list<std::string_view> inputs, const char* symbol) {
-  const Q force = checked(fy * missing, inputs, "钢筋差额 ");
+  const Q force = checked(fy * missing, inputs, "钢筋差额");
   const Q section = cecs25_90::plate_section(beam_->fa, beam_->ta);
-  nonzero(section, "txt_hgb", "钢板截面 0.9·fa·ta ");
-  return sheet().let(symbol, checked(force / section, {"txt_hgb"}, "钢板宽度 "),
+  nonzero(section, "txt_hgb", "钢板截面 0.9·fa·ta");
+  return sheet().let(symbol, checked(force / section, {"txt_hgb"}, "钢板宽度"),
                      {.unit = "mm",
                       .note = "钢板计算宽度：0.9f_a·t_a·W 承担所缺钢筋的拉力",
                       .source = &cecs25_90::kPlateWidth});
@@ -230,7 +230,7 @@ std::string Form_jg::plate_text(double width) const {
 // The same for either plate: la = 2 fa ta / fc.
 void Form_jg::anchorage_length() {
   la_ = checked(cecs25_90::anchorage_length(sheet(), beam_->fa, beam_->ta, beam_->fc), {"txt_hgb"},
-                "锚固长度 la ");
+                "锚固长度 la");
   write("Text2", shown("Text2", *la_) + "mm");
   review_anchorage(sheet(), *la_, beam_->ta);
 }
@@ -244,7 +244,7 @@ std::string Form_jg::side_plates(const PlateDemand& p) {
     return "梁箍筋无需加固";
   }
   const Q sU = lenient_q("txt_gba");
-  Lu_ = sh.let("L_u", checked(1.5 * sU, {"txt_gba"}, "U型钢板高度 Lu "),
+  Lu_ = sh.let("L_u", checked(1.5 * sU, {"txt_gba"}, "U型钢板高度 Lu"),
                {.unit = "mm", .note = "U型钢板高度", .source = &program::kUPlateHeight});
   sU_ = sU;
   const bool too_high =
@@ -252,11 +252,11 @@ std::string Form_jg::side_plates(const PlateDemand& p) {
   if (too_high) return "Lu太大，请加密箍板间距";
   const Q tU = lenient_q("txt_du");
   const Q force = checked(cecs25_90::u_plate_force(p.fyv, *sU_, p.Asv_m_req - p.Asv_m),
-                          {"Txt_gj(0)", "txt_gba"}, "箍筋差额 ");
+                          {"Txt_gj(0)", "txt_gba"}, "箍筋差额");
   const Q section = cecs25_90::u_plate_section(beam_->fa, *Lu_, tU);
-  in_range(section, {"txt_gba", "txt_du"}, "U型钢板截面 2·fa·Lu·tU ");
-  nonzero(section, sU_->v() == 0 ? "txt_gba" : "txt_du", "U型钢板截面 2·fa·Lu·tU ");
-  bu_ = sh.let("b_u", checked(force / section, {"txt_du"}, "U型钢板宽度 bu "),
+  in_range(section, {"txt_gba", "txt_du"}, "U型钢板截面 2·fa·Lu·tU");
+  nonzero(section, sU_->v() == 0 ? "txt_gba" : "txt_du", "U型钢板截面 2·fa·Lu·tU");
+  bu_ = sh.let("b_u", checked(force / section, {"txt_du"}, "U型钢板宽度 bu"),
                {.unit = "mm",
                 .note = "U型钢板计算宽度：两侧钢板承担所缺箍筋的拉力",
                 .source = &cecs25_90::kUPlateWidth});

@@ -17,17 +17,17 @@ void Form_jg::crack_check(std::string_view plate_cause) {
   Sheet& sh = sheet();
   const PlatedBeam& s = *beam_;
   // Typed in kN m: the moment in N mm stands in the formulas as 10^6 times it.
-  const Q M = checked(lenient_q("txt_m") * 1e6, {"txt_m"}, "弯矩 M ");
+  const Q M = checked(lenient_q("txt_m") * 1e6, {"txt_m"}, "弯矩 M");
   const std::string_view area_cause = Aa_.v() != 0 ? plate_cause : bars_cause();
   const Q Ate = gbj10_89::effective_tension_area(sh, s.b, s.h);
-  nonzero(s.h0, "Txt_lg(1)", "有效高度 h0 ");
+  nonzero(s.h0, "Txt_lg(1)", "有效高度 h0");
   const Q lever = gbj10_89::lever_area(s.h0, s.As_b + Aa_);
-  nonzero(lever, area_cause, "钢筋与钢板面积之和 As+Aa ");
+  nonzero(lever, area_cause, "钢筋与钢板面积之和 As+Aa");
   const Q sigma_s = gbj10_89::steel_stress(sh, M, lever);
-  checked(sigma_s, {"txt_m"}, "钢筋应力 σs ");
-  nonzero(Ate, s.b.v() == 0 ? "txt_lk(0)" : "Txt_lg(1)", "受拉有效面积 Ate ");
+  checked(sigma_s, {"txt_m"}, "钢筋应力 σs");
+  nonzero(Ate, s.b.v() == 0 ? "txt_lk(0)" : "Txt_lg(1)", "受拉有效面积 Ate");
   const Q rho_te = cecs25_90::tension_ratio(sh, s.As_b, Aa_, Ate);
-  nonzero(rho_te * sigma_s, sigma_s.v() == 0 ? "txt_m" : area_cause, "ρte·σs ");
+  nonzero(rho_te * sigma_s, sigma_s.v() == 0 ? "txt_m" : area_cause, "ρte·σs");
   const Q psi = gbj10_89::psi(sh, s.ftk, rho_te, sigma_s);
   // One bar with the area of the bars and 0.9 of the plate.
   if (cecs25_90::bars_with_plate(s.As_b, Aa_) / 0.785 < 0)
@@ -36,7 +36,7 @@ void Form_jg::crack_check(std::string_view plate_cause) {
   const Q deq = cecs25_90::equivalent_diameter(sh, s.As_b, Aa_);
   const Q wmax =
       checked(program::plate_crack_width(sh, s.nu, psi, sigma_s, s.Es, s.cover, deq, rho_te),
-              {"cmb_bhc", "txt_m"}, "裂缝宽度 wmax ");
+              {"cmb_bhc", "txt_m"}, "裂缝宽度 wmax");
   write("Text7", cut(wmax, 3));
   // The window judges no width: its sheet stands it against each limit.
   gbj10_89::check_crack_width(sh, wmax);
@@ -65,11 +65,11 @@ void Form_jg::u_hoops() {
   const Q Nr = sh.let(
       "N_r",
       checked(cecs25_90::end_force(s.ta, Wc, s.fa, s.fcv, s.b, la_act), {"Text9", "Text4"},
-              "锚固区拉力 Nr "),
+              "锚固区拉力 Nr"),
       {.unit = "N", .note = "钢板端部尚需由U型箍板传递的拉力", .source = &cecs25_90::kEndHoops});
   const Q per_hoop = cecs25_90::hoop_capacity(sh, s.b, *bu_, s.fcv, *Lu_);
-  nonzero(per_hoop, s.b.v() == 0 ? "txt_lk(0)" : "txt_du", "每个U型箍板的承载力 ");
-  const Q nU = sh.let("n_U", whole(checked(Nr / per_hoop, {"Text9", "Text4"}, "U型箍板个数 ")),
+  nonzero(per_hoop, s.b.v() == 0 ? "txt_lk(0)" : "txt_du", "每个U型箍板的承载力");
+  const Q nU = sh.let("n_U", whole(checked(Nr / per_hoop, {"Text9", "Text4"}, "U型箍板个数")),
                       {.unit = "个", .note = "U型箍板个数，取整", .source = &cecs25_90::kEndHoops});
   write("Text5", shown("Text5", nU) + "个" + u_plate_text("Text5"));
 }

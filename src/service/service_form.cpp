@@ -1,4 +1,4 @@
-#include "service/tension_side.hpp"
+#include "service/service_form.hpp"
 
 #include <cmath>
 
@@ -128,16 +128,16 @@ CrackedSection ServiceForm::cracked_section(const TensionSide& s, std::string_vi
   c.Ate = now ? gb_t50010_2010::effective_tension_area(sh, s.b, s.h, s.bf, s.hf)
               : gbj10_89::effective_tension_area(sh, s.b, s.h, s.bf, s.hf);
   const Q lever = gbj10_89::lever_area(s.h0, s.As);
-  in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As ");
-  if (s.As.v() == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As ");
-  nonzero(lever, "txt_h", "有效高度 h0 ");
+  in_range(lever, {"txt_h", "txt_nl", "txt_dl"}, "0.87·h0·As");
+  if (s.As.v() == 0) nonzero(lever, bars_cause(), "受拉钢筋面积 As");
+  nonzero(lever, "txt_h", "有效高度 h0");
   c.sigma_s =
       now ? gb_t50010_2010::steel_stress(sh, s.Ms, lever) : gbj10_89::steel_stress(sh, s.Ms, lever);
-  in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate ");
-  nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate ");
+  in_range(c.Ate, {"txt_b", "txt_h", "txt_bfl", "txt_hfl"}, "受拉有效面积 Ate");
+  nonzero(c.Ate, tension_area_cause(s), "受拉有效面积 Ate");
   c.rho_te = now ? gb_t50010_2010::tension_ratio(sh, s.As, c.Ate)
                  : gbj10_89::tension_ratio(sh, s.As, c.Ate);
-  nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs ");
+  nonzero(c.rho_te * c.sigma_s, moment_cause, "钢筋应力 σs");
   c.psi = now ? gb_t50010_2010::psi(sh, s.ftk, c.rho_te, c.sigma_s)
               : gbj10_89::psi(sh, s.ftk, c.rho_te, c.sigma_s);
   return c;
