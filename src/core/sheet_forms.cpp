@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <type_traits>
 
 #include "core/case_file.hpp"
 #include "core/code_digests.hpp"
 #include "core/json_number.hpp"
+#include "core/json_out.hpp"
 #include "core/numeric.hpp"
 #include "core/product.hpp"
 #include "core/sheet_parts.hpp"
@@ -47,8 +49,6 @@ std::string sheet_parts::escaped(std::string_view s) {
 using namespace sheet_parts;
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // ---- the writing of a quantity ----------------------------------------------
 
@@ -635,25 +635,25 @@ namespace {
 
 // "source": "code" with the edition, clause and equation or table; "program"
 // with what the code asks instead; or "arithmetic". Absent keys are empty.
-void with_source(Json& j, const Origin& s) {
+void with_source(JsonOut& j, const Origin& s) {
   using Source = Origin::Kind;
   const auto put = [&](const char* key, std::string_view value) {
-    if (!value.empty()) j[key] = value;
+    if (!value.empty()) j.member(key, value);
   };
   switch (s.kind) {
     case Source::None:
-      j["source"] = nullptr;
+      j.key("source").null();
       return;
     case Source::Arithmetic:
-      j["source"] = "arithmetic";
+      j.member("source", "arithmetic");
       return;
     case Source::Program:
-      j["source"] = "program";
+      j.member("source", "program");
       if (s.edition) put("code", s.edition->code);
       put("code_rule", s.code_rule);
       return;
     case Source::Code:
-      j["source"] = "code";
+      j.member("source", "code");
       if (s.edition) put("code", s.edition->code);
       put("clause", s.clause);
       put("equation", s.equation);
@@ -667,13 +667,14 @@ constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
 
 // The modules of src/codes whose tables and provisions the sheet's lines,
 // checks and notes cite: the editions', and the program's rules.
-std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
+std::vector<const CodeDigest*> tables_used(const SheetDocument& d,
+                                           const std::vector<const Edition*>& cited) {
   std::vector<const CodeDigest*> out;
   const auto use = [&](std::string_view code) {
     const CodeDigest* t = code_digest(code);
     if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
   };
-  for (const Edition* e : cited_editions(d)) use(e->code);
+  for (const Edition* e : cited) use(e->code);
   bool program = false;
   const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
   for (const SheetLine& l : d.lines) note(l.source);
@@ -683,129 +684,173 @@ std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
   return out;
 }
 
+void strings(JsonOut& j, const char* key, const std::vector<std::string>& items) {
+  j.key(key).array();
+  for (const std::string& s : items) j.value(s);
+  j.end();
+}
+
 // Every check weighed, the one that governs and the verdict: "met",
 // "not_met" or "unfinished", with its words ("满足", "不满足", "未完成").
-Json conclusion_json(const Conclusion& c) {
+void conclusion_json(JsonOut& j, const Conclusion& c) {
   static constexpr const char* kVerdicts[] = {"met", "not_met", "unfinished"};
-  Json j;
-  j["verdict"] = kVerdicts[static_cast<int>(c.verdict)];
-  j["verdict_text"] = verdict_text(c.verdict);
-  j["governing"] = c.governing < 0 ? Json(nullptr) : Json(c.governing);
-  j["items"] = Json::array();
+  j.key("conclusion").object();
+  j.member("verdict", kVerdicts[static_cast<int>(c.verdict)]);
+  j.member("verdict_text", verdict_text(c.verdict));
+  if (c.governing < 0)
+    j.key("governing").null();
+  else
+    j.member("governing", c.governing);
+  j.key("items").array();
   for (const ConclusionItem& i : c.items) {
-    Json item = {{"what", i.what},
-                 {"check", i.check},
-                 {"value", json_number(i.value)},
-                 {"limit", json_number(i.limit)},
-                 {"unit", i.unit},
-                 {"utilisation", i.utilisation ? json_number(*i.utilisation) : Json(nullptr)},
-                 {"utilisation_is", i.inverse ? "limit/value" : "value/limit"},
-                 {"ok", i.ok},
-                 {"review", i.review},
-                 {"note", i.note}};
-    with_source(item, i.source);
-    j["items"].push_back(std::move(item));
+    j.object().member("what", i.what).member("check", i.check);
+    j.key("value").number(i.value).key("limit").number(i.limit).member("unit", i.unit);
+    if (i.utilisation)
+      j.key("utilisation").number(*i.utilisation);
+    else
+      j.key("utilisation").null();
+    j.member("utilisation_is", i.inverse ? "limit/value" : "value/limit");
+    j.member("ok", i.ok).member("review", i.review).member("note", i.note);
+    with_source(j, i.source);
+    j.end();
   }
-  return j;
+  j.end().end();
+}
+
+void project_json(JsonOut& j, const Project& p) {
+  j.key("project").object();
+  j.member("name", p.name).member("member", p.member);
+  for (const Role& r : kRoles) j.member(r.option, p.*r.name);
+  for (const Role& r : kRoles) j.key(std::string(r.option) + "_date").value(p.*r.date);
+  j.end();
+}
+
+void inputs_json(JsonOut& j, const std::vector<SheetInput>& inputs) {
+  j.key("inputs").array();
+  for (const SheetInput& in : inputs) {
+    j.object().member("name", in.name).member("caption", in.caption);
+    j.member("symbol", in.symbol).member("text", in.text).member("unit", in.unit);
+    if (in.domain.numeric) {
+      j.key("domain").object();
+      domain_members(in.domain, [&j](const char* key, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, JsonNumber>)
+          j.key(key).number(value.value);
+        else
+          j.member(key, value);
+      });
+      j.end();
+    }
+    j.end();
+  }
+  j.end();
+}
+
+void lines_json(JsonOut& j, const std::vector<SheetLine>& lines) {
+  j.key("lines").array();
+  for (const SheetLine& l : lines) {
+    j.object().member("symbol", l.symbol).member("formula", l.formula);
+    j.member("values", l.values).member("shown", l.shown).key("result").number(l.result);
+    j.member("unit", l.unit).member("note", l.note).member("condition", l.condition);
+    j.member("single", l.single);
+    with_source(j, l.source);
+    j.end();
+  }
+  j.end();
+}
+
+void checks_json(JsonOut& j, const std::vector<SheetCheck>& checks) {
+  j.key("checks").array();
+  for (const SheetCheck& c : checks) {
+    j.object().member("what", c.what).member("relation", kRelations[static_cast<int>(c.relation)]);
+    j.member("values", c.values).key("value").number(c.value).key("limit").number(c.limit);
+    j.member("ok", c.ok).member("note", c.note).member("unit", c.unit).member("review", c.review);
+    with_source(j, c.source);
+    j.end();
+  }
+  j.end();
+}
+
+void notes_json(JsonOut& j, const std::vector<SheetNote>& notes) {
+  j.key("notes").array();
+  for (const SheetNote& n : notes) {
+    j.object().member("text", n.text).member("condition", n.condition);
+    j.member("review", n.review);
+    with_source(j, n.source);
+    j.end();
+  }
+  j.end();
+}
+
+void results_json(JsonOut& j, const std::vector<SheetResult>& results) {
+  j.key("results").array();
+  for (const SheetResult& r : results) {
+    j.object().member("name", r.name).member("caption", r.caption);
+    j.member("text", r.text).member("unit", r.unit);
+    if (r.earlier) j.member("earlier", true);
+    j.end();
+  }
+  j.end();
+}
+
+void pictures_json(JsonOut& j, const std::vector<SheetPicture>& pictures) {
+  j.key("pictures").array();
+  for (const SheetPicture& p : pictures) {
+    j.object().member("caption", p.caption).key("width").number(p.width);
+    j.key("height").number(p.height).member("svg", p.svg).end();
+  }
+  j.end();
+}
+
+// The machine form into `out`, as a file holds it or a page's script.
+void write_sheet_json(std::string& out, const SheetDocument& d, JsonLayout layout) {
+  const std::vector<const Edition*> cited = cited_editions(d);
+  {
+    JsonOut j(out, layout);
+    j.object().member("format", 1).member("window", d.window).member("caption", d.caption);
+    j.member("title", sheet_title(d));
+    j.key("program").object().member("name", product::kName);
+    j.member("version", product::kVersion).end();
+    // What a verification makes again, and with which tables it was made.
+    j.key("case").object().member("format", kCaseFormat).member("window", d.window);
+    j.member("today", d.today).member("date_separator", d.date_separator);
+    strings(j, "steps", d.steps);
+    j.end();
+    j.key("code_tables").array();
+    for (const CodeDigest* t : tables_used(d, cited))
+      j.object()
+          .member("code", t->code)
+          .member("module", t->module)
+          .member("digest", t->digest)
+          .end();
+    j.end();
+    j.member("codes", basis_text(d));
+    j.key("editions").array();
+    for (const Edition* e : cited)
+      j.object().member("code", e->code).member("title", e->title).end();
+    j.end();
+    j.member("today", d.today);
+    project_json(j, d.project);
+    j.member("calculated", d.calculated).member("current", d.current);
+    j.member("stopped", d.stopped).member("unfinished", d.unfinished).member("stop", d.stop);
+    inputs_json(j, d.inputs);
+    lines_json(j, d.lines);
+    checks_json(j, d.checks);
+    notes_json(j, d.notes);
+    results_json(j, d.results);
+    strings(j, "messages", d.messages);
+    conclusion_json(j, conclusion_of(d));
+    pictures_json(j, d.pictures);
+    j.end();
+  }
+  out += '\n';
 }
 
 }  // namespace
 
 std::string sheet_json(const SheetDocument& d) {
-  Json j;
-  j["format"] = 1;
-  j["window"] = d.window;
-  j["caption"] = d.caption;
-  j["title"] = sheet_title(d);
-  j["program"] = {{"name", product::kName}, {"version", product::kVersion}};
-  // What a verification makes again, and with which tables it was made.
-  j["case"] = {{"format", kCaseFormat},
-               {"window", d.window},
-               {"today", d.today},
-               {"date_separator", d.date_separator},
-               {"steps", d.steps}};
-  j["code_tables"] = Json::array();
-  for (const CodeDigest* t : tables_used(d))
-    j["code_tables"].push_back({{"code", t->code}, {"module", t->module}, {"digest", t->digest}});
-  j["codes"] = basis_text(d);
-  j["editions"] = Json::array();
-  for (const Edition* e : cited_editions(d))
-    j["editions"].push_back({{"code", e->code}, {"title", e->title}});
-  j["today"] = d.today;
-  j["project"] = {{"name", d.project.name},
-                  {"member", d.project.member},
-                  {"designer", d.project.designer},
-                  {"checker", d.project.checker},
-                  {"reviewer", d.project.reviewer},
-                  {"approver", d.project.approver},
-                  {"designer_date", d.project.designer_date},
-                  {"checker_date", d.project.checker_date},
-                  {"reviewer_date", d.project.reviewer_date},
-                  {"approver_date", d.project.approver_date}};
-  j["calculated"] = d.calculated;
-  j["current"] = d.current;
-  j["stopped"] = d.stopped;
-  j["unfinished"] = d.unfinished;
-  j["stop"] = d.stop;
-  j["inputs"] = Json::array();
-  for (const SheetInput& in : d.inputs) {
-    Json i = {{"name", in.name},
-              {"caption", in.caption},
-              {"symbol", in.symbol},
-              {"text", in.text},
-              {"unit", in.unit}};
-    if (in.domain.numeric) i["domain"] = domain_json(in.domain);
-    j["inputs"].push_back(std::move(i));
-  }
-  j["lines"] = Json::array();
-  for (const SheetLine& l : d.lines) {
-    Json line = {{"symbol", l.symbol},
-                 {"formula", l.formula},
-                 {"values", l.values},
-                 {"shown", l.shown},
-                 {"result", json_number(l.result)},
-                 {"unit", l.unit},
-                 {"note", l.note},
-                 {"condition", l.condition},
-                 {"single", l.single}};
-    with_source(line, l.source);
-    j["lines"].push_back(std::move(line));
-  }
-  j["checks"] = Json::array();
-  for (const SheetCheck& c : d.checks) {
-    Json check = {{"what", c.what},
-                  {"relation", kRelations[static_cast<int>(c.relation)]},
-                  {"values", c.values},
-                  {"value", json_number(c.value)},
-                  {"limit", json_number(c.limit)},
-                  {"ok", c.ok},
-                  {"note", c.note},
-                  {"unit", c.unit},
-                  {"review", c.review}};
-    with_source(check, c.source);
-    j["checks"].push_back(std::move(check));
-  }
-  j["notes"] = Json::array();
-  for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
-    with_source(note, n.source);
-    j["notes"].push_back(std::move(note));
-  }
-  j["results"] = Json::array();
-  for (const SheetResult& r : d.results) {
-    j["results"].push_back(
-        {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
-    if (r.earlier) j["results"].back()["earlier"] = true;
-  }
-  j["messages"] = d.messages;
-  j["conclusion"] = conclusion_json(conclusion_of(d));
-  j["pictures"] = Json::array();
-  for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption},
-                             {"width", json_number(p.width)},
-                             {"height", json_number(p.height)},
-                             {"svg", p.svg}});
-  return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::string out;
+  write_sheet_json(out, d, kSheetJson);
+  return out;
 }
 
 // ---- the forms a person reads -----------------------------------------------
@@ -1231,7 +1276,7 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
     out += "<script type=\"application/json\" id=\"";
     out += kSheetScript;
     out += "\">\n";
-    for (const char c : sheet_json(d)) out += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    write_sheet_json(out, d, kSheetScriptJson);
     out += "</script>\n";
   }
   return out + "</body>\n</html>\n";

@@ -4,11 +4,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/encoding.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
+#include "support/sheet_json_tree.hpp"
 
 namespace zh {
 namespace {
@@ -473,6 +475,36 @@ TEST(SheetForms, AFailureStandsOutInEveryFormAndTheConclusionNamesWhatGoverns) {
   EXPECT_EQ(j["program"]["version"], "2.0");
   EXPECT_EQ(j["conclusion"]["verdict"], "not_met");
   EXPECT_EQ(j["conclusion"]["governing"], 1);
+}
+
+// Whatever a sheet holds, its JSON is what the JSON library's tree dumped:
+// every control character, DEL and the C1 controls, quotes and backslashes,
+// "<", characters past the basic plane, bytes that are no UTF-8; numbers
+// whole and not, tiny, huge and past the range; empty lists.
+TEST(SheetForms, TheMachineFormIsTheJsonLibrarysWhateverItHolds) {
+  std::string controls;
+  for (int c = 1; c < 0x20; ++c) controls += static_cast<char>(c);
+  controls += std::string(1, '\0') + "\x7f\u0085\"\\</script>\U0001F600";
+  SheetDocument d = small_sheet();
+  d.project.name = controls;
+  d.project.member = "bad \xff<\xfe bytes \xe4\xb8 cut";
+  d.steps = {"text1=" + controls, "command1!"};
+  const double numbers[] = {0.1,          -0.0,     1e-7,     1.5e-300, 123456789012345.6,
+                            1e15,         -1e15,    2.5e20,   1e300,    0.30000000000000004,
+                            std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const double v : numbers)
+    d.lines.push_back({"x", "x", "x", "x", v, "mm", controls, "<", true, {}, "a < b"});
+  d.checks.push_back({"a < b", 0.1, std::nan(""), false, controls});
+  d.pictures = {{"图", "<svg>\"\n</svg>", 640.5, 320}};
+  d.inputs[0].domain.usual_max = 1e-7;
+  d.conclusion = conclusion_of(d);
+  const std::string tree = test::sheet_json_tree(d);
+  EXPECT_EQ(sheet_json(d), tree);
+  std::string script;
+  for (const char c : tree) script += c == '<' ? std::string("\\u003c") : std::string(1, c);
+  EXPECT_NE(sheet_html(d).find(">\n" + script + "</script>"), std::string::npos);
+  // Nothing in it, and an empty sheet, the same.
+  EXPECT_EQ(sheet_json(SheetDocument{}), test::sheet_json_tree(SheetDocument{}));
 }
 
 // A name, a check or a note holding what markup means is written as text in

@@ -1,8 +1,9 @@
-#include "app/json_out.hpp"
+#include "core/json_out.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/encoding.hpp"
@@ -15,14 +16,21 @@ namespace {
 // the next byte (a C1 control begins with 0xC2), or, past ASCII, that the
 // string be UTF-8.
 enum Byte : unsigned char { kAsIs = 0, kEscape = 1, kBeyondAscii = 2 };
-constexpr std::array<unsigned char, 256> kBytes = [] {
-  std::array<unsigned char, 256> bytes{};
+using Bytes = std::array<unsigned char, 256>;
+constexpr Bytes bytes_of(bool terminal_safe, bool in_script) {
+  Bytes bytes{};
   for (int b = 0; b < 0x20; ++b) bytes[b] = kEscape;
-  bytes['"'] = bytes['\\'] = bytes[0x7F] = kEscape;
+  bytes['"'] = bytes['\\'] = kEscape;
   for (int b = 0x80; b < 0x100; ++b) bytes[b] = kBeyondAscii;
-  bytes[0xC2] = kEscape | kBeyondAscii;
+  if (terminal_safe) {
+    bytes[0x7F] = kEscape;
+    bytes[0xC2] = kEscape | kBeyondAscii;
+  }
+  if (in_script) bytes['<'] = kEscape;
   return bytes;
-}();
+}
+constexpr Bytes kBytes[2][2] = {{bytes_of(false, false), bytes_of(false, true)},
+                                {bytes_of(true, false), bytes_of(true, true)}};
 
 }  // namespace
 
@@ -35,7 +43,7 @@ void JsonOut::next() {
   Level& level = levels_.back();
   if (level.members++ > 0) put(',');
   // A member a line, two blanks a level in.
-  const std::size_t blanks = 2 * levels_.size();
+  const std::size_t blanks = layout_.indent * levels_.size();
   char* at = room(1 + blanks);
   *at = '\n';
   std::fill_n(at + 1, blanks, ' ');
@@ -59,7 +67,7 @@ JsonOut& JsonOut::end() {
   const Level level = levels_.back();
   levels_.pop_back();
   if (level.members > 0) {
-    const std::size_t blanks = 2 * levels_.size();
+    const std::size_t blanks = layout_.indent * levels_.size();
     char* at = room(1 + blanks);
     *at = '\n';
     std::fill_n(at + 1, blanks, ' ');
@@ -102,12 +110,20 @@ JsonOut& JsonOut::value(unsigned long n) {
   return *this;
 }
 
+JsonOut& JsonOut::null() {
+  next();
+  put("null");
+  return *this;
+}
+
 JsonOut& JsonOut::number(double v) {
   if (const auto w = json_whole(v)) return whole(*w);
   // null for a value that is not finite; the digits of the JSON library for
   // any other, as readers have always been given them.
+  if (!std::isfinite(v)) return null();
   next();
-  put(json_number(v).dump());
+  char buf[64];
+  put(std::string_view(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, v)));
   return *this;
 }
 
@@ -127,16 +143,21 @@ bool JsonOut::terminal_control(std::string_view text, std::size_t& i) {
 }
 
 void JsonOut::string(std::string_view text) {
+  const Bytes& bytes = kBytes[layout_.terminal_safe][layout_.in_script];
   unsigned seen = kAsIs;
-  for (const char c : text) seen |= kBytes[static_cast<unsigned char>(c)];
+  for (const char c : text) seen |= bytes[static_cast<unsigned char>(c)];
   // Bytes that are no UTF-8 (none come from the windows) each stand for
   // U+FFFD, as JSON writers replace them.
   if ((seen & kBeyondAscii) && invalid_utf8(text)) {
     const std::string written =
         nlohmann::ordered_json(std::string(text))
             .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    for (std::size_t i = 0; i < written.size(); ++i)
-      if (!terminal_control(written, i)) put(written[i]);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      if (layout_.in_script && written[i] == '<')
+        put("\\u003c");
+      else if (!layout_.terminal_safe || !terminal_control(written, i))
+        put(written[i]);
+    }
     return;
   }
   put('"');
@@ -149,7 +170,7 @@ void JsonOut::string(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // The bytes that stand as they are, at once.
     std::size_t plain = i;
-    while (plain < text.size() && !(kBytes[static_cast<unsigned char>(text[plain])] & kEscape))
+    while (plain < text.size() && !(bytes[static_cast<unsigned char>(text[plain])] & kEscape))
       ++plain;
     if (plain > i) {
       put(text.substr(i, plain - i));
@@ -180,7 +201,7 @@ void JsonOut::string(std::string_view text) {
         put("\\r");
         break;
       default:
-        if (b < 0x20) {
+        if (b < 0x20 || b == '<') {
           put("\\u00");
           put(kHex[b >> 4]);
           put(kHex[b & 15]);
