@@ -34,6 +34,10 @@ constexpr Bytes kBytes[2][2] = {{bytes_of(false, false), bytes_of(false, true)},
 
 }  // namespace
 
+void JsonOut::grow(std::size_t n) {
+  to_.resize(std::max(2 * to_.size(), used_ + n + 4096));
+}
+
 void JsonOut::next() {
   if (after_key_) {
     after_key_ = false;
@@ -142,42 +146,46 @@ bool JsonOut::terminal_control(std::string_view text, std::size_t& i) {
   return true;
 }
 
+// Bytes that are no UTF-8 (none come from the windows) each stand for
+// U+FFFD, as JSON writers replace them.
+void JsonOut::replaced(std::string_view text) {
+  const std::string written =
+      nlohmann::ordered_json(std::string(text))
+          .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (layout_.in_script && written[i] == '<')
+      put("\\u003c");
+    else if (!layout_.terminal_safe || !terminal_control(written, i))
+      put(written[i]);
+  }
+}
+
+// In one pass: what stands as it is copied a run at a time, each character
+// past ASCII checked as it comes; where one is no UTF-8 the string is
+// written again, replaced.
 void JsonOut::string(std::string_view text) {
   const Bytes& bytes = kBytes[layout_.terminal_safe][layout_.in_script];
-  unsigned seen = kAsIs;
-  for (const char c : text) seen |= bytes[static_cast<unsigned char>(c)];
-  // Bytes that are no UTF-8 (none come from the windows) each stand for
-  // U+FFFD, as JSON writers replace them.
-  if ((seen & kBeyondAscii) && invalid_utf8(text)) {
-    const std::string written =
-        nlohmann::ordered_json(std::string(text))
-            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    for (std::size_t i = 0; i < written.size(); ++i) {
-      if (layout_.in_script && written[i] == '<')
-        put("\\u003c");
-      else if (!layout_.terminal_safe || !terminal_control(written, i))
-        put(written[i]);
-    }
-    return;
-  }
+  const std::size_t start = used_;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto bad = [&] {
+    used_ = start;
+    replaced(text);
+  };
   put('"');
-  if (!(seen & kEscape)) {
-    put(text);
-    put('"');
-    return;
-  }
   static constexpr char kHex[] = "0123456789abcdef";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // The bytes that stand as they are, at once.
+  for (std::size_t i = 0; i < text.size();) {
     std::size_t plain = i;
-    while (plain < text.size() && !(bytes[static_cast<unsigned char>(text[plain])] & kEscape))
-      ++plain;
-    if (plain > i) {
-      put(text.substr(i, plain - i));
-      i = plain;
-      if (i == text.size()) break;
+    for (;;) {
+      while (plain < text.size() && bytes[byte(plain)] == kAsIs) ++plain;
+      if (plain == text.size() || bytes[byte(plain)] != kBeyondAscii) break;
+      const std::size_t length = utf8_sequence(text, plain);
+      if (length == 0) return bad();
+      plain += length;
     }
-    const auto b = static_cast<unsigned char>(text[i]);
+    put(text.substr(i, plain - i));
+    i = plain;
+    if (i == text.size()) break;
+    const auto b = byte(i);
     switch (b) {
       case '"':
         put("\\\"");
@@ -205,10 +213,16 @@ void JsonOut::string(std::string_view text) {
           put("\\u00");
           put(kHex[b >> 4]);
           put(kHex[b & 15]);
-        } else if (!terminal_control(text, i)) {
-          put(text[i]);
+        } else if (terminal_control(text, i)) {
+        } else if (const std::size_t length = b < 0x80 ? 1 : utf8_sequence(text, i)) {
+          // A character of two bytes that is no C1 control.
+          put(text.substr(i, length));
+          i += length - 1;
+        } else {
+          return bad();
         }
     }
+    ++i;
   }
   put('"');
 }

@@ -61,15 +61,17 @@ class JsonOut {
   JsonOut& whole(long long n);
   void next();  // what stands before a value: a comma, a line and the indent
   void string(std::string_view text);
+  void replaced(std::string_view text);
   bool terminal_control(std::string_view text, std::size_t& i);
   // The next n bytes of the output, to be written: the string grows in
   // steps, and is cut to what was written at the end.
   char* room(std::size_t n) {
-    if (used_ + n > to_.size()) to_.resize(std::max(2 * to_.size(), used_ + n + 4096));
+    if (used_ + n > to_.size()) grow(n);
     char* at = to_.data() + used_;
     used_ += n;
     return at;
   }
+  void grow(std::size_t n);
   void put(char c) { *room(1) = c; }
   void put(std::string_view s) { s.copy(room(s.size()), s.size()); }
 

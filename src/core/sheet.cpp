@@ -21,20 +21,6 @@ std::string negative_shown(std::string_view typed) {
   return "(−" + std::string(rest) + ")";
 }
 
-// A constant as it stands in each writing.
-Term number_term(double v) {
-  const std::string t = v < 0 ? negative_shown(sheet_text(v)) : sheet_text(v);
-  return {.formula = t,
-          .values = v < 0 ? "(" + exact_number(v) + ")" : exact_number(v),
-          .shown = t,
-          .binding = kAtom,
-          .number = true};
-}
-
-std::string wrap(const std::string& s, bool parenthesize) {
-  return parenthesize ? "(" + s + ")" : s;
-}
-
 // The operations a recorded quantity can come from.
 enum class Op {
   Input,
@@ -103,103 +89,171 @@ bool single_of(const Q& q) {
   return n.op == Op::Line && n.single;
 }
 
-// The three writings of `a op b`: the left side in parentheses when it binds
-// looser, the right side also when it binds as loosely and the operation is
-// not associative (and, for the machine, always then, so its order is the
-// order the value was computed in).
-Term binary_term(const Binary& o, const Term& l, const Term& r) {
-  // A power binds to the right, so a power as its base stands in parentheses.
-  const bool left = o.binding == kPower ? l.binding >= o.binding : l.binding > o.binding;
-  const bool right_person = o.associative ? r.binding > o.binding : r.binding >= o.binding;
-  const bool right_machine = r.binding >= o.binding;
-  Term t;
-  t.binding = o.binding;
-  // A number times a name reads as one word in symbols: "2c", "0.785d".
-  const bool juxtapose =
-      std::string_view(o.symbol_op) == "·" && l.number && r.binding <= kPower && !r.number;
-  t.formula =
-      wrap(l.formula, left) + (juxtapose ? "" : o.symbol_op) + wrap(r.formula, right_person);
-  t.values = wrap(l.values, left) + o.machine_op + wrap(r.values, right_machine);
-  t.shown = wrap(l.shown, left) + o.person_op + wrap(r.shown, right_person);
-  return t;
+// How tightly a quantity's writing binds, known from how it came about.
+int binding_of(const Q& q) {
+  if (!q.recorded()) return kAtom;
+  const QNode& n = *q.node();
+  switch (n.op) {
+    case Op::Sum:
+    case Op::Difference:
+      return kSum;
+    case Op::Product:
+    case Op::Quotient:
+    case Op::Negative:
+      return kProduct;
+    case Op::Power:
+    case Op::Square:
+      return kPower;
+    case Op::Single:
+      return binding_of(n.a);
+    default:
+      return kAtom;
+  }
 }
 
-Term term_of(const Q& q, int digits);
+// The three writings of a quantity, each appended to as it is written: a
+// quantity is written once, straight into the writings of all that is
+// computed from it.
+struct TermOut {
+  std::string &formula, &values, &shown;
+  void put(std::string_view f, std::string_view v, std::string_view s) {
+    formula += f;
+    values += v;
+    shown += s;
+  }
+  void put(std::string_view all) { put(all, all, all); }
+};
+
+void write_term(const Q& q, int digits, TermOut& o);
+
+// A writing in parentheses where it binds too loosely, each writing by its own rule.
+void wrapped(const Q& q, int digits, TermOut& o, bool formula, bool values, bool shown) {
+  o.put(formula ? "(" : "", values ? "(" : "", shown ? "(" : "");
+  write_term(q, digits, o);
+  o.put(formula ? ")" : "", values ? ")" : "", shown ? ")" : "");
+}
+
+// A value for a machine: negative in parentheses.
+void put_exact(std::string& values, double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  if (v < 0) values += '(';
+  values.append(buf, end);
+  if (v < 0) values += ')';
+}
+
+// A constant as it stands in each writing.
+void write_number(double v, TermOut& o) {
+  const std::string t = v < 0 ? negative_shown(sheet_text(v)) : sheet_text(v);
+  o.formula += t;
+  put_exact(o.values, v);
+  o.shown += t;
+}
+
+// `a op b`: the left side in parentheses when it binds looser, the right
+// side also when it binds as loosely and the operation is not associative
+// (and, for the machine, always then, so its order is the order the value
+// was computed in).
+void write_binary(const QNode& n, int digits, TermOut& o) {
+  const Binary b = binary_of(n.op);
+  const int l = binding_of(n.a), r = binding_of(n.b);
+  // A power binds to the right, so a power as its base stands in parentheses.
+  const bool left = b.binding == kPower ? l >= b.binding : l > b.binding;
+  const bool right_person = b.associative ? r > b.binding : r >= b.binding;
+  const bool right_machine = r >= b.binding;
+  // A number times a name reads as one word in symbols: "2c", "0.785d".
+  const bool juxtapose =
+      std::string_view(b.symbol_op) == "·" && !n.a.recorded() && r <= kPower && n.b.recorded();
+  wrapped(n.a, digits, o, left, left, left);
+  o.put(juxtapose ? "" : b.symbol_op, b.machine_op, b.person_op);
+  wrapped(n.b, digits, o, right_person, right_machine, right_person);
+}
 
 // `digits`: the significant digits a line's value stands with where it is
 // not a whole number.
-Term node_term(const QNode& n, double v, int digits) {
+void write_node(const QNode& n, double v, int digits, TermOut& o) {
   switch (n.op) {
-    case Op::Input: {
-      std::string values = exact_number(v);
-      if (v < 0) values = "(" + values + ")";
-      return {.formula = n.symbol, .values = std::move(values), .shown = n.shown};
-    }
+    case Op::Input:
+      o.formula += n.symbol;
+      put_exact(o.values, v);
+      o.shown += n.shown;
+      return;
     case Op::Line: {
-      const bool negative = v < 0;
+      o.formula += n.symbol;
+      put_exact(o.values, v);
       const std::string shown = line_value_text(v, digits);
-      return {.formula = n.symbol,
-              .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
-              .shown = negative ? negative_shown(shown) : shown,
-              .single = n.single};
+      o.shown += v < 0 ? negative_shown(shown) : shown;
+      return;
     }
     case Op::Sum:
     case Op::Difference:
     case Op::Product:
     case Op::Quotient:
     case Op::Power:
-      return binary_term(binary_of(n.op), term_of(n.a, digits), term_of(n.b, digits));
+      write_binary(n, digits, o);
+      return;
     case Op::Negative: {
-      const Term x = term_of(n.a, digits);
-      Term t;
-      t.binding = kProduct;
-      t.formula = "−" + wrap(x.formula, x.binding >= kProduct);
-      t.values = "-" + wrap(x.values, x.binding > kAtom);
-      t.shown = "−" + wrap(x.shown, x.binding >= kProduct);
-      return t;
+      const int x = binding_of(n.a);
+      o.put("−", "-", "−");
+      wrapped(n.a, digits, o, x >= kProduct, x > kAtom, x >= kProduct);
+      return;
     }
-    case Op::Function: {
-      const Term a = term_of(n.a, digits);
-      return {.formula = std::string(n.name) + "(" + a.formula + ")",
-              .values = std::string(n.machine) + "(" + a.values + ")",
-              .shown = std::string(n.name) + "(" + a.shown + ")"};
-    }
-    case Op::Function2: {
-      const Term a = term_of(n.a, digits), b = term_of(n.b, digits);
-      return {.formula = std::string(n.name) + "(" + a.formula + ", " + b.formula + ")",
-              .values = std::string(n.name) + "(" + a.values + ", " + b.values + ")",
-              .shown = std::string(n.name) + "(" + a.shown + ", " + b.shown + ")"};
-    }
+    case Op::Function:
+      o.put(n.name, n.machine, n.name);
+      o.put("(");
+      write_term(n.a, digits, o);
+      o.put(")");
+      return;
+    case Op::Function2:
+      o.put(n.name);
+      o.put("(");
+      write_term(n.a, digits, o);
+      o.put(", ");
+      write_term(n.b, digits, o);
+      o.put(")");
+      return;
     case Op::Square: {
       // Computed as x·x, operation for operation; a person reads it as x².
-      const Term a = term_of(n.a, digits);
-      const std::string base = wrap(a.values, a.binding > kAtom);
-      return {.formula = wrap(a.formula, a.binding > kAtom) + "^2",
-              .values = "(" + base + "*" + base + ")",
-              .shown = wrap(a.shown, a.binding > kAtom) + "^2",
-              .binding = kPower,
-              .single = a.single};
+      const bool atom = binding_of(n.a) == kAtom;
+      o.values += '(';
+      const std::size_t base = o.values.size();
+      wrapped(n.a, digits, o, !atom, !atom, !atom);
+      const std::size_t length = o.values.size() - base;
+      o.values += '*';
+      o.values.append(o.values, base, length);
+      o.put("^2", ")", "^2");
+      return;
     }
     case Op::Round: {
-      const Term a = term_of(n.a, digits);
-      const std::string k = std::to_string(n.digits);
-      return {.formula = "Round(" + a.formula + ", " + k + ")",
-              .values = "round(" + a.values + ", " + k + ")",
-              .shown = "Round(" + a.shown + ", " + k + ")"};
+      o.put("Round(", "round(", "Round(");
+      write_term(n.a, digits, o);
+      const std::string k = ", " + std::to_string(n.digits) + ")";
+      o.put(k);
+      return;
     }
-    case Op::Single: {
-      Term t = term_of(n.a, digits);
-      t.single = true;
-      return t;
-    }
+    case Op::Single:
+      write_term(n.a, digits, o);
+      return;
   }
-  return number_term(v);
+}
+
+void write_term(const Q& q, int digits, TermOut& o) {
+  if (q.recorded())
+    write_node(*q.node(), q.v(), digits, o);
+  else
+    write_number(q.v(), o);
 }
 
 // The term of a quantity: written from how it came about, or that of the
 // number it is.
 Term term_of(const Q& q, int digits) {
-  return q.recorded() ? node_term(*q.node(), q.v(), digits) : number_term(q.v());
+  Term t;
+  TermOut o{t.formula, t.values, t.shown};
+  write_term(q, digits, o);
+  t.binding = binding_of(q);
+  t.number = !q.recorded();
+  t.single = single_of(q);
+  return t;
 }
 
 // A number as a person's writing of it reads: "(−5)" and "−" are minus.
@@ -237,7 +291,7 @@ double applied(const char* machine, double x) {
 // number as it stands there, each operation in double precision. A value
 // held in single precision is read as printed too (its line says so).
 double as_printed(const Q& q, int digits) {
-  if (!q.recorded()) return read_shown(number_term(q.v()).shown);
+  if (!q.recorded()) return strict(sheet_text(q.v())).value_or(std::nan(""));
   const QNode& n = *q.node();
   const auto a = [&] { return as_printed(n.a, digits); };
   const auto b = [&] { return as_printed(n.b, digits); };

@@ -22,11 +22,16 @@ std::size_t sheet_parts::char_length(std::string_view s, std::size_t i) {
   return std::min(n, s.size() - i);
 }
 
-std::string sheet_parts::escaped(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (const char c : s) {
-    switch (c) {
+void sheet_parts::append_escaped(std::string& out, std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    // The bytes that stand as they are, at once.
+    std::size_t plain = i;
+    while (plain < s.size() && s[plain] != '&' && s[plain] != '<' && s[plain] != '>' &&
+           s[plain] != '"')
+      ++plain;
+    out.append(s, i, plain - i);
+    if (plain == s.size()) return;
+    switch (s[plain]) {
       case '&':
         out += "&amp;";
         break;
@@ -36,13 +41,17 @@ std::string sheet_parts::escaped(std::string_view s) {
       case '>':
         out += "&gt;";
         break;
-      case '"':
-        out += "&quot;";
-        break;
       default:
-        out += c;
+        out += "&quot;";
     }
+    i = plain + 1;
   }
+}
+
+std::string sheet_parts::escaped(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  append_escaped(out, s);
   return out;
 }
 
@@ -521,8 +530,17 @@ std::string styled(std::string_view s, Markup markup) {
       i = end;
       continue;
     }
-    out += in_markup(s.substr(i, n), markup);
-    i += n;
+    // What follows up to the next subscript or power, at once.
+    std::size_t end = i + n;
+    while (markup != Markup::Tex && end < s.size() && s[end] != '_' && s[end] != '^')
+      end += char_length(s, end);
+    if (markup == Markup::Tex)
+      out += in_markup(s.substr(i, n), markup);
+    else if (markup == Markup::Unicode)
+      out.append(s.substr(i, end - i));
+    else
+      append_escaped(out, s.substr(i, end - i));
+    i = end;
   }
   return out;
 }
