@@ -510,12 +510,86 @@ Q single(const Q& x) {
   return node(v, {.op = Op::Single, .a = x});
 }
 
+namespace {
+
+// A decimal: its digits, the first not 0, and the power of ten of the first.
+struct Decimal {
+  char digits[24];
+  int length = 0, exponent = 0;
+  bool negative = false;
+};
+
+// The shortest digits that read back to v (not 0, finite).
+Decimal shortest(double v) {
+  char buf[32];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+  Decimal d;
+  const char* p = buf;
+  d.negative = *p == '-';
+  if (d.negative) ++p;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits[d.length++] = *p;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, d.exponent);
+  return d;
+}
+
+// Rounded to `digits` significant digits as the exact value rounds: the
+// shortest digits lie on its side of every boundary but a tie of their own,
+// which only the exact value decides (false).
+bool round_to(Decimal& d, int digits) {
+  if (d.length <= digits) return true;
+  const char next = d.digits[digits];
+  if (next == '5' && d.length == digits + 1) return false;
+  d.length = digits;
+  if (next >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits[0] = '1';
+      ++d.exponent;
+    }
+  }
+  while (d.length > 1 && d.digits[d.length - 1] == '0') --d.length;
+  return true;
+}
+
+// The decimal as the shortest digits of the double it reads as are printed
+// plainly ("0.0001235", "267600") or in scientific form ("1.5E-07").
+std::string printed(const Decimal& d, bool plain) {
+  std::string out = d.negative ? "-" : "";
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.length));
+  if (!plain) {
+    out += digits[0];
+    if (d.length > 1) out.append(".").append(digits.substr(1));
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (e < 10) out += '0';
+    return out + std::to_string(e);
+  }
+  if (d.exponent < 0) return out.append("0.").append(-d.exponent - 1, '0').append(digits);
+  const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+  if (whole >= digits.size()) return out.append(digits).append(whole - digits.size(), '0');
+  return out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
+}
+
+}  // namespace
+
 // A check may compare a quantity past the range of numbers (a spacing past
 // the single range): it is written as a word, never as "Inf".
 std::string sheet_number(double v, int digits) {
   if (std::isnan(v)) return "超出数值范围";
   if (std::isinf(v)) return v > 0 ? "过大" : "过小";
   if (v == 0) return "0";
+  // Up to 15 digits, a decimal rounded from the shortest digits is the
+  // shortest of the double it reads as (away from the ends of the range,
+  // where doubles hold fewer digits or the rounding would pass the largest).
+  if (digits <= 15) {
+    Decimal d = shortest(v);
+    if (d.exponent > -290 && d.exponent < 300 && round_to(d, digits))
+      return printed(d, d.exponent >= -6 && d.exponent < 15);
+  }
   char buf[64];
   auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
   double rounded = v;

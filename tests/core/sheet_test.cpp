@@ -4,8 +4,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "core/encoding.hpp"
 #include "core/sheet_forms.hpp"
@@ -89,6 +92,43 @@ TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
 // result to the last digit: a value whose four digits would not stands with
 // as many as it takes, a whole number as it is, and a comparison near its
 // limit with the digits that decide it.
+// A value rounded to its significant digits is the exact value's rounding,
+// printed in the fewest digits that read back to it: the same text as the
+// decimal printing of the standard library gives, at every magnitude, at
+// and a hair from the midpoints, and at the ends of the range.
+TEST(SheetTerms, ANumberIsRoundedAsItsExactValueIs) {
+  const auto reference = [](double v, int digits) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
+    double rounded = v;
+    std::from_chars(buf, end, rounded);
+    const bool plain = std::fabs(rounded) >= 1e-6 && std::fabs(rounded) < 1e15;
+    end = std::to_chars(buf, buf + sizeof buf, rounded,
+                        plain ? std::chars_format::fixed : std::chars_format::scientific)
+              .ptr;
+    std::string out(buf, end);
+    if (!plain) std::replace(out.begin(), out.end(), 'e', 'E');
+    return out;
+  };
+  std::mt19937_64 random(47);
+  std::vector<double> values = {
+      0.125,    2.5,        0.5,       9.9995,      999999999999999.9,
+      1e15,     9.99996e14, 1e-6,      9.999996e-7, 1.7976931348623157e308,
+      4.9e-324, 2.2e-308,   0.1 + 0.2, 1.0 / 3,     44.865,
+      1234.5,   0.00012345};
+  for (int i = 0; i < 20000; ++i) {
+    // Log-uniform over the whole range, and short decimals with a 5 after them.
+    const double e = std::uniform_real_distribution<double>(-323, 308)(random);
+    values.push_back(std::pow(10.0, e) * (random() % 2 ? 1 : -1));
+    const double m = double(random() % 100000) + 0.5;
+    values.push_back(m * std::pow(10.0, int(random() % 40) - 25));
+    values.push_back(std::nextafter(values.back(), 0.0));
+  }
+  for (const double v : values)
+    for (int digits = 1; digits <= 17; ++digits)
+      ASSERT_EQ(sheet_number(v, digits), reference(v, digits)) << v << " to " << digits;
+}
+
 TEST(SheetTerms, ASubstitutionReproducesItsResultAsPrinted) {
   Sheet s;
   s.record(true);
