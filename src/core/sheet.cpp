@@ -72,6 +72,21 @@ struct QNode {
   const char* machine = nullptr;  // Function: for a machine
   int digits = 0;                 // Round
   bool single = false;            // Line: its value was held in single precision
+  // An input or a line stands in every writing computed from it: its texts
+  // and its value as printed are made once (a line's for the digits it
+  // stands with last), when first written.
+  struct Written {
+    std::string exact;  // for a machine
+    std::string shown;
+    int shown_digits = -1;
+    double printed = 0;
+    int printed_digits = -1;
+  };
+  mutable std::unique_ptr<Written> written;
+  Written& writings() const {
+    if (!written) written = std::make_unique<Written>();
+    return *written;
+  }
 };
 
 namespace {
@@ -174,15 +189,21 @@ void write_binary(const QNode& n, int digits, TermOut& o) {
 void write_node(const QNode& n, double v, int digits, TermOut& o) {
   switch (n.op) {
     case Op::Input:
-      o.formula += n.symbol;
-      put_exact(o.values, v);
-      o.shown += n.shown;
-      return;
     case Op::Line: {
+      QNode::Written& w = n.writings();
       o.formula += n.symbol;
-      put_exact(o.values, v);
-      const std::string shown = line_value_text(v, digits);
-      o.shown += v < 0 ? negative_shown(shown) : shown;
+      if (w.exact.empty()) put_exact(w.exact, v);
+      o.values += w.exact;
+      if (n.op == Op::Input) {
+        o.shown += n.shown;
+        return;
+      }
+      if (w.shown_digits != digits) {
+        const std::string shown = line_value_text(v, digits);
+        w.shown = v < 0 ? negative_shown(shown) : shown;
+        w.shown_digits = digits;
+      }
+      o.shown += w.shown;
       return;
     }
     case Op::Sum:
@@ -297,9 +318,13 @@ double as_printed(const Q& q, int digits) {
   const auto b = [&] { return as_printed(n.b, digits); };
   switch (n.op) {
     case Op::Input:
-      return read_shown(n.shown);
     case Op::Line:
-      return read_shown(line_value_text(q.v(), digits));
+      if (QNode::Written& w = n.writings(); w.printed_digits != digits) {
+        w.printed = read_shown(n.op == Op::Input ? std::string_view(n.shown)
+                                                 : line_value_text(q.v(), digits));
+        w.printed_digits = digits;
+      }
+      return n.written->printed;
     case Op::Sum:
       return a() + b();
     case Op::Difference:

@@ -14,8 +14,21 @@ namespace {
 // A coordinate to a hundredth, with no trailing zeros.
 std::string n(double v) {
   if (!std::isfinite(v)) v = 0;
-  v = std::round(v * 100) / 100;
+  const double hundredths = std::round(v * 100);
+  v = hundredths / 100;
   if (v == 0) v = 0;  // no "-0"
+  // The nearest double to k/100 prints to two decimals as k/100 itself.
+  if (std::fabs(hundredths) < 1e15) {
+    const auto k = static_cast<long long>(std::fabs(hundredths));
+    std::string s = v < 0 ? "-" : "";
+    s += std::to_string(k / 100);
+    if (const long long cents = k % 100) {
+      s += '.';
+      s += static_cast<char>('0' + cents / 10);
+      if (cents % 10) s += static_cast<char>('0' + cents % 10);
+    }
+    return s;
+  }
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
   std::string s(buffer, end.ptr);
