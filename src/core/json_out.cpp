@@ -165,6 +165,16 @@ void JsonOut::replaced(std::string_view text) {
 // written again, replaced.
 void JsonOut::string(std::string_view text) {
   const Bytes& bytes = kBytes[layout_.terminal_safe][layout_.in_script];
+  // Most are a few letters that stand as they are: written whole at once.
+  std::size_t ascii = 0;
+  while (ascii < text.size() && bytes[static_cast<unsigned char>(text[ascii])] == kAsIs) ++ascii;
+  if (ascii == text.size()) {
+    char* at = room(text.size() + 2);
+    at[0] = '"';
+    text.copy(at + 1, text.size());
+    at[text.size() + 1] = '"';
+    return;
+  }
   const std::size_t start = used_;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const auto bad = [&] {

@@ -1150,12 +1150,15 @@ span.fail { font-family: )" +
 class Keeping {
  public:
   explicit Keeping(std::string prefix = {}) : prefix_(std::move(prefix)) {}
-  std::string open() {
-    return "<div class=\"keep\" id=\"keep-" + prefix_ + std::to_string(++count_) + "\">";
+  void open(std::string& out) {
+    out.append("<div class=\"keep\" id=\"keep-").append(prefix_);
+    out.append(std::to_string(++count_)).append("\">");
   }
   static constexpr const char* close = "</div>\n";
   // The name of a changed paragraph, which the window's pages draw a bar by.
-  std::string changed() { return "chg-" + prefix_ + std::to_string(++changes_); }
+  void changed(std::string& out) {
+    out.append("chg-").append(prefix_).append(std::to_string(++changes_));
+  }
 
  private:
   std::string prefix_;
@@ -1163,64 +1166,66 @@ class Keeping {
   int count_ = 0;
 };
 
-// A paragraph's attributes: a changed one is also of the class "changed",
+// A paragraph of its kind: a changed one is also of the class "changed",
 // which draws its bar in a browser, and named for the window's pages.
-std::string classes(const char* kind, bool changed, Keeping& keep) {
-  if (!changed) return std::string(" class=\"") + kind + "\"";
-  return std::string(" class=\"") + kind + " changed\" id=\"" + keep.changed() + "\"";
+void paragraph(std::string& out, const char* kind, const std::string& text, bool changed,
+               Keeping& keep) {
+  out.append("<p class=\"").append(kind);
+  if (changed) {
+    out.append(" changed\" id=\"");
+    keep.changed(out);
+  }
+  out.append("\">").append(text).append("</p>\n");
 }
 
-std::string html_line(const LineItem& l, bool changed, Keeping& keep) {
-  std::string out;
-  if (!l.condition.empty())
-    out += "<p" + classes("condition", changed, keep) + ">" + l.condition + "</p>\n";
-  out += "<p" + classes("line", changed, keep) + ">" + l.line + "</p>\n";
-  if (!l.note.empty()) out += "<p" + classes("note", changed, keep) + ">" + l.note + "</p>\n";
-  return out;
-}
-
-std::string html_item(const std::string& item, bool changed, Keeping& keep) {
-  return "<p" + classes("item", changed, keep) + ">" + item + "</p>\n";
+void html_line(std::string& out, const LineItem& l, bool changed, Keeping& keep) {
+  if (!l.condition.empty()) paragraph(out, "condition", l.condition, changed, keep);
+  paragraph(out, "line", l.line, changed, keep);
+  if (!l.note.empty()) paragraph(out, "note", l.note, changed, keep);
 }
 
 // A section's heading with its items: a line never apart from its condition
 // and note, the heading never apart from the first of them; the inputs and
 // the results each stay together as a whole.
-std::string html_section(const Sections& s, const std::string& heading, int which, Keeping& keep) {
-  std::string out = keep.open() + "<h2>" + heading + "</h2>\n";
+void html_section(std::string& out, const Sections& s, const std::string& heading, int which,
+                  Keeping& keep) {
+  keep.open(out);
+  out.append("<h2>").append(heading).append("</h2>\n");
   if (which == kLines) {
-    for (std::size_t i = 0; i < s.lines.size(); ++i)
-      out += (i == 0 ? "" : keep.open()) + html_line(s.lines[i], changed_item(s, which, i), keep) +
-             Keeping::close;
-    return out;
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+      if (i > 0) keep.open(out);
+      html_line(out, s.lines[i], changed_item(s, which, i), keep);
+      out += Keeping::close;
+    }
+    return;
   }
   const std::vector<std::string>& items = items_of(s, which);
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], changed_item(s, which, i), keep);
+    if (i > 0 && !whole) keep.open(out);
+    paragraph(out, "item", items[i], changed_item(s, which, i), keep);
     if (!whole) out += Keeping::close;
   }
-  return whole ? out + Keeping::close : out;
+  if (whole) out += Keeping::close;
 }
 
-std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, std::size_t first,
-                          Keeping& keep) {
-  std::string out;
+void html_pictures(std::string& out, const SheetDocument& d, HtmlPictures pictures,
+                   std::size_t first, Keeping& keep) {
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
     // A paragraph each, picture and caption, on one page: the text documents
     // of the window's PDF and ODT know no figure.
-    out += keep.open() + "<p class=\"picture\">";
+    keep.open(out);
+    out += "<p class=\"picture\">";
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
       out += "<img src=\"zh-picture:" + std::to_string(first + i) + "\" width=\"" +
              text(whole(p.width)) + "\" height=\"" + text(whole(p.height)) + "\">";
-    out +=
-        "</p>\n<p class=\"caption\">" + escaped(picture_caption(d, i)) + "</p>\n" + Keeping::close;
+    out += "</p>\n<p class=\"caption\">";
+    append_escaped(out, picture_caption(d, i));
+    out.append("</p>\n").append(Keeping::close);
   }
-  return out;
 }
 
 // The title block, its look as attributes too: the window's text documents
@@ -1255,13 +1260,17 @@ std::string sheet_html_style() {
   return kStyle;
 }
 
-std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
-                            const SheetPlace& place) {
+namespace {
+
+void write_html_body(std::string& out, const SheetDocument& d, HtmlPictures pictures,
+                     const SheetPlace& place) {
   const Sections s = sections_of(d, Markup::Html, place.marks);
-  std::string out = "<h1";
-  if (!place.prefix.empty()) out += " id=\"" + place.prefix + "title\"";
+  out += "<h1";
+  if (!place.prefix.empty()) out.append(" id=\"").append(place.prefix).append("title\"");
   if (place.new_page) out += " style=\"page-break-before: always\"";
-  out += ">" + escaped(sheet_title(d)) + "</h1>\n";
+  out += ">";
+  append_escaped(out, sheet_title(d));
+  out += "</h1>\n";
   // Under the calculator's name, the window's caption where they differ.
   if (const std::string w = window_caption(d); !w.empty())
     out += "<p class=\"window\">" + escaped(w) + "</p>\n";
@@ -1272,12 +1281,20 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
   Keeping keep(place.prefix);
   each_section(s, [&](const std::string& heading, int which) {
-    if (pictures_before(s, which)) out += html_pictures(d, pictures, place.first_picture, keep);
-    out += html_section(s, heading, which, keep);
+    if (pictures_before(s, which)) html_pictures(out, d, pictures, place.first_picture, keep);
+    html_section(out, s, heading, which, keep);
     // The pictures go with the results they show.
-    if (which == kResults) out += html_pictures(d, pictures, place.first_picture, keep);
+    if (which == kResults) html_pictures(out, d, pictures, place.first_picture, keep);
   });
-  if (pictures_last(s)) out += html_pictures(d, pictures, place.first_picture, keep);
+  if (pictures_last(s)) html_pictures(out, d, pictures, place.first_picture, keep);
+}
+
+}  // namespace
+
+std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
+                            const SheetPlace& place) {
+  std::string out;
+  write_html_body(out, d, pictures, place);
   return out;
 }
 
@@ -1287,7 +1304,8 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
   // A page of its own prints from a browser; the window's documents are
   // paged and set in their faces by the window.
   if (pictures == HtmlPictures::Inline) out += print_style(d);
-  out += "</style>\n</head>\n<body>\n" + sheet_html_body(d, pictures, {});
+  out += "</style>\n</head>\n<body>\n";
+  write_html_body(out, d, pictures, {});
   // A page of its own carries its machine form, for a verification to make
   // it again; a "<" in it would end the script.
   if (pictures == HtmlPictures::Inline) {
@@ -1297,7 +1315,8 @@ std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
     write_sheet_json(out, d, kSheetScriptJson);
     out += "</script>\n";
   }
-  return out + "</body>\n</html>\n";
+  out += "</body>\n</html>\n";
+  return out;
 }
 
 std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,
