@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "core/encoding.hpp"
@@ -31,6 +32,34 @@ constexpr Bytes bytes_of(bool terminal_safe, bool in_script) {
 }
 constexpr Bytes kBytes[2][2] = {{bytes_of(false, false), bytes_of(false, true)},
                                 {bytes_of(true, false), bytes_of(true, true)}};
+
+// The escape of each ASCII byte that takes one: its short form, else \u00XX.
+struct Escapes {
+  char text[128][7] = {};
+  constexpr Escapes() {
+    constexpr char kHex[] = "0123456789abcdef";
+    for (int b = 0; b < 128; ++b) {
+      const char* u = "\\u00";
+      for (int k = 0; k < 4; ++k) text[b][k] = u[k];
+      text[b][4] = kHex[b >> 4];
+      text[b][5] = kHex[b & 15];
+    }
+    const auto brief = [this](int b, char c) {
+      text[b][0] = '\\';
+      text[b][1] = c;
+      text[b][2] = 0;
+    };
+    brief('"', '"');
+    brief('\\', '\\');
+    brief('\b', 'b');
+    brief('\t', 't');
+    brief('\n', 'n');
+    brief('\f', 'f');
+    brief('\r', 'r');
+  }
+  std::string_view operator[](unsigned char b) const { return text[b]; }
+};
+constexpr Escapes kEscapes;
 
 }  // namespace
 
@@ -182,7 +211,6 @@ void JsonOut::string(std::string_view text) {
     replaced(text);
   };
   put('"');
-  static constexpr char kHex[] = "0123456789abcdef";
   for (std::size_t i = 0; i < text.size();) {
     std::size_t plain = i;
     for (;;) {
@@ -192,45 +220,29 @@ void JsonOut::string(std::string_view text) {
       if (length == 0) return bad();
       plain += length;
     }
-    put(text.substr(i, plain - i));
+    const std::size_t run = plain - i;
+    // The run and the escape that ends it, or the closing quote, at once.
+    if (plain == text.size() || byte(plain) < 0x80) {
+      const std::string_view escape =
+          plain == text.size() ? std::string_view("\"") : kEscapes[byte(plain)];
+      char* at = room(run + escape.size());
+      if (run > 16)
+        std::memcpy(at, text.data() + i, run);
+      else
+        for (std::size_t k = 0; k < run; ++k) at[k] = text[i + k];
+      escape.copy(at + run, escape.size());
+      if (plain == text.size()) return;
+      i = plain + 1;
+      continue;
+    }
+    // A C1 control, or a character of two bytes that is none.
+    put(text.substr(i, run));
     i = plain;
-    if (i == text.size()) break;
-    const auto b = byte(i);
-    switch (b) {
-      case '"':
-        put("\\\"");
-        break;
-      case '\\':
-        put("\\\\");
-        break;
-      case '\b':
-        put("\\b");
-        break;
-      case '\t':
-        put("\\t");
-        break;
-      case '\n':
-        put("\\n");
-        break;
-      case '\f':
-        put("\\f");
-        break;
-      case '\r':
-        put("\\r");
-        break;
-      default:
-        if (b < 0x20 || b == '<') {
-          put("\\u00");
-          put(kHex[b >> 4]);
-          put(kHex[b & 15]);
-        } else if (terminal_control(text, i)) {
-        } else if (const std::size_t length = b < 0x80 ? 1 : utf8_sequence(text, i)) {
-          // A character of two bytes that is no C1 control.
-          put(text.substr(i, length));
-          i += length - 1;
-        } else {
-          return bad();
-        }
+    if (!terminal_control(text, i)) {
+      const std::size_t length = utf8_sequence(text, i);
+      if (length == 0) return bad();
+      put(text.substr(i, length));
+      i += length - 1;
     }
     ++i;
   }
