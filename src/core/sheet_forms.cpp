@@ -488,8 +488,7 @@ std::optional<std::pair<std::string, std::size_t>> tex_step(std::string_view s, 
 
 }  // namespace
 
-std::string styled(std::string_view s, Markup markup) {
-  std::string out;
+void append_styled(std::string& out, std::string_view s, Markup markup) {
   for (std::size_t i = 0; i < s.size();) {
     if (markup == Markup::Tex) {
       if (const auto step = tex_step(s, i)) {
@@ -542,6 +541,11 @@ std::string styled(std::string_view s, Markup markup) {
       append_escaped(out, s.substr(i, end - i));
     i = end;
   }
+}
+
+std::string styled(std::string_view s, Markup markup) {
+  std::string out;
+  append_styled(out, s, markup);
   return out;
 }
 
@@ -626,14 +630,21 @@ std::string check_text(const SheetCheck& c, Markup markup) {
 
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
-  std::string out = styled(line.symbol, markup);
+  std::string out;
+  append_styled(out, line.symbol, markup);
   // A value given as it is (a table's) is written once, as a person reads it.
   const bool given = line.formula == text(line.result);
-  if (line.formula != line.symbol && line.formula != value && !given)
-    out += " = " + styled(line.formula, markup);
-  if (line.shown != line.formula && line.shown != value && !given)
-    out += " = " + styled(line.shown, markup);
-  return out + " = " + with_unit(value, line.unit, markup);
+  if (line.formula != line.symbol && line.formula != value && !given) {
+    out += " = ";
+    append_styled(out, line.formula, markup);
+  }
+  if (line.shown != line.formula && line.shown != value && !given) {
+    out += " = ";
+    append_styled(out, line.shown, markup);
+  }
+  out += " = ";
+  out += with_unit(value, line.unit, markup);
+  return out;
 }
 
 std::string sheet_warning(const SheetDocument& d) {

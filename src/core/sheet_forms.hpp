@@ -101,6 +101,7 @@ std::string gbk_safe(std::string_view text);
 // \text{}, × − · ≤ ≥ √ as TeX's commands.
 enum class Markup { Unicode, Html, Odf, Tex };
 std::string styled(std::string_view expression, Markup markup);
+void append_styled(std::string& out, std::string_view expression, Markup markup);
 
 // Where a line or check comes from, as the person's forms write it beside
 // it (in 〔〕): "GB 50010-2002 式 8.1.2-1", "GB 50010-2002 表 4.1.4",
