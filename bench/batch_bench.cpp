@@ -18,7 +18,9 @@
 // - sheets_*: zhuheng-cli on 10³ stair rows (ZH_BENCH_SHEET_ROWS) writing a
 //   sheet a row with --sheets (HTML, JSON), run alternately with the plain
 //   batch of the same rows to a CSV file, by wall time from fork to exit;
-//   the counter `ratio` is the medians' ratio, sheets to plain.
+//   the counter `ratio` is the medians' ratio, sheets to plain; `files_ms`
+//   the floor of the sheets' files, as many of the same bytes saved alike
+//   with nothing computed.
 //
 // ZH_BENCH_ROWS sets the rows of the in-memory tables (10 000; a few hundred
 // for a profile), ZH_BENCH_MODEL_ROWS those of the side-by-side runs (10⁵),
@@ -39,11 +41,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
 #include "app/table.hpp"
+#include "core/save.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -299,6 +303,29 @@ void memory(benchmark::State& state, int rows, const char* out_suffix) {
   state.counters["rows"] = double(rows);
 }
 
+// The floor of the sheets' files: as many files of the first sheet's bytes
+// saved into a folder of their own as the batch saves them (beside, renamed
+// into place, synced once at the end), nothing computed; its wall time.
+double same_files(const std::string& sheets, int rows) {
+  std::string bytes;
+  for (const auto& e : std::filesystem::directory_iterator(sheets))
+    if (e.path().filename().string().starts_with("第2行.")) {
+      std::ifstream in(e.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+  const std::string dir = (folder().path / "files").string();
+  std::filesystem::remove_all(dir);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    zh::DurableTogether together;
+    zh::make_folder(dir, "计算书");
+    for (int i = 0; i < rows; ++i)
+      zh::save_file(dir + "/" + std::to_string(i) + ".html", bytes, "计算书");
+    together.finish("计算书", dir);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 // A sheet a row against the plain batch of the same rows, alternately, by
 // wall time: each run into a folder of its own made anew, as a person's
 // first run is.
@@ -311,19 +338,23 @@ void sheets(benchmark::State& state, int rows, const char* form) {
                                           "command1!", "--out",   plain_out};
   std::vector<std::string> with_sheets = plain;
   with_sheets.insert(with_sheets.end(), {"--sheets", dir, "--sheet-form", form});
-  std::vector<double> p, s;
+  std::vector<double> p, s, f;
   for (auto _ : state) {
     std::filesystem::remove_all(dir);
     std::filesystem::remove(plain_out);
     p.push_back(run(plain).wall_seconds);
     s.push_back(run(with_sheets).wall_seconds);
+    f.push_back(same_files(dir, rows));
     state.SetIterationTime(s.back());
   }
-  std::sort(p.begin(), p.end());
-  std::sort(s.begin(), s.end());
-  state.counters["plain_ms"] = p[p.size() / 2] * 1e3;
-  state.counters["sheets_ms"] = s[s.size() / 2] * 1e3;
-  state.counters["ratio"] = s[s.size() / 2] / p[p.size() / 2];
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["plain_ms"] = median(p) * 1e3;
+  state.counters["sheets_ms"] = median(s) * 1e3;
+  state.counters["files_ms"] = median(f) * 1e3;
+  state.counters["ratio"] = median(s) / median(p);
 }
 
 const Table& stairs() {
