@@ -5,16 +5,14 @@
 #include "core/sheet.hpp"
 
 namespace zh {
-namespace {
 
 using Relation = Comparison::Relation;
 
 // value ÷ limit where the value may not exceed the limit; limit ÷ value
 // where it may not fall below it. A ratio of quantities of opposite sign,
 // over nothing or past the range of numbers says nothing of how near the
-// limit is.
-}  // namespace
-
+// limit is, and neither does a lower limit of nothing: a check that a value
+// is not negative (K_a ≥ 0, s > 0) passes or fails, it is never "used".
 ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
   ConclusionItem item{.what = c.what,
                       .value = c.value,
@@ -30,7 +28,7 @@ ConclusionItem weighed(const SheetCheck& c, std::size_t index) {
   const bool lower = c.relation == Relation::AtLeast || c.relation == Relation::Greater;
   item.inverse = lower;
   const double num = upper ? c.value : c.limit, den = upper ? c.limit : c.value;
-  if ((upper || lower) && den > 0 && num >= 0 && std::isfinite(num / den))
+  if ((upper || (lower && c.limit != 0)) && den > 0 && num >= 0 && std::isfinite(num / den))
     item.utilisation = num / den;
   return item;
 }

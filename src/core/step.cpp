@@ -4,6 +4,13 @@
 
 namespace zh {
 
+const Control* calculate_button(const Form& form, bool usable) {
+  for (const Control& c : form.controls())
+    if (c.kind == Kind::Button && c.options.calculates && (!usable || (c.enabled && c.visible)))
+      return &c;
+  return nullptr;
+}
+
 Step parse_step(const std::string& s) {
   if (const auto eq = s.find('='); eq != std::string::npos && eq > 0)
     return {Step::Op::Type, s.substr(0, eq), s.substr(eq + 1)};

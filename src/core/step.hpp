@@ -21,6 +21,11 @@ void check_step(const Form& form, const Step& step);
 // The same for a control already found: whether it takes `op` (item `index`).
 void check_step(const Control& c, Step::Op op, int index = 0);
 
+// The button a person presses to calculate: the first declared to calculate,
+// whatever the window calls it (Command1, command1, cmd_js); when `usable`,
+// the first of those a person can press now. nullptr for none.
+const Control* calculate_button(const Form& form, bool usable = false);
+
 // Applies the step to anything with the form's type / pick / click (a form, or
 // the window that shows it); false when the action stopped early.
 template <typename Target>

@@ -1,11 +1,10 @@
 #include "ui/form_window.hpp"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 #include <algorithm>
 
 #include "core/case_file.hpp"
@@ -38,11 +36,6 @@
 namespace zh {
 namespace {
 
-// Each control of a row with fields takes three grid columns: caption, field, unit.
-constexpr int kColumnsPerControl = 3;
-constexpr int kGridSpacing = 5;
-constexpr int kRowSpacing = 4;
-constexpr int kFrameMargin = 8;
 const QColor kStoppedColour{200, 0, 0};
 const QColor kAdviceColour{230, 170, 0};
 const QColor kStatusColour{160, 0, 0};
@@ -86,74 +79,14 @@ class StopMark : public QWidget {
   QColor colour_;
 };
 
-using Row = std::vector<const Control*>;
-
-// Each frame's rows, by frame name: a same_row control joins the row before it.
-std::map<std::string, std::vector<Row>, std::less<>> rows_by_frame(const Form& form) {
-  std::map<std::string, std::vector<Row>, std::less<>> rows;
-  for (const Control& c : form.controls()) {
-    std::vector<Row>& in_frame = rows[c.frame];
-    if (c.options.same_row && !in_frame.empty())
-      in_frame.back().push_back(&c);
-    else
-      in_frame.push_back({&c});
-  }
-  return rows;
-}
-
-bool holds_area(const Row& row) {
-  for (const Control* c : row)
-    if (c->kind == Kind::TextArea) return true;
-  return false;
-}
-
-bool holds_field(const Row& row) {
-  for (const Control* c : row)
-    if (is_field(*c)) return true;
-  return false;
-}
-
-bool holds_fields(const Row& row) {
-  return std::count_if(row.begin(), row.end(), [](const Control* c) { return is_field(*c); }) > 1;
-}
-
-// A button or label that stands right before a field without a caption is
-// that field's caption (the disabled button 剪跨比 before its field).
-bool captions_next(const Row& row, std::size_t i) {
-  return !is_field(*row[i]) && i + 1 < row.size() && is_field(*row[i + 1]) &&
-         row[i + 1]->caption.empty();
-}
-
-// The window's controls in a scroll area that asks for their whole size (a
-// plain QScrollArea asks for at most 36 by 24 lines) and lets the window
-// shrink below it, showing scroll bars only then.
-class WindowScroll : public QScrollArea {
- public:
-  explicit WindowScroll(QWidget* parent) : QScrollArea(parent) {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    // Not a stop of the Tab key: what it holds is, and it shows no focus.
-    setFocusPolicy(Qt::NoFocus);
-    // The window is made wide enough; only a screen too low scrolls it.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  }
-  QSize sizeHint() const override {
-    if (!widget()) return QScrollArea::sizeHint();
-    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
-  }
-  QSize minimumSizeHint() const override { return {120, 80}; }
-};
-
 // What the status line says while the results are left from other inputs. A
 // calculation its rules end early leaves some results as they were: pressing
 // again would not change them, so the line says where they come from.
 // What the line says once an input has changed since the last calculation.
 QString changed_inputs_sentence(const Form& form) {
-  for (const Control& c : form.controls()) {
-    if (c.kind == Kind::Button && c.options.calculates)
-      return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(c.caption) +
-             QStringLiteral("”重新计算。");
-  }
+  if (const Control* button = calculate_button(form))
+    return QStringLiteral("灰色的结果不是按当前输入算出的，需要时请按“") + qstr(button->caption) +
+           QStringLiteral("”重新计算。");
   return QStringLiteral("灰色的结果不是按当前输入算出的。");
 }
 
@@ -211,8 +144,8 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, const Today& today)
 // The window opens with the focus on its first input, as a dialog does.
 void FormWindow::focus_first_input() {
   for (const Control& c : form_->controls()) {
-    const auto w = widgets_.find(c.name);
-    if (w == widgets_.end() || !is_input(c) || c.kind == Kind::Label) continue;
+    const auto w = widgets().find(c.name);
+    if (w == widgets().end() || !is_input(c) || c.kind == Kind::Label) continue;
     QWidget* field = w->second.field;
     if (field->isEnabled() && !field->isHidden() && (field->focusPolicy() & Qt::TabFocus)) {
       field->setFocus(Qt::OtherFocusReason);
@@ -228,7 +161,7 @@ FormWindow::~FormWindow() {
   delete sheet_window_.data();
   delete comparison_window_.data();
   form_->set_host(nullptr);
-  for (const auto& [name, w] : widgets_) {
+  for (const auto& [name, w] : widgets()) {
     w.field->disconnect(this);
     if (auto* box = qobject_cast<QComboBox*>(w.field)) box->lineEdit()->disconnect(this);
   }
@@ -255,87 +188,19 @@ QString FormWindow::status() const {
 void FormWindow::build() {
   auto* outer = new QVBoxLayout(this);
   outer->setMenuBar(make_menu_bar());
-  // On a screen too small for the window it scrolls as a whole; the report
-  // view gives up rows before that.
-  auto* scroll = new WindowScroll(this);
-  scroll->setObjectName("window_scroll");
-  scroll->setWidget(build_columns());
-  outer->addWidget(scroll, 1);
-  scroll_ = scroll;
+  layout_ = std::make_unique<FormLayout>(
+      *form_, *this, [this](const Control& c, const ControlWidgets& w) { bind(c, w); });
+  outer->addWidget(&layout_->scroll(), 1);
   outer->addWidget(make_status_line());
-  order_tabs();
+  layout_->order_tabs(*this);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] {
     if (open_guide_) open_guide_();
   });
 }
 
-QWidget* FormWindow::build_columns() {
-  const std::map<std::string, std::vector<Row>, std::less<>> rows = rows_by_frame(*form_);
-  auto* content = new QWidget;
-  content->setObjectName("content");
-  auto* whole = new QVBoxLayout(content);
-  whole->setContentsMargins(0, 0, 0, 0);
-  // Controls declared before the first frame (a window's title lines) stand
-  // unboxed over the whole width.
-  if (const auto top = rows.find(""); top != rows.end())
-    whole->addWidget(build_frame({"", "", {.boxed = false}}, top->second, content));
-  columns_ = new QGridLayout;
-  whole->addLayout(columns_, 1);
-  // Frames stack in their column in declaration order; a column with a text
-  // area gives it the spare height, the others keep theirs at the top.
-  std::map<int, QVBoxLayout*> column_of;
-  std::map<int, bool> grows;
-  std::map<std::string, QWidget*, std::less<>> built;
-  for (const Frame& f : form_->frames()) {
-    static const std::vector<Row> empty_frame;
-    const auto in_frame = rows.find(f.name);
-    const std::vector<Row>& frame_rows = in_frame == rows.end() ? empty_frame : in_frame->second;
-    QWidget* box = build_frame(f, frame_rows, content);
-    built[f.name] = box;
-    // A frame inside another takes the whole width below that one's rows.
-    if (const auto outer = built.find(f.options.inside); outer != built.end()) {
-      auto* grid = static_cast<QGridLayout*>(outer->second->layout());
-      grid->addWidget(box, grid->rowCount(), 0, 1, -1);
-      continue;
-    }
-    QVBoxLayout*& column = column_of[f.options.column];
-    if (!column) column = new QVBoxLayout;
-    const bool has_area = std::any_of(frame_rows.begin(), frame_rows.end(), holds_area);
-    column->addWidget(box, has_area ? 1 : 0);
-    grows[f.options.column] = grows[f.options.column] || has_area;
-  }
-  int place = 0;
-  for (const auto& [k, column] : column_of) {
-    if (!grows[k]) column->addStretch(1);
-    columns_->addLayout(column, 0, place);
-    columns_->setColumnStretch(place++, grows[k] ? 1 : 0);
-    column_layouts_.push_back(column);
-  }
-  return content;
-}
-
-// On a screen too narrow for the columns side by side (a large scale factor
-// on a small screen) they stand one below the other, and the window scrolls
-// only vertically.
 void FormWindow::arrange_for(const QSize& room) {
-  if (column_layouts_.size() < 2) return;
-  // Only when even their least widths do not fit: a report view gives up
-  // width before the columns give up their places.
-  layout()->activate();
-  const int least = minimumSizeHint().width() - scroll_->minimumSizeHint().width() +
-                    static_cast<QScrollArea*>(scroll_)->widget()->minimumSizeHint().width();
-  // A vertical scroll bar may come too, on a screen this small.
-  if (least + style()->pixelMetric(QStyle::PM_ScrollBarExtent) <= room.width()) return;
-  for (std::size_t k = 1; k < column_layouts_.size(); ++k) {
-    columns_->removeItem(column_layouts_[k]);
-    columns_->addLayout(column_layouts_[k], static_cast<int>(k), 0);
-  }
-  columns_->setColumnStretch(0, 1);
-  for (int k = 1; k < columns_->columnCount(); ++k) columns_->setColumnStretch(k, 0);
-  // What holds the columns asks for its size again, and so does the window.
-  static_cast<QScrollArea*>(scroll_)->widget()->layout()->invalidate();
-  scroll_->updateGeometry();
+  layout_->arrange_for(*this, room);
 }
 
 // The case file menu every calculator has. Every menu and entry has its key
@@ -380,18 +245,6 @@ QWidget* FormWindow::make_menu_bar() {
   return bar;
 }
 
-// Tab follows the reading order of the declarations: down the left column's
-// frames, then the next column's.
-void FormWindow::order_tabs() {
-  QWidget* previous = nullptr;
-  for (const Control& c : form_->controls()) {
-    const auto w = widgets_.find(c.name);
-    if (w == widgets_.end() || w->second.field->focusPolicy() == Qt::NoFocus) continue;
-    if (previous) setTabOrder(previous, w->second.field);
-    previous = w->second.field;
-  }
-}
-
 StatusLine* FormWindow::make_status_line() {
   status_ = new StatusLine(this);
   status_->setObjectName("status_room");
@@ -399,107 +252,6 @@ StatusLine* FormWindow::make_status_line() {
   p.setColor(QPalette::WindowText, kStatusColour);
   status_->setPalette(p);
   return status_;
-}
-
-QWidget* FormWindow::build_frame(const Frame& frame, const std::vector<Row>& rows,
-                                 QWidget* parent) {
-  QWidget* box =
-      frame.options.boxed ? new QGroupBox(qstr(frame.caption), parent) : new QWidget(parent);
-  box->setObjectName(qstr(frame.name));
-  // Named by its own caption: a reader would name a frame inside another
-  // by the outer one's.
-  if (frame.options.boxed && !frame.caption.empty())
-    box->setAccessibleName(qstr(frame.caption).trimmed());
-  auto* grid = new QGridLayout(box);
-  // A little closer than the style's default, so wide frames fit a small screen.
-  grid->setHorizontalSpacing(kGridSpacing);
-  grid->setVerticalSpacing(kRowSpacing);
-  if (frame.options.boxed)
-    grid->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
-  else
-    grid->setContentsMargins(0, 0, 0, 0);
-  wrap_captions_ = std::any_of(rows.begin(), rows.end(), holds_fields);
-  frame_caption_ = frame.caption;
-  for (std::size_t r = 0; r < rows.size(); ++r) place_row(*grid, static_cast<int>(r), rows[r]);
-  return box;
-}
-
-// A row with fields lines its captions, fields and units up with the rows
-// above; a row of buttons, labels or check boxes stands left to right; a text
-// area alone on its row takes the frame's width and the spare height.
-void FormWindow::place_row(QGridLayout& grid, int row, const Row& controls) {
-  QWidget* parent = grid.parentWidget();
-  std::vector<ControlWidgets> made;
-  for (const Control* c : controls) {
-    Drawing* sketch = c->kind == Kind::Picture ? make_drawing(*form_, *c, parent) : nullptr;
-    if (sketch) drawings_.push_back(sketch);
-    made.push_back(make_widgets(*c, parent, sketch));
-    widgets_[c->name] = made.back();
-    bind(*c, made.back());
-  }
-  name_from_neighbours(controls, made);
-  if (controls.size() == 1 && controls.front()->kind == Kind::TextArea) {
-    grid.addWidget(made.front().field, row, 0, 1, -1);
-    grid.setRowStretch(row, 1);
-    return;
-  }
-  if (!holds_field(controls)) {
-    auto* line = new QHBoxLayout;
-    // A centred label (a title line) stands in the middle of its row.
-    const bool centred = controls.front()->kind == Kind::Label && controls.front()->options.centred;
-    if (centred) line->addStretch(1);
-    for (const ControlWidgets& w : made) line->addWidget(w.field);
-    line->addStretch(1);
-    grid.addLayout(line, row, 0, 1, -1);
-    return;
-  }
-  int next = 0;
-  std::map<std::string_view, int> at;  // the first grid column of each control
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    const ControlWidgets& w = made[i];
-    // A control of the other code edition takes the columns of its counterpart.
-    const auto counterpart = at.find(controls[i]->options.in_place_of);
-    const bool in_place = counterpart != at.end();
-    const int base = in_place ? counterpart->second : next;
-    at[controls[i]->name] = base;
-    if (captions_next(controls, i)) {
-      grid.addWidget(w.field, row, base, Qt::AlignLeft);
-      continue;
-    }
-    if (!in_place) next += kColumnsPerControl;
-    if (!is_field(*controls[i])) {
-      grid.addWidget(w.field, row, base, 1, kColumnsPerControl, Qt::AlignLeft);
-      continue;
-    }
-    if (w.label) {
-      if (wrap_captions_) wrap_if_long(*w.label);
-      grid.addWidget(w.label, row, base);
-    }
-    grid.addWidget(w.field, row, base + 1);
-    if (w.unit) grid.addWidget(w.unit, row, base + 2);
-    grid.setColumnStretch(base + 1, 1);
-  }
-}
-
-// A control with no caption of its own is read out by the label or button
-// beside it (an option and the label a click on which chooses it, the
-// disabled button 剪跨比 before its field), a text area by its frame.
-void FormWindow::name_from_neighbours(const Row& controls,
-                                      const std::vector<ControlWidgets>& made) {
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (!made[i].field->accessibleName().isEmpty() || controls[i]->kind == Kind::Picture) continue;
-    const auto captioned = [&](std::size_t k) {
-      return k < controls.size() &&
-             (controls[k]->kind == Kind::Label || controls[k]->kind == Kind::Button) &&
-             !controls[k]->caption.empty();
-    };
-    if (captioned(i + 1) && !is_field(*controls[i]))
-      set_accessible_name(made[i], spoken(controls[i + 1]->caption));
-    else if (i > 0 && captioned(i - 1))
-      set_accessible_name(made[i], spoken(controls[i - 1]->caption));
-    else if (controls[i]->kind == Kind::TextArea)
-      set_accessible_name(made[i], spoken(frame_caption_));
-  }
 }
 
 // Only what a person does reaches the form: typing (textEdited, not every
@@ -566,19 +318,17 @@ void FormWindow::press_on_enter(QLineEdit& edit, const std::string& name) {
   if (form_->control(name).options.calculates) return;
   connect(&edit, &QLineEdit::returnPressed, this, [this, name] {
     finish_editing(name);
-    if (const std::string button = calculate_button(); !button.empty()) click(button);
+    if (const std::string button = button_for_enter(); !button.empty()) click(button);
   });
 }
 
-std::string FormWindow::calculate_button() const {
-  const auto usable = [&](std::string_view name) {
-    const Control& c = form_->control(name);
-    return c.enabled && c.visible;
-  };
-  if (!last_press_.empty() && usable(last_press_)) return last_press_;
-  for (const Control& c : form_->controls())
-    if (c.kind == Kind::Button && c.options.calculates && usable(c.name)) return c.name;
-  return {};
+std::string FormWindow::button_for_enter() const {
+  if (!last_press_.empty()) {
+    const Control& last = form_->control(last_press_);
+    if (last.enabled && last.visible) return last_press_;
+  }
+  const Control* first = calculate_button(*form_, true);
+  return first ? first->name : std::string();
 }
 
 // An arrow key in an option group chooses the next (or the previous) option
@@ -595,7 +345,7 @@ void FormWindow::step_option(const std::string& from, int delta) {
   const std::ptrdiff_t next = ((here - group.begin()) + delta + count) % count;
   const std::string name = group[static_cast<std::size_t>(next)]->name;
   click(name);
-  if (const auto w = widgets_.find(name); w != widgets_.end()) w->second.field->setFocus();
+  if (const auto w = widgets().find(name); w != widgets().end()) w->second.field->setFocus();
 }
 
 // ---- acting ----------------------------------------------------------------
@@ -619,12 +369,12 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
   try {
     ran = action();
     // A case being replayed shows its end once, when all its steps are made.
-    if (replaying_) return ran;
+    if (running_ == Running::Replay) return ran;
     // A sketch may read what a handler kept without writing a field (a press
     // that stopped at its first input): only typing that stops nothing keeps
     // the looks it has prepared.
     if (control != editing_ || form_->last_stop())
-      for (Drawing* d : drawings_) d->redraw();
+      for (Drawing* d : drawings()) d->redraw();
     show_outcome(ran);
   } catch (const std::exception& e) {
     show_failure(QStringLiteral("操作未能完成：") + qstr(e.what()));
@@ -632,22 +382,21 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
     show_failure(QStringLiteral("操作未能完成。"));
   }
   // A check box or option button toggles itself before the form decides.
-  if (const auto w = widgets_.find(control); w != widgets_.end())
+  if (const auto w = widgets().find(control); w != widgets().end())
     show_state(w->second, form_->control(control), control == editing_);
-  if (!replaying_) update_title();
-  if (!replaying_) show_advice();
-  if (!replaying_) describe_refusals();
-  if (!replaying_ && !live_running_ && form_->has(control) && is_input(form_->control(control)))
-    after_input(control, ran);
-  // Rows shown, or a status line of more lines, make the window grow.
-  if (refit_) {
-    refit_ = false;
-    // The scroll area does not pass on that what it holds has grown.
-    scroll_->updateGeometry();
-    fit_to_contents();
+  if (running_ != Running::Replay) {
+    update_title();
+    show_advice();
+    describe_refusals();
   }
-  if (!replaying_ && form_->has(control) && form_->control(control).kind == Kind::Button &&
-      form_->control(control).options.calculates)
+  if (running_ == Running::Person && form_->has(control) && is_input(form_->control(control)))
+    after_input(control, ran);
+  // Rows shown, or a status line of more lines, make the window grow; the
+  // scroll area does not pass on that what it holds has grown.
+  if (!shown_.fitted) layout_->scroll().updateGeometry();
+  fit_if_due();
+  if (running_ != Running::Replay && form_->has(control) &&
+      form_->control(control).kind == Kind::Button && form_->control(control).options.calculates)
     reveal_results();
   emit acted();
   return ran;
@@ -656,14 +405,14 @@ bool FormWindow::act(const std::function<bool()>& action, std::string_view contr
 // A window that scrolls (a large scale on a small screen) brings the results
 // of a press into view: all of them where they fit, else from the first.
 void FormWindow::reveal_results() {
-  auto* scroll = static_cast<QScrollArea*>(scroll_);
+  QScrollArea* scroll = &layout_->scroll();
   if (!scroll->verticalScrollBar()->isVisible()) return;
   QWidget* first = nullptr;
   QWidget* last = nullptr;
   for (const Control& c : form_->controls()) {
     if (!c.options.result || c.kind != Kind::Text || !c.visible) continue;
-    const auto w = widgets_.find(c.name);
-    if (w == widgets_.end()) continue;
+    const auto w = widgets().find(c.name);
+    if (w == widgets().end()) continue;
     if (!first) first = w->second.field;
     last = w->second.field;
   }
@@ -695,7 +444,7 @@ SheetDocument FormWindow::sheet_document(const Project& project) const {
 void FormWindow::after_input(std::string_view control, bool ran) {
   if (const std::optional<std::string> refusal = form_->refusal(control)) {
     show_failure(said_while_typing(*refusal));
-    if (const auto w = widgets_.find(control); w != widgets_.end()) mark(w->second.field);
+    if (const auto w = widgets().find(control); w != widgets().end()) mark(w->second.field);
     return;
   }
   if (const std::optional<std::string> advice = form_->advice(control);
@@ -720,7 +469,7 @@ void FormWindow::show_advice() {
     at = advice_marks_.erase(at);
   }
   for (const std::string& name : due)
-    if (const auto w = widgets_.find(name); w != widgets_.end())
+    if (const auto w = widgets().find(name); w != widgets().end())
       advice_marks_[name] = new StopMark(w->second.field, kAdviceColour, "advice_mark");
 }
 
@@ -735,12 +484,12 @@ QString FormWindow::with_notices(const QString& sentence) const {
 // The window's message boxes become lines of the status line meanwhile: no
 // modal box comes up while a person types.
 void FormWindow::recalculate() {
-  live_running_ = true;
+  running_ = Running::Repeat;
   notes_.clear();
   // The field being typed in keeps what is typed there.
   const std::string typing = editing_;
   act([&] { return form_->repeat_presses(); }, typing);
-  live_running_ = false;
+  running_ = Running::Person;
   if (!notes_.isEmpty() && !form_->last_stop()) show_failure(with_notices(notes_.join('\n')));
 }
 
@@ -757,7 +506,7 @@ void FormWindow::show_outcome(bool ran_to_end) {
     return;
   }
   show_failure(qstr(stop->told()));
-  if (const auto w = widgets_.find(stop->control); w != widgets_.end()) mark(w->second.field);
+  if (const auto w = widgets().find(stop->control); w != widgets().end()) mark(w->second.field);
 }
 
 // A screen reader hears why an input is refused as its description, while
@@ -767,8 +516,8 @@ void FormWindow::describe_refusals() {
   for (const Control& c : form_->controls()) {
     const bool named = stop && stop->control == c.name;
     if (!is_input(c) || (!c.options.domain.numeric && !named)) continue;
-    const auto w = widgets_.find(c.name);
-    if (w == widgets_.end()) continue;
+    const auto w = widgets().find(c.name);
+    if (w == widgets().end()) continue;
     QString said;
     if (const std::optional<std::string> refusal = form_->refusal(c.name))
       said = said_while_typing(*refusal);
@@ -781,13 +530,13 @@ void FormWindow::describe_refusals() {
 
 // Results and reports that no longer belong to the inputs are greyed.
 void FormWindow::show_currency() {
-  if (form_->current() != drawn_current_) {
-    drawn_current_ = form_->current();
-    for (Drawing* d : drawings_) d->redraw();
+  if (form_->current() != shown_.current) {
+    shown_.current = form_->current();
+    for (Drawing* d : drawings()) d->redraw();
   }
   for (const Control& c : form_->controls()) {
     if (!c.options.result && !c.options.report) continue;
-    if (const auto w = widgets_.find(c.name); w != widgets_.end())
+    if (const auto w = widgets().find(c.name); w != widgets().end())
       show_current(w->second, c, form_->current(c.name));
   }
 }
@@ -805,20 +554,23 @@ void FormWindow::finish_editing(const std::string& control) {
   if (editing_ != control) return;
   editing_.clear();
   const bool emptied = form_->typing_done();
-  if (const auto w = widgets_.find(control); w != widgets_.end())
+  if (const auto w = widgets().find(control); w != widgets().end())
     show_state(w->second, form_->control(control));
   if (!emptied) return;
   // What the stop kept for the typing is emptied now, and said so.
   show_outcome(false);
   describe_refusals();
-  if (refit_) {
-    refit_ = false;
-    fit_to_contents();
-  }
+  fit_if_due();
+}
+
+void FormWindow::fit_if_due() {
+  if (shown_.fitted) return;
+  shown_.fitted = true;
+  fit_to_contents();
 }
 
 void FormWindow::show_failure(const QString& sentence) {
-  if (status_->say(sentence)) refit_ = true;
+  if (status_->say(sentence)) shown_.fitted = false;
   mark(nullptr);
 }
 
@@ -837,33 +589,33 @@ void FormWindow::mark(QWidget* field) {
 
 // A case replayed shows no message boxes: they were read when it was made.
 void FormWindow::show_message(const Message& m) {
-  if (live_running_) {
+  if (running_ == Running::Repeat) {
     notes_ << qstr(m.text);
     return;
   }
-  if (!replaying_) tell(this, qstr(m.title), qstr(m.text));
+  if (running_ != Running::Replay) tell(this, qstr(m.title), qstr(m.text));
 }
 
 void FormWindow::control_changed(const Control& c) {
-  if (replaying_) {
+  if (running_ == Running::Replay) {
     replayed_.insert(c.name);
     return;
   }
-  if (const auto w = widgets_.find(c.name); w != widgets_.end()) {
-    if (w->second.field->isHidden() == c.visible) refit_ = true;
+  if (const auto w = widgets().find(c.name); w != widgets().end()) {
+    if (w->second.field->isHidden() == c.visible) shown_.fitted = false;
     show_state(w->second, c, c.name == editing_);
   }
   // A sketch reads the form when it paints: a field the window writes may
   // move it, a keystroke only one that follows the typing.
   const bool typed = c.name == editing_;
-  for (Drawing* d : drawings_)
+  for (Drawing* d : drawings())
     if (!typed || d->follows_typing()) d->redraw();
 }
 
 QPlainTextEdit* FormWindow::area_for(const std::string& report_view) {
   const std::string name = form_->has(report_view) ? report_view : form_->report_view();
-  const auto w = widgets_.find(name);
-  return w == widgets_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(w->second.field);
+  const auto w = widgets().find(name);
+  return w == widgets().end() ? nullptr : qobject_cast<QPlainTextEdit*>(w->second.field);
 }
 
 // A report that no longer belongs to the inputs is saved or printed only when
@@ -876,14 +628,14 @@ bool FormWindow::confirm_out_of_date(const QString& action) {
 }
 
 void FormWindow::save_report(const std::string& report_view) {
-  if (replaying_) return;
+  if (running_ == Running::Replay) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("保存")))
     ask_and_save_report(this, form_->text_of(view->objectName().toStdString()));
 }
 
 void FormWindow::print_report(const std::string& report_view) {
-  if (replaying_) return;
+  if (running_ == Running::Replay) return;
   const QPlainTextEdit* view = area_for(report_view);
   if (view && confirm_out_of_date(QStringLiteral("打印"))) ask_and_print_report(this, *view);
 }
@@ -891,7 +643,7 @@ void FormWindow::print_report(const std::string& report_view) {
 // Grown by what the controls need beyond the room they have, and by the lines
 // the status sentence needs beyond its own: the fields keep their places.
 QSize FormWindow::wanted_size() const {
-  const auto* scroll = static_cast<const QScrollArea*>(scroll_);
+  const QScrollArea* scroll = &layout_->scroll();
   const int controls = scroll->widget()->sizeHint().height() - scroll->viewport()->height();
   const int status = status_->heightForWidth(status_->width()) - status_->height();
   return {std::max(width(), sizeHint().width()), height() + std::max(0, controls) + status};
@@ -906,13 +658,13 @@ QSize FormWindow::least_size() const {
 
 // The window's chrome (menu bar, status line) and the least its controls need.
 int FormWindow::least_height() const {
-  const auto* scroll = static_cast<const QScrollArea*>(scroll_);
+  const QScrollArea* scroll = &layout_->scroll();
   return sizeHint().height() - scroll->sizeHint().height() +
          scroll->widget()->minimumSizeHint().height();
 }
 
 bool FormWindow::close_window() {
-  return !replaying_ && close();
+  return running_ != Running::Replay && close();
 }
 
 }  // namespace zh

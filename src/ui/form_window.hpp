@@ -13,14 +13,12 @@
 #include <string_view>
 
 #include "core/form.hpp"
+#include "ui/form_layout.hpp"
 #include "ui/form_widgets.hpp"
 #include "ui/window.hpp"
 
 class QButtonGroup;
-class QGridLayout;
 class QLineEdit;
-class QLayout;
-class QLabel;
 class QPlainTextEdit;
 
 namespace zh {
@@ -95,22 +93,33 @@ class FormWindow : public Window, private FormHost {
   void arrange_for(const QSize& room) override;
 
  private:
-  using Row = std::vector<const Control*>;
+  // Who makes the actions that run now.
+  enum class Running {
+    Person,  // a person, or the window's opening: each action shows its outcome
+    Replay,  // a case's steps: the window shows the case's end once, after its last step
+    Repeat,  // the presses made again after an input changed: their messages become lines
+             // of the status line
+  };
+  // What the screen shows that the end of an action brings up to date.
+  struct Shown {
+    bool current = true;  // the currency of the results the sketches were last drawn with
+    bool fitted = true;   // no row was shown or hidden, no status line added or taken away,
+                          // since the window's size was last fitted
+  };
 
   void build();
   QWidget* make_menu_bar();
   void update_title();
-  QWidget* build_columns();
+  const std::map<std::string, ControlWidgets, std::less<>>& widgets() const {
+    return layout_->widgets();
+  }
+  const std::vector<Drawing*>& drawings() const { return layout_->drawings(); }
 
   StatusLine* make_status_line();
-  void order_tabs();
-  QWidget* build_frame(const Frame& frame, const std::vector<Row>& rows, QWidget* parent);
-  void place_row(QGridLayout& grid, int row, const Row& controls);
-  void name_from_neighbours(const Row& controls, const std::vector<ControlWidgets>& made);
   void focus_first_input();
   void step_option(const std::string& from, int delta);
   void press_on_enter(QLineEdit& edit, const std::string& name);
-  std::string calculate_button() const;
+  std::string button_for_enter() const;
   void describe_refusals();
   void reveal_results();
   void bind(const Control& c, const ControlWidgets& w);
@@ -123,6 +132,7 @@ class FormWindow : public Window, private FormHost {
   void show_advice();
   QString with_notices(const QString& sentence) const;
   void show_currency();
+  void fit_if_due();
   void mark(QWidget* field);
   void start_editing(const std::string& control);
   void finish_editing(const std::string& control);
@@ -137,14 +147,10 @@ class FormWindow : public Window, private FormHost {
   bool close_window() override;
 
   std::unique_ptr<Form> form_;
-  std::map<std::string, ControlWidgets, std::less<>> widgets_;
-  // The window's pictures, children of the window.
-  std::vector<Drawing*> drawings_;
-  bool drawn_current_ = true;  // whether the sketches were last drawn as current
+  std::unique_ptr<FormLayout> layout_;
+  Running running_ = Running::Person;
+  Shown shown_;
   StatusLine* status_ = nullptr;
-  QWidget* scroll_ = nullptr;
-  QGridLayout* columns_ = nullptr;
-  std::vector<QLayout*> column_layouts_;
   QPointer<QWidget> marked_;
   QPointer<QWidget> stop_mark_;  // the red frame drawn over it
   // The yellow frames, by the control they stand round.
@@ -154,15 +160,10 @@ class FormWindow : public Window, private FormHost {
   std::string editing_;
   QString case_file_;
   std::size_t saved_revision_ = 0;
-  bool replaying_ = false;
   // The controls a case being replayed changed: their widgets are brought up
   // to date once, after its last step.
   std::set<std::string, std::less<>> replayed_;
-  bool refit_ = false;          // something was shown or the status line changed
-  bool live_running_ = false;   // the presses are being made again after an input changed
-  QStringList notes_;           // the messages those presses showed
-  bool wrap_captions_ = false;  // the frame being built has rows of several fields
-  std::string frame_caption_;   // the caption of the frame being built
+  QStringList notes_;  // the messages the presses made again showed
   std::function<void(const QString&)> open_case_;
   std::function<void()> open_guide_;
   std::function<void()> add_to_project_;

@@ -43,7 +43,7 @@ void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
     const ControlOptions& o = form_->control(steps[i].control).options;
     if (o.calculates && o.builds_on.empty()) from = i;
   }
-  replaying_ = true;
+  running_ = Running::Replay;
   bool ran = true;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     form_->record_sheet(i >= from);
@@ -51,7 +51,7 @@ void FormWindow::replay(const std::vector<Step>& steps, const QString& path) {
     if (c.enabled && c.visible && !form_->closed()) ran = apply_step(*this, steps[i]);
   }
   form_->record_sheet(true);
-  replaying_ = false;
+  running_ = Running::Person;
   for (const std::string& name : replayed_) control_changed(form_->control(name));
   replayed_.clear();
   act([ran] { return ran; }, {});

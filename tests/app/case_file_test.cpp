@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -15,7 +16,7 @@ namespace {
 
 std::unique_ptr<Form> opened(std::string_view window) {
   std::unique_ptr<Form> f = make_form(window);
-  f->open(Today{2003, 7, 15, "/"});
+  f->open(test::kDay);
   return f;
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "../support/day.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_json_tree.hpp"
@@ -21,7 +22,7 @@ namespace {
 std::unique_ptr<Form> pressed(const WindowEntry& entry) {
   std::unique_ptr<Form> form = entry.make();
   form->record_sheet(true);
-  form->open(Today{2003, 7, 15, "/"});
+  form->open(test::kDay);
   for (const Control& c : form->controls())
     if (c.kind == Kind::Button && c.options.calculates && c.enabled && c.visible)
       form->click(c.name);

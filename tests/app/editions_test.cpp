@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 
+#include "../support/day.hpp"
 #include "core/case_file.hpp"
 #include "core/edition_compare.hpp"
 #include "core/step.hpp"
@@ -16,7 +17,7 @@
 namespace zh {
 namespace {
 
-const Today kDay{2003, 7, 15, "/"};
+using test::kDay;
 
 std::vector<Step> steps_of(const std::vector<std::string>& texts) {
   std::vector<Step> steps;

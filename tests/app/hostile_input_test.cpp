@@ -3,6 +3,7 @@
 // after a first good calculation, and then every button is pressed.
 #include <gtest/gtest.h>
 
+#include "../support/day.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
@@ -41,7 +42,7 @@ TEST(HostileInput, NoWindowShowsANumberThatIsNotFinite) {
       for (const char* text : kHostile) {
         SCOPED_TRACE(entry.name + " " + field.name + "=\"" + text + "\"");
         const std::unique_ptr<Form> form = entry.make();
-        form->open(Today{2003, 7, 15, "/"});
+        form->open(test::kDay);
         for (const std::string& b : buttons) form->click(b);
         form->type(field.name, text);
         for (const std::string& b : buttons) form->click(b);

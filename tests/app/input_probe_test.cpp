@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
@@ -22,8 +23,6 @@
 
 namespace zh {
 namespace {
-
-const Today kToday{2003, 7, 15, "/"};
 
 bool reachable(const Control& c) {
   return c.enabled && c.visible;
@@ -37,13 +36,13 @@ bool press_all(Form& form);
 // (the crack window's unused compression bars).
 std::optional<std::vector<std::string>> reach(const WindowEntry& entry, const std::string& input) {
   const std::unique_ptr<Form> sample = entry.make();
-  sample->open(kToday);
+  sample->open(test::kDay);
   press_all(*sample);
   if (reachable(sample->control(input))) return std::vector<std::string>{};
   for (const Control& c : sample->controls()) {
     if (c.kind != Kind::Check && c.kind != Kind::Option && c.kind != Kind::Label) continue;
     const std::unique_ptr<Form> form = entry.make();
-    form->open(kToday);
+    form->open(test::kDay);
     if (!reachable(form->control(c.name))) continue;
     form->click(c.name);
     press_all(*form);
@@ -126,7 +125,7 @@ struct Probed {
 std::unique_ptr<Form> prepared_window(const Probed& p) {
   std::unique_ptr<Form> form = p.entry.make();
   form->record_sheet(true);
-  form->open(kToday);
+  form->open(test::kDay);
   for (const std::string& s : p.before) form->click(s);
   EXPECT_TRUE(press_all(*form)) << p.entry.name << " does not calculate with its defaults: "
                                 << form->last_stop().value_or(Stop{}).sentence;
@@ -235,7 +234,7 @@ TEST(InputProbe, FullWidthDigitsComputeAsTheirAsciiForms) {
 std::unique_ptr<Form> after(const std::string& window, const std::vector<std::string>& steps) {
   std::unique_ptr<Form> form = make_form(window);
   form->record_sheet(true);
-  form->open(kToday);
+  form->open(test::kDay);
   for (const std::string& s : steps) EXPECT_TRUE(apply_step(*form, parse_step(s))) << s;
   return form;
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/day.hpp"
 #include "core/book.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr Today kDay{2003, 7, 15, "/"};
+using test::kDay;
 
 Case case_of(const char* window, std::initializer_list<const char*> steps) {
   Case c{window, {}};

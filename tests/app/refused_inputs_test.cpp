@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
@@ -30,17 +31,12 @@ void expect_refused(const Refused& c) {
   test::RecordingHost host;
   std::unique_ptr<Form> form = make_form(c.window);
   form->set_host(&host);
-  form->open(Today{2003, 7, 15, "/"});
+  form->open(test::kDay);
   for (const std::string& s : c.before) ASSERT_TRUE(apply_step(*form, parse_step(s))) << s;
   const Step step = parse_step(c.step);
   bool ran = apply_step(*form, step);
-  if (ran && step.op != Step::Op::Click) {
-    for (const Control& b : form->controls()) {
-      if (b.kind != Kind::Button || !b.options.calculates) continue;
-      ran = form->click(b.name);
-      break;
-    }
-  }
+  if (ran && step.op != Step::Op::Click)
+    if (const Control* button = calculate_button(*form)) ran = form->click(button->name);
   EXPECT_FALSE(ran);
   test::expect_stop(*form, c.control, c.sentence);
   EXPECT_FALSE(form->current() && !c.before.empty());
@@ -165,7 +161,7 @@ TEST(RefusedInputs, CountsAreWholeNumbers) {
   for (const char* typed : {"3.0", "３", " 3 "}) {
     SCOPED_TRACE(typed);
     const std::unique_ptr<Form> form = make_form("Form_zlgj");
-    form->open(Today{2003, 7, 15, "/"});
+    form->open(test::kDay);
     EXPECT_TRUE(form->type("txt_nl", typed));
     EXPECT_TRUE(form->click("Command1"));
   }

@@ -2,11 +2,10 @@
 // for each branch the rules take, every line recomputes from its numbers,
 // every plain-number result is a line's value, and the forms a person reads
 // carry every line; a stopped press gives a sheet that says so.
+// Recording changes no field.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
+#include "../support/day.hpp"
 #include "beam/form_fjgj.hpp"
 #include "beam/form_gjpl.hpp"
 #include "beam/form_kkl.hpp"
@@ -20,15 +19,6 @@
 
 namespace zh {
 namespace {
-
-struct Case {
-  std::string name;
-  std::function<std::unique_ptr<Form>()> make;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
 
 // The beam windows follow GB 50010-2002, the seismic grades of GB 50011-2001
 // and JGJ 3-2002, and rules of their own that the sheets mark as such.
@@ -48,8 +38,8 @@ const std::string kBottomSpacing = gb10("梁下部纵向钢筋水平方向的净
 const std::string kWholeLoad =
     gb10("位于梁下部或梁截面高度范围内的集中荷载，应全部由附加横向钢筋（箍筋、吊筋）承担");
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = {
       // 3 bars 45 mm apart on top; 4 bars 23.3 mm apart at the bottom, less than 25 mm.
       {"zjpl default",
        test::maker<Form_zjpl>(),
@@ -326,16 +316,13 @@ const std::vector<Case>& cases() {
 }
 
 TEST(BeamSheets, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<Form> form = c.make();
-    form->record_sheet(true);
-    test::run_steps(*form, c.steps, c.stops);
-    test::expect_honest_sheet(*form);
-    const SheetDocument d = form->sheet_document();
-    test::expect_lines(d, c.expected);
-    test::expect_stopped_as(*form, d, c.stops);
-  }
+  test::expect_sheets(cases());
+}
+
+// The sheet is a second document: every field reads as it does in a window
+// that records nothing.
+TEST(BeamSheets, RecordingChangesNoField) {
+  test::expect_recording_changes_nothing(cases());
 }
 
 // The sheet keeps the inputs it was computed from: an edit after the press
@@ -343,7 +330,7 @@ TEST(BeamSheets, EveryLineRecomputesAndEveryResultIsALine) {
 TEST(BeamSheets, AnEditAfterThePressMarksTheSheetAndANewPressRenewsIt) {
   Form_zjpl form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   const std::size_t lines = form.sheet_document().lines.size();
   ASSERT_TRUE(form.type("Text2", "300"));
@@ -363,7 +350,7 @@ TEST(BeamSheets, AnEditAfterThePressMarksTheSheetAndANewPressRenewsIt) {
 // computes with plain numbers.
 TEST(BeamSheets, NothingIsRecordedUnlessAsked) {
   Form_gjpl form;
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   EXPECT_EQ(form.text_of("Text4"), "6D20(2/4)");
   const SheetDocument d = form.sheet_document();

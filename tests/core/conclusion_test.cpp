@@ -37,6 +37,8 @@ TEST(Conclusion, EachCheckUsesItsLimitTheWayItIsMeasured) {
        false},
       {"a value below 0 against a least of 0", check("R ≥ 0", -1, Relation::AtLeast, 0, false),
        std::nullopt, true},
+      {"a value above a least of 0 uses nothing of it",
+       check("Ka ≥ 0", 0.1994, Relation::AtLeast, 0, true), std::nullopt, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

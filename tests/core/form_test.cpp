@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "../support/day.hpp"
+
 namespace zh {
 namespace {
 
@@ -67,7 +69,7 @@ class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form.set_host(&host);
-    ASSERT_TRUE(form.open(Today{}));
+    ASSERT_TRUE(form.open(test::kDay));
   }
   Echo form;
   RecordingHost host;
@@ -146,7 +148,7 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Echo f;
-    f.open(Today{});
+    f.open(test::kDay);
     const bool ok = f.type(c.field, c.input) && (!c.button || f.click(c.button));
     EXPECT_FALSE(ok);
     ASSERT_TRUE(f.last_stop());
@@ -155,7 +157,7 @@ TEST_F(FormTest, StopsNameTheFieldAndWhatWentWrong) {
   }
   // The limit the sentences quote is a number a field takes.
   Echo f;
-  f.open(Today{});
+  f.open(test::kDay);
   EXPECT_TRUE(f.type("b", "1.79769313486231E+308") && f.click("go"));
 }
 
@@ -187,8 +189,8 @@ TEST(FormCopies, ShareDeclarationsButNotWhatAPersonDid) {
   Echo first = declared, second = declared;
   RecordingHost host;
   first.set_host(&host);
-  ASSERT_TRUE(first.open(Today{}));
-  ASSERT_TRUE(second.open(Today{}));
+  ASSERT_TRUE(first.open(test::kDay));
+  ASSERT_TRUE(second.open(test::kDay));
   first.type("in", "4");
   second.type("a", "6");
   second.click("go");
@@ -267,7 +269,7 @@ class Results : public Form {
 };
 
 struct ResultsTest : ::testing::Test {
-  ResultsTest() { form.open(Today{}); }
+  ResultsTest() { form.open(test::kDay); }
   Results form;
 };
 
@@ -285,7 +287,7 @@ TEST_F(ResultsTest, ATypedListTextIsAnItemOrRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Results f;
-    f.open(Today{});
+    f.open(test::kDay);
     if (c.typed) f.type("grade", c.typed);
     const bool ran = f.click("calc");
     EXPECT_EQ(ran, c.index != -2);
@@ -297,7 +299,7 @@ TEST_F(ResultsTest, ATypedListTextIsAnItemOrRefused) {
     }
   }
   Results f;
-  f.open(Today{});
+  f.open(test::kDay);
   f.type("grade", "IV级");
   f.click("calc");
   ASSERT_TRUE(f.last_stop());

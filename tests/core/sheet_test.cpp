@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "../support/day.hpp"
 #include "core/encoding.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
@@ -638,7 +639,7 @@ class Composing : public Form {
 TEST(SheetOfAnAction, IsCompleteWhereTheWindowComposesWhatItShows) {
   Composing form;
   form.record_sheet(true);
-  form.open(Today{});
+  form.open(test::kDay);
   form.type("s", "50");
   ASSERT_TRUE(form.click("calc"));
   EXPECT_EQ(form.text_of("view"), "2");
@@ -653,7 +654,7 @@ TEST(SheetOfAnAction, IsCompleteWhereTheWindowComposesWhatItShows) {
 TEST(SheetOfAnAction, ListsTheInputsInUse) {
   Composing form;
   form.record_sheet(true);
-  form.open(Today{});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("calc"));
   const SheetDocument d = form.sheet_document();
   ASSERT_EQ(d.inputs.size(), 1u);
@@ -665,7 +666,7 @@ TEST(SheetOfAnAction, ListsTheInputsInUse) {
 TEST(SheetOfAnAction, ListsAResultTypedToRecalculateFromAsAnInput) {
   Composing form;
   form.record_sheet(true);
-  form.open(Today{});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("calc"));
   for (const char* typed : {"7", "x"}) {
     SCOPED_TRACE(typed);
@@ -684,7 +685,7 @@ TEST(SheetOfAnAction, ListsAResultTypedToRecalculateFromAsAnInput) {
 TEST(SheetOfAnAction, ACalculationRunAgainReplacesWhatItAdded) {
   Composing form;
   form.record_sheet(true);
-  form.open(Today{});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("calc"));
   const auto symbols = [&] {
     std::string all;
@@ -749,7 +750,7 @@ TEST(SheetOfAnAction, ReadsACodesTableByTheGradeTheListNames) {
     EXPECT_EQ(d.lines[0].note, c.note);
   }
   Graded form;
-  form.open(Today{});
+  form.open(test::kDay);
   EXPECT_EQ(form.steel(), "HPB235");
   ASSERT_TRUE(form.pick("steel", 1));
   EXPECT_EQ(form.steel(), "HRB335");

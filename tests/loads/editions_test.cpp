@@ -4,6 +4,7 @@
 // default), P_d = 1.3D + 1.5L, P_q = D + ψ_q L, P = P_d/1.25.
 #include <gtest/gtest.h>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 #include "loads/form_lmhz.hpp"
 
@@ -12,7 +13,7 @@ namespace {
 
 struct Window : test::Window<form_lmhz> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<form_lmhz>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<form_lmhz>(steps, test::kDay) {}
 };
 
 TEST(form_lmhz, CurrentEditionLoads) {

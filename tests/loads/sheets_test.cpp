@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,15 +18,6 @@
 namespace zh {
 namespace {
 
-struct Case {
-  std::string name;
-  std::function<std::unique_ptr<Form>()> make;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
-
 // The floor loads follow GB 50009-2001 with additions and weights of their
 // own; the earth pressure GBJ 7-89's formula.
 std::string loads(const std::string& what) {
@@ -36,8 +25,8 @@ std::string loads(const std::string& what) {
 }
 const std::string kFormula = "GBJ 7-89 式 6.4.4";
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = {
       {"lmhz default: slab, marble, mortar and plaster",
        test::maker<form_lmhz>(),
        {"Command1!"},
@@ -136,16 +125,7 @@ const std::vector<Case>& cases() {
 }
 
 TEST(LoadSheets, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<Form> form = c.make();
-    form->record_sheet(true);
-    test::run_steps(*form, c.steps, c.stops);
-    test::expect_honest_sheet(*form);
-    const SheetDocument d = form->sheet_document();
-    test::expect_lines(d, c.expected);
-    test::expect_stopped_as(*form, d, c.stops);
-  }
+  test::expect_sheets(cases());
 }
 
 // A negative Ka is no pressure: the sheet says the fill stands by its
@@ -167,18 +147,7 @@ TEST(LoadSheets, ANegativeCoefficientMeansNoPressure) {
 // The sheet is a second document: every field, the floor loads' report
 // among them, reads as it does in a window that records nothing.
 TEST(LoadSheets, RecordingChangesNoField) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<Form> recorded = c.make(), plain = c.make();
-    recorded->record_sheet(true);
-    test::run_steps(*recorded, c.steps, c.stops);
-    test::run_steps(*plain, c.steps, c.stops);
-    test::expect_same_texts(*recorded, *plain);
-    const SheetDocument none = plain->sheet_document();
-    EXPECT_TRUE(none.lines.empty());
-    EXPECT_TRUE(none.checks.empty());
-    EXPECT_FALSE(none.calculated);
-  }
+  test::expect_recording_changes_nothing(cases());
 }
 
 }  // namespace

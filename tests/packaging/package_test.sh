@@ -67,6 +67,7 @@ desktop=$share/applications/zhuheng.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses zhuheng.desktop"
 grep -qx 'Exec=zhuheng %f' "$desktop" || fail "the desktop entry does not pass the file it opens"
 grep -q '^MimeType=.*application/x-zhuheng-case;' "$desktop" || fail "the desktop entry does not open cases"
+grep -q '^MimeType=.*application/x-zhuheng-project;' "$desktop" || fail "the desktop entry does not open projects"
 # As a person validates it: the addresses it gives are fetched, unless no
 # network is reachable here.
 net=()
@@ -79,6 +80,8 @@ XDG_DATA_DIRS=$work update-mime-database "$work/mime" 2>"$work/mime.err" || fail
 [ -s "$work/mime.err" ] && { cat "$work/mime.err" >&2; fail "update-mime-database warns about zhuheng.xml"; }
 grep -q '^50:application/x-zhuheng-case:\*\.zhc$' "$work/mime/globs2" ||
   fail "*.zhc is not application/x-zhuheng-case"
+grep -q '^50:application/x-zhuheng-project:\*\.zhp$' "$work/mime/globs2" ||
+  fail "*.zhp is not application/x-zhuheng-project"
 
 # ---- man pages --------------------------------------------------------------
 # In a UTF-8 locale and in the C locale a fresh Debian starts in (no LANG),
@@ -215,8 +218,10 @@ install_prefix() {
 install_prefix
 grep -q '^50:application/x-zhuheng-case:\*\.zhc$' "$prefix/share/mime/globs2" 2>/dev/null ||
   fail "the install does not register *.zhc as application/x-zhuheng-case"
-default=$(XDG_DATA_DIRS=$prefix/share xdg-mime query default application/x-zhuheng-case)
-[ "$default" = zhuheng.desktop ] || fail "cases open with '$default', not zhuheng.desktop"
+for type in case project; do
+  default=$(XDG_DATA_DIRS=$prefix/share xdg-mime query default application/x-zhuheng-$type)
+  [ "$default" = zhuheng.desktop ] || fail "${type}s open with '$default', not zhuheng.desktop"
+done
 if command -v gtk-update-icon-cache >/dev/null; then
   [ -s "$prefix/share/icons/hicolor/icon-theme.cache" ] || fail "the install does not index the icons"
 fi

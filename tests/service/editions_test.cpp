@@ -11,6 +11,7 @@
 // M_q = 150 kN·m): h₀ = 462.5, σ_sq = 253.27, ψ = 0.96574, w = 0.26825 mm.
 #include <gtest/gtest.h>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 #include "service/form_lf.hpp"
 #include "service/form_nd.hpp"
@@ -21,7 +22,7 @@ namespace {
 template <typename F>
 struct Window : test::Window<F> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<F>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<F>(steps, test::kDay) {}
 };
 
 TEST(Form_lf, CurrentEditionCrackWidth) {

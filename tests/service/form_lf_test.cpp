@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 
 namespace zh {
@@ -17,7 +18,7 @@ namespace {
 // must run to their end.
 struct Window : test::Window<Form_lf> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<Form_lf>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<Form_lf>(steps, test::kDay) {}
 };
 
 std::string golden(const std::string& name) {
@@ -87,7 +88,7 @@ TEST(Form_lf, TypesNotComputedAreToldAndEndOnlyThePress) {
     SCOPED_TRACE(c.step);
     for (const bool computed_before : {false, true}) {
       // Opened on the default day, not on the day the other tests here use.
-      test::Window<Form_lf> w(Today{});
+      test::Window<Form_lf> w(test::kDay);
       if (computed_before) w.press();
       const std::string width = w.get("Text1"), note = w.get("txt_jss");
       w.run({c.step});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 
 namespace zh {
@@ -14,7 +15,7 @@ namespace {
 // must run to their end.
 struct Window : test::Window<Form_nd> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<Form_nd>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<Form_nd>(steps, test::kDay) {}
 };
 
 struct Case {

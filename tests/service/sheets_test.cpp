@@ -2,12 +2,11 @@
 // and a case for each branch the rules take, every line recomputes from its
 // numbers, every plain-number result is a line's value, and the forms a
 // person reads carry every line; a stopped press gives a sheet that says so.
+// Recording changes no field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
-#include <memory>
 
 #include "core/sheet_forms.hpp"
 #include "service/form_lf.hpp"
@@ -17,15 +16,6 @@
 namespace zh {
 namespace {
 
-struct Case {
-  std::string name;
-  std::function<std::unique_ptr<Form>()> make;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
-
 // Where the lines come from: the 1989 concrete code and its load code, and
 // the window's own rules marked as such.
 const std::string kConcrete = "GBJ 10-89《混凝土结构设计规范》";
@@ -34,8 +24,8 @@ std::string gbj10(const std::string& subject) {
   return "GBJ 10-89 " + subject;
 }
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = {
       // 150 kN·m on three bars of 20 stresses them to 501 N/mm² against f_y
       // = 310 (grade II of GBJ 10-89), and bends the beam 3600/146 against 3600/200.
       {"nd moment mode, psi within its bounds",
@@ -156,20 +146,12 @@ const std::vector<Case>& cases() {
 }
 
 TEST(ServiceSheets, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    const std::unique_ptr<Form> form = c.make();
-    form->record_sheet(true);
-    test::run_steps(*form, c.steps, c.stops);
-    test::expect_honest_sheet(*form);
-    // Recording changes no text the window shows.
-    const std::unique_ptr<Form> plain = c.make();
-    test::run_steps(*plain, c.steps, c.stops);
-    test::expect_same_texts(*form, *plain);
-    const SheetDocument d = form->sheet_document();
-    test::expect_lines(d, c.expected);
-    test::expect_stopped_as(*form, d, c.stops);
-  }
+  test::expect_sheets(cases());
+}
+
+// Recording changes no text the window shows.
+TEST(ServiceSheets, RecordingChangesNoField) {
+  test::expect_recording_changes_nothing(cases());
 }
 
 SheetDocument sheet_after(Form& form, const std::vector<std::string>& steps) {

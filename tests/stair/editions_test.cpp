@@ -9,6 +9,7 @@
 // w = 0.12861 cut to 0.128.
 #include <gtest/gtest.h>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 #include "stair/form_lt.hpp"
 
@@ -17,7 +18,7 @@ namespace {
 
 struct Window : test::Window<form_lt> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<form_lt>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<form_lt>(steps, test::kDay) {}
 };
 
 TEST(form_lt, CurrentEditionStair) {

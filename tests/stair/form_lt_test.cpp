@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "../support/window.hpp"
 #include "core/maker.hpp"
 
@@ -25,7 +26,7 @@ std::string golden(const std::string& name) {
 // to their end.
 struct Window : test::Window<form_lt> {
   explicit Window(const std::vector<std::string>& steps = {})
-      : test::Window<form_lt>(steps, Today{2003, 7, 15, "/"}) {}
+      : test::Window<form_lt>(steps, test::kDay) {}
 };
 
 const std::map<std::string, std::string> kDefaultFields = {
@@ -88,7 +89,7 @@ TEST(StairWindow, TheReportIsComposedOnlyForAHostThatReadsIt) {
   } fields_only;
   form_lt form;
   form.set_host(&fields_only);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("command1"));
   ASSERT_TRUE(form.type("Text14", "150"));
   EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计 算"));

@@ -19,14 +19,6 @@
 namespace zh {
 namespace {
 
-struct Case {
-  std::string name;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
-
 // The stair mixes its editions: loads and combinations of GB 50009-2001, the
 // strength of the section of GB 50010-2002, the serviceability of GBJ 10-89,
 // and the rules of its own.
@@ -45,8 +37,8 @@ const std::string kSlabSpacing = gb10(
     "1.5h，且不宜大于 "
     "250 mm");
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = test::cases_of<form_lt>({
       // The window judges nothing; the sheet finds the deflection l0/138
       // against l0/200, and the slab within its least ratio, its balanced
       // depth, its shear and its bar spacing.
@@ -171,42 +163,25 @@ const std::vector<Case>& cases() {
        {"command1!", "text11=30"},
        {.values = {{"h", 30}}},
        true},
-  };
+  });
   return all;
 }
 
+// A recalculation replaces what it computes again: no quantity or check twice.
+void expect_each_once(const Form&, const SheetDocument& d) {
+  std::set<std::string> symbols, checks;
+  for (const SheetLine& l : d.lines) EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
+  for (const SheetCheck& k : d.checks) EXPECT_TRUE(checks.insert(k.what).second) << k.what;
+}
+
 TEST(StairSheet, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    form_lt form;
-    form.record_sheet(true);
-    test::run_steps(form, c.steps, c.stops);
-    test::expect_honest_sheet(form);
-    const SheetDocument d = form.sheet_document();
-    test::expect_lines(d, c.expected);
-    // A recalculation replaces what it computes again: no quantity or check twice.
-    std::set<std::string> symbols, checks;
-    for (const SheetLine& l : d.lines) EXPECT_TRUE(symbols.insert(l.symbol).second) << l.symbol;
-    for (const SheetCheck& k : d.checks) EXPECT_TRUE(checks.insert(k.what).second) << k.what;
-    test::expect_stopped_as(form, d, c.stops);
-  }
+  test::expect_sheets(cases(), {.sheet = expect_each_once});
 }
 
 // The sheet is a second document: every field, the 40-line report among
 // them, reads as it does in a window that records nothing.
 TEST(StairSheet, RecordingChangesNoField) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    form_lt recorded, plain;
-    recorded.record_sheet(true);
-    test::run_steps(recorded, c.steps, c.stops);
-    test::run_steps(plain, c.steps, c.stops);
-    test::expect_same_texts(recorded, plain);
-    const SheetDocument none = plain.sheet_document();
-    EXPECT_TRUE(none.lines.empty());
-    EXPECT_TRUE(none.checks.empty());
-    EXPECT_FALSE(none.calculated);
-  }
+  test::expect_recording_changes_nothing(cases());
 }
 
 }  // namespace

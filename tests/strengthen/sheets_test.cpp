@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/maker.hpp"
 #include "core/sheet_forms.hpp"
 #include "strengthen/form_jg.hpp"
@@ -17,14 +18,6 @@
 
 namespace zh {
 namespace {
-
-struct Case {
-  std::string name;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
 
 // The plates follow CECS 25:90 with the plate steel of GBJ 17-88, the beam's
 // materials and crack width GBJ 10-89.
@@ -34,8 +27,8 @@ std::string cecs(const std::string& what) {
 
 const std::string kCrackLimit = "GBJ 10-89 最大裂缝宽度允许值";
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = test::cases_of<Form_jg>({
       // The plate's anchorage of 2·215·4/10 = 172 mm is far short of the
       // 200 t_a = 800 mm CECS 25:90 asks in the tension zone.
       {"plates, U plates and the crack check",
@@ -128,7 +121,7 @@ const std::vector<Case>& cases() {
        {"Command1!", "Text9=-500"},
        {.symbols = {"W_底"}},
        true},
-  };
+  });
   return all;
 }
 
@@ -137,32 +130,36 @@ struct Unread : FormHost {
   bool shows(std::string_view name) const override { return name != "RichTextBox1"; }
 };
 
+// The window records unasked, for its report view shows the sheet of the
+// last calculation; a host that reads no report view keeps it from recording.
+const test::TableChecks kReportView = {
+    .sheet =
+        [](const Form& form, const SheetDocument& d) {
+          EXPECT_EQ(form.text_of("RichTextBox1"), gbk_safe(sheet_text(d)));
+        },
+    .records_unasked = true,
+    .unrecorded =
+        [](Form& plain) {
+          static Unread host;
+          plain.set_host(&host);
+        },
+    .shows_sheet = "RichTextBox1",
+};
+
 TEST(StrengthenSheets, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    Form_jg form;
-    test::run_steps(form, c.steps, c.stops);
-    test::expect_honest_sheet(form);
-    const SheetDocument d = form.sheet_document();
-    test::expect_lines(d, c.expected);
-    test::expect_stopped_as(form, d, c.stops);
-    // The report view shows the sheet of the last calculation.
-    EXPECT_EQ(form.text_of("RichTextBox1"), gbk_safe(sheet_text(d)));
-    // Recording changes no other text the window shows.
-    Unread host;
-    Form_jg plain;
-    plain.set_host(&host);
-    test::run_steps(plain, c.steps, c.stops);
-    EXPECT_TRUE(plain.sheet_document().lines.empty());
-    test::expect_same_texts(form, plain, "RichTextBox1");
-  }
+  test::expect_sheets(cases(), kReportView);
+}
+
+// Recording changes no other text the window shows.
+TEST(StrengthenSheets, RecordingChangesNoField) {
+  test::expect_recording_changes_nothing(cases(), kReportView);
 }
 
 // A button that builds on the press adds to its sheet; each leaves the sheet
 // in the report view as the calculation ended.
 TEST(StrengthenSheets, TheReportViewFollowsEachButton) {
   Form_jg form;
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   // The view holds the sheet as its GBK report is saved: mm^2, "-".
   const auto report = [&] { return form.text_of("RichTextBox1"); };
   ASSERT_TRUE(form.click("Command1"));
@@ -205,7 +202,7 @@ TEST(StrengthenSheets, AHostThatDoesNotReadTheReportViewRecordsNothing) {
     Unread host;
     Form_jg form;
     form.set_host(&host);
-    form.open(Today{2003, 7, 15, "/"});
+    form.open(test::kDay);
     ASSERT_TRUE(form.click("Command1"));
     EXPECT_EQ(form.text_of("Text7"), ".038");
     EXPECT_TRUE(form.sheet_document().lines.empty());
@@ -218,7 +215,7 @@ TEST(StrengthenSheets, AHostThatDoesNotReadTheReportViewRecordsNothing) {
     Form_jg form;
     form.set_host(&host);
     form.record_sheet(true);
-    form.open(Today{2003, 7, 15, "/"});
+    form.open(test::kDay);
     ASSERT_TRUE(form.click("Command1"));
     EXPECT_FALSE(form.sheet_document().lines.empty());
     EXPECT_EQ(form.text_of("RichTextBox1"), maker::welcome_banner("计算"));

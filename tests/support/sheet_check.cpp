@@ -19,6 +19,7 @@
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
+#include "day.hpp"
 
 namespace zh::test {
 namespace {
@@ -549,7 +550,7 @@ std::string source_of(const Origin& source) {
 }
 
 void run_steps(Form& form, const std::vector<std::string>& steps, bool last_stops) {
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const bool ran = apply_step(form, parse_step(steps[i]));
     const bool last = i + 1 == steps.size();
@@ -626,6 +627,38 @@ void expect_stopped_as(const Form& form, const SheetDocument& d, bool stopped) {
     EXPECT_NE(sheet_html(d).find("class=\"warning\""), std::string::npos);
   } else {
     EXPECT_FALSE(d.lines.empty());
+  }
+}
+
+void expect_sheets(const std::vector<SheetCase>& cases, const TableChecks& also) {
+  for (const SheetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Form> form = c.make();
+    if (!also.records_unasked) form->record_sheet(true);
+    run_steps(*form, c.steps, c.stops);
+    expect_honest_sheet(*form);
+    const SheetDocument d = form->sheet_document();
+    expect_lines(d, c.expected);
+    expect_stopped_as(*form, d, c.stops);
+    if (also.sheet) also.sheet(*form, d);
+  }
+}
+
+void expect_recording_changes_nothing(const std::vector<SheetCase>& cases,
+                                      const TableChecks& also) {
+  for (const SheetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<Form> recorded = c.make(), plain = c.make();
+    if (!also.records_unasked) recorded->record_sheet(true);
+    if (also.unrecorded) also.unrecorded(*plain);
+    run_steps(*recorded, c.steps, c.stops);
+    run_steps(*plain, c.steps, c.stops);
+    expect_same_texts(*recorded, *plain, also.shows_sheet);
+    if (also.beside_plain) also.beside_plain(*recorded, *plain);
+    const SheetDocument none = plain->sheet_document();
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_TRUE(none.checks.empty());
+    EXPECT_FALSE(none.calculated);
   }
 }
 

@@ -91,4 +91,58 @@ void expect_lines(const SheetDocument& d, const SheetExpected& expected);
 // and its HTML, and gives the form's stop sentence; one that ran has lines.
 void expect_stopped_as(const Form& form, const SheetDocument& d, bool stopped);
 
+// A case of a table of sheets: a branch of a window's rules, the steps that
+// take it, what it records, and whether the last step stops.
+struct SheetCase {
+  std::string name;
+  std::function<std::unique_ptr<Form>()> make;
+  std::vector<std::string> steps;
+  SheetExpected expected = {};
+  bool stops = false;
+};
+
+// The same, for a table of one window's cases: the window comes from `cases_of`.
+struct BranchCase {
+  std::string name;
+  std::vector<std::string> steps;
+  SheetExpected expected = {};
+  bool stops = false;
+};
+
+template <typename F>
+std::vector<SheetCase> cases_of(std::vector<BranchCase> branches) {
+  std::vector<SheetCase> cases;
+  for (BranchCase& b : branches)
+    cases.push_back(
+        {std::move(b.name), maker<F>(), std::move(b.steps), std::move(b.expected), b.stops});
+  return cases;
+}
+
+// What one window's table checks beyond what every table does.
+struct TableChecks {
+  // Of each case's window once its steps ran, and its sheet.
+  std::function<void(const Form&, const SheetDocument&)> sheet = {};
+  // Of the window that records beside the one that records nothing (what a
+  // sketch draws).
+  std::function<void(const Form& recorded, const Form& plain)> beside_plain = {};
+  // The window records without being asked (its report view shows the sheet).
+  bool records_unasked = false;
+  // Keeps the window that records nothing from recording (a host that reads
+  // no report view); by default it is not asked to.
+  std::function<void(Form&)> unrecorded = {};
+  // A control that shows the sheet, so recording changes its text.
+  std::string shows_sheet = {};
+};
+
+// Every case of the table, in a window that records: its sheet is honest
+// (expect_honest_sheet), holds the lines the case expects and is stopped
+// exactly when the case's last step stops.
+void expect_sheets(const std::vector<SheetCase>& cases, const TableChecks& also = {});
+
+// Every case of the table, in a window that records and one that does not:
+// recording changes no text the window shows, and the window that does not
+// record has a sheet of nothing.
+void expect_recording_changes_nothing(const std::vector<SheetCase>& cases,
+                                      const TableChecks& also = {});
+
 }  // namespace zh::test

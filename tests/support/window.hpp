@@ -12,6 +12,7 @@
 
 #include "core/form.hpp"
 #include "core/step.hpp"
+#include "day.hpp"
 #include "files.hpp"
 
 namespace zh::test {
@@ -90,13 +91,14 @@ struct Window {
   RecordingHost host;
   F form = prepared<F>();
 
-  explicit Window(const Today& today = {}) {
+  explicit Window(const Today& today = kDay) {
     form.set_host(&host);
     form.open(today);
   }
 
   // Opened, and then the steps, which must run to their end.
-  explicit Window(const std::vector<std::string>& steps, const Today& today = {}) : Window(today) {
+  explicit Window(const std::vector<std::string>& steps, const Today& today = kDay)
+      : Window(today) {
     run(steps);
   }
 
@@ -124,10 +126,9 @@ struct Window {
   // The button a person presses to calculate: the first one declared to
   // calculate, whatever the window calls it (Command1, command1, cmd_js).
   std::string calculate_button() const {
-    for (const Control& c : form.controls())
-      if (c.kind == Kind::Button && c.options.calculates) return c.name;
-    ADD_FAILURE() << form.name() << " has no calculate button";
-    return "";
+    const Control* button = zh::calculate_button(form);
+    if (!button) ADD_FAILURE() << form.name() << " has no calculate button";
+    return button ? button->name : "";
   }
 
   const std::string& get(const std::string& name) const { return form.text_of(name); }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "../support/save_faults.hpp"
 #include "core/save.hpp"
 #include "support.hpp"
@@ -27,7 +28,7 @@ class CaseWindowTest : public QObject {
  private slots:
   void init() {
     dialogs_ = std::make_unique<test::AnsweredDialogs>();
-    windows_ = std::make_unique<WindowManager>([] { return Today{2003, 7, 15, "/"}; });
+    windows_ = std::make_unique<WindowManager>([] { return test::kDay; });
     folder_ = std::make_unique<QTemporaryDir>();
   }
   void cleanup() {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "drawing/geometry.hpp"
 #include "support.hpp"
@@ -85,9 +86,9 @@ class DrawingsTest : public QObject {
   static void each_pressed_window(Visit visit) {
     test::AnsweredDialogs dialogs;
     for (const WindowEntry& entry : windows()) {
-      FormWindow w(make_form(entry.name), Today{});
+      FormWindow w(make_form(entry.name), test::kDay);
       w.show();
-      const std::string press = calculate(w.form());
+      const std::string press = calculate_button(w.form())->name;
       if (!press.empty()) run(w, {press + "!"});
       visit(entry.name, w);
       if (QTest::currentTestFailed()) return;
@@ -105,13 +106,6 @@ class DrawingsTest : public QObject {
         if (QTest::currentTestFailed()) return;
       }
     });
-  }
-
-  // The window's calculate button, whatever it is called.
-  static std::string calculate(const Form& form) {
-    for (const Control& c : form.controls())
-      if (c.kind == Kind::Button && c.options.calculates) return c.name;
-    return {};
   }
 
  private slots:
@@ -147,7 +141,7 @@ class DrawingsTest : public QObject {
     QFETCH(QString, edit);
     QFETCH(bool, bars);
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form(window.toStdString()), Today{});
+    FormWindow w(make_form(window.toStdString()), test::kDay);
     w.show();
     QWidget* sketch = picture(w);
     QVERIFY(sketch->width() >= sketch->minimumSizeHint().width());
@@ -159,7 +153,8 @@ class DrawingsTest : public QObject {
     QCOMPARE(steel_pixels(before), 0);
     QCOMPARE(dimension_pixels(before), 0);
     QVERIFY(ink_pixels(before) > 0);  // the line that says what will be drawn
-    QTest::mouseClick(test::child<QPushButton>(w, calculate(w.form()).c_str()), Qt::LeftButton);
+    QTest::mouseClick(test::child<QPushButton>(w, calculate_button(w.form())->name.c_str()),
+                      Qt::LeftButton);
     QVERIFY2(w.status().isEmpty(), qPrintable(w.status()));
     const QImage after = sketch->grab().toImage();
     if (bars) QVERIFY2(steel_pixels(after) > 100, qPrintable(QString::number(steel_pixels(after))));
@@ -317,7 +312,7 @@ class DrawingsTest : public QObject {
   void a_picture_repaints_only_where_it_changed() {
     QFETCH(QStringList, steps);
     QFETCH(QString, repainted);
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.resize(1000, 800);  // the whole picture on screen
     w.show();
     QVERIFY(run(w, {"command1!"}));
@@ -383,7 +378,7 @@ class DrawingsTest : public QObject {
         {"form_lmhz", {"Check3!", "txt_ft=1e9", "txt_ftl=1", "Check1!", "Command1!"}},
     };
     for (const auto& [window, steps] : cases) {
-      FormWindow w(make_form(window), Today{});
+      FormWindow w(make_form(window), test::kDay);
       w.show();
       run(w, steps);
       picture(w)->grab();

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "../support/save_faults.hpp"
 #include "core/save.hpp"
 #include "support.hpp"
@@ -118,7 +119,7 @@ class EndingTest : public QObject {
 // The launcher, a stair whose case was saved and a beam window never saved.
 void EndingTest::init() {
   dialogs_ = std::make_unique<test::AnsweredDialogs>();
-  windows_ = std::make_unique<WindowManager>([] { return Today{2003, 7, 15, "/"}; });
+  windows_ = std::make_unique<WindowManager>([] { return test::kDay; });
   folder_ = std::make_unique<QTemporaryDir>();
   stair_file_ = folder_->filePath("stair.zhc");
   beam_file_ = folder_->filePath("beam.zhc");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "ui/drawings/drawing.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -19,7 +20,7 @@ class KklDrawingTest : public QObject {
  private:
   // The window laid out at its natural size.
   static std::unique_ptr<FormWindow> opened() {
-    auto w = std::make_unique<FormWindow>(make_form("Form_kkl"), Today{});
+    auto w = std::make_unique<FormWindow>(make_form("Form_kkl"), test::kDay);
     w->resize(w->sizeHint());
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) qFatal("window not shown");

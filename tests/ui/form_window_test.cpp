@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "../support/day.hpp"
 #include "support.hpp"
 #include "windows/registry.hpp"
 
@@ -108,7 +109,7 @@ class FormWindowTest : public QObject {
 
 void FormWindowTest::init() {
   dialogs_ = std::make_unique<test::AnsweredDialogs>();
-  window_ = std::make_unique<FormWindow>(std::make_unique<Sample>(), Today{2003, 7, 15, "/"});
+  window_ = std::make_unique<FormWindow>(std::make_unique<Sample>(), test::kDay);
   window_->present();
 }
 
@@ -372,7 +373,7 @@ void FormWindowTest::status_line_names_the_field_that_stopped_data() {
 void FormWindowTest::status_line_names_the_field_that_stopped() {
   QFETCH(QString, typed);
   QFETCH(QStringList, named);
-  FormWindow zjpl(make_form("Form_zjpl"), Today{});
+  FormWindow zjpl(make_form("Form_zjpl"), test::kDay);
   auto* width = zjpl.findChild<QLineEdit*>("Text2");
   auto* calculate = zjpl.findChild<QPushButton*>("Command1");
   width->selectAll();

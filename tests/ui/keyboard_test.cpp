@@ -23,7 +23,6 @@
 namespace zh {
 namespace {
 
-using test::calculate_button;
 using test::opened;
 
 // The widgets the Tab key stops at, in the window's order.

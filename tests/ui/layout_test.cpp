@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/step.hpp"
 #include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -28,7 +29,6 @@
 namespace zh {
 namespace {
 
-using test::calculate_button;
 using test::opened;
 
 QScrollArea* window_scroll(FormWindow& w) {
@@ -98,7 +98,7 @@ class LayoutTest : public QObject {
     const QRect room = w->screen()->availableGeometry();
     QVERIFY2(room.contains(w->frameGeometry()), qPrintable(window));
     QVERIFY2(!scrolls(*w), "open");
-    QVERIFY(w->click(calculate_button(w->form())));
+    QVERIFY(w->click(calculate_button(w->form())->name));
     QApplication::processEvents();
     QVERIFY2(!scrolls(*w), "after the press");
     // Every result of the press stands whole in its field.
@@ -125,11 +125,11 @@ class LayoutTest : public QObject {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
     const QRect room = w->screen()->availableGeometry();
-    QVERIFY(w->click(calculate_button(w->form())));
+    QVERIFY(w->click(calculate_button(w->form())->name));
     for (const Control& c : w->form().controls()) {
       if ((c.kind != Kind::Check && c.kind != Kind::Option) || !c.enabled || !c.visible) continue;
       w->click(c.name);
-      w->click(calculate_button(w->form()));
+      w->click(calculate_button(w->form())->name);
       QApplication::processEvents();
       QVERIFY2(room.contains(w->frameGeometry()), c.name.c_str());
       QVERIFY2(!scrolls(*w), c.name.c_str());
@@ -153,7 +153,7 @@ class LayoutTest : public QObject {
     QVERIFY(w->pick(kEditionList, 1));
     QApplication::processEvents();
     QVERIFY2(!scrolls(*w), "picked");
-    QVERIFY(w->click(calculate_button(w->form())));
+    QVERIFY(w->click(calculate_button(w->form())->name));
     QApplication::processEvents();
     QVERIFY2(!scrolls(*w), "after the press");
     QVERIFY(room.contains(w->frameGeometry()));
@@ -172,7 +172,7 @@ class LayoutTest : public QObject {
   void windows_scroll_only_vertically() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
-    QVERIFY(w->click(calculate_button(w->form())));
+    QVERIFY(w->click(calculate_button(w->form())->name));
     QApplication::processEvents();
     QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     QScrollArea* s = window_scroll(*w);
@@ -442,7 +442,7 @@ class LayoutTest : public QObject {
     const std::unique_ptr<Form> form = make_form(window.toStdString());
     if (form->report_view().empty()) return;
     const std::string banner = form->text_of(form->report_view());
-    const std::string caption = form->control(calculate_button(*form)).caption;
+    const std::string caption = calculate_button(*form)->caption;
     QVERIFY2(banner.find("按“" + caption + "”") != std::string::npos, banner.c_str());
   }
 

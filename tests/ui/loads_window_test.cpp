@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/day.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
@@ -40,7 +41,7 @@ class LoadsWindowTest : public QObject {
   // Each keystroke repaints the sketch from the typed values; the same
   // values give the same picture again.
   void the_wall_sketch_follows_alpha_and_beta() {
-    FormWindow w(make_form("Form_tyl"), Today{});
+    FormWindow w(make_form("Form_tyl"), test::kDay);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage defaults = picture(w);
@@ -65,7 +66,7 @@ class LoadsWindowTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("form_lmhz"), Today{});
+    FormWindow w(make_form("form_lmhz"), test::kDay);
     w.show();
     QVERIFY(child<QPushButton>(w, "Command4")->isEnabled());
     QVERIFY(child<QPushButton>(w, "Command5")->isEnabled());

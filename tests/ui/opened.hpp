@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/day.hpp"
 #include "ui/form_window.hpp"
 #include "windows/registry.hpp"
 
@@ -14,17 +15,10 @@ namespace zh::test {
 
 // A window as the launcher shows it, on 15 July 2003.
 inline std::unique_ptr<FormWindow> opened(const std::string& name) {
-  auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
+  auto w = std::make_unique<FormWindow>(make_form(name), test::kDay);
   w->present();
   QApplication::processEvents();
   return w;
-}
-
-// The calculate button: the first button declared to calculate.
-inline std::string calculate_button(const Form& form) {
-  for (const Control& c : form.controls())
-    if (c.kind == Kind::Button && c.options.calculates) return c.name;
-  return {};
 }
 
 // A test's data: one row for every calculator, its name in column "window".

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/day.hpp"
 #include "core/book.hpp"
 #include "core/step.hpp"
 #include "support.hpp"
@@ -33,7 +34,7 @@ class ProjectWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  static Today day() { return Today{2003, 7, 15, "/"}; }
+  static Today day() { return test::kDay; }
 
   // Answers every dialog of the program's own (a member's id) with `text`.
   static void answer_with(const QString& text) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "core/step.hpp"
 #include "opened.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -20,7 +21,6 @@
 namespace zh {
 namespace {
 
-using test::calculate_button;
 using test::opened;
 
 QAccessibleInterface* reader(QWidget* w) {
@@ -62,7 +62,7 @@ class ReaderTest : public QObject {
   void no_two_controls_are_named_alike() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
-    QVERIFY(w->click(calculate_button(w->form())) || w->form().last_stop());
+    QVERIFY(w->click(calculate_button(w->form())->name) || w->form().last_stop());
     std::map<QString, std::string> named;
     for (const Control& c : w->form().controls()) {
       if (!c.visible || c.kind == Kind::Button || c.kind == Kind::Label || c.kind == Kind::Picture)
@@ -94,7 +94,7 @@ class ReaderTest : public QObject {
   void results_are_read_once_with_their_unit() {
     QFETCH(QString, window);
     auto w = opened(window.toStdString());
-    w->click(calculate_button(w->form()));
+    w->click(calculate_button(w->form())->name);
     for (const Control& c : w->form().controls()) {
       if (!c.options.result || c.kind != Kind::Text || !c.visible || c.options.domain.numeric)
         continue;

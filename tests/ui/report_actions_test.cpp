@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "core/report.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -77,7 +78,7 @@ void ReportActionsTest::init() {
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
   dialogs_ = std::make_unique<test::AnsweredDialogs>();
-  window_ = std::make_unique<FormWindow>(std::make_unique<ReportSample>(), Today{});
+  window_ = std::make_unique<FormWindow>(std::make_unique<ReportSample>(), test::kDay);
   window_->present();
 }
 
@@ -223,7 +224,7 @@ void ReportActionsTest::a_cancelled_print_prints_nothing() {
 // Before the first calculation the banner is saved; after it, the 40-line
 // report ending in "[END]", in the same bytes as zhuheng-cli --save-report.
 void ReportActionsTest::the_stair_report_saves_as_the_command_line_saves_it() {
-  FormWindow stair(make_form("form_lt"), Today{2003, 7, 15, "/"});
+  FormWindow stair(make_form("form_lt"), test::kDay);
   const auto save_stair = [&] {
     QTest::mouseClick(stair.findChild<QPushButton*>("Command4"), Qt::LeftButton);
   };
@@ -259,7 +260,7 @@ void ReportActionsTest::the_dialogs_speak_chinese() {
 // finds the report's characters (水, 高, 面 …), not look-alikes of them.
 void ReportActionsTest::a_printed_report_can_be_searched() {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
-  FormWindow stair(make_form("form_lt"), Today{2003, 7, 15, "/"});
+  FormWindow stair(make_form("form_lt"), test::kDay);
   QTest::mouseClick(stair.findChild<QPushButton*>("command1"), Qt::LeftButton);
   const QString pdf = folder_->filePath("stair.pdf");
   dialogs_->print = [&](QPrintDialog& d) {

@@ -23,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -49,7 +50,7 @@ class SheetWindowTest : public QObject {
   // A sheet of the window after the steps, as the window makes it.
   static SheetDocument sheet_after(const char* window, const std::vector<const char*>& steps,
                                    const Project& project = {}) {
-    FormWindow w(make_form(window), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form(window), test::kDay);
     w.show();
     std::vector<Step> parsed;
     for (const char* step : steps) parsed.push_back(parse_step(step));
@@ -82,7 +83,7 @@ class SheetWindowTest : public QObject {
  private slots:
   void the_preview_follows_the_window_and_its_title_block() {
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("Form_gjpl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_gjpl"), test::kDay);
     w.show();
     SheetWindow* s = open_sheet(w);
     QVERIFY(preview(*s).contains("尚未计算"));
@@ -115,7 +116,7 @@ class SheetWindowTest : public QObject {
       d.selectFile(path);
       return true;
     };
-    FormWindow w(make_form("Form_gjpl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_gjpl"), test::kDay);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "Command1"), Qt::LeftButton);
     SheetWindow* s = open_sheet(w);
@@ -204,7 +205,7 @@ class SheetWindowTest : public QObject {
       d.selectFile(path);
       return true;
     };
-    FormWindow w(make_form("Form_kkl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_kkl"), test::kDay);
     w.show();
     QVERIFY(w.click("cmd_js"));
     SheetWindow* s = open_sheet(w);
@@ -237,7 +238,7 @@ class SheetWindowTest : public QObject {
       d.printer()->setOutputFileName(printed);
       return true;
     };
-    FormWindow w(make_form("Form_zjpl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_zjpl"), test::kDay);
     w.show();
     QVERIFY(w.click("Command1"));
     SheetWindow* s = open_sheet(w);
@@ -252,7 +253,7 @@ class SheetWindowTest : public QObject {
   // press that starts the sheet and what works on from it.
   void a_replayed_case_has_the_sheet_of_its_last_calculation() {
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.replay({parse_step("text2=260"), parse_step("command1!"), parse_step("text2=250"),
               parse_step("command1!"), parse_step("Text14=150")},
              QString());
@@ -275,7 +276,7 @@ class SheetWindowTest : public QObject {
   // cell of the title block by itself; every stop of the Tab key has a name.
   void the_preview_reads_as_written() {
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("Form_gjpl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_gjpl"), test::kDay);
     w.show();
     QVERIFY(w.click("Command1"));
     SheetWindow* s = open_sheet(w);
@@ -315,7 +316,7 @@ class SheetWindowTest : public QObject {
       d.selectFile(dir.filePath("x.txt"));
       return true;
     };
-    FormWindow w(make_form("Form_zjpl"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("Form_zjpl"), test::kDay);
     w.show();
     QVERIFY(w.click("Command1"));
     const auto sign = [&](const char* project, const char* designer, const char* date) {
@@ -342,7 +343,7 @@ class SheetWindowTest : public QObject {
     test::AnsweredDialogs dialogs;
     QPointer<SheetWindow> s;
     {
-      FormWindow w(make_form("Form_zjpl"), Today{2003, 7, 15, "/"});
+      FormWindow w(make_form("Form_zjpl"), test::kDay);
       w.show();
       s = open_sheet(w);
       QVERIFY(s);

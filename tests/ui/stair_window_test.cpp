@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "../support/day.hpp"
 #include "support.hpp"
 #include "ui/drawings/drawing.hpp"
 #include "ui/form_window.hpp"
@@ -38,7 +39,7 @@ class StairWindowTest : public QObject {
     bool kept = false;          // whether the picture's grey look was ready after the press
   };
   static Seen typed_after_press(bool idle, const std::function<void(FormWindow&)>& between) {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.resize(900, 700);
     w.show();
     QApplication::processEvents();
@@ -57,7 +58,7 @@ class StairWindowTest : public QObject {
 
  private slots:
   void overrides_enable_after_the_first_calculation() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QLineEdit* thickness = child<QLineEdit>(w, "text11");
     QLineEdit* spacing = child<QLineEdit>(w, "Text14");
@@ -73,7 +74,7 @@ class StairWindowTest : public QObject {
 
   // Every keystroke is a change of the spacing: "1", "15", "150".
   void typing_a_spacing_updates_area_deflection_and_report() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
     QLineEdit* spacing = child<QLineEdit>(w, "Text14");
@@ -96,7 +97,7 @@ class StairWindowTest : public QObject {
 
   // A refused spacing keeps the bars of the last one, drawn out of date.
   void a_zero_spacing_is_told_and_keeps_what_it_computed() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
     QLineEdit* spacing = child<QLineEdit>(w, "Text14");
@@ -123,7 +124,7 @@ class StairWindowTest : public QObject {
   void typing_key_by_key_equals_typing_at_once() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
     QLineEdit* edit = child<QLineEdit>(w, field.toUtf8().constData());
@@ -135,7 +136,7 @@ class StairWindowTest : public QObject {
     QCOMPARE(edit->text(), typed);
     QTest::keyClick(edit, Qt::Key_Return);
 
-    FormWindow at_once(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow at_once(make_form("form_lt"), test::kDay);
     at_once.click("command1");
     at_once.type(field.toStdString(), typed.toStdString());
     for (const char* name :
@@ -149,7 +150,7 @@ class StairWindowTest : public QObject {
   // focus from it, as a label's) ends the typing first: the field then shows
   // what the calculation wrote into it.
   void a_press_ends_the_typing_in_a_field() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QLineEdit* result = child<QLineEdit>(w, "Text15");
     QTest::keyClicks(result, "12");
@@ -159,7 +160,7 @@ class StairWindowTest : public QObject {
   }
 
   void tab_leaves_the_report_view() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QApplication::setActiveWindow(&w);
     auto* report = child<QPlainTextEdit>(w, "RichTextBox1");
@@ -172,7 +173,7 @@ class StairWindowTest : public QObject {
   }
 
   void enter_presses_the_focused_button() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     auto* calculate = child<QPushButton>(w, "command1");
     calculate->setFocus();
@@ -184,7 +185,7 @@ class StairWindowTest : public QObject {
   // repainted, and the screen then shows the report as drawn whole; a new
   // flight rewrites most of it, all repainted.
   void the_report_repaints_the_lines_that_changed() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.resize(1000, 800);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
@@ -222,7 +223,7 @@ class StairWindowTest : public QObject {
   }
 
   void a_long_entry_leaves_the_window_width_alone() {
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     const int width = w.width();
     const int natural = w.sizeHint().width();
@@ -285,7 +286,7 @@ class StairWindowTest : public QObject {
   // report asks first.
   void results_of_changed_inputs_are_shown_out_of_date() {
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("form_lt"), Today{2003, 7, 15, "/"});
+    FormWindow w(make_form("form_lt"), test::kDay);
     w.show();
     QTest::mouseClick(child<QPushButton>(w, "command1"), Qt::LeftButton);
     auto* area = child<QLineEdit>(w, "Text15");

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
@@ -196,7 +197,7 @@ class TypingTest : public QObject {
 
  private:
   static std::unique_ptr<FormWindow> opened(const std::string& name) {
-    auto w = std::make_unique<FormWindow>(make_form(name), Today{2003, 7, 15, "/"});
+    auto w = std::make_unique<FormWindow>(make_form(name), test::kDay);
     w->present();
     return w;
   }

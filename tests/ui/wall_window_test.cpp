@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "support.hpp"
 #include "ui/drawings/drawing.hpp"
@@ -46,7 +47,7 @@ class WallWindowTest : public QObject {
   // The legend is red as the legs are: a plain end's sketch before a press
   // holds neither, after it both.
   void legs_appear_with_the_press_that_found_them() {
-    FormWindow w(make_form("Form_ysgj"), Today{});
+    FormWindow w(make_form("Form_ysgj"), test::kDay);
     w.show();
     QWidget* sketch = picture(w);
     QCOMPARE(steel_pixels(sketch), 0);
@@ -62,7 +63,7 @@ class WallWindowTest : public QObject {
         {"cmb_qnx#3", "Text9=800", "Command1!"},
     };
     for (const auto& steps : cases) {
-      FormWindow w(make_form("Form_ysgj"), Today{});
+      FormWindow w(make_form("Form_ysgj"), test::kDay);
       w.show();
       run(w, steps);
       QVERIFY2(w.status().isEmpty(), qPrintable(w.status()));
@@ -75,7 +76,7 @@ class WallWindowTest : public QObject {
   // line, on the input to change. A size no wall has is said there alone.
   void notices_and_refusals_are_told() {
     test::AnsweredDialogs dialogs;
-    FormWindow w(make_form("Form_ysgj"), Today{});
+    FormWindow w(make_form("Form_ysgj"), test::kDay);
     w.show();
     run(w, {"Command1!", "cmb_qnx#1", "Command1!"});
     QCOMPARE(dialogs.messages.size(), std::size_t{1});
@@ -112,7 +113,7 @@ class WallWindowTest : public QObject {
         {"cmb_qnx#3", "Text9=800", "Text1=-5", "Command1!"},
     };
     for (const auto& steps : cases) {
-      FormWindow w(make_form("Form_ysgj"), Today{});
+      FormWindow w(make_form("Form_ysgj"), test::kDay);
       w.show();
       run(w, steps);
       picture(w)->grab();

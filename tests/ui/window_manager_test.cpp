@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "../support/day.hpp"
 #include "support.hpp"
 #include "ui/form_window.hpp"
 
@@ -127,7 +128,7 @@ void WindowManagerTest::today_is_asked_at_each_opening() {
   int asked = 0;
   windows_ = std::make_unique<WindowManager>([&] {
     ++asked;
-    return Today{2003, 7, 15, "/"};
+    return test::kDay;
   });
   windows_->open("Form_zjpl");
   windows_->open("Form_zjpl");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/day.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -70,7 +71,7 @@ TEST(Verification, EveryPublishedExampleWithinItsSourcesRounding) {
     EXPECT_NE(text.find(e.source), std::string::npos) << "the dossier cites no such example";
     const std::unique_ptr<Form> form = make_form(e.window);
     form->record_sheet(true);
-    form->open(Today{2003, 7, 15, "/"});
+    form->open(test::kDay);
     for (const std::string& s : e.steps) ASSERT_TRUE(apply_step(*form, parse_step(s))) << s;
     for (const Value& v : e.values) {
       SCOPED_TRACE(v.symbol);

@@ -2,26 +2,20 @@
 // and a case for each branch the rules take, every line recomputes from its
 // numbers, every plain-number result is a line's value, and the forms a
 // person reads carry every line; a stopped press gives a sheet that says so.
+// Recording changes no field.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
 #include "wall/form_ysgj.hpp"
 
 namespace zh {
 namespace {
-
-struct Case {
-  std::string name;
-  std::vector<std::string> steps;
-  // What the branch records, and whether the last step stops.
-  test::SheetExpected expected = {};
-  bool stops = false;
-};
 
 // The boundary element follows GB 50011-2001 for its zone and demand,
 // GB 50010-2002 for its materials and the volumetric ratio, and its own rules
@@ -33,8 +27,8 @@ std::string seismic(const std::string& what) {
 const std::string kLeastBars =
     seismic("约束边缘构件阴影部分纵向钢筋的最少根数与直径：一级 6Φ16，二级 6Φ14");
 
-const std::vector<Case>& cases() {
-  static const std::vector<Case> all = {
+const std::vector<test::SheetCase>& cases() {
+  static const std::vector<test::SheetCase> all = test::cases_of<Form_ysgj>({
       {"plain end",
        {"Command1!"},
        {.symbols = {"k_lc",       "l_c",     "l_1",     "l_1cor",  "b_cor",      "A_cor",
@@ -136,27 +130,25 @@ const std::vector<Case>& cases() {
        true},
       {"bars of no area", {"Text17=1e-200", "Command1!"}, {.symbols = {"n_Lc"}}, true},
       {"no stirrup", {"Text2=0", "Command1!"}, {}, true},
-  };
+  });
   return all;
 }
 
 TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.name);
-    Form_ysgj form;
-    form.record_sheet(true);
-    test::run_steps(form, c.steps, c.stops);
-    test::expect_honest_sheet(form);
-    // Recording changes no text the window shows, nor what its sketch draws.
-    Form_ysgj plain;
-    test::run_steps(plain, c.steps, c.stops);
-    test::expect_same_texts(form, plain);
-    EXPECT_EQ(form.sketch().nw, plain.sketch().nw);
-    EXPECT_EQ(form.sketch().lc, plain.sketch().lc);
-    const SheetDocument d = form.sheet_document();
-    test::expect_lines(d, c.expected);
-    test::expect_stopped_as(form, d, c.stops);
-  }
+  test::expect_sheets(cases());
+}
+
+// What the sketch draws, in a window that records and one that does not.
+void expect_same_sketch(const Form& recorded, const Form& plain) {
+  const auto& form = dynamic_cast<const Form_ysgj&>(recorded);
+  const auto& other = dynamic_cast<const Form_ysgj&>(plain);
+  EXPECT_EQ(form.sketch().nw, other.sketch().nw);
+  EXPECT_EQ(form.sketch().lc, other.sketch().lc);
+}
+
+// Recording changes no text the window shows, nor what its sketch draws.
+TEST(WallSheets, RecordingChangesNoField) {
+  test::expect_recording_changes_nothing(cases(), {.beside_plain = expect_same_sketch});
 }
 
 // A leg search is told by its last count short of the required ratio and the
@@ -165,7 +157,7 @@ TEST(WallSheets, EveryLineRecomputesAndEveryResultIsALine) {
 TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
   Form_ysgj form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.click("Command1"));
   SheetDocument d = form.sheet_document();
   EXPECT_FALSE(test::sheet_line(d, "ρ_v(n_L=2)"));
@@ -195,7 +187,7 @@ TEST(WallSheets, ALegSearchIsToldByItsLastTries) {
 TEST(WallSheets, TheSecondSegmentsShownLegsAreCheckedAsShown) {
   Form_ysgj form;
   form.record_sheet(true);
-  form.open(Today{2003, 7, 15, "/"});
+  form.open(test::kDay);
   ASSERT_TRUE(form.type("Text2", "10"));
   ASSERT_TRUE(form.click("Command1"));
   const SheetDocument d = form.sheet_document();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/day.hpp"
 #include "core/sheet_forms.hpp"
 #include "core/step.hpp"
 #include "drawing/geometry.hpp"
@@ -23,7 +24,7 @@ namespace {
 
 std::unique_ptr<Form> opened(const std::string& window, const std::vector<std::string>& steps) {
   std::unique_ptr<Form> form = make_form(window);
-  form->open(Today{2003, 7, 15, "/"});
+  form->open(test::kDay);
   for (const std::string& s : steps) apply_step(*form, parse_step(s));
   return form;
 }

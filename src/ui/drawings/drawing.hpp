@@ -1,8 +1,11 @@
 #pragma once
-// A window's picture: the primitives its window's sketch makes (see
-// windows/pictures), painted with QPainter. The generic window finds it by
-// the window's and the picture's names and repaints it after every change of
-// the form.
+// A window's picture on screen. What it shows is made by Qt-free code: its
+// entry in windows/pictures, found by "window.picture", turns what the window
+// exposes (the sketch struct its last calculation kept, the inputs as typed,
+// or nothing for a drawing that explains the window) into drawing primitives
+// for the room it has; this widget paints those with QPainter (painter.hpp),
+// as the sheets write the same primitives as SVG. The form window makes one
+// for each picture it declares and tells it when the form may have changed.
 
 #include <QWidget>
 #include <optional>
