@@ -63,8 +63,13 @@ constexpr Escapes kEscapes;
 
 }  // namespace
 
+// Room a page at a time, the string's own capacity doubling: what is made
+// room for is filled in, and what was written is copied only as often as the
+// capacity grows.
 void JsonOut::grow(std::size_t n) {
-  to_.resize(std::max(2 * to_.size(), used_ + n + 4096));
+  const std::size_t size = used_ + n + 4096;
+  if (size > to_.capacity()) to_.reserve(std::max(2 * to_.capacity(), size));
+  to_.resize(size);
 }
 
 void JsonOut::next() {

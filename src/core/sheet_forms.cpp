@@ -830,6 +830,15 @@ void pictures_json(JsonOut& j, const std::vector<SheetPicture>& pictures) {
   j.end();
 }
 
+// About what a form of the sheet takes, to make room for it once: so much,
+// and so much a line or check, and its pictures' SVG so many times over.
+std::size_t expected_size(const SheetDocument& d, std::size_t base, std::size_t per_item,
+                          std::size_t per_svg) {
+  std::size_t size = base + per_item * (d.lines.size() + d.checks.size());
+  for (const SheetPicture& p : d.pictures) size += per_svg * p.svg.size();
+  return size;
+}
+
 // The machine form into `out`, as a file holds it or a page's script.
 void write_sheet_json(std::string& out, const SheetDocument& d, JsonLayout layout) {
   const std::vector<const Edition*> cited = cited_editions(d);
@@ -878,6 +887,7 @@ void write_sheet_json(std::string& out, const SheetDocument& d, JsonLayout layou
 
 std::string sheet_json(const SheetDocument& d) {
   std::string out;
+  out.reserve(expected_size(d, 16384, 512, 2));
   write_sheet_json(out, d, kSheetJson);
   return out;
 }
@@ -1310,7 +1320,11 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
 }
 
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
-  std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  // Room for the page at once: its pictures twice (in the page and in its
+  // machine form).
+  std::string out;
+  out.reserve(expected_size(d, 65536, 1024, 3));
+  out += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
   out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle;
   // A page of its own prints from a browser; the window's documents are
   // paged and set in their faces by the window.
