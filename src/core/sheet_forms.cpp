@@ -65,6 +65,27 @@ namespace {
 // up to the next operator, bracket, blank or punctuation.
 bool subscript_char(std::string_view ch) {
   if (ch.size() == 1) return std::isalnum(static_cast<unsigned char>(ch[0])) != 0;
+  // The stops are of two and three bytes: told apart by their last two.
+  if (ch.size() > 3) return true;
+  const unsigned tail =
+      static_cast<unsigned char>(ch[ch.size() - 2]) << 8 | static_cast<unsigned char>(ch.back());
+  switch (tail) {
+    case 0x8892:  // − U+2212
+    case 0xC397:  // × U+00D7
+    case 0xC2B7:  // · U+00B7
+    case 0x889A:  // √ U+221A
+    case 0x89A4:  // ≤ U+2264
+    case 0x89A5:  // ≥ U+2265
+    case 0xBC88:  // （ U+FF08
+    case 0xBC89:  // ） U+FF09
+    case 0xBC8C:  // ， U+FF0C
+    case 0xBC9A:  // ： U+FF1A
+    case 0xC2B2:  // ² U+00B2
+    case 0xC2B3:  // ³ U+00B3
+      break;
+    default:
+      return true;
+  }
   static constexpr std::array<std::string_view, 12> kStops = {"−",  "×",  "·",  "√",  "≤", "≥",
                                                               "（", "）", "，", "：", "²", "³"};
   return std::find(kStops.begin(), kStops.end(), ch) == kStops.end();
@@ -160,6 +181,23 @@ std::string lowered(std::string_view run, Markup markup) {
   if (const auto down = unicode_script(run, false)) return *down;
   if (markup != Markup::Unicode) return script_markup(escaped(run), false, markup);
   return std::string(run);
+}
+
+// The same into `out`: a subscript of letters or words at once, where no
+// character of it has a lowered form.
+void append_lowered(std::string& out, std::string_view run, Markup markup) {
+  const bool digit = !run.empty() && std::isdigit(static_cast<unsigned char>(run[0]));
+  if (markup == Markup::Html && !digit) {
+    out += "<sub>";
+    append_escaped(out, run);
+    out += "</sub>";
+    return;
+  }
+  if (markup == Markup::Unicode && !digit) {
+    out += run;
+    return;
+  }
+  out += lowered(run, markup);
 }
 
 // Units as a person writes them: "mm2" is mm², "kN/m3" is kN/m³.
@@ -504,7 +542,7 @@ void append_styled(std::string& out, std::string_view s, Markup markup) {
                                 (s[end] == ',' && end + 1 < s.size() && s[end + 1] != ' ')))
         end += char_length(s, end);
       if (end > i + 1) {
-        out += lowered(s.substr(i + 1, end - i - 1), markup);
+        append_lowered(out, s.substr(i + 1, end - i - 1), markup);
         i = end;
         continue;
       }
