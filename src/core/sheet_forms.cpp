@@ -696,6 +696,22 @@ std::string sheet_warning(const SheetDocument& d) {
   return {};
 }
 
+std::vector<const CodeDigest*> cited_code_tables(const SheetDocument& d) {
+  std::vector<const CodeDigest*> out;
+  const auto use = [&](std::string_view code) {
+    const CodeDigest* t = code_digest(code);
+    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  };
+  for (const Edition* e : cited_editions(d)) use(e->code);
+  bool program = false;
+  const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
+  for (const SheetLine& l : d.lines) note(l.source);
+  for (const SheetCheck& c : d.checks) note(c.source);
+  for (const SheetNote& n : d.notes) note(n.source);
+  if (program) use(kProgramRules);
+  return out;
+}
+
 // ---- the machine form ---------------------------------------------------------
 
 namespace {
@@ -731,25 +747,6 @@ void with_source(JsonOut& j, const Origin& s) {
 }
 
 constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
-
-// The modules of src/codes whose tables and provisions the sheet's lines,
-// checks and notes cite: the editions', and the program's rules.
-std::vector<const CodeDigest*> tables_used(const SheetDocument& d,
-                                           const std::vector<const Edition*>& cited) {
-  std::vector<const CodeDigest*> out;
-  const auto use = [&](std::string_view code) {
-    const CodeDigest* t = code_digest(code);
-    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
-  };
-  for (const Edition* e : cited) use(e->code);
-  bool program = false;
-  const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
-  for (const SheetLine& l : d.lines) note(l.source);
-  for (const SheetCheck& c : d.checks) note(c.source);
-  for (const SheetNote& n : d.notes) note(n.source);
-  if (program) use(kProgramRules);
-  return out;
-}
 
 void strings(JsonOut& j, const char* key, const std::vector<std::string>& items) {
   j.key(key).array();
@@ -892,7 +889,7 @@ void write_sheet_json(std::string& out, const SheetDocument& d, JsonLayout layou
     strings(j, "steps", d.steps);
     j.end();
     j.key("code_tables").array();
-    for (const CodeDigest* t : tables_used(d, cited))
+    for (const CodeDigest* t : cited_code_tables(d))
       j.object()
           .member("code", t->code)
           .member("module", t->module)

@@ -112,14 +112,18 @@ void write(std::string& out, const Line& l) {
 
 void write(std::string& out, const Path& p) {
   if (p.points.size() < 2) return;
+  // The element with its points, then what it is filled and stroked with.
+  const auto shape = [&](const char* element, const std::optional<Colour>& fill,
+                         const std::optional<Stroke>& stroke) {
+    cat(out, "<", element, " points=\"");
+    put_points(out, p.points);
+    out += '"';
+    put_fill(out, fill);
+    put_stroke(out, stroke);
+    out += "/>\n";
+  };
   if (p.hatch > 0 && p.closed) {
-    if (p.fill) {
-      out += "<polygon points=\"";
-      put_points(out, p.points);
-      out += '"';
-      put_fill(out, p.fill);
-      out += "/>\n";
-    }
+    if (p.fill) shape("polygon", p.fill, std::nullopt);
     const std::vector<Segment> hatching = hatch_lines(p.points, p.hatch);
     if (!hatching.empty()) {
       out += "<path d=\"";
@@ -129,21 +133,10 @@ void write(std::string& out, const Path& p) {
       put_stroke(out, kHatchLines);
       out += "/>\n";
     }
-    if (p.stroke) {
-      out += "<polygon points=\"";
-      put_points(out, p.points);
-      out += "\" fill=\"none\"";
-      put_stroke(out, p.stroke);
-      out += "/>\n";
-    }
+    if (p.stroke) shape("polygon", std::nullopt, p.stroke);
     return;
   }
-  out += p.closed ? "<polygon points=\"" : "<polyline points=\"";
-  put_points(out, p.points);
-  out += '"';
-  put_fill(out, p.closed ? p.fill : std::nullopt);
-  put_stroke(out, p.stroke);
-  out += "/>\n";
+  shape(p.closed ? "polygon" : "polyline", p.closed ? p.fill : std::nullopt, p.stroke);
 }
 
 void write(std::string& out, const Circle& c) {

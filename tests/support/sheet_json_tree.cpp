@@ -54,22 +54,6 @@ Json domain_tree(const Domain& d) {
   return j;
 }
 
-std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
-  std::vector<const CodeDigest*> out;
-  const auto use = [&](std::string_view code) {
-    const CodeDigest* t = code_digest(code);
-    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
-  };
-  for (const Edition* e : cited_editions(d)) use(e->code);
-  bool program = false;
-  const auto note = [&](const Origin& o) { program = program || o.kind == Origin::Kind::Program; };
-  for (const SheetLine& l : d.lines) note(l.source);
-  for (const SheetCheck& c : d.checks) note(c.source);
-  for (const SheetNote& n : d.notes) note(n.source);
-  if (program) use(kProgramRules);
-  return out;
-}
-
 Json conclusion_tree(const Conclusion& c) {
   static constexpr const char* kVerdicts[] = {"met", "not_met", "unfinished"};
   Json j;
@@ -110,7 +94,7 @@ std::string sheet_json_tree(const SheetDocument& d) {
                {"date_separator", d.date_separator},
                {"steps", d.steps}};
   j["code_tables"] = Json::array();
-  for (const CodeDigest* t : tables_used(d))
+  for (const CodeDigest* t : cited_code_tables(d))
     j["code_tables"].push_back({{"code", t->code}, {"module", t->module}, {"digest", t->digest}});
   j["codes"] = basis_text(d);
   j["editions"] = Json::array();
