@@ -15,6 +15,12 @@
 //   workbook, the model still CSV.
 // - memory_*: the peak memory of zhuheng-cli running 10⁶ rows (ZH_BENCH_MEMORY_ROWS)
 //   to a CSV file and to a workbook.
+// - sheets_*: zhuheng-cli on 10³ stair rows (ZH_BENCH_SHEET_ROWS) writing a
+//   sheet a row with --sheets (HTML, JSON), run alternately with the plain
+//   batch of the same rows to a CSV file, by wall time from fork to exit;
+//   the counter `ratio` is the medians' ratio, sheets to plain; `files_ms`
+//   the floor of the sheets' files, as many of the same bytes saved alike
+//   with nothing computed.
 //
 // ZH_BENCH_ROWS sets the rows of the in-memory tables (10 000; a few hundred
 // for a profile), ZH_BENCH_MODEL_ROWS those of the side-by-side runs (10⁵),
@@ -30,15 +36,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
 #include "app/table.hpp"
+#include "core/save.hpp"
 #include "core/step.hpp"
 #include "windows/registry.hpp"
 
@@ -190,6 +199,7 @@ void batch(benchmark::State& state, const Table& t, const char* out_suffix) {
 struct ChildCost {
   double cpu_seconds = 0;  // user and system time
   double peak_mib = 0;
+  double wall_seconds = 0;  // from fork to exit
 };
 
 // Runs a program with its output going to /dev/null. It is forked, not
@@ -199,6 +209,7 @@ ChildCost run(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  const auto started = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid < 0) {
     std::perror("fork");
@@ -219,7 +230,9 @@ ChildCost run(const std::vector<std::string>& args) {
     std::exit(1);
   }
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return {seconds(use.ru_utime) + seconds(use.ru_stime), double(use.ru_maxrss) / 1024};
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+  return {seconds(use.ru_utime) + seconds(use.ru_stime), double(use.ru_maxrss) / 1024,
+          wall.count()};
 }
 
 // This process's resident memory now: a forked child starts with it, so the
@@ -290,6 +303,60 @@ void memory(benchmark::State& state, int rows, const char* out_suffix) {
   state.counters["rows"] = double(rows);
 }
 
+// The floor of the sheets' files: as many files of the first sheet's bytes
+// saved into a folder of their own as the batch saves them (beside, renamed
+// into place, synced once at the end), nothing computed; its wall time.
+double same_files(const std::string& sheets, int rows) {
+  std::string bytes;
+  for (const auto& e : std::filesystem::directory_iterator(sheets))
+    if (e.path().filename().string().starts_with("第2行.")) {
+      std::ifstream in(e.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+  const std::string dir = (folder().path / "files").string();
+  std::filesystem::remove_all(dir);
+  const auto started = std::chrono::steady_clock::now();
+  {
+    zh::DurableTogether together;
+    zh::make_folder(dir, "计算书");
+    for (int i = 0; i < rows; ++i)
+      zh::save_file(dir + "/" + std::to_string(i) + ".html", bytes, "计算书");
+    together.finish("计算书", dir);
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A sheet a row against the plain batch of the same rows, alternately, by
+// wall time: each run into a folder of its own made anew, as a person's
+// first run is.
+void sheets(benchmark::State& state, int rows, const char* form) {
+  const std::string table = (folder().path / "sheets.csv").string();
+  write_csv(stair_rows(rows), table);
+  const std::string plain_out = (folder().path / "plain.csv").string();
+  const std::string dir = (folder().path / "sheets").string();
+  const std::vector<std::string> plain = {ZH_CLI,      "form_lt", "--cases", table,
+                                          "command1!", "--out",   plain_out};
+  std::vector<std::string> with_sheets = plain;
+  with_sheets.insert(with_sheets.end(), {"--sheets", dir, "--sheet-form", form});
+  std::vector<double> p, s, f;
+  for (auto _ : state) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(plain_out);
+    p.push_back(run(plain).wall_seconds);
+    s.push_back(run(with_sheets).wall_seconds);
+    f.push_back(same_files(dir, rows));
+    state.SetIterationTime(s.back());
+  }
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["plain_ms"] = median(p) * 1e3;
+  state.counters["sheets_ms"] = median(s) * 1e3;
+  state.counters["files_ms"] = median(f) * 1e3;
+  state.counters["ratio"] = median(s) / median(p);
+}
+
 const Table& stairs() {
   static const Table t = stair_rows(kRows);
   return t;
@@ -337,6 +404,13 @@ void model_xlsx_form_lt(benchmark::State& s) {
 void model_xlsx_Form_zjpl(benchmark::State& s) {
   model(s, beam_rows(kModelRows), ".xlsx");
 }
+const int kSheetRows = rows_from("ZH_BENCH_SHEET_ROWS", 1000);
+void sheets_html_form_lt(benchmark::State& s) {
+  sheets(s, kSheetRows, "html");
+}
+void sheets_json_form_lt(benchmark::State& s) {
+  sheets(s, kSheetRows, "json");
+}
 void memory_csv_form_lt(benchmark::State& s) {
   memory(s, kMemoryRows, ".csv");
 }
@@ -365,5 +439,7 @@ BENCHMARK(model_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMilli
 BENCHMARK(model_Form_zjpl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(model_xlsx_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(model_xlsx_Form_zjpl)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(sheets_html_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(sheets_json_form_lt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

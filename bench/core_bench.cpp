@@ -2,7 +2,11 @@
 // watched field and expects every result and the report to follow each keystroke.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "core/numeric.hpp"
+#include "core/sheet_forms.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace {
@@ -78,5 +82,53 @@ void stair_typed_spacing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(form->type("Text14", (odd = !odd) ? "150" : "160"));
 }
 BENCHMARK(stair_typed_spacing);
+
+// The timed step of a benchmark, a function of its own that is never
+// inlined: `python3 bench/instructions.py build/bench/bench/core_bench NAME`
+// counts its instructions a call.
+[[gnu::noinline]] void timed(const std::function<void()>& step) {
+  step();
+}
+
+// The stair's defaults pressed with its sheet recorded, as a batch row with
+// --sheets runs it.
+std::unique_ptr<zh::Form> recorded_stair() {
+  auto form = zh::make_form("form_lt");
+  form->record_sheet(true);
+  form->open(zh::Today{2003, 7, 15, "/"});
+  form->click("command1");
+  return form;
+}
+
+// The floor of a sheet: the press it is the sheet of, recorded.
+void stair_press_recorded(benchmark::State& state) {
+  auto form = recorded_stair();
+  bool odd = false;
+  for (auto _ : state) {
+    timed([&] {
+      form->type("text1", (odd = !odd) ? "8" : "9");
+      benchmark::DoNotOptimize(form->click("command1"));
+    });
+  }
+}
+BENCHMARK(stair_press_recorded);
+
+// A sheet of that press: the document collected (lines, checks, picture) and
+// written in one form, as --sheets writes each row's. The counter `bytes` is
+// its size.
+void stair_sheet(benchmark::State& state, zh::SheetForm form) {
+  auto stair = recorded_stair();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    timed([&] {
+      const zh::SheetDocument d = zh::sheet_document(*stair, {});
+      bytes = zh::write_sheet(d, form).size();
+    });
+  }
+  state.counters["bytes"] = double(bytes);
+}
+BENCHMARK_CAPTURE(stair_sheet, html, zh::SheetForm::Html);
+BENCHMARK_CAPTURE(stair_sheet, json, zh::SheetForm::Json);
+BENCHMARK_CAPTURE(stair_sheet, text, zh::SheetForm::Text);
 
 }  // namespace

@@ -512,6 +512,9 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   // A usage error before anything is read.
   if (r.out && !stream_named(*r.out, out, err)) is_workbook(*r.out);
   Batch batch = prepare(r);
+  // A folder of sheets is made durable once, when every file is in place.
+  std::optional<DurableTogether> together;
+  if (r.sheets) together.emplace();
   std::optional<SheetFolder> sheets;
   if (r.sheets) sheets.emplace(*r.sheets, r.sheet_form);
   std::optional<BookWriter> book;
@@ -523,6 +526,10 @@ int run_batch(const BatchRequest& r, std::ostream& out, std::ostream& err) {
   // The overview and the book, once every row is in.
   if (o.failure.empty() && sheets) o.failure = sheets->write_index(r.project);
   if (o.failure.empty() && book) o.failure = save_book_to(*book, form, *r.book, out, err);
+  if (o.failure.empty() && together) {
+    const SaveResult synced = together->finish("计算书", *r.sheets);
+    if (!synced.ok) o.failure = synced.error;
+  }
   tell_notes(o, *sink, err);
   if (!o.failure.empty()) err << "zhuheng-cli: " << escaped_controls(o.failure, false) << '\n';
   return o.stopped || !o.failure.empty() ? 1 : 0;

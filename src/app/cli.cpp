@@ -10,7 +10,6 @@
 
 #include "app/batch.hpp"
 #include "app/headless.hpp"
-#include "app/json_out.hpp"
 #include "app/output.hpp"
 #include "app/sheet_folder.hpp"
 #include "app/table.hpp"
@@ -21,6 +20,7 @@
 #include "core/edition_compare.hpp"
 #include "core/encoding.hpp"
 #include "core/json_number.hpp"
+#include "core/json_out.hpp"
 #include "core/product.hpp"
 #include "core/report.hpp"
 #include "core/save.hpp"

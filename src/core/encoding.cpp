@@ -51,8 +51,9 @@ class Iconv {
   iconv_t cd_;
 };
 
-// The length of a valid sequence starting at s[i], or 0.
-std::size_t sequence(std::string_view s, std::size_t i) {
+}  // namespace
+
+std::size_t utf8_sequence(std::string_view s, std::size_t i) {
   const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = b(i);
   if (lead < 0x80) return 1;
@@ -78,11 +79,9 @@ std::size_t sequence(std::string_view s, std::size_t i) {
   return len;
 }
 
-}  // namespace
-
 std::optional<BadBytes> invalid_utf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
-    const std::size_t len = sequence(s, i);
+    const std::size_t len = utf8_sequence(s, i);
     if (len > 0) {
       i += len;
       continue;

@@ -14,6 +14,9 @@ struct BadBytes {
   std::string bytes;   // those bytes as "\xFF\xFE"
 };
 
+// The length of the valid UTF-8 sequence that starts at s[i], or 0.
+std::size_t utf8_sequence(std::string_view s, std::size_t i);
+
 // Nothing when `s` is valid UTF-8 (no overlong forms, no surrogates); else
 // where it goes wrong and the bytes of the broken sequence.
 std::optional<BadBytes> invalid_utf8(std::string_view s);

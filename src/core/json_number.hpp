@@ -39,7 +39,4 @@ void domain_members(const Domain& d, Put&& put) {
   if (d.usual_max) put("usual_max", JsonNumber{*d.usual_max});
 }
 
-// The same as a JSON object (`{}` for none).
-nlohmann::ordered_json domain_json(const Domain& d);
-
 }  // namespace zh

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -482,9 +483,34 @@ void drop_old_copies(const Target& t) {
   }
 }
 
+// ---- saves made durable together ---------------------------------------------
+
+// The file systems a run's saves wrote to, each by a folder open on it.
+struct Written {
+  dev_t device;
+  int folder;
+};
+std::optional<std::vector<Written>> durable_together;
+
+// Whether the file about to be named in `folder` is synced at the end of the
+// run rather than now; a folder that cannot be opened to sync it then is
+// synced now.
+bool synced_later(const std::string& folder) {
+  if (!durable_together) return false;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return false;
+  for (const Written& w : *durable_together)
+    if (w.device == st.st_dev) return true;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  durable_together->push_back({st.st_dev, fd});
+  return true;
+}
+
 // The mode comes last: a change of owner clears the set-id bits.
 int put_in_place(const Target& t, TempFile& temp) {
-  if (::fchmod(temp.fd, mode_for(t)) != 0 || !synced(temp.fd)) return errno;
+  if (::fchmod(temp.fd, mode_for(t)) != 0) return errno;
+  if (!synced_later(folder_of(t.path)) && !synced(temp.fd)) return errno;
   if (const int err = link_into_place(temp, t.path, t.exists)) return err;
   drop_old_copies(t);
   return 0;
@@ -649,6 +675,27 @@ SaveResult save_file(const std::string& path, std::string_view bytes, std::strin
   if (!err) err = put_in_place(t, temp);
   if (write_it_in_place(t, temp, err)) err = write_in_place(t, given);
   return outcome(what, path, err);
+}
+
+DurableTogether::DurableTogether() {
+  durable_together.emplace();
+}
+
+DurableTogether::~DurableTogether() {
+  for (const Written& w : *durable_together) ::close(w.folder);
+  durable_together.reset();
+}
+
+// Each file system once: its files' contents and names, and the folders'.
+SaveResult DurableTogether::finish(std::string_view what, const std::string& where) {
+  int err = 0;
+  for (const Written& w : *durable_together) {
+    const int failed_now = fault("sync");
+    if (failed_now || ::syncfs(w.folder) != 0) err = err ? err : failed_now ? failed_now : errno;
+    ::close(w.folder);
+  }
+  durable_together->clear();
+  return outcome(what, where, err);
 }
 
 SaveResult make_folder(const std::string& path, std::string_view what) {

@@ -71,6 +71,24 @@ class SaveStream {
   std::unique_ptr<Impl> impl_;
 };
 
+// Saves made durable together, for a run that writes many files (a folder
+// of sheets): while one is open, a file replaced whole is still written
+// beside its target and renamed into place, so a run killed leaves each file
+// old or new, but it is not synced on its own; finish() syncs every file
+// system those files are on, once each, and only then is the run done. A
+// machine that fails before that may lose what the run wrote. Files written
+// in place or to a descriptor sync themselves as ever. One at a time.
+class DurableTogether {
+ public:
+  DurableTogether();
+  ~DurableTogether();
+  DurableTogether(const DurableTogether&) = delete;
+  DurableTogether& operator=(const DurableTogether&) = delete;
+  // Syncs what was saved; `what` and `where` name it in the sentence of a
+  // failure ("计算书", the folder).
+  SaveResult finish(std::string_view what, const std::string& where);
+};
+
 // Makes the folder `path` (`what` names it: "计算书") and every folder above
 // it that is missing, following links in it as a save does, so a folder
 // another user's link leads to is refused in the same sentence; ok, or why not.

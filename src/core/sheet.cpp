@@ -21,20 +21,6 @@ std::string negative_shown(std::string_view typed) {
   return "(−" + std::string(rest) + ")";
 }
 
-// A constant as it stands in each writing.
-Term number_term(double v) {
-  const std::string t = v < 0 ? negative_shown(sheet_text(v)) : sheet_text(v);
-  return {.formula = t,
-          .values = v < 0 ? "(" + exact_number(v) + ")" : exact_number(v),
-          .shown = t,
-          .binding = kAtom,
-          .number = true};
-}
-
-std::string wrap(const std::string& s, bool parenthesize) {
-  return parenthesize ? "(" + s + ")" : s;
-}
-
 // The operations a recorded quantity can come from.
 enum class Op {
   Input,
@@ -86,6 +72,21 @@ struct QNode {
   const char* machine = nullptr;  // Function: for a machine
   int digits = 0;                 // Round
   bool single = false;            // Line: its value was held in single precision
+  // An input or a line stands in every writing computed from it: its texts
+  // and its value as printed are made once (a line's for the digits it
+  // stands with last), when first written.
+  struct Written {
+    std::string exact;  // for a machine
+    std::string shown;
+    int shown_digits = -1;
+    double printed = 0;
+    int printed_digits = -1;
+  };
+  mutable std::unique_ptr<Written> written;
+  Written& writings() const {
+    if (!written) written = std::make_unique<Written>();
+    return *written;
+  }
 };
 
 namespace {
@@ -103,103 +104,177 @@ bool single_of(const Q& q) {
   return n.op == Op::Line && n.single;
 }
 
-// The three writings of `a op b`: the left side in parentheses when it binds
-// looser, the right side also when it binds as loosely and the operation is
-// not associative (and, for the machine, always then, so its order is the
-// order the value was computed in).
-Term binary_term(const Binary& o, const Term& l, const Term& r) {
-  // A power binds to the right, so a power as its base stands in parentheses.
-  const bool left = o.binding == kPower ? l.binding >= o.binding : l.binding > o.binding;
-  const bool right_person = o.associative ? r.binding > o.binding : r.binding >= o.binding;
-  const bool right_machine = r.binding >= o.binding;
-  Term t;
-  t.binding = o.binding;
-  // A number times a name reads as one word in symbols: "2c", "0.785d".
-  const bool juxtapose =
-      std::string_view(o.symbol_op) == "·" && l.number && r.binding <= kPower && !r.number;
-  t.formula =
-      wrap(l.formula, left) + (juxtapose ? "" : o.symbol_op) + wrap(r.formula, right_person);
-  t.values = wrap(l.values, left) + o.machine_op + wrap(r.values, right_machine);
-  t.shown = wrap(l.shown, left) + o.person_op + wrap(r.shown, right_person);
-  return t;
+// How tightly a quantity's writing binds, known from how it came about.
+int binding_of(const Q& q) {
+  if (!q.recorded()) return kAtom;
+  const QNode& n = *q.node();
+  switch (n.op) {
+    case Op::Sum:
+    case Op::Difference:
+      return kSum;
+    case Op::Product:
+    case Op::Quotient:
+    case Op::Negative:
+      return kProduct;
+    case Op::Power:
+    case Op::Square:
+      return kPower;
+    case Op::Single:
+      return binding_of(n.a);
+    default:
+      return kAtom;
+  }
 }
 
-Term term_of(const Q& q, int digits);
+// The three writings of a quantity, each appended to as it is written: a
+// quantity is written once, straight into the writings of all that is
+// computed from it.
+struct TermOut {
+  std::string &formula, &values, &shown;
+  void put(std::string_view f, std::string_view v, std::string_view s) {
+    formula += f;
+    values += v;
+    shown += s;
+  }
+  void put(std::string_view all) { put(all, all, all); }
+};
+
+void write_term(const Q& q, int digits, TermOut& o);
+
+// A writing in parentheses where it binds too loosely, each writing by its own rule.
+void wrapped(const Q& q, int digits, TermOut& o, bool formula, bool values, bool shown) {
+  o.put(formula ? "(" : "", values ? "(" : "", shown ? "(" : "");
+  write_term(q, digits, o);
+  o.put(formula ? ")" : "", values ? ")" : "", shown ? ")" : "");
+}
+
+// A value for a machine: negative in parentheses.
+void put_exact(std::string& values, double v) {
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  if (v < 0) values += '(';
+  values.append(buf, end);
+  if (v < 0) values += ')';
+}
+
+// A constant as it stands in each writing.
+void write_number(double v, TermOut& o) {
+  const std::string t = v < 0 ? negative_shown(sheet_text(v)) : sheet_text(v);
+  o.formula += t;
+  put_exact(o.values, v);
+  o.shown += t;
+}
+
+// `a op b`: the left side in parentheses when it binds looser, the right
+// side also when it binds as loosely and the operation is not associative
+// (and, for the machine, always then, so its order is the order the value
+// was computed in).
+void write_binary(const QNode& n, int digits, TermOut& o) {
+  const Binary b = binary_of(n.op);
+  const int l = binding_of(n.a), r = binding_of(n.b);
+  // A power binds to the right, so a power as its base stands in parentheses.
+  const bool left = b.binding == kPower ? l >= b.binding : l > b.binding;
+  const bool right_person = b.associative ? r > b.binding : r >= b.binding;
+  const bool right_machine = r >= b.binding;
+  // A number times a name reads as one word in symbols: "2c", "0.785d".
+  const bool juxtapose =
+      std::string_view(b.symbol_op) == "·" && !n.a.recorded() && r <= kPower && n.b.recorded();
+  wrapped(n.a, digits, o, left, left, left);
+  o.put(juxtapose ? "" : b.symbol_op, b.machine_op, b.person_op);
+  wrapped(n.b, digits, o, right_person, right_machine, right_person);
+}
 
 // `digits`: the significant digits a line's value stands with where it is
 // not a whole number.
-Term node_term(const QNode& n, double v, int digits) {
+void write_node(const QNode& n, double v, int digits, TermOut& o) {
   switch (n.op) {
-    case Op::Input: {
-      std::string values = exact_number(v);
-      if (v < 0) values = "(" + values + ")";
-      return {.formula = n.symbol, .values = std::move(values), .shown = n.shown};
-    }
+    case Op::Input:
     case Op::Line: {
-      const bool negative = v < 0;
-      const std::string shown = line_value_text(v, digits);
-      return {.formula = n.symbol,
-              .values = negative ? "(" + exact_number(v) + ")" : exact_number(v),
-              .shown = negative ? negative_shown(shown) : shown,
-              .single = n.single};
+      QNode::Written& w = n.writings();
+      o.formula += n.symbol;
+      if (w.exact.empty()) put_exact(w.exact, v);
+      o.values += w.exact;
+      if (n.op == Op::Input) {
+        o.shown += n.shown;
+        return;
+      }
+      if (w.shown_digits != digits) {
+        const std::string shown = line_value_text(v, digits);
+        w.shown = v < 0 ? negative_shown(shown) : shown;
+        w.shown_digits = digits;
+      }
+      o.shown += w.shown;
+      return;
     }
     case Op::Sum:
     case Op::Difference:
     case Op::Product:
     case Op::Quotient:
     case Op::Power:
-      return binary_term(binary_of(n.op), term_of(n.a, digits), term_of(n.b, digits));
+      write_binary(n, digits, o);
+      return;
     case Op::Negative: {
-      const Term x = term_of(n.a, digits);
-      Term t;
-      t.binding = kProduct;
-      t.formula = "−" + wrap(x.formula, x.binding >= kProduct);
-      t.values = "-" + wrap(x.values, x.binding > kAtom);
-      t.shown = "−" + wrap(x.shown, x.binding >= kProduct);
-      return t;
+      const int x = binding_of(n.a);
+      o.put("−", "-", "−");
+      wrapped(n.a, digits, o, x >= kProduct, x > kAtom, x >= kProduct);
+      return;
     }
-    case Op::Function: {
-      const Term a = term_of(n.a, digits);
-      return {.formula = std::string(n.name) + "(" + a.formula + ")",
-              .values = std::string(n.machine) + "(" + a.values + ")",
-              .shown = std::string(n.name) + "(" + a.shown + ")"};
-    }
-    case Op::Function2: {
-      const Term a = term_of(n.a, digits), b = term_of(n.b, digits);
-      return {.formula = std::string(n.name) + "(" + a.formula + ", " + b.formula + ")",
-              .values = std::string(n.name) + "(" + a.values + ", " + b.values + ")",
-              .shown = std::string(n.name) + "(" + a.shown + ", " + b.shown + ")"};
-    }
+    case Op::Function:
+      o.put(n.name, n.machine, n.name);
+      o.put("(");
+      write_term(n.a, digits, o);
+      o.put(")");
+      return;
+    case Op::Function2:
+      o.put(n.name);
+      o.put("(");
+      write_term(n.a, digits, o);
+      o.put(", ");
+      write_term(n.b, digits, o);
+      o.put(")");
+      return;
     case Op::Square: {
       // Computed as x·x, operation for operation; a person reads it as x².
-      const Term a = term_of(n.a, digits);
-      const std::string base = wrap(a.values, a.binding > kAtom);
-      return {.formula = wrap(a.formula, a.binding > kAtom) + "^2",
-              .values = "(" + base + "*" + base + ")",
-              .shown = wrap(a.shown, a.binding > kAtom) + "^2",
-              .binding = kPower,
-              .single = a.single};
+      const bool atom = binding_of(n.a) == kAtom;
+      o.values += '(';
+      const std::size_t base = o.values.size();
+      wrapped(n.a, digits, o, !atom, !atom, !atom);
+      const std::size_t length = o.values.size() - base;
+      o.values += '*';
+      o.values.append(o.values, base, length);
+      o.put("^2", ")", "^2");
+      return;
     }
     case Op::Round: {
-      const Term a = term_of(n.a, digits);
-      const std::string k = std::to_string(n.digits);
-      return {.formula = "Round(" + a.formula + ", " + k + ")",
-              .values = "round(" + a.values + ", " + k + ")",
-              .shown = "Round(" + a.shown + ", " + k + ")"};
+      o.put("Round(", "round(", "Round(");
+      write_term(n.a, digits, o);
+      const std::string k = ", " + std::to_string(n.digits) + ")";
+      o.put(k);
+      return;
     }
-    case Op::Single: {
-      Term t = term_of(n.a, digits);
-      t.single = true;
-      return t;
-    }
+    case Op::Single:
+      write_term(n.a, digits, o);
+      return;
   }
-  return number_term(v);
+}
+
+void write_term(const Q& q, int digits, TermOut& o) {
+  if (q.recorded())
+    write_node(*q.node(), q.v(), digits, o);
+  else
+    write_number(q.v(), o);
 }
 
 // The term of a quantity: written from how it came about, or that of the
 // number it is.
 Term term_of(const Q& q, int digits) {
-  return q.recorded() ? node_term(*q.node(), q.v(), digits) : number_term(q.v());
+  Term t;
+  TermOut o{t.formula, t.values, t.shown};
+  write_term(q, digits, o);
+  t.binding = binding_of(q);
+  t.number = !q.recorded();
+  t.single = single_of(q);
+  return t;
 }
 
 // A number as a person's writing of it reads: "(−5)" and "−" are minus.
@@ -237,15 +312,19 @@ double applied(const char* machine, double x) {
 // number as it stands there, each operation in double precision. A value
 // held in single precision is read as printed too (its line says so).
 double as_printed(const Q& q, int digits) {
-  if (!q.recorded()) return read_shown(number_term(q.v()).shown);
+  if (!q.recorded()) return strict(sheet_text(q.v())).value_or(std::nan(""));
   const QNode& n = *q.node();
   const auto a = [&] { return as_printed(n.a, digits); };
   const auto b = [&] { return as_printed(n.b, digits); };
   switch (n.op) {
     case Op::Input:
-      return read_shown(n.shown);
     case Op::Line:
-      return read_shown(line_value_text(q.v(), digits));
+      if (QNode::Written& w = n.writings(); w.printed_digits != digits) {
+        w.printed = read_shown(n.op == Op::Input ? std::string_view(n.shown)
+                                                 : line_value_text(q.v(), digits));
+        w.printed_digits = digits;
+      }
+      return n.written->printed;
     case Op::Sum:
       return a() + b();
     case Op::Difference:
@@ -456,12 +535,86 @@ Q single(const Q& x) {
   return node(v, {.op = Op::Single, .a = x});
 }
 
+namespace {
+
+// A decimal: its digits, the first not 0, and the power of ten of the first.
+struct Decimal {
+  char digits[24];
+  int length = 0, exponent = 0;
+  bool negative = false;
+};
+
+// The shortest digits that read back to v (not 0, finite).
+Decimal shortest(double v) {
+  char buf[32];
+  const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+  Decimal d;
+  const char* p = buf;
+  d.negative = *p == '-';
+  if (d.negative) ++p;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') d.digits[d.length++] = *p;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), end, d.exponent);
+  return d;
+}
+
+// Rounded to `digits` significant digits as the exact value rounds: the
+// shortest digits lie on its side of every boundary but a tie of their own,
+// which only the exact value decides (false).
+bool round_to(Decimal& d, int digits) {
+  if (d.length <= digits) return true;
+  const char next = d.digits[digits];
+  if (next == '5' && d.length == digits + 1) return false;
+  d.length = digits;
+  if (next >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits[0] = '1';
+      ++d.exponent;
+    }
+  }
+  while (d.length > 1 && d.digits[d.length - 1] == '0') --d.length;
+  return true;
+}
+
+// The decimal as the shortest digits of the double it reads as are printed
+// plainly ("0.0001235", "267600") or in scientific form ("1.5E-07").
+std::string printed(const Decimal& d, bool plain) {
+  std::string out = d.negative ? "-" : "";
+  const std::string_view digits(d.digits, static_cast<std::size_t>(d.length));
+  if (!plain) {
+    out += digits[0];
+    if (d.length > 1) out.append(".").append(digits.substr(1));
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (e < 10) out += '0';
+    return out + std::to_string(e);
+  }
+  if (d.exponent < 0) return out.append("0.").append(-d.exponent - 1, '0').append(digits);
+  const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+  if (whole >= digits.size()) return out.append(digits).append(whole - digits.size(), '0');
+  return out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
+}
+
+}  // namespace
+
 // A check may compare a quantity past the range of numbers (a spacing past
 // the single range): it is written as a word, never as "Inf".
 std::string sheet_number(double v, int digits) {
   if (std::isnan(v)) return "超出数值范围";
   if (std::isinf(v)) return v > 0 ? "过大" : "过小";
   if (v == 0) return "0";
+  // Up to 15 digits, a decimal rounded from the shortest digits is the
+  // shortest of the double it reads as (away from the ends of the range,
+  // where doubles hold fewer digits or the rounding would pass the largest).
+  if (digits <= 15) {
+    Decimal d = shortest(v);
+    if (d.exponent > -290 && d.exponent < 300 && round_to(d, digits))
+      return printed(d, d.exponent >= -6 && d.exponent < 15);
+  }
   char buf[64];
   auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
   double rounded = v;

@@ -4,10 +4,12 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <type_traits>
 
 #include "core/case_file.hpp"
 #include "core/code_digests.hpp"
 #include "core/json_number.hpp"
+#include "core/json_out.hpp"
 #include "core/numeric.hpp"
 #include "core/product.hpp"
 #include "core/sheet_parts.hpp"
@@ -20,11 +22,16 @@ std::size_t sheet_parts::char_length(std::string_view s, std::size_t i) {
   return std::min(n, s.size() - i);
 }
 
-std::string sheet_parts::escaped(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (const char c : s) {
-    switch (c) {
+void sheet_parts::append_escaped(std::string& out, std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    // The bytes that stand as they are, at once.
+    std::size_t plain = i;
+    while (plain < s.size() && s[plain] != '&' && s[plain] != '<' && s[plain] != '>' &&
+           s[plain] != '"')
+      ++plain;
+    out.append(s, i, plain - i);
+    if (plain == s.size()) return;
+    switch (s[plain]) {
       case '&':
         out += "&amp;";
         break;
@@ -34,13 +41,17 @@ std::string sheet_parts::escaped(std::string_view s) {
       case '>':
         out += "&gt;";
         break;
-      case '"':
-        out += "&quot;";
-        break;
       default:
-        out += c;
+        out += "&quot;";
     }
+    i = plain + 1;
   }
+}
+
+std::string sheet_parts::escaped(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  append_escaped(out, s);
   return out;
 }
 
@@ -48,14 +59,33 @@ using namespace sheet_parts;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // ---- the writing of a quantity ----------------------------------------------
 
 // What a subscript may hold: letters, digits and words ("n_底", "A_sv", "h_0"),
 // up to the next operator, bracket, blank or punctuation.
 bool subscript_char(std::string_view ch) {
   if (ch.size() == 1) return std::isalnum(static_cast<unsigned char>(ch[0])) != 0;
+  // The stops are of two and three bytes: told apart by their last two.
+  if (ch.size() > 3) return true;
+  const unsigned tail =
+      static_cast<unsigned char>(ch[ch.size() - 2]) << 8 | static_cast<unsigned char>(ch.back());
+  switch (tail) {
+    case 0x8892:  // − U+2212
+    case 0xC397:  // × U+00D7
+    case 0xC2B7:  // · U+00B7
+    case 0x889A:  // √ U+221A
+    case 0x89A4:  // ≤ U+2264
+    case 0x89A5:  // ≥ U+2265
+    case 0xBC88:  // （ U+FF08
+    case 0xBC89:  // ） U+FF09
+    case 0xBC8C:  // ， U+FF0C
+    case 0xBC9A:  // ： U+FF1A
+    case 0xC2B2:  // ² U+00B2
+    case 0xC2B3:  // ³ U+00B3
+      break;
+    default:
+      return true;
+  }
   static constexpr std::array<std::string_view, 12> kStops = {"−",  "×",  "·",  "√",  "≤", "≥",
                                                               "（", "）", "，", "：", "²", "³"};
   return std::find(kStops.begin(), kStops.end(), ch) == kStops.end();
@@ -151,6 +181,23 @@ std::string lowered(std::string_view run, Markup markup) {
   if (const auto down = unicode_script(run, false)) return *down;
   if (markup != Markup::Unicode) return script_markup(escaped(run), false, markup);
   return std::string(run);
+}
+
+// The same into `out`: a subscript of letters or words at once, where no
+// character of it has a lowered form.
+void append_lowered(std::string& out, std::string_view run, Markup markup) {
+  const bool digit = !run.empty() && std::isdigit(static_cast<unsigned char>(run[0]));
+  if (markup == Markup::Html && !digit) {
+    out += "<sub>";
+    append_escaped(out, run);
+    out += "</sub>";
+    return;
+  }
+  if (markup == Markup::Unicode && !digit) {
+    out += run;
+    return;
+  }
+  out += lowered(run, markup);
 }
 
 // Units as a person writes them: "mm2" is mm², "kN/m3" is kN/m³.
@@ -479,8 +526,7 @@ std::optional<std::pair<std::string, std::size_t>> tex_step(std::string_view s, 
 
 }  // namespace
 
-std::string styled(std::string_view s, Markup markup) {
-  std::string out;
+void append_styled(std::string& out, std::string_view s, Markup markup) {
   for (std::size_t i = 0; i < s.size();) {
     if (markup == Markup::Tex) {
       if (const auto step = tex_step(s, i)) {
@@ -496,7 +542,7 @@ std::string styled(std::string_view s, Markup markup) {
                                 (s[end] == ',' && end + 1 < s.size() && s[end + 1] != ' ')))
         end += char_length(s, end);
       if (end > i + 1) {
-        out += lowered(s.substr(i + 1, end - i - 1), markup);
+        append_lowered(out, s.substr(i + 1, end - i - 1), markup);
         i = end;
         continue;
       }
@@ -521,9 +567,23 @@ std::string styled(std::string_view s, Markup markup) {
       i = end;
       continue;
     }
-    out += in_markup(s.substr(i, n), markup);
-    i += n;
+    // What follows up to the next subscript or power, at once.
+    std::size_t end = i + n;
+    while (markup != Markup::Tex && end < s.size() && s[end] != '_' && s[end] != '^')
+      end += char_length(s, end);
+    if (markup == Markup::Tex)
+      out += in_markup(s.substr(i, n), markup);
+    else if (markup == Markup::Unicode)
+      out.append(s.substr(i, end - i));
+    else
+      append_escaped(out, s.substr(i, end - i));
+    i = end;
   }
+}
+
+std::string styled(std::string_view s, Markup markup) {
+  std::string out;
+  append_styled(out, s, markup);
   return out;
 }
 
@@ -608,14 +668,21 @@ std::string check_text(const SheetCheck& c, Markup markup) {
 
 std::string line_text(const SheetLine& line, Markup markup) {
   const std::string value = value_text(line.result);
-  std::string out = styled(line.symbol, markup);
+  std::string out;
+  append_styled(out, line.symbol, markup);
   // A value given as it is (a table's) is written once, as a person reads it.
   const bool given = line.formula == text(line.result);
-  if (line.formula != line.symbol && line.formula != value && !given)
-    out += " = " + styled(line.formula, markup);
-  if (line.shown != line.formula && line.shown != value && !given)
-    out += " = " + styled(line.shown, markup);
-  return out + " = " + with_unit(value, line.unit, markup);
+  if (line.formula != line.symbol && line.formula != value && !given) {
+    out += " = ";
+    append_styled(out, line.formula, markup);
+  }
+  if (line.shown != line.formula && line.shown != value && !given) {
+    out += " = ";
+    append_styled(out, line.shown, markup);
+  }
+  out += " = ";
+  out += with_unit(value, line.unit, markup);
+  return out;
 }
 
 std::string sheet_warning(const SheetDocument& d) {
@@ -629,45 +696,7 @@ std::string sheet_warning(const SheetDocument& d) {
   return {};
 }
 
-// ---- the machine form ---------------------------------------------------------
-
-namespace {
-
-// "source": "code" with the edition, clause and equation or table; "program"
-// with what the code asks instead; or "arithmetic". Absent keys are empty.
-void with_source(Json& j, const Origin& s) {
-  using Source = Origin::Kind;
-  const auto put = [&](const char* key, std::string_view value) {
-    if (!value.empty()) j[key] = value;
-  };
-  switch (s.kind) {
-    case Source::None:
-      j["source"] = nullptr;
-      return;
-    case Source::Arithmetic:
-      j["source"] = "arithmetic";
-      return;
-    case Source::Program:
-      j["source"] = "program";
-      if (s.edition) put("code", s.edition->code);
-      put("code_rule", s.code_rule);
-      return;
-    case Source::Code:
-      j["source"] = "code";
-      if (s.edition) put("code", s.edition->code);
-      put("clause", s.clause);
-      put("equation", s.equation);
-      put("table", s.table);
-      put("subject", s.subject);
-      return;
-  }
-}
-
-constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
-
-// The modules of src/codes whose tables and provisions the sheet's lines,
-// checks and notes cite: the editions', and the program's rules.
-std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
+std::vector<const CodeDigest*> cited_code_tables(const SheetDocument& d) {
   std::vector<const CodeDigest*> out;
   const auto use = [&](std::string_view code) {
     const CodeDigest* t = code_digest(code);
@@ -683,129 +712,219 @@ std::vector<const CodeDigest*> tables_used(const SheetDocument& d) {
   return out;
 }
 
+// ---- the machine form ---------------------------------------------------------
+
+namespace {
+
+// "source": "code" with the edition, clause and equation or table; "program"
+// with what the code asks instead; or "arithmetic". Absent keys are empty.
+void with_source(JsonOut& j, const Origin& s) {
+  using Source = Origin::Kind;
+  const auto put = [&](const char* key, std::string_view value) {
+    if (!value.empty()) j.member(key, value);
+  };
+  switch (s.kind) {
+    case Source::None:
+      j.key("source").null();
+      return;
+    case Source::Arithmetic:
+      j.member("source", "arithmetic");
+      return;
+    case Source::Program:
+      j.member("source", "program");
+      if (s.edition) put("code", s.edition->code);
+      put("code_rule", s.code_rule);
+      return;
+    case Source::Code:
+      j.member("source", "code");
+      if (s.edition) put("code", s.edition->code);
+      put("clause", s.clause);
+      put("equation", s.equation);
+      put("table", s.table);
+      put("subject", s.subject);
+      return;
+  }
+}
+
+constexpr const char* kRelations[] = {"<", "<=", ">", ">=", "==", "!="};
+
+void strings(JsonOut& j, const char* key, const std::vector<std::string>& items) {
+  j.key(key).array();
+  for (const std::string& s : items) j.value(s);
+  j.end();
+}
+
 // Every check weighed, the one that governs and the verdict: "met",
 // "not_met" or "unfinished", with its words ("满足", "不满足", "未完成").
-Json conclusion_json(const Conclusion& c) {
+void conclusion_json(JsonOut& j, const Conclusion& c) {
   static constexpr const char* kVerdicts[] = {"met", "not_met", "unfinished"};
-  Json j;
-  j["verdict"] = kVerdicts[static_cast<int>(c.verdict)];
-  j["verdict_text"] = verdict_text(c.verdict);
-  j["governing"] = c.governing < 0 ? Json(nullptr) : Json(c.governing);
-  j["items"] = Json::array();
+  j.key("conclusion").object();
+  j.member("verdict", kVerdicts[static_cast<int>(c.verdict)]);
+  j.member("verdict_text", verdict_text(c.verdict));
+  if (c.governing < 0)
+    j.key("governing").null();
+  else
+    j.member("governing", c.governing);
+  j.key("items").array();
   for (const ConclusionItem& i : c.items) {
-    Json item = {{"what", i.what},
-                 {"check", i.check},
-                 {"value", json_number(i.value)},
-                 {"limit", json_number(i.limit)},
-                 {"unit", i.unit},
-                 {"utilisation", i.utilisation ? json_number(*i.utilisation) : Json(nullptr)},
-                 {"utilisation_is", i.inverse ? "limit/value" : "value/limit"},
-                 {"ok", i.ok},
-                 {"review", i.review},
-                 {"note", i.note}};
-    with_source(item, i.source);
-    j["items"].push_back(std::move(item));
+    j.object().member("what", i.what).member("check", i.check);
+    j.key("value").number(i.value).key("limit").number(i.limit).member("unit", i.unit);
+    if (i.utilisation)
+      j.key("utilisation").number(*i.utilisation);
+    else
+      j.key("utilisation").null();
+    j.member("utilisation_is", i.inverse ? "limit/value" : "value/limit");
+    j.member("ok", i.ok).member("review", i.review).member("note", i.note);
+    with_source(j, i.source);
+    j.end();
   }
-  return j;
+  j.end().end();
+}
+
+void project_json(JsonOut& j, const Project& p) {
+  j.key("project").object();
+  j.member("name", p.name).member("member", p.member);
+  for (const Role& r : kRoles) j.member(r.option, p.*r.name);
+  for (const Role& r : kRoles) j.key(std::string(r.option) + "_date").value(p.*r.date);
+  j.end();
+}
+
+void inputs_json(JsonOut& j, const std::vector<SheetInput>& inputs) {
+  j.key("inputs").array();
+  for (const SheetInput& in : inputs) {
+    j.object().member("name", in.name).member("caption", in.caption);
+    j.member("symbol", in.symbol).member("text", in.text).member("unit", in.unit);
+    if (in.domain.numeric) {
+      j.key("domain").object();
+      domain_members(in.domain, [&j](const char* key, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, JsonNumber>)
+          j.key(key).number(value.value);
+        else
+          j.member(key, value);
+      });
+      j.end();
+    }
+    j.end();
+  }
+  j.end();
+}
+
+void lines_json(JsonOut& j, const std::vector<SheetLine>& lines) {
+  j.key("lines").array();
+  for (const SheetLine& l : lines) {
+    j.object().member("symbol", l.symbol).member("formula", l.formula);
+    j.member("values", l.values).member("shown", l.shown).key("result").number(l.result);
+    j.member("unit", l.unit).member("note", l.note).member("condition", l.condition);
+    j.member("single", l.single);
+    with_source(j, l.source);
+    j.end();
+  }
+  j.end();
+}
+
+void checks_json(JsonOut& j, const std::vector<SheetCheck>& checks) {
+  j.key("checks").array();
+  for (const SheetCheck& c : checks) {
+    j.object().member("what", c.what).member("relation", kRelations[static_cast<int>(c.relation)]);
+    j.member("values", c.values).key("value").number(c.value).key("limit").number(c.limit);
+    j.member("ok", c.ok).member("note", c.note).member("unit", c.unit).member("review", c.review);
+    with_source(j, c.source);
+    j.end();
+  }
+  j.end();
+}
+
+void notes_json(JsonOut& j, const std::vector<SheetNote>& notes) {
+  j.key("notes").array();
+  for (const SheetNote& n : notes) {
+    j.object().member("text", n.text).member("condition", n.condition);
+    j.member("review", n.review);
+    with_source(j, n.source);
+    j.end();
+  }
+  j.end();
+}
+
+void results_json(JsonOut& j, const std::vector<SheetResult>& results) {
+  j.key("results").array();
+  for (const SheetResult& r : results) {
+    j.object().member("name", r.name).member("caption", r.caption);
+    j.member("text", r.text).member("unit", r.unit);
+    if (r.earlier) j.member("earlier", true);
+    j.end();
+  }
+  j.end();
+}
+
+void pictures_json(JsonOut& j, const std::vector<SheetPicture>& pictures) {
+  j.key("pictures").array();
+  for (const SheetPicture& p : pictures) {
+    j.object().member("caption", p.caption).key("width").number(p.width);
+    j.key("height").number(p.height).member("svg", p.svg).end();
+  }
+  j.end();
+}
+
+// About what a form of the sheet takes, to make room for it once: so much,
+// and so much a line or check, and its pictures' SVG so many times over.
+std::size_t expected_size(const SheetDocument& d, std::size_t base, std::size_t per_item,
+                          std::size_t per_svg) {
+  std::size_t size = base + per_item * (d.lines.size() + d.checks.size());
+  for (const SheetPicture& p : d.pictures) size += per_svg * p.svg.size();
+  return size;
+}
+
+// The machine form into `out`, as a file holds it or a page's script.
+void write_sheet_json(std::string& out, const SheetDocument& d, JsonLayout layout) {
+  const std::vector<const Edition*> cited = cited_editions(d);
+  {
+    JsonOut j(out, layout);
+    j.object().member("format", 1).member("window", d.window).member("caption", d.caption);
+    j.member("title", sheet_title(d));
+    j.key("program").object().member("name", product::kName);
+    j.member("version", product::kVersion).end();
+    // What a verification makes again, and with which tables it was made.
+    j.key("case").object().member("format", kCaseFormat).member("window", d.window);
+    j.member("today", d.today).member("date_separator", d.date_separator);
+    strings(j, "steps", d.steps);
+    j.end();
+    j.key("code_tables").array();
+    for (const CodeDigest* t : cited_code_tables(d))
+      j.object()
+          .member("code", t->code)
+          .member("module", t->module)
+          .member("digest", t->digest)
+          .end();
+    j.end();
+    j.member("codes", basis_text(d));
+    j.key("editions").array();
+    for (const Edition* e : cited)
+      j.object().member("code", e->code).member("title", e->title).end();
+    j.end();
+    j.member("today", d.today);
+    project_json(j, d.project);
+    j.member("calculated", d.calculated).member("current", d.current);
+    j.member("stopped", d.stopped).member("unfinished", d.unfinished).member("stop", d.stop);
+    inputs_json(j, d.inputs);
+    lines_json(j, d.lines);
+    checks_json(j, d.checks);
+    notes_json(j, d.notes);
+    results_json(j, d.results);
+    strings(j, "messages", d.messages);
+    conclusion_json(j, conclusion_of(d));
+    pictures_json(j, d.pictures);
+    j.end();
+  }
+  out += '\n';
 }
 
 }  // namespace
 
 std::string sheet_json(const SheetDocument& d) {
-  Json j;
-  j["format"] = 1;
-  j["window"] = d.window;
-  j["caption"] = d.caption;
-  j["title"] = sheet_title(d);
-  j["program"] = {{"name", product::kName}, {"version", product::kVersion}};
-  // What a verification makes again, and with which tables it was made.
-  j["case"] = {{"format", kCaseFormat},
-               {"window", d.window},
-               {"today", d.today},
-               {"date_separator", d.date_separator},
-               {"steps", d.steps}};
-  j["code_tables"] = Json::array();
-  for (const CodeDigest* t : tables_used(d))
-    j["code_tables"].push_back({{"code", t->code}, {"module", t->module}, {"digest", t->digest}});
-  j["codes"] = basis_text(d);
-  j["editions"] = Json::array();
-  for (const Edition* e : cited_editions(d))
-    j["editions"].push_back({{"code", e->code}, {"title", e->title}});
-  j["today"] = d.today;
-  j["project"] = {{"name", d.project.name},
-                  {"member", d.project.member},
-                  {"designer", d.project.designer},
-                  {"checker", d.project.checker},
-                  {"reviewer", d.project.reviewer},
-                  {"approver", d.project.approver},
-                  {"designer_date", d.project.designer_date},
-                  {"checker_date", d.project.checker_date},
-                  {"reviewer_date", d.project.reviewer_date},
-                  {"approver_date", d.project.approver_date}};
-  j["calculated"] = d.calculated;
-  j["current"] = d.current;
-  j["stopped"] = d.stopped;
-  j["unfinished"] = d.unfinished;
-  j["stop"] = d.stop;
-  j["inputs"] = Json::array();
-  for (const SheetInput& in : d.inputs) {
-    Json i = {{"name", in.name},
-              {"caption", in.caption},
-              {"symbol", in.symbol},
-              {"text", in.text},
-              {"unit", in.unit}};
-    if (in.domain.numeric) i["domain"] = domain_json(in.domain);
-    j["inputs"].push_back(std::move(i));
-  }
-  j["lines"] = Json::array();
-  for (const SheetLine& l : d.lines) {
-    Json line = {{"symbol", l.symbol},
-                 {"formula", l.formula},
-                 {"values", l.values},
-                 {"shown", l.shown},
-                 {"result", json_number(l.result)},
-                 {"unit", l.unit},
-                 {"note", l.note},
-                 {"condition", l.condition},
-                 {"single", l.single}};
-    with_source(line, l.source);
-    j["lines"].push_back(std::move(line));
-  }
-  j["checks"] = Json::array();
-  for (const SheetCheck& c : d.checks) {
-    Json check = {{"what", c.what},
-                  {"relation", kRelations[static_cast<int>(c.relation)]},
-                  {"values", c.values},
-                  {"value", json_number(c.value)},
-                  {"limit", json_number(c.limit)},
-                  {"ok", c.ok},
-                  {"note", c.note},
-                  {"unit", c.unit},
-                  {"review", c.review}};
-    with_source(check, c.source);
-    j["checks"].push_back(std::move(check));
-  }
-  j["notes"] = Json::array();
-  for (const SheetNote& n : d.notes) {
-    Json note = {{"text", n.text}, {"condition", n.condition}, {"review", n.review}};
-    with_source(note, n.source);
-    j["notes"].push_back(std::move(note));
-  }
-  j["results"] = Json::array();
-  for (const SheetResult& r : d.results) {
-    j["results"].push_back(
-        {{"name", r.name}, {"caption", r.caption}, {"text", r.text}, {"unit", r.unit}});
-    if (r.earlier) j["results"].back()["earlier"] = true;
-  }
-  j["messages"] = d.messages;
-  j["conclusion"] = conclusion_json(conclusion_of(d));
-  j["pictures"] = Json::array();
-  for (const SheetPicture& p : d.pictures)
-    j["pictures"].push_back({{"caption", p.caption},
-                             {"width", json_number(p.width)},
-                             {"height", json_number(p.height)},
-                             {"svg", p.svg}});
-  return j.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+  std::string out;
+  out.reserve(expected_size(d, 16384, 512, 2));
+  write_sheet_json(out, d, kSheetJson);
+  return out;
 }
 
 // ---- the forms a person reads -----------------------------------------------
@@ -1087,12 +1206,15 @@ span.fail { font-family: )" +
 class Keeping {
  public:
   explicit Keeping(std::string prefix = {}) : prefix_(std::move(prefix)) {}
-  std::string open() {
-    return "<div class=\"keep\" id=\"keep-" + prefix_ + std::to_string(++count_) + "\">";
+  void open(std::string& out) {
+    out.append("<div class=\"keep\" id=\"keep-").append(prefix_);
+    out.append(std::to_string(++count_)).append("\">");
   }
   static constexpr const char* close = "</div>\n";
   // The name of a changed paragraph, which the window's pages draw a bar by.
-  std::string changed() { return "chg-" + prefix_ + std::to_string(++changes_); }
+  void changed(std::string& out) {
+    out.append("chg-").append(prefix_).append(std::to_string(++changes_));
+  }
 
  private:
   std::string prefix_;
@@ -1100,64 +1222,66 @@ class Keeping {
   int count_ = 0;
 };
 
-// A paragraph's attributes: a changed one is also of the class "changed",
+// A paragraph of its kind: a changed one is also of the class "changed",
 // which draws its bar in a browser, and named for the window's pages.
-std::string classes(const char* kind, bool changed, Keeping& keep) {
-  if (!changed) return std::string(" class=\"") + kind + "\"";
-  return std::string(" class=\"") + kind + " changed\" id=\"" + keep.changed() + "\"";
+void paragraph(std::string& out, const char* kind, const std::string& text, bool changed,
+               Keeping& keep) {
+  out.append("<p class=\"").append(kind);
+  if (changed) {
+    out.append(" changed\" id=\"");
+    keep.changed(out);
+  }
+  out.append("\">").append(text).append("</p>\n");
 }
 
-std::string html_line(const LineItem& l, bool changed, Keeping& keep) {
-  std::string out;
-  if (!l.condition.empty())
-    out += "<p" + classes("condition", changed, keep) + ">" + l.condition + "</p>\n";
-  out += "<p" + classes("line", changed, keep) + ">" + l.line + "</p>\n";
-  if (!l.note.empty()) out += "<p" + classes("note", changed, keep) + ">" + l.note + "</p>\n";
-  return out;
-}
-
-std::string html_item(const std::string& item, bool changed, Keeping& keep) {
-  return "<p" + classes("item", changed, keep) + ">" + item + "</p>\n";
+void html_line(std::string& out, const LineItem& l, bool changed, Keeping& keep) {
+  if (!l.condition.empty()) paragraph(out, "condition", l.condition, changed, keep);
+  paragraph(out, "line", l.line, changed, keep);
+  if (!l.note.empty()) paragraph(out, "note", l.note, changed, keep);
 }
 
 // A section's heading with its items: a line never apart from its condition
 // and note, the heading never apart from the first of them; the inputs and
 // the results each stay together as a whole.
-std::string html_section(const Sections& s, const std::string& heading, int which, Keeping& keep) {
-  std::string out = keep.open() + "<h2>" + heading + "</h2>\n";
+void html_section(std::string& out, const Sections& s, const std::string& heading, int which,
+                  Keeping& keep) {
+  keep.open(out);
+  out.append("<h2>").append(heading).append("</h2>\n");
   if (which == kLines) {
-    for (std::size_t i = 0; i < s.lines.size(); ++i)
-      out += (i == 0 ? "" : keep.open()) + html_line(s.lines[i], changed_item(s, which, i), keep) +
-             Keeping::close;
-    return out;
+    for (std::size_t i = 0; i < s.lines.size(); ++i) {
+      if (i > 0) keep.open(out);
+      html_line(out, s.lines[i], changed_item(s, which, i), keep);
+      out += Keeping::close;
+    }
+    return;
   }
   const std::vector<std::string>& items = items_of(s, which);
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && !whole) out += keep.open();
-    out += html_item(items[i], changed_item(s, which, i), keep);
+    if (i > 0 && !whole) keep.open(out);
+    paragraph(out, "item", items[i], changed_item(s, which, i), keep);
     if (!whole) out += Keeping::close;
   }
-  return whole ? out + Keeping::close : out;
+  if (whole) out += Keeping::close;
 }
 
-std::string html_pictures(const SheetDocument& d, HtmlPictures pictures, std::size_t first,
-                          Keeping& keep) {
-  std::string out;
+void html_pictures(std::string& out, const SheetDocument& d, HtmlPictures pictures,
+                   std::size_t first, Keeping& keep) {
   for (std::size_t i = 0; i < d.pictures.size(); ++i) {
     const SheetPicture& p = d.pictures[i];
     // A paragraph each, picture and caption, on one page: the text documents
     // of the window's PDF and ODT know no figure.
-    out += keep.open() + "<p class=\"picture\">";
+    keep.open(out);
+    out += "<p class=\"picture\">";
     if (pictures == HtmlPictures::Inline)
       out += p.svg;
     else
       out += "<img src=\"zh-picture:" + std::to_string(first + i) + "\" width=\"" +
              text(whole(p.width)) + "\" height=\"" + text(whole(p.height)) + "\">";
-    out +=
-        "</p>\n<p class=\"caption\">" + escaped(picture_caption(d, i)) + "</p>\n" + Keeping::close;
+    out += "</p>\n<p class=\"caption\">";
+    append_escaped(out, picture_caption(d, i));
+    out.append("</p>\n").append(Keeping::close);
   }
-  return out;
 }
 
 // The title block, its look as attributes too: the window's text documents
@@ -1192,13 +1316,17 @@ std::string sheet_html_style() {
   return kStyle;
 }
 
-std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
-                            const SheetPlace& place) {
+namespace {
+
+void write_html_body(std::string& out, const SheetDocument& d, HtmlPictures pictures,
+                     const SheetPlace& place) {
   const Sections s = sections_of(d, Markup::Html, place.marks);
-  std::string out = "<h1";
-  if (!place.prefix.empty()) out += " id=\"" + place.prefix + "title\"";
+  out += "<h1";
+  if (!place.prefix.empty()) out.append(" id=\"").append(place.prefix).append("title\"");
   if (place.new_page) out += " style=\"page-break-before: always\"";
-  out += ">" + escaped(sheet_title(d)) + "</h1>\n";
+  out += ">";
+  append_escaped(out, sheet_title(d));
+  out += "</h1>\n";
   // Under the calculator's name, the window's caption where they differ.
   if (const std::string w = window_caption(d); !w.empty())
     out += "<p class=\"window\">" + escaped(w) + "</p>\n";
@@ -1209,32 +1337,46 @@ std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
     out += "<p class=\"warning\">注意：" + escaped(w) + "</p>\n";
   Keeping keep(place.prefix);
   each_section(s, [&](const std::string& heading, int which) {
-    if (pictures_before(s, which)) out += html_pictures(d, pictures, place.first_picture, keep);
-    out += html_section(s, heading, which, keep);
+    if (pictures_before(s, which)) html_pictures(out, d, pictures, place.first_picture, keep);
+    html_section(out, s, heading, which, keep);
     // The pictures go with the results they show.
-    if (which == kResults) out += html_pictures(d, pictures, place.first_picture, keep);
+    if (which == kResults) html_pictures(out, d, pictures, place.first_picture, keep);
   });
-  if (pictures_last(s)) out += html_pictures(d, pictures, place.first_picture, keep);
+  if (pictures_last(s)) html_pictures(out, d, pictures, place.first_picture, keep);
+}
+
+}  // namespace
+
+std::string sheet_html_body(const SheetDocument& d, HtmlPictures pictures,
+                            const SheetPlace& place) {
+  std::string out;
+  write_html_body(out, d, pictures, place);
   return out;
 }
 
 std::string sheet_html(const SheetDocument& d, HtmlPictures pictures) {
-  std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
+  // Room for the page at once: its pictures twice (in the page and in its
+  // machine form).
+  std::string out;
+  out.reserve(expected_size(d, 65536, 1024, 3));
+  out += "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n";
   out += "<title>" + escaped(title_of(d)) + "</title>\n<style>\n" + kStyle;
   // A page of its own prints from a browser; the window's documents are
   // paged and set in their faces by the window.
   if (pictures == HtmlPictures::Inline) out += print_style(d);
-  out += "</style>\n</head>\n<body>\n" + sheet_html_body(d, pictures, {});
+  out += "</style>\n</head>\n<body>\n";
+  write_html_body(out, d, pictures, {});
   // A page of its own carries its machine form, for a verification to make
   // it again; a "<" in it would end the script.
   if (pictures == HtmlPictures::Inline) {
     out += "<script type=\"application/json\" id=\"";
     out += kSheetScript;
     out += "\">\n";
-    for (const char c : sheet_json(d)) out += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    write_sheet_json(out, d, kSheetScriptJson);
     out += "</script>\n";
   }
-  return out + "</body>\n</html>\n";
+  out += "</body>\n</html>\n";
+  return out;
 }
 
 std::vector<SheetFile> sheet_files(const SheetDocument& d, SheetForm form,

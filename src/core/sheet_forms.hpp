@@ -101,6 +101,7 @@ std::string gbk_safe(std::string_view text);
 // \text{}, × − · ≤ ≥ √ as TeX's commands.
 enum class Markup { Unicode, Html, Odf, Tex };
 std::string styled(std::string_view expression, Markup markup);
+void append_styled(std::string& out, std::string_view expression, Markup markup);
 
 // Where a line or check comes from, as the person's forms write it beside
 // it (in 〔〕): "GB 50010-2002 式 8.1.2-1", "GB 50010-2002 表 4.1.4",
@@ -110,6 +111,10 @@ std::string source_text(const Origin& source);
 // The editions a sheet's lines, checks and notes cite, in the order they are
 // first cited; the 依据 line lists them with their titles.
 std::vector<const Edition*> cited_editions(const SheetDocument& d);
+// The modules of src/codes whose tables and provisions the sheet's lines,
+// checks and notes cite: the editions', and the program's rules.
+struct CodeDigest;
+std::vector<const CodeDigest*> cited_code_tables(const SheetDocument& d);
 std::string basis_text(const SheetDocument& d);
 
 // The faces a sheet is set in on paper: Latin letters and digits in one

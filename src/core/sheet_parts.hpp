@@ -18,6 +18,7 @@ std::size_t char_length(std::string_view s, std::size_t i);
 
 // Text as XML and HTML hold it: & < > " escaped.
 std::string escaped(std::string_view s);
+void append_escaped(std::string& out, std::string_view s);
 
 // The lines and what goes with them, each item one entry of its section:
 // the condition that chose a branch, the line, its note.

@@ -11,20 +11,26 @@
 #include "../support/day.hpp"
 #include "core/numeric.hpp"
 #include "core/sheet_forms.hpp"
+#include "support/sheet_json_tree.hpp"
+#include "windows/pictures.hpp"
 #include "windows/registry.hpp"
 
 namespace zh {
 namespace {
 
 // A press of every calculation the window shows, in reading order.
-SheetDocument default_sheet(const WindowEntry& entry) {
-  const std::unique_ptr<Form> form = entry.make();
+std::unique_ptr<Form> pressed(const WindowEntry& entry) {
+  std::unique_ptr<Form> form = entry.make();
   form->record_sheet(true);
   form->open(test::kDay);
   for (const Control& c : form->controls())
     if (c.kind == Kind::Button && c.options.calculates && c.enabled && c.visible)
       form->click(c.name);
-  return form->sheet_document();
+  return form;
+}
+
+SheetDocument default_sheet(const WindowEntry& entry) {
+  return pressed(entry)->sheet_document();
 }
 
 // A result that is a number, or a pair of numbers ("1570/785").
@@ -93,6 +99,24 @@ TEST(DefaultSheets, EachIsTitledByTheLauncherAndEveryNumberSaysItsUnit) {
       if (!numeric(r.text) || dimensionless.count(w.name + "." + r.name)) continue;
       EXPECT_FALSE(r.unit.empty()) << r.name << " " << r.caption << "：" << r.text;
     }
+  }
+}
+
+// The machine form is written as it goes: byte for byte what the JSON
+// library's document tree dumped, in the file and in the page's script
+// (where every "<" is an escape), pictures and all.
+TEST(DefaultSheets, TheMachineFormIsTheJsonLibrarysByteForByte) {
+  const Project project{"一号楼 <A&B>", "KL-1 \"东\"", "张三", "李四", "", "", "2003-07-16"};
+  for (const WindowEntry& w : windows()) {
+    SCOPED_TRACE(w.name);
+    const SheetDocument d = sheet_document(*pressed(w), project);
+    ASSERT_FALSE(d.pictures.empty() && w.name == "form_lt");
+    const std::string tree = test::sheet_json_tree(d);
+    EXPECT_EQ(sheet_json(d), tree);
+    std::string script;
+    for (const char c : tree) script += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    const std::string html = sheet_html(d);
+    EXPECT_NE(html.find(">\n" + script + "</script>"), std::string::npos);
   }
 }
 

@@ -805,3 +805,36 @@ TEST(CliSheets, ABatchWritesOneSheetARowNamedByItsMember) {
   const CliRun lone = cli({"Form_zjpl", "--sheets", out});
   EXPECT_EQ(lone.status, 2);
 }
+
+// A folder of sheets is made durable once, after its last file is in place,
+// not a sync a file: a run says it is done only once that sync succeeded,
+// and a sync that fails is an error, the files in place whole.
+TEST(CliSheets, ABatchMakesItsFolderDurableOnceAtTheEnd) {
+  TempDir dir;
+  const std::string table = (dir.path / "cases.csv").string();
+  zh::test::write_bytes(table, "member,Text2\nKL-1,200\nKL-2,300\nKL-3,250\n");
+  const std::string out = (dir.path / "sheets").string();
+  const std::string results = (dir.path / "results.csv").string();
+  const std::vector<const char*> argv{"zhuheng-cli",   "Form_zjpl",    "Command1!", "--cases",
+                                      table.c_str(),   "--sheets",     out.c_str(), "--out",
+                                      results.c_str(), "--sheet-form", "json"};
+  for (const int fails : {0, EIO}) {
+    SCOPED_TRACE(fails);
+    int syncs = 0;
+    zh::set_save_fault([&](std::string_view step) {
+      if (step != "sync") return 0;
+      ++syncs;
+      return fails;
+    });
+    std::ostringstream o, e;
+    const int status = zh::run_cli(static_cast<int>(argv.size()), argv.data(), o, e);
+    zh::set_save_fault({});
+    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(status, fails ? 1 : 0) << e.str();
+    EXPECT_EQ(e.str().find("读写设备出错") != std::string::npos, fails != 0) << e.str();
+    for (const char* name : {"KL-1.json", "KL-2.json", "KL-3.json"})
+      EXPECT_TRUE(
+          nlohmann::json::parse(file_bytes(std::filesystem::path(out) / name)).contains("lines"));
+    EXPECT_NE(file_bytes(results).find("KL-3,250"), std::string::npos);
+  }
+}

@@ -4,12 +4,17 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "../support/day.hpp"
 #include "core/encoding.hpp"
 #include "core/sheet_forms.hpp"
 #include "support/sheet_check.hpp"
+#include "support/sheet_json_tree.hpp"
 
 namespace zh {
 namespace {
@@ -88,6 +93,43 @@ TEST(SheetTerms, ALineStandsAsItsSymbolAndNothingIsKeptUnlessRecorded) {
 // result to the last digit: a value whose four digits would not stands with
 // as many as it takes, a whole number as it is, and a comparison near its
 // limit with the digits that decide it.
+// A value rounded to its significant digits is the exact value's rounding,
+// printed in the fewest digits that read back to it: the same text as the
+// decimal printing of the standard library gives, at every magnitude, at
+// and a hair from the midpoints, and at the ends of the range.
+TEST(SheetTerms, ANumberIsRoundedAsItsExactValueIs) {
+  const auto reference = [](double v, int digits) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits).ptr;
+    double rounded = v;
+    std::from_chars(buf, end, rounded);
+    const bool plain = std::fabs(rounded) >= 1e-6 && std::fabs(rounded) < 1e15;
+    end = std::to_chars(buf, buf + sizeof buf, rounded,
+                        plain ? std::chars_format::fixed : std::chars_format::scientific)
+              .ptr;
+    std::string out(buf, end);
+    if (!plain) std::replace(out.begin(), out.end(), 'e', 'E');
+    return out;
+  };
+  std::mt19937_64 random(47);
+  std::vector<double> values = {
+      0.125,    2.5,        0.5,       9.9995,      999999999999999.9,
+      1e15,     9.99996e14, 1e-6,      9.999996e-7, 1.7976931348623157e308,
+      4.9e-324, 2.2e-308,   0.1 + 0.2, 1.0 / 3,     44.865,
+      1234.5,   0.00012345};
+  for (int i = 0; i < 20000; ++i) {
+    // Log-uniform over the whole range, and short decimals with a 5 after them.
+    const double e = std::uniform_real_distribution<double>(-323, 308)(random);
+    values.push_back(std::pow(10.0, e) * (random() % 2 ? 1 : -1));
+    const double m = double(random() % 100000) + 0.5;
+    values.push_back(m * std::pow(10.0, int(random() % 40) - 25));
+    values.push_back(std::nextafter(values.back(), 0.0));
+  }
+  for (const double v : values)
+    for (int digits = 1; digits <= 17; ++digits)
+      ASSERT_EQ(sheet_number(v, digits), reference(v, digits)) << v << " to " << digits;
+}
+
 TEST(SheetTerms, ASubstitutionReproducesItsResultAsPrinted) {
   Sheet s;
   s.record(true);
@@ -474,6 +516,36 @@ TEST(SheetForms, AFailureStandsOutInEveryFormAndTheConclusionNamesWhatGoverns) {
   EXPECT_EQ(j["program"]["version"], "2.0");
   EXPECT_EQ(j["conclusion"]["verdict"], "not_met");
   EXPECT_EQ(j["conclusion"]["governing"], 1);
+}
+
+// Whatever a sheet holds, its JSON is what the JSON library's tree dumped:
+// every control character, DEL and the C1 controls, quotes and backslashes,
+// "<", characters past the basic plane, bytes that are no UTF-8; numbers
+// whole and not, tiny, huge and past the range; empty lists.
+TEST(SheetForms, TheMachineFormIsTheJsonLibrarysWhateverItHolds) {
+  std::string controls;
+  for (int c = 1; c < 0x20; ++c) controls += static_cast<char>(c);
+  controls += std::string(1, '\0') + "\x7f\u0085\"\\</script>\U0001F600";
+  SheetDocument d = small_sheet();
+  d.project.name = controls;
+  d.project.member = "bad \xff<\xfe bytes \xe4\xb8 cut";
+  d.steps = {"text1=" + controls, "command1!"};
+  const double numbers[] = {0.1,          -0.0,     1e-7,     1.5e-300, 123456789012345.6,
+                            1e15,         -1e15,    2.5e20,   1e300,    0.30000000000000004,
+                            std::nan(""), HUGE_VAL, -HUGE_VAL};
+  for (const double v : numbers)
+    d.lines.push_back({"x", "x", "x", "x", v, "mm", controls, "<", true, {}, "a < b"});
+  d.checks.push_back({"a < b", 0.1, std::nan(""), false, controls});
+  d.pictures = {{"图", "<svg>\"\n</svg>", 640.5, 320}};
+  d.inputs[0].domain.usual_max = 1e-7;
+  d.conclusion = conclusion_of(d);
+  const std::string tree = test::sheet_json_tree(d);
+  EXPECT_EQ(sheet_json(d), tree);
+  std::string script;
+  for (const char c : tree) script += c == '<' ? std::string("\\u003c") : std::string(1, c);
+  EXPECT_NE(sheet_html(d).find(">\n" + script + "</script>"), std::string::npos);
+  // Nothing in it, and an empty sheet, the same.
+  EXPECT_EQ(sheet_json(SheetDocument{}), test::sheet_json_tree(SheetDocument{}));
 }
 
 // A name, a check or a note holding what markup means is written as text in
