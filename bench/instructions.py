@@ -24,22 +24,22 @@ def arcs(path):
     """Yields (callee name, calls, inclusive instructions) for every call arc."""
     names = {}  # callgrind compresses names: "(12) name" first, "(12)" after
 
-    def name_of(spec):
-        m = re.match(r"\((\d+)\)(?: (.*))?", spec)
+    def name_of(entry):
+        m = re.match(r"\((\d+)\)(?: (.*))?", entry)
         if not m:
-            return spec
+            return entry
         if m.group(2) is not None:
             names[m.group(1)] = m.group(2)
-        return names.get(m.group(1), spec)
+        return names.get(m.group(1), entry)
 
     callee, calls = None, 0
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             line = line.rstrip("\n")
             if line.startswith(("fn=", "fl=", "fi=", "fe=", "cfl=", "cfi=", "ob=", "cob=")):
-                key, _, spec = line.partition("=")
+                key, _, entry = line.partition("=")
                 if key == "fn":
-                    name_of(spec)
+                    name_of(entry)
                 continue
             if line.startswith("cfn="):
                 callee = name_of(line[4:])
