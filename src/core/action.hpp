@@ -25,6 +25,12 @@ struct Step {
   int index = 0;     // Pick: the item
 };
 
+// A word to the person about the input `control` that an action read.
+struct ActionNotice {
+  std::string control;
+  std::string sentence;
+};
+
 // Why the last user action stopped before its end: the control whose input it
 // could not use, that control's text, and a sentence for the person.
 struct Stop {

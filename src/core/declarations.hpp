@@ -18,11 +18,19 @@
 namespace zh {
 
 // A control its window is declaring: where its handlers are bound, and the
-// only place they can be ("check(…).on_click = on(…)"). An opening sees them
-// through its const Control, so no handler can rebind one.
-struct Declared {
+// only place they can be ("check(…).on_click = on(…)"). It cannot be kept
+// past the declaration, and an opening sees the handlers through its const
+// Control, so no handler can rebind one.
+class Declared {
+ public:
+  Declared(const Declared&) = delete;
+  Declared& operator=(const Declared&) = delete;
   Handler& on_change;
   Handler& on_click;
+
+ private:
+  friend class Declarations;
+  Declared(Handler& change, Handler& click) : on_change(change), on_click(click) {}
 };
 
 namespace detail {

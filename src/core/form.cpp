@@ -22,6 +22,11 @@ void Control::declared_apart(const Control& other) const {
 Form::Form(std::string name, std::string caption, std::string title)
     : Declarations(std::move(name), std::move(caption), std::move(title)) {}
 
+void Form::add_control(const ControlDecl& decl) {
+  controls_.emplace_back(decl);
+  currency_.add();
+}
+
 const Control* Form::lookup(std::string_view name) const {
   const std::size_t at = find_slot(name);
   if (at == NameTable::npos) return nullptr;

@@ -20,8 +20,6 @@
 
 namespace zh {
 
-class Form;
-
 // The day a window counts as "today", with the system's date separator.
 struct Today {
   int year = 2000, month = 1, day = 1;
@@ -85,10 +83,7 @@ class Form : public Declarations {
   std::optional<std::string> advice(std::string_view name) const;
   // The words of the last action's reads, one per input and kind: what
   // advice() says of the inputs it read, as it read them.
-  struct Notice {
-    std::string control;
-    std::string sentence;
-  };
+  using Notice = ActionNotice;
   const std::vector<Notice>& notices() const { return notices_; }
 
   void set_host(FormHost* host) { host_.to = host ? host : &HostLink::nobody(); }
@@ -314,10 +309,7 @@ class Form : public Declarations {
   const Control* lookup(std::string_view name) const;
   using Declarations::slot;
   std::size_t slot(const Control& c) const { return static_cast<std::size_t>(&c - &controls_[0]); }
-  void add_control(const ControlDecl& decl) override {
-    controls_.emplace_back(decl);
-    currency_.add();
-  }
+  void add_control(const ControlDecl& decl) override;
   void set_visible(std::string_view name, bool visible);
   void set_enabled(std::string_view name, bool enabled);
   void changed(const Control& c) {
