@@ -4,21 +4,19 @@
 
 namespace zh {
 
-bool SlotSet::none() const {
-  return std::all_of(words_.begin(), words_.end(), [](std::uint64_t w) { return w == 0; });
-}
-
 SlotSet& SlotSet::operator|=(const SlotSet& other) {
-  if (other.words_.size() > words_.size()) words_.resize(other.words_.size());
-  for (std::size_t k = 0; k < other.words_.size(); ++k) words_[k] |= other.words_[k];
+  for (std::size_t k = 0; k < kHeld; ++k) held_[k] |= other.held_[k];
+  if (other.more_.size() > more_.size()) more_.resize(other.more_.size());
+  for (std::size_t k = 0; k < other.more_.size(); ++k) more_[k] |= other.more_[k];
   return *this;
 }
 
 // An empty result shows nothing out of date; a report view always shows something.
 bool Currency::current(const Opening& o) const {
   if (stopped_) return false;
+  const std::span<const Control> controls = o.judged();
   for (std::size_t i = 0; i < marks_.size(); ++i)
-    if (!current(o, i)) return false;
+    if (marks_[i].stale && (controls[i].options.report || o.holds_text(i))) return false;
   return true;
 }
 
@@ -45,68 +43,68 @@ SlotSet Currency::reads_of(std::size_t base) const {
   SlotSet reads;
   for (std::size_t i = 0; i < marks_.size(); ++i)
     if (marks_[i].read) reads.set(i);
-  if (base < last_reads_.size() && last_reads_[base]) reads |= *last_reads_[base];
+  if (base < marks_.size() && marks_[base].has_run)
+    for (std::size_t k = 0; k < words_; ++k) reads.add_word(k, set_of(laid_out_ + base)[k]);
   return reads;
 }
 
-void Currency::depend(std::size_t slot, const SlotSet& reads) {
-  const std::size_t words = (marks_.size() + 63) / 64;
-  if (words_ != words) {  // the first calculation, or controls declared since
-    std::vector<std::uint64_t> wider(marks_.size() * words);
-    for (std::size_t i = 0; words_ > 0 && i < depends_.size() / words_; ++i)
-      std::copy_n(depends_.begin() + i * words_, words_, wider.begin() + i * words);
-    depends_ = std::move(wider);
-    words_ = words;
+// Room for the sets, as wide as the window: made at its first calculation,
+// and laid out anew for controls declared since.
+void Currency::widen() {
+  const std::size_t n = marks_.size(), words = (n + 63) / 64;
+  if (laid_out_ == n) return;
+  if (laid_out_ == 0) {  // in the room an opening this one was assigned from had
+    sets_.assign(2 * n * words, 0);
+  } else {
+    std::vector<std::uint64_t> wider(2 * n * words);
+    for (std::size_t i = 0; i < laid_out_; ++i) {
+      std::copy_n(set_of(i), words_, wider.begin() + i * words);
+      std::copy_n(set_of(laid_out_ + i), words_, wider.begin() + (n + i) * words);
+    }
+    sets_ = std::move(wider);
   }
-  const std::span<const std::uint64_t> w = reads.words();
-  const auto at = depends_.begin() + slot * words_;
-  std::fill_n(at, words_, 0);
-  std::copy_n(w.begin(), std::min(w.size(), words_), at);
-  marks_[slot].depends = true;
+  laid_out_ = n;
+  words_ = words;
+}
+
+void Currency::keep(std::size_t k, const SlotSet& reads) {
+  std::uint64_t* at = set_of(k);
+  for (std::size_t w = 0; w < words_; ++w) at[w] = reads.word(w);
 }
 
 bool Currency::depends_on_any(std::size_t slot, const SlotSet& inputs) const {
-  const std::span<const std::uint64_t> w = inputs.words();
-  const std::size_t n = std::min(w.size(), words_);
-  for (std::size_t k = 0; k < n; ++k)
-    if ((depends_[slot * words_ + k] & w[k]) != 0) return true;
+  const std::uint64_t* at = set_of(slot);
+  for (std::size_t k = 0; k < words_; ++k)
+    if ((at[k] & inputs.word(k)) != 0) return true;
   return false;
 }
 
-// Marks the results `actor` computes current; a calculation that ended
-// unfinished makes current only what it wrote, and leaves the rest as they
-// were (an empty one has nothing out of date).
-void Currency::mark_results(const Opening& o, std::size_t actor, bool unfinished) {
+// A calculation that ran to its end makes what it computes current and notes
+// what it read; one that ended unfinished makes current only what it wrote,
+// and leaves the rest as they were (an empty one has nothing out of date).
+void Currency::ran(const Opening& o, std::size_t actor, std::size_t base, bool unfinished) {
+  const SlotSet reads = reads_of(base);
+  widen();
   const std::span<const Control> controls = o.judged();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     const Control& c = controls[i];
-    if (!is_result(c)) continue;
-    if (!c.options.report && !computes(controls[actor], c)) continue;
+    if (!is_result(c) || (!c.options.report && !computes(controls[actor], c))) continue;
     Mark& m = marks_[i];
     m.earlier = false;
     m.stale = unfinished && !m.written && o.holds_text(i);
     m.left = m.stale;
+    keep(i, reads);
+    m.depends = true;
   }
-}
-
-// A calculation that ran to its end makes what it computes current and notes
-// what it read.
-void Currency::ran(const Opening& o, std::size_t actor, std::size_t base, bool unfinished) {
-  SlotSet reads = reads_of(base);
-  mark_results(o, actor, unfinished);
-  const std::span<const Control> controls = o.judged();
-  for (std::size_t i = 0; i < marks_.size(); ++i)
-    if (is_result(controls[i]) &&
-        (controls[i].options.report || computes(controls[actor], controls[i])))
-      depend(i, reads);
-  if (last_reads_.size() <= actor) last_reads_.resize(actor + 1);
-  last_reads_[actor] = std::move(reads);
+  keep(laid_out_ + actor, reads);
+  marks_[actor].has_run = true;
   calculated_ = calculated_ || !unfinished;
   stopped_ = false;
 }
 
 void Currency::stopped(const Opening& o, std::size_t actor, std::size_t base) {
   const SlotSet reads = reads_of(base);
+  widen();
   const std::span<const Control> controls = o.judged();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     const Control& c = controls[i];
@@ -115,23 +113,30 @@ void Currency::stopped(const Opening& o, std::size_t actor, std::size_t base) {
     m.left = false;
     // A result typed over (a thickness) is what the person put in.
     m.earlier = m.stale = i != actor && !m.written && (c.options.report || o.holds_text(i));
-    if (m.written) depend(i, reads);
+    if (m.written) {
+      keep(i, reads);
+      m.depends = true;
+    }
   }
   stopped_ = true;
 }
 
 void Currency::mark_dependents(const Opening& o, std::size_t actor, bool computed) {
   if (!calculated_) return;
-  changed_.clear();
+  SlotSet changed;
+  bool any = false;
   for (std::size_t k = 0; k < marks_.size(); ++k)
-    if (marks_[k].changed) changed_.set(k);
-  if (changed_.none()) return;
+    if (marks_[k].changed) {
+      changed.set(k);
+      any = true;
+    }
+  if (!any) return;
   const std::span<const Control> controls = o.judged();
   for (std::size_t i = 0; i < marks_.size(); ++i) {
     const Control& c = controls[i];
     if (!is_result(c) || (computed && computes(controls[actor], c))) continue;
     Mark& m = marks_[i];
-    if (!m.depends || !depends_on_any(i, changed_)) continue;
+    if (!m.depends || !depends_on_any(i, changed)) continue;
     m.stale = true;
     m.left = m.earlier = false;
   }

@@ -5,9 +5,9 @@
 // it out of date, a change of any other input leaves it be. A calculation
 // that stopped leaves those it did not reach from an earlier one.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,23 +16,40 @@
 
 namespace zh {
 
-// Controls by slot, as a calculation's reads or an action's changes are.
+// Controls by slot, as a calculation's reads or an action's changes are: the
+// first 256 (more than most windows have) held in place, any further ones in
+// words of their own.
 class SlotSet {
  public:
   void set(std::size_t slot) {
-    if (slot / 64 >= words_.size()) words_.resize(slot / 64 + 1);
-    words_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    const std::size_t word = slot / 64;
+    if (word < kHeld) {
+      held_[word] |= bit(slot);
+      return;
+    }
+    if (word - kHeld >= more_.size()) more_.resize(word - kHeld + 1);
+    more_[word - kHeld] |= bit(slot);
   }
-  bool test(std::size_t slot) const {
-    return slot / 64 < words_.size() && (words_[slot / 64] >> (slot % 64) & 1) != 0;
-  }
-  bool none() const;
-  void clear() { words_.clear(); }
   SlotSet& operator|=(const SlotSet& other);
-  std::span<const std::uint64_t> words() const { return words_; }
+  // The words of the slots, 64 a word; zero past the last one set.
+  std::size_t words() const { return kHeld + more_.size(); }
+  void add_word(std::size_t k, std::uint64_t w) {
+    if (k < kHeld) {
+      held_[k] |= w;
+    } else if (w != 0) {
+      if (k - kHeld >= more_.size()) more_.resize(k - kHeld + 1);
+      more_[k - kHeld] |= w;
+    }
+  }
+  std::uint64_t word(std::size_t k) const {
+    return k < kHeld ? held_[k] : k - kHeld < more_.size() ? more_[k - kHeld] : 0;
+  }
+  static constexpr std::size_t kHeld = 4;
 
  private:
-  std::vector<std::uint64_t> words_;  // as many as the highest slot set needs
+  static std::uint64_t bit(std::size_t slot) { return std::uint64_t{1} << (slot % 64); }
+  std::array<std::uint64_t, kHeld> held_{};
+  std::vector<std::uint64_t> more_;
 };
 
 class Currency {
@@ -58,6 +75,7 @@ class Currency {
     bool earlier = false;   // stale because a calculation that stopped did not reach it
     bool in_sheet = false;  // written by the calculation the sheet records
     bool depends = false;   // a result that depends on the inputs a calculation read
+    bool has_run = false;   // a calculating control whose last run's reads are kept
   };
 
   // A control was declared: the next slot.
@@ -104,19 +122,18 @@ class Currency {
 
  private:
   SlotSet reads_of(std::size_t base) const;
-  void mark_results(const Opening& o, std::size_t actor, bool unfinished);
-  void depend(std::size_t slot, const SlotSet& reads);
+  void widen();
+  std::uint64_t* set_of(std::size_t k) { return sets_.data() + k * words_; }
+  const std::uint64_t* set_of(std::size_t k) const { return sets_.data() + k * words_; }
+  void keep(std::size_t k, const SlotSet& reads);
   bool depends_on_any(std::size_t slot, const SlotSet& inputs) const;
 
   std::vector<Mark> marks_;
-  // The inputs each result depends on, `words_` words a result, by slot;
-  // none until a calculation has run.
-  std::size_t words_ = 0;
-  std::vector<std::uint64_t> depends_;
-  // A calculating control's last run: the inputs it read, by the control's
-  // slot (none where it has not run).
-  std::vector<std::optional<SlotSet>> last_reads_;
-  SlotSet changed_;          // what the action changed, kept to spare its room
+  // Sets of inputs, `words_` words each, for the `laid_out` slots: the
+  // inputs each result depends on, by slot, and then the inputs each
+  // calculating control's last run read. None until a calculation has run.
+  std::size_t laid_out_ = 0, words_ = 0;
+  std::vector<std::uint64_t> sets_;
   bool calculated_ = false;  // some calculation has run to its end
   bool stopped_ = false;     // the last calculation stopped before its end
 };

@@ -14,9 +14,14 @@ class DeferredTexts {
   bool any() const { return waiting_ > 0; }
   // Whether the text of the control in `slot` waits to be composed.
   bool waits(std::size_t slot) const { return waiting_ > 0 && numbers_[slot].waits; }
-  // The control in `slot` (of `slots`) holds `value`, in single precision
+  // The control in `slot` (of `controls`) holds `value`, in single precision
   // when `single`.
-  void defer(std::size_t slot, std::size_t slots, double value, bool single);
+  void defer(std::size_t slot, std::size_t controls, double value, bool single) {
+    if (numbers_.size() < controls) numbers_.resize(controls);
+    Number& n = numbers_[slot];
+    if (!n.waits) ++waiting_;
+    n = {true, single, value};
+  }
   // The text of the number waiting in `slot`, which waits no longer.
   std::string take(std::size_t slot);
 

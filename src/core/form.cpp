@@ -22,6 +22,8 @@ void Control::declared_apart(const Control& other) const {
 Form::Form(std::string name, std::string caption, std::string title)
     : Declarations(std::move(name), std::move(caption), std::move(title)) {}
 
+Form::~Form() = default;
+
 void Form::add_control(const ControlDecl& decl) {
   controls_.emplace_back(decl);
   currency_.add();

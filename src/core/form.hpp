@@ -32,6 +32,7 @@ struct Today {
 class Form : public Declarations {
  public:
   Form(std::string name, std::string caption, std::string title = {});
+  ~Form() override;
   const std::vector<Control>& controls() const {
     if (deferred_.any()) compose_deferred();
     return controls_;

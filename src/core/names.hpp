@@ -5,7 +5,6 @@
 // each name known by its length and two words of its bytes, which hold all of
 // it up to 16 bytes, so most lookups take a hash and a comparison of two words.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -19,10 +18,8 @@ class NameTable {
 
   // The slot of `name`, in the order names were added; npos when none.
   std::size_t find(std::string_view name) const {
-    if (keys_.empty()) return npos;
     const Key k = key(name);
-    const std::size_t mask = table_.size() - 1;
-    for (std::size_t at = place(k) & mask; table_[at] != 0; at = (at + 1) & mask) {
+    for (std::size_t at = place(k) & mask_; table_[at] != 0; at = (at + 1) & mask_) {
       const std::size_t slot = table_[at] - 1u;
       const Key& found = keys_[slot];
       if (found.head == k.head && found.tail == k.tail && found.size == k.size &&
@@ -37,7 +34,8 @@ class NameTable {
     names_.push_back(name);
     // At most a quarter full, so most names sit where they hash to.
     if (4 * keys_.size() > table_.size()) {
-      table_.assign(std::max<std::size_t>(16, 2 * table_.size()), 0);
+      table_.assign(2 * table_.size(), 0);
+      mask_ = table_.size() - 1;
       for (std::size_t slot = 0; slot < keys_.size(); ++slot) place_slot(slot);
     } else {
       place_slot(keys_.size() - 1);
@@ -50,9 +48,8 @@ class NameTable {
     std::size_t size = 0;
   };
   void place_slot(std::size_t slot) {
-    const std::size_t mask = table_.size() - 1;
-    std::size_t at = place(keys_[slot]) & mask;
-    while (table_[at] != 0) at = (at + 1) & mask;
+    std::size_t at = place(keys_[slot]) & mask_;
+    while (table_[at] != 0) at = (at + 1) & mask_;
     table_[at] = static_cast<std::uint32_t>(slot + 1);
   }
   template <typename T>
@@ -78,7 +75,8 @@ class NameTable {
     return static_cast<std::size_t>(h >> 40);
   }
 
-  std::vector<std::uint32_t> table_;     // slot + 1, or 0 where free; a power of two long
+  std::vector<std::uint32_t> table_ = std::vector<std::uint32_t>(16);  // slot + 1, or 0 where free
+  std::size_t mask_ = 15;                // the table's length, a power of two, less one
   std::vector<Key> keys_;                // by slot
   std::vector<std::string_view> names_;  // by slot, for longer names
 };

@@ -56,22 +56,24 @@ struct Window final : Currency::Opening {
 };
 
 // A result depends on the inputs its calculation read, wherever they stand
-// among the controls (past the first 64, and declared after it first ran).
+// among the controls (past the first 256, and declared after it first ran).
 TEST(Currency, AResultGoesOutOfDateOnlyWithAnInputItsCalculationRead) {
   Window w;
   std::vector<std::size_t> inputs;
-  for (int i = 0; i < 70; ++i) inputs.push_back(w.input("in" + std::to_string(i)));
+  for (int i = 0; i < 270; ++i) inputs.push_back(w.input("in" + std::to_string(i)));
   const std::size_t area = w.result("area");
   const std::size_t calc = w.calculation("calc", {.computes = {"area"}});
   EXPECT_TRUE(w.currency.current(w));
-  w.act({inputs[3], inputs[68]}, {area});
-  w.ran(calc);
-  w.type(inputs[4]);
-  EXPECT_TRUE(w.currency.current(w));
-  w.type(inputs[68]);
-  EXPECT_FALSE(w.currency.current(w, area));
+  for (const std::size_t read : {inputs[3], inputs[200], inputs[268]}) {
+    w.act({read}, {area});
+    w.ran(calc);
+    w.type(inputs[4]);
+    EXPECT_TRUE(w.currency.current(w));
+    w.type(read);
+    EXPECT_FALSE(w.currency.current(w, area));
+  }
 
-  w.act({inputs[3], inputs[68]}, {area});
+  w.act({inputs[268]}, {area});
   w.ran(calc);
   for (int i = 0; i < 70; ++i) w.input("late" + std::to_string(i));
   const std::size_t late = w.input("late");
@@ -80,7 +82,7 @@ TEST(Currency, AResultGoesOutOfDateOnlyWithAnInputItsCalculationRead) {
   w.act({late}, {count});
   w.ran(press);
   EXPECT_TRUE(w.currency.current(w));
-  w.type(inputs[3]);
+  w.type(inputs[268]);
   EXPECT_FALSE(w.currency.current(w, area));
   EXPECT_TRUE(w.currency.current(w, count));
   w.type(late);
@@ -88,7 +90,7 @@ TEST(Currency, AResultGoesOutOfDateOnlyWithAnInputItsCalculationRead) {
 }
 
 // A calculation that works on from another's values (a spacing typed after
-// the press) depends on what that one read as well.
+// the press) depends on what that one read as well, in a window of any size.
 TEST(Currency, WorkingOnFromAnotherDependsOnItsReadsToo) {
   Window w;
   const std::size_t b = w.input("b"), other = w.input("other");
@@ -98,8 +100,11 @@ TEST(Currency, WorkingOnFromAnotherDependsOnItsReadsToo) {
       w.calculation("spacing", {.computes = {"count"}, .builds_on = "calc"});
   w.act({b}, {area});
   w.ran(calc);
-  w.act({}, {count});
-  w.ran(spacing, calc);
+  for (int i = 0; i < 300; ++i) w.input("late" + std::to_string(i));
+  for (int again = 0; again < 2; ++again) {
+    w.act({}, {count});
+    w.ran(spacing, calc);
+  }
   w.type(other);
   EXPECT_TRUE(w.currency.current(w));
   w.type(b);
