@@ -79,23 +79,34 @@ bool Currency::depends_on_any(std::size_t slot, const SlotSet& inputs) const {
   return false;
 }
 
+// What `actor` computes: every result and the report view, or the results it
+// names; `f(slot, control, mark)` for each.
+template <typename F>
+void Currency::each_computed(const Opening& o, std::size_t actor, F f) {
+  const std::span<const Control> controls = o.judged();
+  for (std::size_t i = 0; i < marks_.size(); ++i) {
+    const Control& c = controls[i];
+    if (is_result(c) && (c.options.report || computes(controls[actor], c))) f(i, c, marks_[i]);
+  }
+}
+
+void Currency::depend(std::size_t slot, const SlotSet& reads) {
+  keep(slot, reads);
+  marks_[slot].depends = true;
+}
+
 // A calculation that ran to its end makes what it computes current and notes
 // what it read; one that ended unfinished makes current only what it wrote,
 // and leaves the rest as they were (an empty one has nothing out of date).
 void Currency::ran(const Opening& o, std::size_t actor, std::size_t base, bool unfinished) {
   const SlotSet reads = reads_of(base);
   widen();
-  const std::span<const Control> controls = o.judged();
-  for (std::size_t i = 0; i < marks_.size(); ++i) {
-    const Control& c = controls[i];
-    if (!is_result(c) || (!c.options.report && !computes(controls[actor], c))) continue;
-    Mark& m = marks_[i];
+  each_computed(o, actor, [&](std::size_t i, const Control&, Mark& m) {
     m.earlier = false;
     m.stale = unfinished && !m.written && o.holds_text(i);
     m.left = m.stale;
-    keep(i, reads);
-    m.depends = true;
-  }
+    depend(i, reads);
+  });
   keep(laid_out_ + actor, reads);
   marks_[actor].has_run = true;
   calculated_ = calculated_ || !unfinished;
@@ -105,19 +116,12 @@ void Currency::ran(const Opening& o, std::size_t actor, std::size_t base, bool u
 void Currency::stopped(const Opening& o, std::size_t actor, std::size_t base) {
   const SlotSet reads = reads_of(base);
   widen();
-  const std::span<const Control> controls = o.judged();
-  for (std::size_t i = 0; i < marks_.size(); ++i) {
-    const Control& c = controls[i];
-    if (!is_result(c) || (!c.options.report && !computes(controls[actor], c))) continue;
-    Mark& m = marks_[i];
+  each_computed(o, actor, [&](std::size_t i, const Control& c, Mark& m) {
     m.left = false;
     // A result typed over (a thickness) is what the person put in.
     m.earlier = m.stale = i != actor && !m.written && (c.options.report || o.holds_text(i));
-    if (m.written) {
-      keep(i, reads);
-      m.depends = true;
-    }
-  }
+    if (m.written) depend(i, reads);
+  });
   stopped_ = true;
 }
 

@@ -126,6 +126,9 @@ class Currency {
   std::uint64_t* set_of(std::size_t k) { return sets_.data() + k * words_; }
   const std::uint64_t* set_of(std::size_t k) const { return sets_.data() + k * words_; }
   void keep(std::size_t k, const SlotSet& reads);
+  void depend(std::size_t slot, const SlotSet& reads);
+  template <typename F>
+  void each_computed(const Opening& o, std::size_t actor, F f);
   bool depends_on_any(std::size_t slot, const SlotSet& inputs) const;
 
   std::vector<Mark> marks_;

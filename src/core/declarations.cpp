@@ -53,12 +53,8 @@ Declared Declarations::area(std::string_view name, std::string_view initial,
 
 Declared Declarations::list(std::string_view name, std::string_view label, std::string_view initial,
                             std::initializer_list<std::string_view> items, ControlOptions options) {
-  return declare(ControlDecl{.name = std::string(name),
-                             .kind = Kind::List,
-                             .caption = std::string(label),
-                             .initial = std::string(initial),
-                             .items = std::vector<std::string>(items.begin(), items.end()),
-                             .options = std::move(options)});
+  return list(name, label, initial, std::vector<std::string>(items.begin(), items.end()),
+              std::move(options));
 }
 
 Declared Declarations::list(std::string_view name, std::string_view label, std::string_view initial,
