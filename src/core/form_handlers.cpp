@@ -115,9 +115,9 @@ void Form::take_note(std::string_view name, const Reading& r) const {
   const auto told = [&](const Notice& n) { return n.control == name && n.sentence == r.advice; };
   if (std::none_of(notices_.begin(), notices_.end(), told))
     notices_.push_back({std::string(name), r.advice});
-  if (sheet_.recording() &&
-      std::find(sheet_reads_.begin(), sheet_reads_.end(), r.advice) == sheet_reads_.end())
-    sheet_reads_.push_back(r.advice);
+  if (record_.sheet.recording() &&
+      std::find(record_.reads.begin(), record_.reads.end(), r.advice) == record_.reads.end())
+    record_.reads.push_back(r.advice);
 }
 
 void Form::remark(std::string_view control, std::string sentence) const {
@@ -187,9 +187,9 @@ bool Form::select_typed_item(Control& c) {
 void Form::write(std::string_view name, std::string_view text) {
   const std::size_t i = slot(name);
   Control& c = controls_[i];
-  if (track_[i].deferred) compose(i);
-  track_[i].written = true;
-  track_[i].in_sheet = true;
+  if (deferred_.waits(i)) compose(i);
+  currency_[i].written = true;
+  currency_[i].in_sheet = true;
   if (c.text == text) return;
   c.text = std::string(text);
   if (c.kind == Kind::List) select_typed_item(c);
@@ -222,24 +222,17 @@ void Form::write_number(std::string_view name, T value) {
     return;
   }
   finite(name, static_cast<double>(value));
-  Track& t = track_[i];
-  t.written = t.in_sheet = true;
-  if (!t.deferred) ++deferred_;
-  t.deferred = true;
-  t.single = std::is_same_v<T, float>;
-  t.value = static_cast<double>(value);
+  currency_[i].written = currency_[i].in_sheet = true;
+  deferred_.defer(i, controls_.size(), static_cast<double>(value), std::is_same_v<T, float>);
 }
 
 void Form::compose(std::size_t i) const {
-  Track& t = track_[i];
-  controls_[i].text = t.single ? zh::text(static_cast<float>(t.value)) : zh::text(t.value);
-  t.deferred = false;
-  --deferred_;
+  controls_[i].text = deferred_.take(i);
 }
 
 void Form::compose_deferred() const {
-  for (std::size_t i = 0; i < track_.size() && deferred_ > 0; ++i)
-    if (track_[i].deferred) compose(i);
+  for (std::size_t i = 0; i < controls_.size() && deferred_.any(); ++i)
+    if (deferred_.waits(i)) compose(i);
 }
 
 // The numeric inputs the running action has read so far, a result a person
@@ -247,7 +240,7 @@ void Form::compose_deferred() const {
 std::vector<std::string_view> Form::read_inputs() const {
   std::vector<std::string_view> read;
   for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].read && controls_[i].options.domain.numeric) read.push_back(controls_[i].name);
+    if (currency_[i].read && controls_[i].options.domain.numeric) read.push_back(controls_[i].name);
   return read;
 }
 

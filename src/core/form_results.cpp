@@ -1,9 +1,6 @@
-// Whether the results on screen belong to the inputs, and what a calculation
-// that a guard stopped leaves behind.
-//
-// A result depends on the inputs its calculation read (and, for a calculation
-// that works on from another's values, the inputs that one read): a change of
-// one of those makes it out of date, a change of any other input leaves it be.
+// What a calculation that ran or stopped does to the results on screen: the
+// currency judges which belong to the inputs (core/currency), the form says
+// so, and empties those a guard's stop did not reach.
 #include <algorithm>
 #include <utility>
 
@@ -11,96 +8,27 @@
 
 namespace zh {
 
-namespace {
+struct Form::Judged final : Currency::Opening {
+  explicit Judged(const Form& f) : form(f) {}
+  std::span<const Control> judged() const override { return form.controls_; }
+  bool holds_text(std::size_t slot) const override { return form.holds_text(slot); }
+  const Form& form;
+};
 
-bool is_emptied_result(const Control& c) {
-  return c.options.result && !c.options.report &&
-         (c.kind == Kind::Text || c.kind == Kind::TextArea || c.kind == Kind::List);
-}
-
-bool is_result(const Control& c) {
-  return c.options.result || c.options.report;
-}
-
-}  // namespace
-
-// An empty result shows nothing out of date; a report view always shows something.
 bool Form::current() const {
-  if (stopped_) return false;
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].stale && (controls_[i].options.report || holds_text(i))) return false;
-  return true;
+  return currency_.current(Judged{*this});
 }
 
 bool Form::current(std::string_view name) const {
-  const std::size_t i = slot(name);
-  return !track_[i].stale || (!controls_[i].options.report && !holds_text(i));
+  return currency_.current(Judged{*this}, slot(name));
 }
 
 std::vector<std::string> Form::left_from_earlier() const {
-  std::vector<std::string> names;
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].stale && track_[i].left) names.push_back(controls_[i].name);
-  return names;
+  return currency_.left_from_earlier(Judged{*this});
 }
 
 std::vector<std::string> Form::earlier_results() const {
-  std::vector<std::string> names;
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].stale && track_[i].earlier && !current(controls_[i].name))
-      names.push_back(controls_[i].name);
-  return names;
-}
-
-// What the running action read, and what the run it works on from read.
-Form::Inputs Form::reads_of(const Control& actor) const {
-  Inputs reads;
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    if (track_[i].read) reads.set(i);
-  if (!actor.options.builds_on.empty()) {
-    const std::size_t base = slot(actor.options.builds_on);
-    if (base < last_reads_.size() && last_reads_[base]) reads |= *last_reads_[base];
-  }
-  return reads;
-}
-
-// Marks the results `actor` computes (every one for none) current or stale;
-// a calculation that ended unfinished makes current only what it wrote, and
-// leaves the rest as they were (an empty one has nothing out of date).
-void Form::mark_results(const Control* actor, bool stale) {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& c = controls_[i];
-    if (!is_result(c)) continue;
-    if (actor && !c.options.report && !owned_by(actor, c)) continue;
-    Track& t = track_[i];
-    t.earlier = false;
-    if (!stale) {
-      t.stale = t.left = false;
-    } else if (unfinished_) {
-      t.stale = !t.written && holds_text(i);
-      t.left = t.stale;
-    } else {
-      t.stale = true;
-      t.left = false;
-    }
-  }
-}
-
-// The results an action did not compute go out of date when it changed an
-// input they depend on.
-void Form::mark_dependents(const Control* actor, bool computed) {
-  Inputs changed;
-  for (std::size_t k = 0; k < controls_.size(); ++k)
-    if (track_[k].changed) changed.set(k);
-  if (changed.none()) return;
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& c = controls_[i];
-    if (!is_result(c) || (computed && actor && owned_by(actor, c))) continue;
-    Track& t = track_[i];
-    if (!t.has_depends || (t.depends & changed).none()) continue;
-    t.stale = true;
-    t.left = t.earlier = false;
-  }
+  return currency_.earlier_results(Judged{*this});
 }
 
 // A calculation that ran to its end makes what it computes current and notes
@@ -109,62 +37,25 @@ void Form::after_run(const Control* actor) {
   if (!actor) return;
   const bool calculated =
       actor->options.calculates && (actor->kind == Kind::Button || input_changed_);
+  const std::size_t by = slot(*actor);
   if (calculated) {
-    const Inputs reads = reads_of(*actor);
-    mark_results(actor, unfinished_);
-    for (std::size_t i = 0; i < controls_.size(); ++i)
-      if (is_result(controls_[i]) && (controls_[i].options.report || owned_by(actor, controls_[i])))
-        track_[i].depends_on(reads);
-    const std::size_t by = slot(actor->name);
-    if (last_reads_.size() <= by) last_reads_.resize(by + 1);
-    last_reads_[by] = reads;
-    calculated_ = calculated_ || !unfinished_;
-    stopped_ = false;
-    if (actor->kind == Kind::Button) {
-      // The presses that work on from this one's values come after it again,
-      // so pressing them all over repeats them on its new values.
-      std::vector<std::string> after;
-      std::erase_if(presses_, [&](const std::string& p) {
-        if (p == actor->name) return true;
-        if (decls_->controls[slot(p)].options.builds_on != actor->name) return false;
-        after.push_back(p);
-        return true;
+    currency_.ran(Judged{*this}, by, base_of(*actor), unfinished_);
+    // The presses that work on from this one's values come after it again,
+    // so pressing them all over repeats them on its new values.
+    if (actor->kind == Kind::Button)
+      journal_.pressed(actor->name, [&](const std::string& p) {
+        return controls_[slot(p)].options.builds_on == actor->name;
       });
-      presses_.push_back(actor->name);
-      presses_.insert(presses_.end(), after.begin(), after.end());
-    }
   }
-  if (calculated_) mark_dependents(actor, calculated);
-}
-
-bool Form::owned_by(const Control* actor, const Control& result) const {
-  const auto& computes = actor->options.computes;
-  return computes.empty() ||
-         std::find(computes.begin(), computes.end(), result.name) != computes.end();
-}
-
-// A calculation that stopped: what it wrote belongs to the inputs, what it
-// did not reach is out of date, left from an earlier calculation.
-void Form::mark_stopped(const Control* actor) {
-  const Inputs reads = reads_of(*actor);
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const Control& c = controls_[i];
-    if (!is_result(c) || (!c.options.report && !owned_by(actor, c))) continue;
-    Track& t = track_[i];
-    t.left = false;
-    // A result typed over (a thickness) is what the person put in.
-    t.earlier = t.stale = &c != actor && !t.written && (c.options.report || holds_text(i));
-    if (t.written) t.depends_on(reads);
-  }
-  stopped_ = true;
+  currency_.mark_dependents(Judged{*this}, by, calculated);
 }
 
 void Form::empty_results(const std::vector<std::size_t>& slots) {
   for (const std::size_t i : slots) {
     Control& c = controls_[i];
-    track_[i].stale = track_[i].earlier = false;
+    currency_.emptied(i);
     if (!holds_text(i)) continue;
-    if (track_[i].deferred) compose(i);
+    if (deferred_.waits(i)) compose(i);
     c.text.clear();
     if (c.kind == Kind::List) c.index = -1;
     changed(c);
@@ -193,13 +84,14 @@ std::string Form::outcome_of_stop(bool emptied) const {
 // windows' rules do, and so does a guard while the person is still typing.
 void Form::after_stop(const Control* actor, Stop& stop) {
   const bool calculation = actor && actor->options.calculates;
-  if (calculation) mark_stopped(actor);
-  if (actor && calculated_) mark_dependents(actor, calculation);
+  if (calculation) currency_.stopped(Judged{*this}, slot(*actor), base_of(*actor));
+  if (actor) currency_.mark_dependents(Judged{*this}, slot(*actor), calculation);
   if (!calculation) return;
   std::vector<std::size_t> unreached;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (&c == actor || track_[i].written || !is_emptied_result(c) || !owned_by(actor, c)) continue;
+    if (&c == actor || currency_[i].written || !is_emptied_result(c) || !computes(*actor, c))
+      continue;
     if (holds_text(i)) unreached.push_back(i);
   }
   const bool guard = stop.cause == Stop::Cause::Guard;
@@ -234,7 +126,7 @@ bool Form::typing_done() {
   last_stop_->outcome = outcome_of_stop(shown);
   last_stop_->sentence = kept_sentence_;
   last_stop_->sentence = last_stop_->told();
-  if (sheet_state_ && sheet_state_->stopped) sheet_state_->stop = last_stop_->sentence;
+  if (record_.shown && record_.shown->stopped) record_.shown->stop = last_stop_->sentence;
   return true;
 }
 
@@ -243,7 +135,7 @@ std::string Form::written_results() const {
   std::string out;
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const Control& c = controls_[i];
-    if (!track_[i].written || !is_emptied_result(c) || !c.visible || !holds_text(i)) continue;
+    if (!currency_[i].written || !is_emptied_result(c) || !c.visible || !holds_text(i)) continue;
     out += (out.empty() ? "“" : "、“") + label_of(c.name) + "”";
   }
   return out;

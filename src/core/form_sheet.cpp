@@ -75,36 +75,37 @@ Q Form::table_value(std::string_view symbol, const GradeColumn& column, std::str
 
 Q Form::table_line(std::string_view symbol, const GradeColumn& column, std::string_view list,
                    std::string_view grade, const TableRead& read) {
-  if (!sheet_.recording()) return sheet_.given(symbol, column, grade, {.single = read.single});
+  if (!record_.sheet.recording())
+    return record_.sheet.given(symbol, column, grade, {.single = read.single});
   const std::string note = chosen(list);
-  return sheet_.given(symbol, column, grade,
-                      {.unit = read.unit, .note = note, .single = read.single});
+  return record_.sheet.given(symbol, column, grade,
+                             {.unit = read.unit, .note = note, .single = read.single});
 }
 
 bool Form::ticked(std::string_view name) {
   const Control& c = control(name);
-  if (sheet_.recording()) {
+  if (record_.sheet.recording()) {
     const bool option = c.kind == Kind::Option;
     const char* verb = c.checked ? (option ? "选择" : "勾选") : (option ? "未选择" : "未勾选");
-    sheet_.branch_by(verb + ("“" + label_of(name) + "”"));
+    record_.sheet.branch_by(verb + ("“" + label_of(name) + "”"));
   }
   return c.checked;
 }
 
 int Form::picked(std::string_view list) {
   const int i = index(list);
-  if (sheet_.recording()) sheet_.branch_by(chosen(list));
+  if (record_.sheet.recording()) record_.sheet.branch_by(chosen(list));
   return i;
 }
 
 Q Form::strict_q(std::string_view name) const {
   const double v = strict(name);
-  return sheet_.recording() ? typed_input(sheet_, control(name), v) : Q(v);
+  return record_.sheet.recording() ? typed_input(record_.sheet, control(name), v) : Q(v);
 }
 
 Q Form::lenient_q(std::string_view name) const {
   const double v = lenient(name);
-  return sheet_.recording() ? typed_input(sheet_, control(name), v) : Q(v);
+  return record_.sheet.recording() ? typed_input(record_.sheet, control(name), v) : Q(v);
 }
 
 // A calculation starts its sheet afresh; one that works on from another's
@@ -113,36 +114,36 @@ Q Form::lenient_q(std::string_view name) const {
 void Form::sheet_begins(const Control& actor) {
   if (!actor.options.calculates || depth_ != 0) return;
   if (!actor.options.builds_on.empty()) {
-    sheet_.begin(actor.name);
+    record_.sheet.begin(actor.name);
     return;
   }
-  sheet_.clear();
-  sheet_.begin(actor.name);
-  sheet_reads_.clear();
-  sheet_messages_ = messages_.size();
-  for (Track& t : track_) t.in_sheet = false;
+  record_.sheet.clear();
+  record_.sheet.begin(actor.name);
+  record_.reads.clear();
+  record_.first_message = messages_.size();
+  for (std::size_t i = 0; i < controls_.size(); ++i) currency_[i].in_sheet = false;
 }
 
 // What the window shows as a calculation ends is what its sheet was computed
 // from: a later edit of an input leaves the sheet as it was (and the window
 // out of date), so inputs and results always go together.
 void Form::sheet_ends(const Control* actor, const Stop* stop) {
-  if (!actor || !actor->options.calculates || !sheet_.recording()) return;
+  if (!actor || !actor->options.calculates || !record_.sheet.recording()) return;
   // A calculation that ran and recorded nothing (it stopped at once) still
   // takes away what its run before recorded; a text typed as it was is none.
-  if (actor->kind == Kind::Button || input_changed_) sheet_.drop_earlier();
-  SheetDocument& d = sheet_state_ ? *sheet_state_ : sheet_state_.emplace();
+  if (actor->kind == Kind::Button || input_changed_) record_.sheet.drop_earlier();
+  SheetDocument& d = record_.shown ? *record_.shown : record_.shown.emplace();
   d.calculated = true;
   d.stopped = stop != nullptr;
   d.stop = stop ? stop->sentence : std::string();
   d.unfinished = !stop && unfinished_;
   // What the person did up to this calculation, so it can be made again.
   d.steps.clear();
-  for (const Step& s : journal_) d.steps.push_back(step_text(s));
+  for (const Step& s : journal_.steps()) d.steps.push_back(step_text(s));
   d.inputs.clear();
   d.results.clear();
   d.messages.clear();
-  for (std::size_t i = sheet_messages_; i < messages_.size(); ++i)
+  for (std::size_t i = record_.first_message; i < messages_.size(); ++i)
     d.messages.push_back(messages_[i].text);
   compose_deferred();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -155,7 +156,7 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
       d.inputs.push_back({c.name, label_of(c.name), c.shown_symbol(), ticked ? "是" : c.text,
                           c.options.domain.unit.empty() ? c.options.unit : c.options.domain.unit,
                           c.options.domain});
-    } else if ((track_[i].in_sheet || (stop && track_[i].earlier)) && c.options.result &&
+    } else if ((currency_[i].in_sheet || (stop && currency_[i].earlier)) && c.options.result &&
                !c.options.report && c.visible && !c.text.empty() &&
                (c.kind == Kind::Text || c.kind == Kind::List)) {
       // The unit beside the field, else the one the sheet is told, else the
@@ -163,13 +164,13 @@ void Form::sheet_ends(const Control* actor, const Stop* stop) {
       const std::string& unit = !c.options.unit.empty()         ? c.options.unit
                                 : !c.options.sheet_unit.empty() ? c.options.sheet_unit
                                                                 : c.options.domain.unit;
-      d.results.push_back({c.name, label_of(c.name), c.text, unit, !track_[i].in_sheet});
+      d.results.push_back({c.name, label_of(c.name), c.text, unit, !currency_[i].in_sheet});
     }
   }
 }
 
 SheetDocument Form::sheet_document(const Project& project) const {
-  SheetDocument d = sheet_state_ ? *sheet_state_ : SheetDocument{};
+  SheetDocument d = record_.shown ? *record_.shown : SheetDocument{};
   d.window = name();
   d.caption = caption();
   d.title = title();
@@ -177,12 +178,12 @@ SheetDocument Form::sheet_document(const Project& project) const {
   d.date_separator = today_.separator;
   d.project = project;
   d.current = current();
-  d.lines = sheet_.lines();
-  d.checks = sheet_.checks();
+  d.lines = record_.sheet.lines();
+  d.checks = record_.sheet.checks();
   // What the reads took note of comes first: the value a text was read as.
   d.notes.clear();
-  for (const std::string& read : sheet_reads_) d.notes.push_back({read});
-  const std::vector<SheetNote> notes = sheet_.notes();
+  for (const std::string& read : record_.reads) d.notes.push_back({read});
+  const std::vector<SheetNote> notes = record_.sheet.notes();
   d.notes.insert(d.notes.end(), notes.begin(), notes.end());
   d.conclusion = conclusion_of(d);
   return d;

@@ -1,11 +1,10 @@
 #pragma once
 // A window's controls by name, for the lookups every read and write of a
 // handler makes (it names the fields it reads and writes, "text1", "Text14"):
-// open addressing over a power-of-two table, each name known by its length
-// and two words of its bytes, which hold all of it up to 16 bytes, so most
-// lookups take a hash and a comparison of two words.
+// open addressing over a power-of-two table that doubles as names are added,
+// each name known by its length and two words of its bytes, which hold all of
+// it up to 16 bytes, so most lookups take a hash and a comparison of two words.
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -13,7 +12,6 @@
 
 namespace zh {
 
-template <std::size_t kMost>
 class NameTable {
  public:
   static constexpr std::size_t npos = std::string_view::npos;
@@ -21,7 +19,7 @@ class NameTable {
   // The slot of `name`, in the order names were added; npos when none.
   std::size_t find(std::string_view name) const {
     const Key k = key(name);
-    for (std::size_t at = place(k); table_[at] != 0; at = (at + 1) % kPlaces) {
+    for (std::size_t at = place(k) & mask_; table_[at] != 0; at = (at + 1) & mask_) {
       const std::size_t slot = table_[at] - 1u;
       const Key& found = keys_[slot];
       if (found.head == k.head && found.tail == k.tail && found.size == k.size &&
@@ -32,22 +30,28 @@ class NameTable {
   }
   // Adds a name not yet in the table as the next slot; it must outlive the table.
   void add(std::string_view name) {
-    const Key k = key(name);
-    std::size_t at = place(k);
-    while (table_[at] != 0) at = (at + 1) % kPlaces;
-    keys_.push_back(k);
+    keys_.push_back(key(name));
     names_.push_back(name);
-    table_[at] = static_cast<std::uint16_t>(keys_.size());
+    // At most a quarter full, so most names sit where they hash to.
+    if (4 * keys_.size() > table_.size()) {
+      table_.assign(2 * table_.size(), 0);
+      mask_ = table_.size() - 1;
+      for (std::size_t slot = 0; slot < keys_.size(); ++slot) place_slot(slot);
+    } else {
+      place_slot(keys_.size() - 1);
+    }
   }
 
  private:
-  static constexpr std::size_t kPlaces = 2 * kMost;  // at most half full
-  static_assert((kPlaces & (kPlaces - 1)) == 0 && kMost < 65535);
-
   struct Key {
     std::uint64_t head = 0, tail = 0;
     std::size_t size = 0;
   };
+  void place_slot(std::size_t slot) {
+    std::size_t at = place(keys_[slot]) & mask_;
+    while (table_[at] != 0) at = (at + 1) & mask_;
+    table_[at] = static_cast<std::uint32_t>(slot + 1);
+  }
   template <typename T>
   static std::uint64_t load(const char* p) {
     T v;
@@ -68,12 +72,13 @@ class NameTable {
   static std::size_t place(const Key& k) {
     const std::uint64_t h =
         (k.head * 0x9E3779B97F4A7C15u) ^ (k.tail * 0xC2B2AE3D27D4EB4Fu) ^ k.size;
-    return static_cast<std::size_t>(h >> 40) % kPlaces;
+    return static_cast<std::size_t>(h >> 40);
   }
 
-  std::array<std::uint16_t, kPlaces> table_{};  // slot + 1, or 0 where free
-  std::vector<Key> keys_;                       // by slot
-  std::vector<std::string_view> names_;         // by slot, for longer names
+  std::vector<std::uint32_t> table_ = std::vector<std::uint32_t>(16);  // slot + 1, or 0 where free
+  std::size_t mask_ = 15;                // the table's length, a power of two, less one
+  std::vector<Key> keys_;                // by slot
+  std::vector<std::string_view> names_;  // by slot, for longer names
 };
 
 }  // namespace zh

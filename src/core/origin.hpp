@@ -84,6 +84,12 @@ struct Grade {
   const Origin* source = nullptr;
 };
 
+// How a window reads a value of a code's table (Form::table_value).
+struct TableRead {
+  std::string_view unit = {};
+  bool single = false;  // the window holds the value in single precision
+};
+
 // One column of a table by grade, with where it stands. A column may lend a
 // grade it lacks from another (`fallback`), which gives that grade's source.
 struct GradeColumn {

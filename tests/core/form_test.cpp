@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <type_traits>
 
 #include "../support/day.hpp"
 
@@ -247,6 +248,69 @@ TEST(FormCopies, ShareDeclarationsButNotWhatAPersonDid) {
   EXPECT_EQ(third.text_of("out"), "10");
   EXPECT_EQ(first.text_of("out"), "8");
   EXPECT_EQ(host.events.size(), told);
+}
+
+// A window wider than any the toolbox has: each field's handler, bound as
+// the window declares it, says in "echo" which field took which text.
+class Wide : public Form {
+ public:
+  static constexpr int kFields = 300;
+  Wide() : Form("Wide", "宽") {
+    frame("F", "框");
+    text("echo", "回声");
+    for (int i = 0; i < kFields; ++i) {
+      const std::string name = "t" + std::to_string(i);
+      text(name, "字段").on_change =
+          on([name](Wide& w) { w.write("echo", name + "=" + w.text_of(name)); });
+    }
+  }
+  void declare_late(std::string_view name = "late") { text(name, "迟"); }
+};
+
+// An opening reads the declarations it shares and can rebind no handler;
+// a window binds them only in the statement that declares the control.
+static_assert(!std::is_assignable_v<decltype((std::declval<Control&>().on_click)), Handler>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Control&>().on_change)), Handler>);
+static_assert(!std::is_copy_constructible_v<Declared>);
+
+TEST(Declarations, AWindowOfAnySizeOpensAndCopiesWithItsHandlers) {
+  const Wide& declared = prepared<Wide>();
+  Wide first = declared, second = declared;
+  ASSERT_TRUE(first.open(Today{}));
+  ASSERT_TRUE(second.open(Today{}));
+  ASSERT_EQ(first.controls().size(), Wide::kFields + 1u);
+  first.type("t299", "a");
+  second.type("t0", "b");
+  second.type("t256", "c");
+  EXPECT_EQ(first.text_of("echo"), "t299=a");
+  EXPECT_EQ(second.text_of("echo"), "t256=c");
+  EXPECT_EQ(declared.text_of("echo"), "");
+  EXPECT_EQ(&first.control("t299").on_change, &second.control("t299").on_change);
+  second = first;
+  EXPECT_EQ(second.text_of("t299"), "a");
+  EXPECT_EQ(second.text_of("t0"), "");
+  second.type("t298", "d");
+  EXPECT_EQ(second.text_of("echo"), "t298=d");
+  EXPECT_EQ(first.text_of("echo"), "t299=a");
+}
+
+// What every opening shares is written only while no opening shares it and
+// the window has not acted: a declaration after that changes nothing.
+TEST(Declarations, AreFixedOnceSharedOrActedOn) {
+  Wide alone;
+  alone.declare_late();
+  EXPECT_TRUE(alone.has("late"));
+
+  Wide shared;
+  const Wide copy = shared;
+  EXPECT_TRUE(shared.declared());
+  EXPECT_THROW(shared.declare_late(), std::logic_error);
+  EXPECT_FALSE(shared.has("late"));
+  EXPECT_FALSE(copy.has("late"));
+
+  alone.open(Today{});
+  EXPECT_THROW(alone.declare_late("later"), std::logic_error);
+  EXPECT_EQ(alone.controls().size(), Wide::kFields + 2u);
 }
 
 TEST_F(FormTest, RequestsNoPersonCouldMakeAreUsageErrors) {
