@@ -72,7 +72,7 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
                 {"enabled", true},
                 {"visible", true},
                 {"domain", {{"min", 0}, {"min_in", false}, {"unit", "mm"}, {"usual_max", 50}}}}));
-  EXPECT_EQ(j["controls"]["Text5"]["domain"],
+  EXPECT_EQ(nlohmann::json(j["controls"]["Text5"]["domain"]),
             (nlohmann::json{{"min", 0}, {"min_in", true}, {"unit", "mm"}, {"usual_max", 200}}));
   // A button and a result have none.
   EXPECT_FALSE(j["controls"]["Command1"].contains("domain"));
@@ -81,7 +81,7 @@ TEST(Cli, PrintsEveryControlInDeclarationOrder) {
   EXPECT_EQ(j["controls"]["Text3"]["kind"], "text");
   EXPECT_EQ(j["controls"]["Command1"]["text"], "计算");
   EXPECT_EQ(j["controls"]["Text3"]["text"], "3");
-  EXPECT_EQ(j["errors"], nlohmann::json::array());
+  EXPECT_EQ(j["errors"], nlohmann::ordered_json::array());
   EXPECT_EQ(j["closed"], false);
 }
 

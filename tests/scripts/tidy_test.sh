@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Every name of the tree follows .clang-tidy: clang-tidy-14 reads each source
 # the build compiles (its compile database), and the test fails on any
-# diagnostic of the checks the file names. clang-14 reads a few test sources
-# the build's GCC takes and it does not; what it cannot parse is said, not
-# counted.
+# diagnostic of the checks the file names, and on a source clang-14 cannot
+# parse (its names would go unchecked).
 #   tidy_test.sh SOURCE_DIR BUILD_DIR JOBS
 set -uo pipefail
 source_dir=$1 build_dir=$2 jobs=${ZH_TIDY_JOBS:-$3}
@@ -21,7 +20,11 @@ checked=$(grep -c '^clang-tidy-14 ' <<<"$out")
 found=$(grep -E '(warning|error): .* \[[a-z]+-[a-z-]+(,-warnings-as-errors)?\]$' <<<"$out" |
   grep -v '\[clang-diagnostic-' | sort -u)
 unparsed=$(grep -E '\[clang-diagnostic-error\]$' <<<"$out" | sort -u)
-[ -n "$unparsed" ] && echo "clang-14 could not parse (not counted):" && echo "$unparsed"
+if [ -n "$unparsed" ]; then
+  echo "$unparsed"
+  echo "clang-14 could not parse these sources, so their names went unchecked"
+  exit 1
+fi
 if [ -n "$found" ]; then
   echo "$found"
   echo "$(wc -l <<<"$found") names or lines break .clang-tidy (docs/architecture.md says its rules)"
