@@ -997,6 +997,10 @@ bool changed_item(const Sections& s, int which, std::size_t i) {
   return i < s.changed[which].size() && s.changed[which][i];
 }
 
+bool joins_previous(const std::vector<std::string>& items, int which, std::size_t i) {
+  return items[i - 1].ends_with("：") || (which == kConclusion && i + 1 == items.size());
+}
+
 }  // namespace sheet_parts
 
 std::string sheet_text(const SheetDocument& d) {
@@ -1258,11 +1262,13 @@ void html_section(std::string& out, const Sections& s, const std::string& headin
   const std::vector<std::string>& items = items_of(s, which);
   const bool whole = which == kInputs || which == kResults;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0 && !whole) keep.open(out);
+    if (i > 0 && !whole && !joins_previous(items, which, i)) {
+      out += Keeping::close;
+      keep.open(out);
+    }
     paragraph(out, "item", items[i], changed_item(s, which, i), keep);
-    if (!whole) out += Keeping::close;
   }
-  if (whole) out += Keeping::close;
+  out += Keeping::close;
 }
 
 void html_pictures(std::string& out, const SheetDocument& d, HtmlPictures pictures,

@@ -200,9 +200,11 @@ std::string body(const SheetDocument& d, const Sections& s, std::size_t first_pi
     } else {
       const std::vector<std::string>& items = items_of(s, which);
       const bool whole = which == kInputs || which == kResults;
-      for (std::size_t i = 0; i < items.size(); ++i)
-        out += paragraph(style(whole && i + 1 < items.size() ? "ItemKept" : "Item", i).c_str(),
-                         items[i]);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool next_joins =
+            i + 1 < items.size() && (whole || joins_previous(items, which, i + 1));
+        out += paragraph(style(next_joins ? "ItemKept" : "Item", i).c_str(), items[i]);
+      }
     }
     // The pictures go with the results they show.
     if (which == kResults) out += pictures(d, first_picture);

@@ -69,6 +69,12 @@ std::vector<std::string> conclusion_items(const SheetDocument& d, Markup markup)
 // which a book marks with a bar in the margin.
 bool changed_item(const Sections& s, int which, std::size_t i);
 
+// Whether item `i` (> 0) of a section stays on the page of the one before it:
+// an item after a heading of its own ("校核（…）："), and the member's verdict
+// after the check that governs it, so the verdict never stands alone on a
+// last page.
+bool joins_previous(const std::vector<std::string>& items, int which, std::size_t i);
+
 // The sheet's title with the window's caption beside it where the two
 // differ: "贴钢板加固 计算书（窗口：vadidu1.0）"; the paged forms set the
 // caption ("窗口：vadidu1.0", empty where they do not differ) under it.

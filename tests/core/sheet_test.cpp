@@ -566,6 +566,22 @@ TEST(SheetForms, EveryFormEscapesWhatItWrites) {
             std::string::npos);
 }
 
+// The member's verdict is never alone on a last page: it stays with the
+// check that governs it, in the browser's groups and in the ODT's styles.
+TEST(SheetForms, TheVerdictStaysOnThePageOfTheGoverningCheck) {
+  const SheetDocument d = small_sheet();
+  const std::string html = sheet_html(d);
+  const std::size_t governing = html.find("控制验算：");
+  ASSERT_NE(governing, std::string::npos);
+  const std::size_t verdict = html.find("结论：", governing);
+  ASSERT_NE(verdict, std::string::npos);
+  EXPECT_EQ(html.substr(governing, verdict - governing).find("<div class=\"keep\""),
+            std::string::npos);
+  const std::string content = test::odt_part(sheet_odt(d), "content.xml");
+  EXPECT_NE(content.find("<text:p text:style-name=\"ItemKept\">控制验算："), std::string::npos)
+      << content;
+}
+
 // The ODT an office suite opens as the PDF looks: A4 pages with the running
 // header and "第 x 页 共 y 页", Chinese in its own face and language, bold
 // and sizes set for Chinese too, a line kept with its note.
