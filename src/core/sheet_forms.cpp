@@ -337,6 +337,8 @@ std::string sheet_parts::beside(const Origin& source, Markup markup) {
   if (text.empty()) return text;
   if (markup == Markup::Html)
     return " <span class=\"source\">〔" + styled(text, markup) + "〕</span>";
+  if (markup == Markup::Odf)
+    return "　<text:span text:style-name=\"Source\">〔" + styled(text, markup) + "〕</text:span>";
   return "　〔" + styled(text, markup) + "〕";
 }
 

@@ -314,6 +314,8 @@ std::string common_styles() {
   out += text_style("Sub", "style:text-position=\"sub 58%\"");
   out += text_style("Sup", "style:text-position=\"super 58%\"");
   out += text_style("Latin", "style:font-name-asian=\"Latin\"");
+  // A line's source, smaller and grey as a note is.
+  out += text_style("Source", text_look("9pt") + " fo:color=\"#333333\"");
   out += text_style(
       "Fail", "fo:color=\"#b00000\" fo:font-weight=\"bold\" style:font-weight-asian=\"bold\"");
   return out;

@@ -602,9 +602,13 @@ TEST(SheetForms, TheOdtCarriesItsPagesStylesAndLanguage) {
         "第 <text:page-number text:select-page=\"current\">1</text:page-number> 页 共 "
         "<text:page-count>1</text:page-count> 页",
         "style:name=\"Heading\"", "style:font-weight-asian=\"bold\" style:font-weight-complex",
-        "style:font-size-asian=\"12pt\"", "fo:keep-with-next=\"always\""})
+        "style:font-size-asian=\"12pt\"", "fo:keep-with-next=\"always\"",
+        "<style:style style:name=\"Source\" style:family=\"text\"><style:text-properties "
+        "fo:font-size=\"9pt\""})
     EXPECT_NE(styles.find(expected), std::string::npos) << expected;
   const std::string content = test::odt_part(odt, "content.xml");
+  // A source stands beside its line in the smaller face, as on the PDF's pages.
+  EXPECT_NE(content.find("<text:span text:style-name=\"Source\">〔"), std::string::npos);
   // A line with a note keeps with it; digits and Latin letters take the Latin face.
   EXPECT_NE(content.find("<text:p text:style-name=\"LineNoted\">"), std::string::npos);
   EXPECT_NE(content.find("<text:p text:style-name=\"Note\">底层净距"), std::string::npos);
