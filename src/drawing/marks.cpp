@@ -183,6 +183,7 @@ Text* dimension(Picture& p, Point a, Point b, const std::string& text, double of
   if (w + 2 > l && place == Value::FromStart) along = 1 + w / 2;
   if (w + 2 > l && place == Value::FromEnd) along = l - 1 - w / 2;
   if (w + 2 > l && place == Value::BeforeStart) along = -(4 + w / 2);
+  if (w + 2 > l && place == Value::AfterEnd) along = l + 4 + w / 2;
   const Point mid = a2 + unit * along;
   // The value reads along the line (never upside down), on the side of the
   // line away from the member.

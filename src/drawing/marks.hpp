@@ -55,8 +55,8 @@ void arrow(Picture& p, Point from, Point to, double head = 6, Stroke stroke = kO
 // Where a dimension's value stands along it when it is wider than the
 // dimension: over its middle, or kept clear of the extension line at its
 // start `a` or its end `b` (one that a longer dimension further out shares)
-// by standing inside from there, or outside beyond the start.
-enum class Value { Middle, FromStart, FromEnd, BeforeStart };
+// by standing inside from there, or outside beyond the start or the end.
+enum class Value { Middle, FromStart, FromEnd, BeforeStart, AfterEnd };
 
 // A dimension between a and b, drawn `offset` away from the line a-b (to its
 // left seen from a to b; negative for the right), with extension lines,

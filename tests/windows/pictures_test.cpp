@@ -69,11 +69,11 @@ const std::vector<Case>& cases() {
       {"Form_zlgj", {"txt_nl=4", "txt_dl=20", "txt_nly=2", "Command1!"}},
       {"Form_nd", {"Command1!"}},
       {"Form_nd", {"txt_l=6000", "txt_h=500", "Command1!"}},
-      // An I section: at the least size its flanges' thicknesses meet.
+      // An I section: at the least size its flanges' thicknesses would meet
+      // on its left, so they stand beyond its top and its bottom.
       {"Form_nd",
        {"txt_hf=100", "txt_bf=600", "txt_hfl=120", "txt_bfl=400", "txt_ny=2", "txt_ms=50",
-        "txt_ml=30", "Command1!"},
-       false},
+        "txt_ml=30", "Command1!"}},
       {"Form_lf", {"Command1!"}},
       {"Form_lf", {"txt_ms=120", "Command1!"}},
       {"Form_lf", {"cmb_gjpl#1", "txt_nl=5", "Command1!"}},

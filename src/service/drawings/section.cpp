@@ -43,6 +43,14 @@ Points outline(const Flanged& s) {
   return o;
 }
 
+// How far a flange's thickness, written on its dimension from the outer
+// face, reaches in from that face: over the middle where it fits, from the
+// face where it does not.
+double reach(const Picture& p, const Fit& at, double thickness) {
+  const double l = at.length(thickness), w = width_of(p, number(thickness));
+  return w + 2 > l ? w + 1 : (l + w) / 2;
+}
+
 }  // namespace
 
 double Flanged::width() const {
@@ -75,15 +83,21 @@ bool flanged_section(Picture& p, const Rect& room, const Flanged& s,
   }
 
   dimension(p, at(0, s.h), at(0, 0), number(s.h), flanges ? 14 + kTier : 14);
+  // A flange too thin for its thickness stands it from its outer face in;
+  // where the two of an I section would meet so, beyond their outer faces.
+  const bool meet = s.top() && s.bottom() &&
+                    reach(p, at, s.top_h) + reach(p, at, s.bottom_h) + 4 > at.length(s.h);
   if (s.top()) {
     const double x = (w - s.top_b) / 2;
     dimension(p, at(x, 0), at(x + s.top_b, 0), number(s.top_b), 14);
-    dimension(p, at(0, s.top_h), at(0, 0), number(s.top_h), 14, Value::FromEnd);
+    dimension(p, at(0, s.top_h), at(0, 0), number(s.top_h), 14,
+              meet ? Value::AfterEnd : Value::FromEnd);
   }
   if (s.bottom()) {
     const double x = (w - s.bottom_b) / 2;
     dimension(p, at(x, s.h), at(x + s.bottom_b, s.h), number(s.bottom_b), -14);
-    dimension(p, at(0, s.h), at(0, s.h - s.bottom_h), number(s.bottom_h), 14, Value::FromStart);
+    dimension(p, at(0, s.h), at(0, s.h - s.bottom_h), number(s.bottom_h), 14,
+              meet ? Value::BeforeStart : Value::FromStart);
   }
   if (!s.bottom())
     dimension(p, at(x0, s.h), at(x0 + s.b, s.h), number(s.b), -14);
