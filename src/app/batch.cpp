@@ -339,7 +339,7 @@ Batch prepare(const BatchRequest& r) {
   // No window has more than two columns per control (NAME and NAME#).
   b.table =
       std::make_unique<TableReader>(r.table, 2 * b.fresh->controls().size() + 1, kMaxTableBytes);
-  if (!b.table->next(b.header)) throw UsageError("表格“" + r.table + "”是空的，没有表头");
+  if (!b.table->next(b.header)) throw UsageError(b.table->named() + "是空的，没有表头");
   b.columns = columns_of(b.header, *b.fresh);
   for (const std::string& s : r.steps) b.steps.push_back(parse_step(s));
   for (const Step& s : b.steps) check_step(*b.fresh, s);

@@ -480,7 +480,8 @@ void describe(CLI::App& app, Options& o, const Named& named) {
          "FILE");
   option("--case", o.case_file, "打开算例文件（.zhc）并重现其中的步骤，之后的步骤接着执行",
          "FILE.zhc");
-  option("--cases", o.cases, "批量计算：表格每行一个算例，表头为控件名 NAME 或 NAME#", "TABLE.csv");
+  option("--cases", o.cases, "批量计算：表格每行一个算例，表头为控件名 NAME 或 NAME#；- 为标准输入",
+         "TABLE.csv");
   option("--out", o.out, "批量计算结果写入 .csv 或 .xlsx 文件（不给时输出到标准输出）", "FILE");
   option("--sheet", o.sheet, "把计算过程写成计算书（按扩展名：.json .txt .md .html）", "FILE");
   option("--sheets", o.sheets,

@@ -233,8 +233,11 @@ class EncodingCheck {
 // differs, or an end that comes sooner or later, throws Changed.
 class Source {
  public:
-  Source(const std::string& path, std::size_t max_bytes)
-      : named_("表格“" + path + "”"), max_(max_bytes) {
+  // "-" is the standard input, as a pipe or a file it was given.
+  Source(const std::string& given, std::size_t max_bytes)
+      : named_(given == "-" ? std::string("标准输入中的表格") : "表格“" + given + "”"),
+        max_(max_bytes) {
+    const std::string path = given == "-" ? "/dev/stdin" : given;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
       throw UsageError("无法读取" + named_ + "：文件不存在或没有读取权限");
@@ -445,6 +448,10 @@ TableReader::TableReader(const std::string& path, std::size_t max_columns, std::
 }
 
 TableReader::~TableReader() = default;
+
+const std::string& TableReader::named() const {
+  return impl_->source.named();
+}
 
 std::size_t TableReader::rows() const {
   return impl_->total;

@@ -27,7 +27,7 @@ struct RunFailure : std::runtime_error {
 // never start) or is larger than `max_bytes`.
 std::string read_named_file(const std::string& path, std::string_view what, std::size_t max_bytes);
 
-// A table file read row by row, after all of it was checked: its text is
+// A table file ("-": the standard input) read row by row, after all of it was checked: its text is
 // UTF-8 (a byte-order mark is dropped) or else GBK, its CSV well formed and
 // no wider than `max_columns`, so a bad table is refused before any row
 // runs. A pipe or a device is read up to `max_bytes` and kept in an unnamed
@@ -44,6 +44,8 @@ class TableReader {
 
   // The rows of the table, its header among them.
   std::size_t rows() const;
+  // The table as sentences name it: "表格“m.csv”", or "标准输入中的表格" for "-".
+  const std::string& named() const;
   // The next row's cells in UTF-8; false after the last. RunFailure, naming
   // the first row not read, for a file that changed after it was checked: no
   // row is ever made of bytes other than those checked.

@@ -256,6 +256,21 @@ TEST(Cli, RunsACaseFileWithStepsAfterIt) {
   EXPECT_NE(damaged.err.find("JSON 格式有误"), std::string::npos) << damaged.err;
 }
 
+// "--cases -" reads the table from the standard input, a pipe or a file
+// given to it, as from the file itself; an empty one is named as such.
+TEST(Cli, ReadsABatchTableFromTheStandardInput) {
+  const TempDir dir;
+  const std::string table = dir.file("t.csv", "member,Text2\r\na,201\r\nb,250\r\n");
+  const CliRun file = cli({"Form_zjpl", "--cases", table, "Command1!"});
+  ASSERT_EQ(file.status, 0) << file.err;
+  const std::string batch = ZH_CLI " Form_zjpl --cases - Command1!";
+  EXPECT_EQ(cli_command("cat " + quoted(table) + " | " + batch).out, file.out);
+  EXPECT_EQ(cli_command(batch + " < " + quoted(table)).out, file.out);
+  const CliRun empty = cli_command(batch + " < /dev/null 2>&1");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.out.find("标准输入中的表格是空的，没有表头"), std::string::npos) << empty.out;
+}
+
 // A press that stops leaves what it wrote current and marks, control by
 // control, the results an earlier press left.
 TEST(Cli, ResultsLeftFromAnEarlierPressSaySo) {
