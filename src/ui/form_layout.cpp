@@ -87,8 +87,10 @@ class WindowScroll : public QScrollArea {
     setFrameShape(QFrame::NoFrame);
     // Not a stop of the Tab key: what it holds is, and it shows no focus.
     setFocusPolicy(Qt::NoFocus);
-    // The window is made wide enough; only a screen too low scrolls it.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The window is made wide enough where the screen allows; one too narrow
+    // even for its frames stacked in one column (a small screen at a large
+    // scale) scrolls it sideways rather than cutting its right side off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();

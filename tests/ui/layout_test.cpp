@@ -190,6 +190,20 @@ class LayoutTest : public QObject {
     }
   }
 
+  // On a screen too narrow even for its frames in one column (1024×768 at
+  // twice the size) a window scrolls sideways too, rather than cutting off
+  // its right side where nothing could reach it.
+  void no_window_is_cut_off_at_its_right_data() { every_window_fits_data(); }
+  void no_window_is_cut_off_at_its_right() {
+    QFETCH(QString, window);
+    auto w = opened(window.toStdString());
+    QApplication::processEvents();
+    QScrollArea* s = window_scroll(*w);
+    QVERIFY2(s->widget()->width() >= s->widget()->minimumSizeHint().width(), qPrintable(window));
+    if (s->widget()->width() > s->viewport()->width())
+      QVERIFY2(s->horizontalScrollBar()->isVisible(), qPrintable(window));
+  }
+
   // The status line stands below the fields: a sentence of several lines
   // makes the window grow and leaves every field where it was.
   void the_status_line_never_moves_the_fields() {
